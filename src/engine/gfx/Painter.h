@@ -67,6 +67,7 @@ class Painter {
  private:
   struct Backend;
 
+  bool Shows(const Affine& transform, const Rect& dest, const Paint& paint) const;
   void UseTarget(RenderTexture* texture);
   void CopyFrame();
 

@@ -58,6 +58,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;
+  bool minimised_ = false;
 };
 
 }  // namespace morvane

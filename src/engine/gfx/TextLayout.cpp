@@ -1,0 +1,140 @@
+#include "engine/gfx/TextLayout.h"
+
+#include <array>
+
+#include "engine/base/Utf8.h"
+
+namespace morvane {
+namespace {
+
+// Fractions of the text size, the same for every font, so that capitals sit in the middle of their line.
+constexpr float kLineHeight = 1.22f;
+constexpr float kBaseline = 0.96f;
+constexpr float kBoldExtraAdvance = 0.04f;
+// Lets a text fit a box made from its own measured size, whatever the rounding on the way.
+constexpr float kFitTolerance = 0.05f;
+
+// The values of nested tags of one kind. Nesting deeper than anyone needs replaces the innermost value.
+template <class T>
+class TagStack {
+ public:
+  explicit TagStack(T outermost) { values_[0] = outermost; }
+
+  T Top() const { return values_[depth_]; }
+  void Apply(const MarkupTag& tag, T value) {
+    if (tag.closes) {
+      depth_ -= depth_ > 0;
+    } else {
+      depth_ += depth_ + 1 < values_.size();
+      values_[depth_] = value;
+    }
+  }
+
+ private:
+  std::array<T, 8> values_{};
+  size_t depth_ = 0;
+};
+
+bool IsBlankCharacter(char32_t character) { return character == ' ' || character == '\n'; }
+
+}  // namespace
+
+void TextLayout::Build(FontLibrary& fonts, std::string_view text, const TextStyle& style, Vec2 box) {
+  fonts_ = &fonts;
+  style_ = style;
+  fontSize_ = style.size;
+  Shape(text);
+  Arrange(box);
+  while (overflows_ && style.minSize > 0 && fontSize_ > style.minSize) {
+    Resize(std::max(style.minSize, std::ceil(fontSize_) - 1));
+    Arrange(box);
+  }
+}
+
+void TextLayout::Shape(std::string_view text) {
+  TagStack<Color> colors(style_.color);
+  TagStack<float> sizes(style_.size);
+  TagStack<bool> bold(false);
+  glyphs_.clear();
+  for (size_t at = 0; at < text.size();) {
+    if (const auto tag = style_.rich ? ReadMarkupTag(text.substr(at)) : std::nullopt) {
+      switch (tag->kind) {
+        case MarkupTag::Kind::Color: colors.Apply(*tag, tag->color.WithA(tag->color.a * style_.color.a)); break;
+        case MarkupTag::Kind::Size: sizes.Apply(*tag, tag->size); break;
+        case MarkupTag::Kind::Bold: bold.Apply(*tag, true); break;
+      }
+      at += tag->length;
+      continue;
+    }
+    char32_t character = DecodeUtf8(text, at);
+    if (character == '\t') character = ' ';
+    if (character == kMarkupEscape || (character < ' ' && character != '\n')) continue;
+
+    const GlyphMetrics metrics = fonts_->Glyph(style_.face, IsBlankCharacter(character) ? ' ' : character);
+    const float size = sizes.Top();
+    if (!glyphs_.empty()) glyphs_.back().advance += fonts_->Kerning(glyphs_.back().id, metrics.id) * size;
+    const float advance = character == '\n' ? 0 : (metrics.advance + (bold.Top() ? kBoldExtraAdvance : 0)) * size;
+    glyphs_.push_back({metrics.id, {0, 0}, size, advance, colors.Top(), character, bold.Top()});
+  }
+}
+
+// A line keeps the blanks that end it, which may hang over the width.
+size_t TextLayout::FindLineEnd(size_t begin, float width) const {
+  size_t afterBlank = begin;
+  float x = 0;
+  for (size_t at = begin; at < glyphs_.size(); ++at) {
+    const PlacedGlyph& glyph = glyphs_[at];
+    x += glyph.advance;
+    if (glyph.character == '\n') return at + 1;
+    if (glyph.character == ' ') {
+      afterBlank = at + 1;
+    } else if (width > 0 && x > width + kFitTolerance && at > begin) {
+      return afterBlank > begin ? afterBlank : at;
+    }
+  }
+  return glyphs_.size();
+}
+
+void TextLayout::Arrange(Vec2 box) {
+  const float alignment = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Center ? 0.5f : 1;
+  size_ = {0, 0};
+  lineCount_ = 0;
+  float top = 0;
+  size_t begin = 0;
+  for (bool more = true; more; ++lineCount_) {
+    const size_t end = FindLineEnd(begin, style_.wrap ? box.x : 0);
+    const std::span line = std::span(glyphs_).subspan(begin, end - begin);
+    more = end < glyphs_.size() || (!line.empty() && line.back().character == '\n');
+    begin = end;
+
+    float lineSize = line.empty() ? fontSize_ : 0, x = 0, width = 0;
+    for (PlacedGlyph& glyph : line) {
+      glyph.position.x = x;
+      x += glyph.advance;
+      if (!IsBlankCharacter(glyph.character)) width = x;
+      lineSize = std::max(lineSize, glyph.size);
+    }
+    for (PlacedGlyph& glyph : line) glyph.position = {glyph.position.x - width * alignment, top + lineSize * kBaseline};
+    end_ = {x - width * alignment, top};
+    size_ = {std::max(size_.x, width), top + lineSize * kLineHeight};
+    top += lineSize * kLineHeight * style_.lineSpacing;
+  }
+
+  const float anchor = (box.x > 0 ? box.x : size_.x) * alignment;
+  for (PlacedGlyph& glyph : glyphs_) glyph.position.x += anchor;
+  end_.x += anchor;
+  // A single line may use the blank space above and below its letters.
+  const float height = lineCount_ == 1 ? size_.y / kLineHeight : size_.y;
+  overflows_ = (box.x > 0 && size_.x > box.x + kFitTolerance) || (box.y > 0 && height > box.y + kFitTolerance);
+}
+
+void TextLayout::Resize(float fontSize) {
+  const float factor = fontSize / fontSize_;
+  for (PlacedGlyph& glyph : glyphs_) {
+    glyph.size *= factor;
+    glyph.advance *= factor;
+  }
+  fontSize_ = fontSize;
+}
+
+}  // namespace morvane
