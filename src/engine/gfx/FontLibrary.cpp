@@ -7,8 +7,8 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Numeric.h"

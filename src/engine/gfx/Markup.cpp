@@ -11,10 +11,10 @@ constexpr size_t kLongestTag = 24;
 constexpr uint32_t kLargestTagSize = 500;
 
 constexpr std::pair<std::string_view, uint32_t> kColorNames[] = {
-    {"white", 0xFFFFFF},  {"black", 0x000000},   {"grey", 0x9A9A9A},   {"gray", 0x9A9A9A},      {"silver", 0xC0C0C0},
-    {"red", 0xFF4A3D},    {"orange", 0xFFA500},  {"yellow", 0xFFE83A}, {"green", 0x4CD964},     {"lime", 0x7CFF4A},
-    {"cyan", 0x4AF0FF},   {"aqua", 0x4AF0FF},    {"blue", 0x4A8CFF},   {"lightblue", 0xADD8E6}, {"purple", 0xB45CFF},
-    {"brown", 0xB9763C},  {"magenta", 0xFF4AFF},
+    {"white", 0xFFFFFF}, {"black", 0x000000},   {"grey", 0x9A9A9A},   {"gray", 0x9A9A9A},      {"silver", 0xC0C0C0},
+    {"red", 0xFF4A3D},   {"orange", 0xFFA500},  {"yellow", 0xFFE83A}, {"green", 0x4CD964},     {"lime", 0x7CFF4A},
+    {"cyan", 0x4AF0FF},  {"aqua", 0x4AF0FF},    {"blue", 0x4A8CFF},   {"lightblue", 0xADD8E6}, {"purple", 0xB45CFF},
+    {"brown", 0xB9763C}, {"magenta", 0xFF4AFF},
 };
 
 std::optional<uint32_t> ReadTagNumber(std::string_view digits, int base) {
@@ -51,7 +51,8 @@ std::optional<MarkupTag> ReadMarkupTag(std::string_view text) {
 
   const std::string_view value = body.substr(body.find('=') + 1);
   if (body.starts_with("color=")) {
-    if (const auto color = ReadTagColor(value)) return MarkupTag{.kind = Kind::Color, .color = *color, .length = length};
+    if (const auto color = ReadTagColor(value))
+      return MarkupTag{.kind = Kind::Color, .color = *color, .length = length};
   } else if (body.starts_with("size=")) {
     if (const auto size = ReadTagNumber(value, 10); size && *size > 0 && *size <= kLargestTagSize) {
       return MarkupTag{.kind = Kind::Size, .size = static_cast<float>(*size), .length = length};

@@ -188,7 +188,8 @@ void Painter::DrawText(const TextLayout& text, const Affine& transform, const Pa
         inkColor = color;
         // Glyphs are white, so grey and flash have to work on their colour instead.
         const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-        const Color shown = Lerp(Lerp(color, {light, light, light, color.a}, paint.grey), {1, 1, 1, color.a}, paint.flash);
+        const Color shown =
+            Lerp(Lerp(color, {light, light, light, color.a}, paint.grey), {1, 1, 1, color.a}, paint.flash);
         ink = QuadBatch::Ink({.tint = shown * paint.tint, .additive = paint.additive});
       }
       const float spread = (outline ? style.outlineWidth : 0) + (glyph.bold ? glyph.size * kBoldSpread : 0);
