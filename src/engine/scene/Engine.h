@@ -1,0 +1,133 @@
+// The running engine: the scene tree, the clock, routines, scenes and templates by name, and the services that exist
+// once for each application. One engine exists at a time, and nothing of it survives its destruction.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace morvane {
+
+struct EngineClock {
+  static constexpr float kFixedDelta = 0.02f;
+  // A longer frame counts as this long, so that a stall does not make the game leap.
+  static constexpr float kLongestDelta = 1.0f / 3.0f;
+
+  float delta = 0;
+  double time = 0;
+  int64_t frame = 0;
+  // Wall-clock seconds since 1970 UTC. The host sets it, so a test can run on any date.
+  double utcSeconds = 0;
+};
+
+// Fills the root object of a scene.
+using SceneBuilder = std::function<void(SceneObject& root)>;
+// Makes one copy of a template as a child of `parent` and returns it.
+using TemplateBuilder = std::function<SceneObject&(SceneObject& parent)>;
+
+class Engine {
+ public:
+  Engine();
+  Engine(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current();
+  static bool Exists();
+
+  EngineClock& Clock() { return clock_; }
+  // One frame: scene change, OnStart, FixedUpdate, Update, routines, LateUpdate, end-of-frame routines, clean-up.
+  void Step(float deltaSeconds);
+
+  void RegisterScene(std::string name, SceneBuilder builder);
+  // Replaces the scene at the start of the next frame. An unknown name is reported and changes nothing.
+  void LoadScene(std::string_view name) { RequestScene(name, 1); }
+  // The same a few frames later, while LoadProgress climbs to 0.9. It is 1 when no load is pending.
+  void LoadSceneInBackground(std::string_view name) { RequestScene(name, kBackgroundLoadFrames); }
+  float LoadProgress() const;
+  const std::string& SceneName() const { return sceneRoot_->Name(); }
+
+  SceneObject& Root() { return root_; }
+  SceneObject& SceneRoot() { return *sceneRoot_; }
+  // The parent of the objects that are kept across scenes.
+  SceneObject& PersistentRoot() { return *persistentRoot_; }
+
+  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const { return templates_.contains(path); }
+  // nullptr, and a report, when no template has this path.
+  SceneObject* Instantiate(std::string_view path, SceneObject& parent);
+
+  // The one T of this application, default-constructed on first use. Services are destroyed after the scene tree,
+  // last made first.
+  template <class T>
+  T& Service() {
+    T* service = FindService<T>();
+    return service ? *service : Provide(std::make_unique<T>());
+  }
+
+  template <class T>
+  T* FindService() const {
+    return static_cast<T*>(FindService(typeid(T)));
+  }
+
+  // Installs the T, typically an implementation of an interface: Provide<IStore>(std::make_unique<LocalStore>()).
+  template <class T>
+  T& Provide(std::unique_ptr<T> service) {
+    T& provided = *service;
+    services_.push_back(
+        {&typeid(T), {service.release(), [](void* p) { std::default_delete<T>()(static_cast<T*>(p)); }}});
+    return provided;
+  }
+
+  // Runs a routine for as long as `owner` lives. Components use their own StartRoutine.
+  RoutineHandle StartRoutine(const Tracked& owner, Routine routine);
+
+  void SetFocused(bool focused);
+  void SetPaused(bool paused);
+  // Asks the host to end the application; components get OnApplicationQuit when the engine is destroyed.
+  void RequestQuit() { quitRequested_ = true; }
+  bool IsQuitRequested() const { return quitRequested_; }
+
+ private:
+  friend class SceneObject;
+  static constexpr int kBackgroundLoadFrames = 6;
+
+  struct ServiceSlot {
+    const std::type_info* type;
+    std::unique_ptr<void, void (*)(void*)> instance;
+  };
+
+  void* FindService(const std::type_info& type) const;
+  void RequestScene(std::string_view name, int frames);
+  void AdvanceSceneLoad();
+  void CollectRunning(const SceneObject& object);
+  void StepComponents(void (Component::*step)());
+  void Broadcast(const SceneObject& object, const std::function<void(Component&)>& message);
+  void ResumeRoutines(RoutineTask::Phase phase);
+  void Bury(std::unique_ptr<SceneObject> object) { buried_.push_back(std::move(object)); }
+  void FreeEnded();
+
+  EngineClock clock_;
+  float fixedBacklog_ = 0;
+  std::vector<ServiceSlot> services_;
+  SceneObject root_{"", nullptr};
+  SceneObject* persistentRoot_;
+  SceneObject* sceneRoot_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::string pendingScene_;
+  int framesToLoad_ = 0;
+  std::vector<Component*> running_;
+  std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  std::vector<std::unique_ptr<SceneObject>> buried_;
+  bool quitRequested_ = false;
+};
+
+// The length of the current frame in seconds, not scaled by the game.
+inline float FrameDelta() { return Engine::Current().Clock().delta; }
+
+}  // namespace morvane
