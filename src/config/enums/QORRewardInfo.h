@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/enums/Enums.h"
+#include "frame/json/JsonMembers.h"
 
 namespace morvane {
 
@@ -12,6 +13,15 @@ struct QORRewardInfo {
   int Count = 0;
 
   bool operator==(const QORRewardInfo&) const = default;
+
+  // The kind travels as its number, not by name.
+  void Members(JsonMembers& m) {
+    int type = static_cast<int>(TypeId);
+    m("type", type);
+    if (m.IsReading()) TypeId = static_cast<RewardItemType>(type);
+    m("defid", Identity);
+    m("count", Count);
+  }
 };
 
 }  // namespace morvane

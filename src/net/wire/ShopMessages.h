@@ -1,0 +1,176 @@
+// The messages of the shop and of store purchases.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/json/JsonMembers.h"
+#include "net/wire/ItemData.h"
+#include "net/wire/ProgressData.h"
+
+namespace morvane {
+
+struct QueryTryUpdateShopPageData {
+  void Members(JsonMembers&) {}
+};
+
+struct ResultTryUpdateShopPageData : ISyncResult {
+  NetRelicJewelGachaInfo RelicJewelGacha{};
+  NetRelicGoldGachaInfo RelicGoldGacha{};
+  NetTodayRelicGachaData TodayRelic{};
+  NetTodayNineStoneGachaData TodayStone{};
+  std::vector<NetShopBuyItemData> ShopProducts{};
+
+  void Members(JsonMembers& m) {
+    m("relic_j", RelicJewelGacha);
+    m("relic_g", RelicGoldGacha);
+    m("relic_t", TodayRelic);
+    m("stone_t", TodayStone);
+    m("product", ShopProducts);
+    ISyncResult::Members(m);
+  }
+};
+
+struct QueryTryBuyShopItemNoCash {
+  int ProductId = 0;
+
+  void Members(JsonMembers& m) { m("product", ProductId); }
+};
+
+struct ResultTryBuyShopItemNoCash : SyncPossessionsResult {
+  int Result = 0;
+  std::optional<int> PurchaseCount{};
+  std::vector<NetUserItemInfo> Items{};
+  NetMultiPurposePoints Points{};
+
+  void Members(JsonMembers& m) {
+    m("result", Result);
+    m("count", PurchaseCount);
+    m("item", Items);
+    m("pt", Points);
+    SyncPossessionsResult::Members(m);
+  }
+};
+
+struct QueryPurchasePayload {
+  int DeviceType = 0;
+  int Product = 0;
+
+  void Members(JsonMembers& m) {
+    m("device", DeviceType);
+    m("product", Product);
+  }
+};
+
+struct ResultPurchasePayload : ISyncResult {
+  int Result = 0;
+  std::string Payload{};
+
+  void Members(JsonMembers& m) {
+    m("result", Result);
+    m("payload", Payload);
+    ISyncResult::Members(m);
+  }
+};
+
+struct GooglePurchasePayLoad {
+  std::string Payload{};
+  std::string ProductID{};
+  std::string purchaseToken{};
+
+  void Members(JsonMembers& m) {
+    m("payload", Payload);
+    m("product", ProductID);
+    m("token", purchaseToken);
+  }
+};
+
+struct ApplePurchasePayLoad {
+  std::string Payload{};
+  std::string ProductID{};
+
+  void Members(JsonMembers& m) {
+    m("payload", Payload);
+    m("product", ProductID);
+  }
+};
+
+struct QueryProcessPurchase {
+  int DeviceType = 0;
+  int Product = 0;
+  std::string Payload{};
+  std::optional<GooglePurchasePayLoad> Google{};
+  std::optional<ApplePurchasePayLoad> Apple{};
+
+  void Members(JsonMembers& m) {
+    m("device", DeviceType);
+    m("product", Product);
+    m("devPayload", Payload);
+    m("google", Google);
+    m("apple", Apple);
+  }
+};
+
+struct ResultProcessPurchase : SyncPossessionsResult {
+  int Result = 0;
+  std::optional<int> PurchaseCount{};
+  std::vector<NetUserItemInfo> Items{};
+  NetMultiPurposePoints Points{};
+
+  void Members(JsonMembers& m) {
+    m("result", Result);
+    m("count", PurchaseCount);
+    m("item", Items);
+    m("pt", Points);
+    SyncPossessionsResult::Members(m);
+  }
+};
+
+struct QueryCancelledPurchase {
+  int DeviceType = 0;
+  int Product = 0;
+  int Reason = 0;
+
+  void Members(JsonMembers& m) {
+    m("device", DeviceType);
+    m("product", Product);
+    m("reason", Reason);
+  }
+};
+
+struct ResultCancelledPurchase : ISyncResult {
+  int Result = 0;
+
+  void Members(JsonMembers& m) {
+    m("result", Result);
+    ISyncResult::Members(m);
+  }
+};
+
+struct QueryRestorePurchase {
+  int DeviceType = 0;
+  int Product = 0;
+  std::string Payload{};
+  std::optional<GooglePurchasePayLoad> Google{};
+  std::optional<ApplePurchasePayLoad> Apple{};
+
+  void Members(JsonMembers& m) {
+    m("device", DeviceType);
+    m("product", Product);
+    m("devPayload", Payload);
+    m("google", Google);
+    m("apple", Apple);
+  }
+};
+
+struct ResotreRestorePurchase : ISyncResult {
+  int Result = 0;
+
+  void Members(JsonMembers& m) {
+    m("resotre", Result);
+    ISyncResult::Members(m);
+  }
+};
+
+}  // namespace morvane
