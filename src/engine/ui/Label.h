@@ -1,0 +1,50 @@
+// A text in a UI rectangle, centred vertically unless told otherwise. The graphic's colour is the text's colour;
+// colour tags override it and keep only its alpha.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace morvane {
+
+class Label : public Graphic {
+ public:
+  const std::string& Text() const { return text_; }
+  void SetText(std::string_view text);
+
+  const TextStyle& Style() const { return style_; }
+  // Also takes the style's colour as the graphic's.
+  void SetStyle(const TextStyle& style);
+  // The colour is changed with SetColor, not here.
+  TextStyle& EditStyle();
+  // 0 is the top, 1 the bottom.
+  void SetVerticalAnchor(float anchor) { verticalAnchor_ = anchor; }
+  void SetOutlineEnabled(bool enabled);
+
+  // The text as it is set in the present rectangle.
+  const TextLayout& Layout() { return LayOut(Ui().Size()); }
+  float PreferredWidth() override;
+  float PreferredHeight(float width) override;
+
+ protected:
+  void Draw(const DrawContext& context) override;
+
+ private:
+  const TextLayout& LayOut(Vec2 box);
+  void Changed();
+
+  std::string text_;
+  TextStyle style_;
+  TextLayout layout_;
+  // What layout_ was built for.
+  std::optional<Vec2> box_;
+  Color builtColor_;
+  std::optional<Vec2> naturalSize_;
+  float verticalAnchor_ = 0.5f;
+  bool outlined_ = true;
+};
+
+}  // namespace morvane

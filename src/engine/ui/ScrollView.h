@@ -1,0 +1,55 @@
+// A window on a longer content, moved along one axis by drags and the wheel. It glides after a flick, springs back
+// from beyond the ends, and can come to rest on multiples of a step.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/TouchHandlers.h"
+#include "engine/ui/UiRect.h"
+
+namespace morvane {
+
+class ScrollView : public Component, public IDragHandler {
+ public:
+  // `content` is a child of the view's object.
+  ScrollView(UiRect& content, bool horizontal) : content_(content), axis_(horizontal ? 0 : 1) {}
+
+  UiRect& Content() const { return content_; }
+  // How far the content has moved from its start, from 0 to MaxOffset.
+  float Offset() const { return offset_; }
+  float MaxOffset() const;
+  void SetOffset(float offset);
+  void GlideTo(float offset);
+  // Brings a descendant of the content to the middle of the view, as far as the ends allow.
+  void CenterOn(const UiRect& item, bool glide = false);
+  void SetSnapStep(float step) { snapStep_ = step; }
+  bool IsDragging() const { return dragging_; }
+
+  bool TakesDrag(bool horizontal) const override { return horizontal == (axis_ == 0); }
+  void OnBeginDrag(const Touch&) override;
+  void OnDrag(const Touch& touch) override;
+  void OnEndDrag(const Touch&) override;
+  bool OnWheel(float notches) override;
+
+  Event<> onScrolled;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override { dragging_ = false; }
+  void LateUpdate() override;
+
+ private:
+  float Clamped(float offset) const { return std::clamp(offset, 0.0f, MaxOffset()); }
+  float Snapped(float offset) const;
+  void Place(float offset);
+
+  UiRect& content_;
+  int axis_;
+  float offset_ = 0;
+  float lastFrameOffset_ = 0;
+  float velocity_ = 0;
+  float snapStep_ = 0;
+  std::optional<float> goal_;
+  bool dragging_ = false;
+};
+
+}  // namespace morvane
