@@ -1,0 +1,123 @@
+#include "frame/layout/Box.h"
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+
+namespace morvane {
+
+Box BoxParent::Stack(std::string name) const { return Box(UiRect::Create(Object(), std::move(name))); }
+
+Box BoxParent::Column(std::string name) const { return Stack(std::move(name)).AsColumn().Gap(theme::kGap); }
+
+Box BoxParent::Row(std::string name) const { return Column(std::move(name)).AsRow(); }
+
+Box BoxParent::Grid(std::string name, int columns) const { return Column(std::move(name)).AsGrid(columns); }
+
+Box BoxParent::Spacer() const { return Stack("Spacer").Grow(); }
+
+Widget<Image> BoxParent::Panel(std::string name, PanelStyle style) const {
+  const Widget<Image> panel = Picture(std::move(name), theme::SpriteOf(style)).AsColumn().Gap(theme::kGap);
+  panel.Ui().EditStyle().padding = theme::PaddingOf(style);
+  return style == PanelStyle::Pill || style == PanelStyle::Ribbon ? panel.Justify(0.5f) : panel;
+}
+
+Widget<Label> BoxParent::Text(std::string name, std::string_view text, TextRole role) const {
+  Label& label = Stack(std::move(name)).Add<Label>();
+  label.SetStyle(theme::StyleOf(role));
+  label.SetText(text);
+  return Widget(label);
+}
+
+Widget<Image> BoxParent::Icon(std::string name, std::string_view sprite, float size) const {
+  return Picture(std::move(name), sprite, Image::Fit::Contain).Size(size, size);
+}
+
+Widget<Image> BoxParent::Picture(std::string name, std::string_view sprite, Image::Fit fit) const {
+  Image& image = Stack(std::move(name)).Add<Image>();
+  image.SetFit(fit);
+  image.SetSprite(sprite);
+  return Widget(image);
+}
+
+Widget<Image> BoxParent::Solid(std::string name, Color color) const {
+  const Widget<Image> solid = Picture(std::move(name), "").Tint(color);
+  solid->SetSolid(true);
+  return solid;
+}
+
+Box BoxParent::Divider() const { return Picture("Divider", "sprites/ui/divider", Image::Fit::Contain).Height(20); }
+
+Box BoxParent::Badge(std::string name) const {
+  return Icon(std::move(name), "sprites/ui/icon/alert", 34).Floating().Anchor(1, 0).Offset(6, -6).Hidden();
+}
+
+Widget<Image> BoxParent::ButtonFace(std::string name, ButtonStyle style) const {
+  const Widget<Image> face = Picture(std::move(name), theme::SpriteOf(style));
+  return face.AsRow()
+      .Gap(8)
+      .Justify(0.5f)
+      .Padding(18, 4, 18, 10)
+      .Height(theme::kButtonHeight)
+      .MinSize(theme::kTouchSize, 0);
+}
+
+Widget<ButtonControl> BoxParent::Button(std::string name, std::string_view text, ButtonStyle style) const {
+  const Box face = ButtonFace(std::move(name), style);
+  face.Text("Label", text, TextRole::Button);
+  return Widget(face.Tappable());
+}
+
+Widget<ButtonControl> BoxParent::IconButton(std::string name, std::string_view icon, float size) const {
+  const Box face = Icon(std::move(name), "sprites/ui/button_round", size);
+  face.Icon("Icon", icon, size * 0.56f);
+  return Widget(face.Tappable());
+}
+
+Widget<Toggle> BoxParent::Toggle(std::string name, std::string_view text) const {
+  const Box row = Row(std::move(name)).Height(theme::kTouchSize);
+  const Box mark =
+      row.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(52, 52).Icon("Mark", "sprites/ui/icon/check", 46);
+  row.Text("Label", text).Left();
+  return Widget(row.Add<morvane::Toggle>(mark.Object()));
+}
+
+Widget<Slider> BoxParent::Slider(std::string name) const {
+  const Box area = Stack(std::move(name)).Height(theme::kTouchSize);
+  const Box track =
+      area.Picture("Track", theme::SpriteOf(PanelStyle::Inset)).Height(28).Padding(4).Margin(20, 0, 20, 0);
+  Image& fill = track.Picture("Fill", theme::SpriteOf(BarStyle::Gold));
+  return Widget(area.Add<morvane::Slider>(fill, &area.Icon("Knob", "sprites/ui/knob", 48).Ui()));
+}
+
+Widget<Slider> BoxParent::Bar(std::string name, BarStyle style) const {
+  const Box track = Picture(std::move(name), theme::SpriteOf(PanelStyle::Inset)).Height(32).Padding(3);
+  return Widget(track.Add<morvane::Slider>(*track.Picture("Fill", theme::SpriteOf(style))));
+}
+
+Widget<TextInput> BoxParent::Input(std::string name, std::string_view placeholder) const {
+  const Box field = Panel(std::move(name), PanelStyle::Inset).AsStack().Height(theme::kTouchSize).Padding(20, 8).Clip();
+  Label& hint = field.Text("Placeholder", placeholder, TextRole::Caption).Left().Wrap(false);
+  Label& shown = field.Text("Text", "").Left().Wrap(false);
+  return Widget(field.Add<TextInput>(shown, hint));
+}
+
+Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {
+  const Box view = Stack(std::move(name)).Grow();
+  const Box content = horizontal ? view.Row("Content").AnchorX(0) : view.Column("Content").AnchorY(0);
+  return Widget(view.Add<ScrollView>(content.Ui(), horizontal));
+}
+
+void BoxParent::SetFlow(Flow flow, int columns) const {
+  Style().flow = flow;
+  Style().columns = std::max(1, columns);
+}
+
+void BoxParent::SetBackground(std::string_view sprite) const { Object().GetOrAdd<Image>().SetSprite(sprite); }
+
+Box ContentOf(const ScrollView& list) { return Box(list.Content()); }
+
+Label& LabelOf(const Component& button) { return *button.Object().GetInChildren<Label>(); }
+
+}  // namespace morvane
