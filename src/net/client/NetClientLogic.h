@@ -1,0 +1,371 @@
+// The service through which every screen reads the player's state and asks the server for a change. An operation checks
+// its preconditions, sends its query, validates the reply as a whole, applies it, fires the change events and calls
+// back. A refused or malformed reply changes nothing. Callbacks may be empty; wrap them in Bind to tie them to a
+// screen. The records it hands out (net/player/) stay readable until the application restarts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/enums/Enums.h"
+#include "config/enums/QORRewardInfo.h"
+#include "frame/context/AppContextBehaviour.h"
+#include "frame/util/DateTime.h"
+#include "net/client/FightItemNetSyncLogic.h"
+#include "net/client/IUserPossessionContext.h"
+#include "net/player/NetClientEventHandler.h"
+#include "net/player/RecordsFwd.h"
+#include "net/player/RelicRecords.h"
+#include "net/wire/WireEnums.h"
+
+namespace morvane {
+
+class IAchievementListener;
+class IDataSyncProvider;
+class IFightRecord;
+class IGameServiceListener;
+class ILoginProvider;
+class UserGameDbSetAccessHelper;
+enum class IAP_EERROR;
+enum class LoginProvider;
+struct AdvertisementConfig;
+struct ApplePurchaseReceipt;
+struct ClinetResultPurchasePayload;
+struct GooglePurchaseReceipt;
+struct HeroPartsItemConfig;
+struct NetAchievementUpdate;
+struct NetChestOpenResult;
+struct NetFightOtherUserInfo;
+struct NetGachaOpenResult;
+struct NetTodayGachaOpenResult;
+struct PartsMakeBuffItemConfig;
+struct RelicItemConfig;
+struct ResultNormalRankList;
+struct ShopItemConfig;
+struct UserTodayGachaInfo;
+
+// The sign-in that the server issued for the dungeon entered; the fight's result returns it.
+struct UserDungeonSigninInfo {
+  DungeonIds Dungeon = DungeonIds::None;
+  std::string Signin;
+
+  void OnUpdate(DungeonIds id, std::string signin) { *this = {id, std::move(signin)}; }
+  void Clear() { *this = {}; }
+};
+
+class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext, private IFightItemNetSyncContext {
+ public:
+  using EventType = NetClientEventType;
+  template <class... Args>
+  using Callback = std::function<void(Args...)>;
+  using Done = Callback<bool>;
+
+  NetClientLogic();
+  ~NetClientLogic() override;
+
+  // Life.
+  void Initialize(const Done& callback);
+  // The same over a given provider.
+  void Initialize(std::unique_ptr<IDataSyncProvider> provider, const Done& callback);
+  void OnFireRestartApplication() override;
+  void Update() override;
+  void OnFocusChanged(bool focus) override;
+  // Restarts the application after a long pause or with an expired token, once the lobby has been entered.
+  void OnPauseChanged(bool pause) override;
+  // A listener takes itself back, with nullptr, before it goes.
+  void SetAchievementListener(IAchievementListener* listener) { achievementListener_ = listener; }
+  void SetGameServiceListener(IGameServiceListener* listener) { gameServiceListener_ = listener; }
+  bool IsActiveLogic() const { return isActiveLogic_; }
+  bool IsApplicationPause() const { return isApplicationPause_; }
+  DateTime ApplicationPauseTime() const { return applicationPauseTime_; }
+
+  // Change events.
+  Event<>& OnEvent(EventType type) { return events_.GetHandler(type).Handler(); }
+  Event<>& OnUpdatePossessionInfo() override { return OnEvent(EventType::UpdatePossessions); }
+  Event<>& OnUpdateUserPossessions() { return OnEvent(EventType::UpdatePossessions); }
+  Event<>& OnUpdatePartsConumItems() { return OnEvent(EventType::UpdatePartsConumItem); }
+  Event<>& OnUpdateHeroPartsItem() { return OnEvent(EventType::UpdateHeroPartsItem); }
+  Event<>& OnUpdateRelicItemLevelUp() { return OnEvent(EventType::UpdateRelicItemLevelUp); }
+  Event<>& OnUpdateRelicItemEquip() { return OnEvent(EventType::UpdateRelicItemEquip); }
+  Event<>& OnUpdateNineStoneItemEquip() { return OnEvent(EventType::UpdateNineStoneItemEquip); }
+  Event<>& OnUpdateFightBuffItem() { return OnEvent(EventType::UpdateFightBuffItem); }
+  Event<>& OnUpdateFightUsingItem() { return OnEvent(EventType::UpdateFightUsingItem); }
+  Event<>& OnUpdateMainSelectedHero() { return OnEvent(EventType::UpdateMainSelectedHero); }
+  Event<>& OnUpdateBossDungeonEnterCount() { return OnEvent(EventType::UpdateBossDungeonEnterCount); }
+  Event<>& OnUpdateChestInfo() { return OnEvent(EventType::UpdateChestInfo); }
+  Event<>& OnUpdateMailBoxInfo() { return OnEvent(EventType::UpdateMailBoxInfo); }
+  Event<>& OnUpdateBossDungeonHasStageCount() { return OnEvent(EventType::UpdateBossDungeonHasStageCount); }
+  Event<>& OnUpdatDailyReward() { return OnEvent(EventType::UpdateDailyReward); }
+  Event<>& OnUpdatTodayGacha() { return OnEvent(EventType::UpdateTodayGachaInfo); }
+  Event<>& OnUpdateMultiPurposePoint() { return OnEvent(EventType::UpdateMultiPoint); }
+  // Spins bought in the fight shop and used at once.
+  Event<int>& OnReChargeSpinCount() { return onReChargeSpinCount_; }
+  NetClientEventHandler& OnNeedEventUpdate(EventType type) { return events_.OnNeedUpdate(type); }
+  void OnFireEventNotify() { events_.OnFireNotify(); }
+  void CheckNotifyEventByReward(const std::vector<QORRewardInfo>& rewards);
+  NetClientEventHandler* CheckNotifyEventByReward(const QORRewardInfo& reward);
+
+  // Shows the message of a result code; `showMessage` only governs the general one. Nothing stands for no reply.
+  bool IsValidResult(std::optional<int> errorNum, bool showMessage);
+  NetTransfeErrorCode LastSyncError() const { return lastSyncError_; }
+
+  // The start road.
+  void TryConnectionServer(Done callback);
+  bool IsNeedRegisterOrFindAccount() const;
+  LoginProvider UserCurrentLoginType() const;
+  ILoginProvider* GetLoginProvider(LoginProvider kind);
+  void ExecUserAccountLogin(LoginProvider kind, Callback<ILoginProvider*, bool> callback);
+  void ExecRegisterUserAccountAsync(LoginProvider kind, Done callback);
+  void TryUserLoginAsync(Done callback);
+
+  // Scenes.
+  void OnEnterMainScene();
+  int EnterMainSceneCount() const { return enterMainSceneCount_; }
+  void OnEnterFightScene(DungeonIds id) { currentDungeon_ = id; }
+  void OnExitFightScene() { currentDungeon_ = DungeonIds::None; }
+  void OnStartupFightScene(DungeonIds) { fightItemSync_.InitLogic(); }
+  void OnCleanupFightScene(DungeonIds) { fightItemSync_.DoCleanup(); }
+  DungeonIds CurrentDungeon() const { return currentDungeon_; }
+  bool IsActiveFight() const { return currentDungeon_ != DungeonIds::None; }
+
+  // The account. AppUserInfo is nullptr before the login.
+  const UserInfo* AppUserInfo() const;
+  std::string UserNickname() const;
+  bool IsUpdateableUserNickName() const;
+  int GetUserPossessionOf(PossessionType type) const override;
+  int GetUserMultiPointOf(MultiPurposePoint kind) const;
+  // Wipes the preferences and the local files, and quits.
+  void RemoveDeviceData();
+  void ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
+  // Calls back on a valid reply only.
+  void ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
+  void ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
+  // Calls back on a valid reply only.
+  void ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
+
+  // Developer operations. The protocol has no path for them: they change nothing and do not call back.
+  void DevSetUserPossessionOf(PossessionType, int, const Callback<>&) {}
+  void DevSetCountHeroPartsConsumItem(int, int, const Callback<>&) {}
+  void DevSetCountAllItems(const Callback<>&) {}
+  void DevSetCountRelicItem(int, int, const Callback<>&) {}
+  void DevSetHeroSoulStoneCount(int, int, const Callback<>&) {}
+  void DevSetCountNineStoneCount(int, int, const Callback<>&) {}
+
+  // Below, an operation marked "Silent" does not call back when a local check fails; the others answer the failure.
+
+  // Heroes.
+  int GetMainSelectedHeroCharNum() const;
+  const UserGameHeroInfo* GetMainSelectedHeroChar() const;
+  const UserGameHeroInfo* GetHeroCharInfo(int heroNumber) const;
+  int GetHasActiveHeroCharNum() const;
+  bool IsNeedHeroLevelUp() const;
+  bool IsNeedHeroSkillLevelUp() const;
+  void ExecuteMainSelectedHeroAsync(int heroNumber, Done callback);
+  void ExecuteHeroLevelUpAsync(int heroNumber, Done callback);                       // Silent.
+  void ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback);  // Silent.
+
+  // Hero parts and their materials.
+  IUserHeroPartsItemInfo* GetHeroPartsItemInfo(int heroNumber, HeroPartsIDs partsId) const;
+  IUserHeroPartsItemInfo* GetHeroPartsItemInfo(int itemNumber) const;
+  void ForEachPartsItemList(const Callback<IUserHeroPartsItemInfo&>& action) const;
+  IUserConsumableItem* GetConsumableItem(int itemNumber) const;
+  int GetKeepPartsConsumItemCount() const;
+  const HeroPartsItemConfig* FindNextMakeHeroPartsItem(int heroNumber, HeroPartsIDs partsId) const;
+  bool IsNeedHeroCreatePartsItem() const;
+  bool IsEnableCreatePartsItem(int heroNumber, HeroPartsIDs partsId) const;
+  bool IsEnableCreatePartsItem(int heroNumber) const;
+  bool IsEnableMakeHeroPartsItem(const HeroPartsItemConfig& item) const;
+  bool IsEnableFullCheckMakeHeroPartsItem(const HeroPartsItemConfig& item) const;
+  bool IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig& item) const;
+  // Also false for a failed attempt, whose materials are spent.
+  void ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item, const PartsMakeBuffItemConfig* buffItem,
+                                      Done callback);
+  void ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback);
+
+  // Relics.
+  IUserRelicItem* GetRelicItem(int itemNumber) const;
+  std::vector<IUserRelicItem*> GetRelicItemList() const;
+  void ForEachRelicItemList(const Callback<IUserRelicItem&>& action) const;
+  std::optional<RelicSlotInfo> GetAtRelicDeckSlot(int index) const;
+  std::optional<RelicSlotInfo> GetAtRelicSlotWithItem(int itemNumber) const;
+  bool IsNeedRelicItemGradeUp() const;
+  bool IsEnableLevelUpRelicItemGrade(const RelicItemConfig& item) const;
+  void ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback);  // Silent.
+  // nullptr empties the slot.
+  void ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback);  // Silent.
+  // The slot that a fight can open by kills, or -1.
+  int GetNextRelicSlotIndex() const;
+  // Remembers the slot for the next normal-dungeon result.
+  void ExecuteUnlockRelocSlot(int index, const Done& callback);
+  int ReadyOpenRelicSlotIndex() const { return readyOpenRelicSlotIndex_; }
+
+  // Stones.
+  IUserNineStoneItem* GetNineStoneItem(int itemNumber) const;
+  IUserNineStoneItem* GetNineStoneItemAtSlot(NineStoneIds id) const;
+  void ForEachNineStoneItem(NineStoneIds id, const Callback<IUserNineStoneItem&>& action) const;
+  void ForEachEquipNineStoneItem(const Callback<IUserNineStoneItem&>& action) const;
+  int GetNineStoneBonusLineScore(NineStoneIds id) const;
+  bool IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds> id = std::nullopt) const;
+  void ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback);
+  void ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback);
+  void ExecuteNineStoneEquipAsync(int itemNumber, Done callback);
+
+  // Templars.
+  IUserTemplarsInfo* ActiveTemplars() const;
+  void ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback);
+
+  // The normal dungeon.
+  const PlayerNormalDungeonData& NormalDungeonData() const;
+  const UserDungeonSigninInfo& UserDungeonSignin() const { return userDungeonSignin_; }
+  void ExecuteEnterNormalDungeonAsync(Done callback);
+  void ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback);
+
+  // The boss dungeon.
+  const PlayerBossDungeonData& BossDungeonData() const;
+  int LastBossDungeonStageNum() const;
+  // The day's coins plus the boss-coin points.
+  int BossDungeonEnterCoin() const;
+  int UpdateBossDungeonCount() const { return updateBossDungeonCount_; }
+  // Fetches the dungeon's state once for each run, unless forced.
+  void ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
+  void ExecuteBossDungeonSelectedStage(int stage, const Done& callback);
+  void ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback);  // Silent.
+  void ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel, const IFightRecord& fight,
+                                          Done callback);  // Silent.
+  void ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount, const IFightRecord& fight,
+                                               Done callback);            // Silent.
+  void ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback);  // Silent.
+
+  // The gold dungeon.
+  const PlayerGoldDungeonData& GoldDungeonData() const;
+  bool IsEnableBuyGoldDungeonTicket(int index) const;
+  void ExecuteEnterGoldDungeonAsync(Done callback);
+  void ExecuteEnterFightGoldDungeonAsync(int index, Done callback);                              // Silent.
+  void ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
+  void ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
+
+  // Fight items. All but the purchase answer before they return.
+  IUserFightUsingItem* GetFightUsingItem(int itemNumber) const;
+  IUserFightBuffItem* GetFightBuffItem(int itemNumber) const;
+  void ForEachFightUsingItem(const Callback<IUserFightUsingItem&>& action) const;
+  void ForEachFightBuffItem(const Callback<IUserFightBuffItem&>& action) const;
+  void ExecuteFireUseUsingItem(int itemNumber, int count, const Done& callback);
+  void ExecuteFireUseBuffItem(int itemNumber, int count, const Done& callback);
+  // Switching an item on switches the others of its type off.
+  void ExecuteFightUsingItemOnOff(IUserFightUsingItem& item, bool use, const Done& callback);
+  void OnFightBuffItemTimeLimitCheck();
+  void ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
+
+  // Gacha. A result is nullptr on failure and lives only during the callback.
+  IUserGachaInfo& GachaInfo() const;
+  bool IsEnableTryNineStoneGacha(bool isDefault) const;
+  bool IsEnableTryRelicGoldGacha() const;
+  bool IsEnableTryRelicJewelGacha(bool usingFreeCoin) const;
+  void ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback);
+  void ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin, Callback<const NetGachaOpenResult*> callback);
+  void ExecuteTryTodayRelicGachaRefreshAsync(Done callback);                               // Silent.
+  void ExecuteTryTodayStoneGachaRefreshAsync(Done callback);                               // Silent.
+  void ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+  void ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+
+  // The chest, login rewards, adverts and quests.
+  IUserChestInfo& ChestInfo() const;
+  IUserDailyRewardInfo& DailyRewardsInfo() const;
+  bool IsNeedDailyReward() const;
+  IUserEventLoginInfo* GetEventLoginInfo(int group) const;
+  IUserAdvertisementInfo* GetAdvertisementInfo(int uniqNumber) const;
+  IUserQuestInfo* GetQuestInfo(int group, int sequence) const;
+  IUserQuestGroupInfo* GetQuestGroup(int group) const;
+  void ExecuteUpdateChestAsync(Done callback);  // Silent.
+  // Only marks its events: the screen fires them when it has shown the rewards.
+  void ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback);
+  // Claims the day after the last one claimed, whichever is passed.
+  void ExecuteReceiveDailyRewardAsync(int sequence, Done callback);  // Silent.
+  void ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback);
+  void ExecuteTryEventLoginRewardAsync(int group, Done callback);
+  void ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback);  // Silent.
+  void ExecuteTryQuestGroupCompleteAsync(int group, Done callback);           // Silent.
+
+  // Achievements.
+  UserAchievementsDataList& Achievements() const;
+  void ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback);
+  void ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback);  // Silent.
+  // Claims those that are claimable and answers their summed rewards, or nullptr.
+  void ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
+                                            Callback<const std::vector<QORRewardInfo>*> callback);
+
+  // The shop and the steps of a store purchase.
+  IUserShopBuyItemInfo* GetShopProduct(int product) const;
+  int UpdateShopDataCount() const { return updateShopDataCount_; }
+  void ExecuteUpdateShopPageDataAsync(Done callback);
+  void ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  void ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback);
+  void ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
+                                   const GooglePurchaseReceipt* google, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  void ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  void ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
+                                      Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback);  // Silent.
+
+  // Mail.
+  bool IsNeedOpenMailBox() const;
+  void ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) const;
+  void ExecuteUserMailBoxCountAsyc();
+  void ExecuteUpdateUserMailBoxAsync(Done callback);
+  void ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);
+
+ private:
+  UserFightBuffItem* FindFightBuffItem(int itemNumber) override;
+  UserFightUsingItem* FindFightUsingItem(int itemNumber) override;
+  void CheckDeleteUsingItem(int itemNumber) override;
+  void CheckDeleteBuffItem(int itemNumber) override;
+  void ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) override;
+
+  // Defined in net/client/Operation.h.
+  template <class Query, class Result, class Handler>
+  void Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+            Handler handler, bool showMessage = true);
+  template <class Query, class Result, class Apply>
+  void Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+           Done callback, Apply apply);
+
+  void Fire(EventType type) { events_.OnNeedUpdate(type).OnFire(); }
+  // Take a reply's currency totals and, when there were any, fire or mark UpdatePossessions.
+  void FirePossessions(const std::map<int, int>& totals);
+  void MarkPossessions(const std::map<int, int>& totals);
+  void ResetRunCounters();
+  void BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
+  void StoreBoughtItems(const std::vector<NetUserItemInfo>& items);
+  void RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
+  void TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
+
+  NetClientEvents events_;
+  Event<int> onReChargeSpinCount_;
+  std::map<LoginProvider, std::unique_ptr<ILoginProvider>> loginProviders_;
+  std::unique_ptr<IDataSyncProvider> provider_;
+  std::unique_ptr<UserGameDbSetAccessHelper> db_;
+  FightItemNetSyncLogic fightItemSync_;
+  // Replies that belong to an earlier initialisation are dropped with it.
+  Lifetime run_;
+  IAchievementListener* achievementListener_ = nullptr;
+  IGameServiceListener* gameServiceListener_ = nullptr;
+  UserDungeonSigninInfo userDungeonSignin_;
+  DungeonIds currentDungeon_ = DungeonIds::None;
+  NetTransfeErrorCode lastSyncError_ = NetTransfeErrorCode::VAILD;
+  DateTime applicationPauseTime_;
+  DateTime updateUserMailCountTime_;
+  int enterMainSceneCount_ = 0;
+  int readyOpenRelicSlotIndex_ = -1;
+  int updateBossDungeonCount_ = 0;
+  int updateShopDataCount_ = 0;
+  bool isActiveLogic_ = false;
+  bool isApplicationPause_ = false;
+  // From a restart request to the next Initialize. The provider is kept, for closing screens still read its database.
+  bool isRestarting_ = false;
+};
+
+}  // namespace morvane
