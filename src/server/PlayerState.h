@@ -1,0 +1,103 @@
+// Everything the server keeps about one player's game. It is stored as one JSON document, in the wire's own records
+// wherever they fit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/wire/Wire.h"
+
+namespace morvane::server {
+
+// The last normal-dungeon run. Its result is booked once, and its templar points are multiplied once.
+struct NormalRun {
+  std::string Signin;
+  bool Booked = false;
+  int MultipliablePoints = 0;
+
+  bool IsOpen() const { return !Signin.empty() && !Booked; }
+  void Members(JsonMembers& m) {
+    m("signin", Signin);
+    m("booked", Booked);
+    m("points", MultipliablePoints);
+  }
+};
+
+struct GoldSlot : NetUserGoldDungeonSlotData {
+  bool Fighting = false;
+
+  void Members(JsonMembers& m) {
+    NetUserGoldDungeonSlotData::Members(m);
+    m("fighting", Fighting);
+  }
+};
+
+// The relic board and the stone board have the same shape.
+using TodayBoard = NetTodayRelicGachaData;
+
+struct QuestGroupState {
+  std::map<int, NetQuestData> Quests;
+  // Never, while the group's reward has not been taken.
+  DateTime CompletedAt;
+
+  bool IsCompleted() const { return CompletedAt != DateTime(); }
+  void Members(JsonMembers& m) {
+    m("quests", Quests);
+    m("completed", CompletedAt);
+  }
+};
+
+// Maps are keyed by the number of what they hold: hero, item, group, product, advert.
+struct PlayerState {
+  std::string NickName;
+  int SelectedHero = 0;
+  // When the daily allowances were last renewed.
+  DateTime RenewedAt;
+  NetPossessionsInfo Wallet;
+  NetMultiPurposePoints Points;
+
+  std::map<int, NetUserHeroCharInfo> Heroes;
+  std::vector<NetUserHeroPartsData> Parts;
+  std::map<int, NetUserConsumableItem> Consumables;
+  std::map<int, NetUserUsingItem> UsingItems;
+  std::map<int, NetUserBuffItem> Buffs;
+  std::map<int, NetUserRelicItem> Relics;
+  // The relic in each unlocked slot, 0 for none.
+  std::vector<int> RelicDeck;
+  std::map<int, NetUserNineStoneItem> Stones;
+  // The equipped stone of each symbol.
+  std::map<int, int> StoneDeck;
+  NetUserTemplarsShortData Templar;
+  int64_t TemplarTotal = 0;
+
+  NetNormalDungeonData Normal;
+  NormalRun Run;
+  NetBossDungeonData Boss;
+  std::vector<NetBossStageData> BossLevels;
+  // The stage and level being fought, or zero.
+  Int2 BossFight;
+  std::vector<GoldSlot> GoldSlots;
+  int GoldBestKills = 0;
+
+  NetChestInfo Chest;
+  NetRelicGoldGachaInfo GoldGacha;
+  NetRelicJewelGachaInfo JewelGacha;
+  TodayBoard TodayRelics, TodayStones;
+  std::map<int, NetUserAchievementsData> Achievements;
+  NetUserDailyRewardInfo Daily;
+  std::map<int, NetEventLoginInfo> EventLogins;
+  std::map<int, QuestGroupState> QuestGroups;
+  std::map<int, NetUserAdsInfo> Adverts;
+  std::map<int, int> PurchaseCounts;
+
+  std::map<int64_t, NetUserMailBoxInfo> Mail;
+  int64_t LastMailNumber = 0;
+  // The code used from each coupon group.
+  std::map<int, std::string> Coupons;
+
+  void Members(JsonMembers& m);
+};
+
+}  // namespace morvane::server
