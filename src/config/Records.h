@@ -1,0 +1,21 @@
+// Every configuration record, for source files that use many of them. A header includes only those it needs.
+#pragma once
+
+#include "config/ConfigInfo.h"
+#include "config/Const_Values.h"
+#include "config/characters/CharacterConfigs.h"
+#include "config/characters/LevelUpCost.h"
+#include "config/dungeons/BossDungeonConfigs.h"
+#include "config/dungeons/DungeonConfigs.h"
+#include "config/items/GachaConfigs.h"
+#include "config/items/HeroPartsConfigs.h"
+#include "config/items/ItemConfigs.h"
+#include "config/items/NineStoneConfigs.h"
+#include "config/items/RelicConfigs.h"
+#include "config/lobby/AchievementsConfig.h"
+#include "config/lobby/AdvertisementConfig.h"
+#include "config/lobby/ChestConfigs.h"
+#include "config/lobby/LoginRewardConfigs.h"
+#include "config/lobby/QuestConfigs.h"
+#include "config/lobby/ShopConfigs.h"
+#include "config/lobby/TemplarsConfigs.h"

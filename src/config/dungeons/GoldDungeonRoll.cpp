@@ -1,0 +1,40 @@
+#include "config/dungeons/GoldDungeonRoll.h"
+
+#include "config/TableRows.h"
+#include "frame/util/RandomUtil.h"
+
+namespace morvane {
+
+std::vector<BuildGoldDungeonSlotInfo> GoldDungeonRoll::BuildGoldDungeonPlayerData(HeroUses heroes,
+                                                                                  std::vector<int> dungeons, int count,
+                                                                                  Random& random) {
+  constexpr int kSlotsPerHero = 2, kHeroesPerSlot = 2;
+  std::vector<BuildGoldDungeonSlotInfo> slots;
+  while (RowCount(slots) < count) {
+    std::vector<int> candidates;
+    for (int position = 0; position < RowCount(heroes); ++position) {
+      if (heroes[position] < kSlotsPerHero) candidates.push_back(position + 1);
+    }
+    if (RowCount(candidates) < kHeroesPerSlot) break;
+
+    BuildGoldDungeonSlotInfo& slot = slots.emplace_back();
+    for (int i = 0; i < kHeroesPerSlot; ++i) {
+      int& drawn = candidates[random.Range(0, RowCount(candidates))];
+      slot.Heors.push_back(drawn);
+      drawn = candidates.back();
+      candidates.pop_back();
+    }
+    CountHeroUses(heroes, slot.Heors);
+    slot.DungeonId = RandomUtil::Pick(dungeons, random);
+    std::erase(dungeons, slot.DungeonId);
+  }
+  return slots;
+}
+
+void GoldDungeonRoll::CountHeroUses(HeroUses& heroes, const std::vector<int>& heroIds) {
+  for (const int heroId : heroIds) {
+    if (int* uses = NthRow(heroes, heroId)) ++*uses;
+  }
+}
+
+}  // namespace morvane
