@@ -24,7 +24,9 @@ std::optional<uint32_t> ReadTagNumber(std::string_view digits, int base) {
   return value;
 }
 
-std::optional<Color> ReadTagColor(std::string_view text) {
+}  // namespace
+
+std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, rgb] : kColorNames) {
     if (name == text) return Color::Hex(rgb);
   }
@@ -34,8 +36,6 @@ std::optional<Color> ReadTagColor(std::string_view text) {
   if (value && text.size() == 9) return Color::Hex(*value >> 8, (*value & 0xFF) / 255.0f);
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<MarkupTag> ReadMarkupTag(std::string_view text) {
   if (!text.starts_with('<')) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<MarkupTag> ReadMarkupTag(std::string_view text) {
 
   const std::string_view value = body.substr(body.find('=') + 1);
   if (body.starts_with("color=")) {
-    if (const auto color = ReadTagColor(value))
+    if (const auto color = ParseColor(value))
       return MarkupTag{.kind = Kind::Color, .color = *color, .length = length};
   } else if (body.starts_with("size=")) {
     if (const auto size = ReadTagNumber(value, 10); size && *size > 0 && *size <= kLargestTagSize) {

@@ -23,6 +23,8 @@ struct MarkupTag {
 // Never drawn; it follows each '<' of escaped text.
 constexpr char32_t kMarkupEscape = 0x200B;
 
+// "#RRGGBB", "#RRGGBBAA" or a name such as "yellow".
+std::optional<Color> ParseColor(std::string_view text);
 // The tag that `text` starts with, if any.
 std::optional<MarkupTag> ReadMarkupTag(std::string_view text);
 // Makes outside text, such as a player's name, show as it stands inside a rich text.
