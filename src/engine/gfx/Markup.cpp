@@ -51,8 +51,7 @@ std::optional<MarkupTag> ReadMarkupTag(std::string_view text) {
 
   const std::string_view value = body.substr(body.find('=') + 1);
   if (body.starts_with("color=")) {
-    if (const auto color = ParseColor(value))
-      return MarkupTag{.kind = Kind::Color, .color = *color, .length = length};
+    if (const auto color = ParseColor(value)) return MarkupTag{.kind = Kind::Color, .color = *color, .length = length};
   } else if (body.starts_with("size=")) {
     if (const auto size = ReadTagNumber(value, 10); size && *size > 0 && *size <= kLargestTagSize) {
       return MarkupTag{.kind = Kind::Size, .size = static_cast<float>(*size), .length = length};

@@ -28,8 +28,11 @@ constexpr RigChannel kBoneChannels[] = {
     {"rotate", RigProperty::Rotate, 1}, {"move", RigProperty::Move, 2}, {"scale", RigProperty::Scale, 2}};
 constexpr RigChannel kSlotChannels[] = {
     {"alpha", RigProperty::Alpha, 1}, {"tint", RigProperty::Tint, 3}, {"sprite", RigProperty::Sprite, 0}};
-constexpr std::pair<std::string_view, RigEase> kRigEases[] = {{"linear", RigEase::Linear}, {"smooth", RigEase::Smooth},
-    {"in", RigEase::In}, {"out", RigEase::Out}, {"step", RigEase::Step}};
+constexpr std::pair<std::string_view, RigEase> kRigEases[] = {{"linear", RigEase::Linear},
+                                                              {"smooth", RigEase::Smooth},
+                                                              {"in", RigEase::In},
+                                                              {"out", RigEase::Out},
+                                                              {"step", RigEase::Step}};
 
 // Builds one Rig from its file. Throws on anything malformed.
 class RigReader {
@@ -90,8 +93,12 @@ class RigReader {
 
   void ReadSlot(const RigJson& json) {
     const std::string spriteName = json.value("sprite", "");
-    RigSlot slot{json.value("name", spriteName), RequireBone(json.at("bone")), FindSprite(spriteName),
-                 ReadPlacement(json).ToAffine(), Color::White(), json.value("additive", false)};
+    RigSlot slot{json.value("name", spriteName),
+                 RequireBone(json.at("bone")),
+                 FindSprite(spriteName),
+                 ReadPlacement(json).ToAffine(),
+                 Color::White(),
+                 json.value("additive", false)};
     if (slot.sprite && json.contains("pivot")) {
       const Vec2 ownPivot = slot.sprite->pivot * slot.sprite->size;
       slot.offset = slot.offset * Affine::Translation(ownPivot - ReadPair(json, "pivot", ownPivot));
