@@ -1,0 +1,59 @@
+#include "app/Application.h"
+
+#include "app/Wiring.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/gfx/Painter.h"
+#include "engine/host/Device.h"
+#include "engine/host/HostEvent.h"
+#include "engine/host/Preferences.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/layout/Theme.h"
+
+namespace morvane {
+
+Application::Application(const AppOptions& options) {
+  Random::Global().Seed(options.seed);
+  Random::Cosmetic().Seed(~options.seed);
+  engine_.Clock().utcSeconds = options.utcSeconds;
+  engine_.Service<Preferences>().Open(options.dataFolder);
+  if (options.attachToSystem) {
+    engine_.Service<Audio>().Open();
+    engine_.Service<Device>().Attach(engine_.Service<Preferences>());
+  }
+  WireGame(engine_, options);
+}
+
+void Application::Dispatch(const HostEvent& event) {
+  using Kind = HostEvent::Kind;
+  switch (event.kind) {
+    case Kind::Quit: return engine_.RequestQuit();
+    case Kind::FocusGained:
+    case Kind::FocusLost: return engine_.SetFocused(event.kind == Kind::FocusGained);
+    case Kind::Paused:
+    case Kind::Resumed:
+      engine_.Service<Audio>().SetPaused(event.kind == Kind::Paused);
+      return engine_.SetPaused(event.kind == Kind::Paused);
+    default: return UiSystem::Current().Dispatch(event);
+  }
+}
+
+void Application::Step(float deltaSeconds, double utcSeconds) {
+  engine_.Clock().utcSeconds = utcSeconds;
+  engine_.Step(deltaSeconds);
+}
+
+void Application::Draw() {
+  Painter& painter = engine_.Service<Painter>();
+  if (drawnScene_ != engine_.SceneName()) {
+    painter.DropAtlases();
+    drawnScene_ = engine_.SceneName();
+  }
+  const UiSystem& ui = UiSystem::Current();
+  const Vec2 ratio = ui.ScreenSize() / kReferenceSize;
+  painter.BeginFrame(ui.ScreenSize(), std::min(ratio.x, ratio.y), theme::kInk);
+  ui.Draw(painter);
+  painter.EndFrame();
+}
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+// The whole game, wired up and ready to be stepped. The host owns the window and the pace: the game's main loop in
+// real time, the driver on a simulated clock. It can be built and destroyed any number of times in a process.
+#pragma once
+
+#include "app/AppOptions.h"
+#include "engine/scene/Engine.h"
+
+namespace morvane {
+
+struct HostEvent;
+
+class Application {
+ public:
+  explicit Application(const AppOptions& options);
+
+  Engine& GetEngine() { return engine_; }
+  void Dispatch(const HostEvent& event);
+  void Step(float deltaSeconds, double utcSeconds);
+  // Needs a current Window that outlives the application.
+  void Draw();
+
+ private:
+  Engine engine_;
+  std::string drawnScene_;
+};
+
+}  // namespace morvane

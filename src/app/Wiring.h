@@ -1,0 +1,12 @@
+// The one place that knows every layer: it installs the services, registers the scenes and templates, and opens the
+// first scene.
+#pragma once
+
+namespace morvane {
+
+class Engine;
+struct AppOptions;
+
+void WireGame(Engine& engine, const AppOptions& options);
+
+}  // namespace morvane

@@ -1,0 +1,78 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/host/Device.h"
+#include "engine/host/Window.h"
+#include "engine/ui/UiSystem.h"
+
+namespace morvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+std::string DefaultDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return std::string(data) + "/morvane";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/morvane";
+}
+
+double UtcNow() { return Duration(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
+void Run(AppOptions options) {
+  Window window({.title = "Morvane"});
+  options.attachToSystem = true;
+  options.seed = Random::SeedFromSystem();
+  options.utcSeconds = UtcNow();
+  Application application(options);
+  Engine& engine = application.GetEngine();
+  UiSystem::Current().SetScreenSize(window.Size());
+
+  bool paused = false;
+  for (Clock::time_point last = Clock::now(); !engine.IsQuitRequested();) {
+    const Clock::time_point now = Clock::now();
+    const double delta = Duration(now - std::exchange(last, now)).count();
+    // Set before the events, as resuming asks how long the pause was.
+    engine.Clock().utcSeconds = UtcNow();
+    while (const std::optional<HostEvent> event = window.Poll()) {
+      if (event->kind == HostEvent::Kind::Paused) paused = true;
+      if (event->kind == HostEvent::Kind::Resumed) paused = false;
+      application.Dispatch(*event);
+    }
+    if (!paused) {
+      application.Step(static_cast<float>(delta), UtcNow());
+      application.Draw();
+      window.Present();
+    }
+    std::this_thread::sleep_until(now + Duration(1.0 / std::max(1, engine.Service<Device>().targetFrameRate)));
+  }
+}
+
+}  // namespace
+}  // namespace morvane
+
+int main(int argc, char** argv) {
+  using namespace morvane;
+  AppOptions options{.dataFolder = DefaultDataFolder()};
+  CLI::App command("Morvane: a slot machine role-playing game. The mouse is the finger and Esc is the back key.");
+  command.set_version_flag("--version", "Morvane " MORVANE_VERSION);
+  command.add_option("--data-dir", options.dataFolder, "Where the account, the settings and the local server's data are")
+      ->capture_default_str();
+  command.add_flag("--dev", options.development, "Start with the developer console available");
+  CLI11_PARSE(command, argc, argv);
+
+  if (options.development) SetPrintedLogLevel(LogLevel::Info);
+  try {
+    Run(options);
+  } catch (const std::exception& error) {
+    LogError(error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,14 @@
+// The commands of the play scripts, by topic.
+#pragma once
+
+namespace morvane {
+
+class Driver;
+
+// All of the groups below.
+void AddCommands(Driver& driver);
+
+void AddInputCommands(Driver& driver);
+void AddScreenCommands(Driver& driver);
+
+}  // namespace morvane

@@ -1,0 +1,29 @@
+// Reads the screen as a player sees it. A name is an object's name, or several joined by '/' of which each lies
+// somewhere below the one before; "Row#2" is the third visible match of "Row".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/UiRect.h"
+
+namespace morvane {
+
+// Active, not transparent, and on the screen or in a list that can scroll to it. Back to front.
+std::vector<SceneObject*> FindVisible(std::string_view name);
+// In target pixels.
+Rect ScreenBounds(const UiRect& rect);
+// The plain texts at and below an object, joined by blanks.
+std::string VisibleText(const SceneObject& object);
+// Why a tap on the middle of the object would not work on it; empty when it would.
+std::string TapObstacle(const SceneObject& object);
+// The middles of all controls that a tap would reach.
+std::vector<Vec2> TappablePoints();
+// One line for each visible object below `name`, or on the whole screen.
+std::string DescribeTree(std::string_view name);
+// One line for each visible text that does not fit its box.
+std::string DescribeClippedTexts();
+
+}  // namespace morvane

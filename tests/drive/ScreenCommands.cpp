@@ -1,0 +1,96 @@
+#include <fmt/core.h>
+
+#include "engine/ui/Button.h"
+#include "tests/drive/Commands.h"
+#include "tests/drive/Driver.h"
+#include "tests/drive/Inspect.h"
+
+namespace morvane {
+namespace {
+
+// `obstacle` answers the empty text for an object that is as expected; one such object of the name is enough.
+void AwaitObject(Driver& driver, const std::string& name, const std::function<std::string(SceneObject&)>& obstacle,
+                 double seconds = Driver::kPatienceSeconds) {
+  driver.WaitWhile(
+      [&] {
+        std::string reason = "is not visible";
+        for (SceneObject* object : FindVisible(name)) {
+          if ((reason = obstacle(*object)).empty()) return reason;
+        }
+        return name + " " + reason;
+      },
+      seconds);
+}
+
+void AwaitText(Driver& driver, const std::string& name, const std::function<bool(const std::string&)>& matches) {
+  AwaitObject(driver, name, [&](SceneObject& object) {
+    const std::string text = VisibleText(object);
+    return matches(text) ? "" : "reads \"" + text + "\"";
+  });
+}
+
+std::string ReadText(Driver& driver, const std::string& name) {
+  AwaitText(driver, name, [](const std::string&) { return true; });
+  return VisibleText(*FindVisible(name).front());
+}
+
+void AddTextCommands(Driver& driver) {
+  const auto addComparison = [&](const char* name, bool (*compare)(const std::string&, const std::string&)) {
+    driver.AddCommand(name, [&driver, compare](const Arguments& args) {
+      const std::string wanted = driver.Notes().contains(args.Word(1)) ? driver.Notes()[args.Word(1)] : args.Rest(1);
+      AwaitText(driver, args.Word(0), [&](const std::string& text) { return compare(text, wanted); });
+    });
+  };
+  addComparison("expect-text", [](const std::string& text, const std::string& wanted) { return text == wanted; });
+  addComparison("expect-other-text", [](const std::string& text, const std::string& wanted) { return text != wanted; });
+  addComparison("expect-contains", [](const std::string& text, const std::string& wanted) {
+    return text.find(wanted) != std::string::npos;
+  });
+  driver.AddCommand("note", [&](const Arguments& args) { driver.Notes()[args.Word(1)] = ReadText(driver, args.Word(0)); });
+}
+
+}  // namespace
+
+void AddScreenCommands(Driver& driver) {
+  AddTextCommands(driver);
+  driver.AddCommand("wait", [&](const Arguments& args) { driver.Wait(args.Number(0)); });
+  driver.AddCommand("wait-for", [&](const Arguments& args) {
+    AwaitObject(driver, args.Word(0), [](SceneObject&) { return ""; }, args.NumberOr(1, Driver::kPatienceSeconds));
+  });
+  driver.AddCommand("wait-gone", [&](const Arguments& args) {
+    driver.WaitWhile([&] { return FindVisible(args.Word(0)).empty() ? "" : args.Word(0) + " is still visible"; },
+                     args.NumberOr(1, Driver::kPatienceSeconds));
+  });
+  driver.AddCommand("expect-disabled", [&](const Arguments& args) {
+    AwaitObject(driver, args.Word(0), [](SceneObject& object) {
+      const Button* button = object.Get<Button>();
+      return button && !button->IsInteractable() ? "" : "is not a disabled button";
+    });
+  });
+  driver.AddCommand("expect-scene", [&](const Arguments& args) {
+    driver.WaitWhile([&] {
+      const std::string& scene = Engine::Current().SceneName();
+      return scene == args.Word(0) ? "" : "the scene is " + scene;
+    });
+  });
+  driver.AddCommand("scene", [&](const Arguments& args) {
+    driver.App().GetEngine().LoadScene(args.Word(0));
+    driver.Step();
+  });
+  driver.AddCommand("restart", [&](const Arguments&) { driver.Stop(); });
+  driver.AddCommand("skip-time", [&](const Arguments& args) { driver.SkipTime(args.Number(0)); });
+  driver.AddCommand("development", [&](const Arguments&) { driver.Options().development = true; });
+  driver.AddCommand("window", [&](const Arguments& args) { driver.Resize(args.Int(0), args.Int(1)); });
+  driver.AddCommand("shot", [&](const Arguments& args) {
+    driver.SaveScreenshot(args.Word(0));
+    if (const std::string clipped = DescribeClippedTexts(); !clipped.empty()) {
+      fmt::print("{}: these texts do not fit:\n{}", args.Word(0), clipped);
+    }
+  });
+  driver.AddCommand("tree", [&](const Arguments& args) {
+    driver.App();
+    fmt::print("{}", DescribeTree(args.Count() > 0 ? args.Word(0) : ""));
+  });
+}
+
+}  // namespace morvane
