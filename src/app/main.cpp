@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   AppOptions options{.dataFolder = DefaultDataFolder()};
   CLI::App command("Morvane: a slot machine role-playing game. The mouse is the finger and Esc is the back key.");
   command.set_version_flag("--version", "Morvane " MORVANE_VERSION);
-  command.add_option("--data-dir", options.dataFolder, "Where the account, the settings and the local server's data are")
+  command
+      .add_option("--data-dir", options.dataFolder, "Where the account, the settings and the local server's data are")
       ->capture_default_str();
   command.add_flag("--dev", options.development, "Start with the developer console available");
   CLI11_PARSE(command, argc, argv);

@@ -64,10 +64,13 @@ void AddInputCommands(Driver& driver) {
   driver.AddCommand("tap", [&](const Arguments& args) {
     driver.Tap(args.IsNumber(0) ? PointAt(args, 0) : AwaitTappable(driver, args.Word(0)));
   });
-  driver.AddCommand("hold", [&](const Arguments& args) { driver.Tap(AwaitTappable(driver, args.Word(0)), args.Number(1)); });
-  driver.AddCommand("drag", [&](const Arguments& args) { driver.Drag(PointAt(args, 0), PointAt(args, 2), args.NumberOr(4, 0.3)); });
+  driver.AddCommand("hold",
+                    [&](const Arguments& args) { driver.Tap(AwaitTappable(driver, args.Word(0)), args.Number(1)); });
+  driver.AddCommand(
+      "drag", [&](const Arguments& args) { driver.Drag(PointAt(args, 0), PointAt(args, 2), args.NumberOr(4, 0.3)); });
   driver.AddCommand("type", [&](const Arguments& args) { driver.Send({.kind = Kind::Text, .text = args.Rest(0)}); });
-  for (const auto& [name, kind] : {std::pair{"back", Kind::Back}, {"enter", Kind::Enter}, {"backspace", Kind::Backspace}}) {
+  for (const auto& [name, kind] :
+       {std::pair{"back", Kind::Back}, {"enter", Kind::Enter}, {"backspace", Kind::Backspace}}) {
     driver.AddCommand(name, [&driver, kind = kind](const Arguments&) { driver.Send({.kind = kind}); });
   }
   driver.AddCommand("pause", [&](const Arguments& args) {
@@ -75,7 +78,8 @@ void AddInputCommands(Driver& driver) {
     driver.SkipTime(args.Number(0));
     for (const Kind kind : {Kind::Resumed, Kind::FocusGained}) driver.Send({.kind = kind});
   });
-  driver.AddCommand("monkey", [&](const Arguments& args) { RunMonkey(driver, args.Int(0), Random(driver.Options().seed)); });
+  driver.AddCommand("monkey",
+                    [&](const Arguments& args) { RunMonkey(driver, args.Int(0), Random(driver.Options().seed)); });
 }
 
 }  // namespace morvane

@@ -92,7 +92,8 @@ std::string TapObstacle(const SceneObject& object) {
 std::vector<Vec2> TappablePoints() {
   std::vector<Vec2> points;
   WalkScreen([&](SceneObject& object, int) {
-    if (object.Get<IPressHandler>() && TapObstacle(object).empty()) points.push_back(ScreenBounds(*object.Ui()).Center());
+    if (object.Get<IPressHandler>() && TapObstacle(object).empty())
+      points.push_back(ScreenBounds(*object.Ui()).Center());
   });
   return points;
 }
@@ -108,7 +109,8 @@ std::string DescribeTree(std::string_view name) {
     lines += '\n';
   };
   if (name.empty()) WalkScreen(describe);
-  for (SceneObject* object : name.empty() ? std::vector<SceneObject*>{} : FindVisible(name)) WalkVisible(*object, describe);
+  for (SceneObject* object : name.empty() ? std::vector<SceneObject*>{} : FindVisible(name))
+    WalkVisible(*object, describe);
   return lines;
 }
 

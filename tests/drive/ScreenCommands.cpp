@@ -46,7 +46,8 @@ void AddTextCommands(Driver& driver) {
   addComparison("expect-contains", [](const std::string& text, const std::string& wanted) {
     return text.find(wanted) != std::string::npos;
   });
-  driver.AddCommand("note", [&](const Arguments& args) { driver.Notes()[args.Word(1)] = ReadText(driver, args.Word(0)); });
+  driver.AddCommand("note",
+                    [&](const Arguments& args) { driver.Notes()[args.Word(1)] = ReadText(driver, args.Word(0)); });
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ void AddScreenCommands(Driver& driver) {
   AddTextCommands(driver);
   driver.AddCommand("wait", [&](const Arguments& args) { driver.Wait(args.Number(0)); });
   driver.AddCommand("wait-for", [&](const Arguments& args) {
-    AwaitObject(driver, args.Word(0), [](SceneObject&) { return ""; }, args.NumberOr(1, Driver::kPatienceSeconds));
+    AwaitObject(
+        driver, args.Word(0), [](SceneObject&) { return ""; }, args.NumberOr(1, Driver::kPatienceSeconds));
   });
   driver.AddCommand("wait-gone", [&](const Arguments& args) {
     driver.WaitWhile([&] { return FindVisible(args.Word(0)).empty() ? "" : args.Word(0) + " is still visible"; },

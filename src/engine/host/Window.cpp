@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Numeric.h"
 #include "engine/host/SdlText.h"
@@ -113,6 +114,13 @@ Vec2 Window::Size() const {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Window::Resize(int width, int height) {
+  SDL_Window* replacement = SDL_CreateWindow(SDL_GetWindowTitle(window_), 0, 0, width, height, SDL_WINDOW_OPENGL);
+  if (!replacement) FailToOpen("Cannot resize the surface");
+  SDL_GL_MakeCurrent(replacement, context_);
+  SDL_DestroyWindow(std::exchange(window_, replacement));
 }
 
 Vec2 Window::ToPixels(int x, int y) const {

@@ -41,6 +41,8 @@ class Window {
 
   // In target pixels.
   Vec2 Size() const;
+  // For an offscreen surface, which cannot change its size: replaces it, keeping the context.
+  void Resize(int width, int height);
   // The next waiting event, if any.
   std::optional<HostEvent> Poll();
   // Shows or hides the on-screen keyboard or input method. Text events arrive only while it is on, as it is at first.

@@ -47,7 +47,9 @@ void BuildGalleryList(Box parent, Label& status) {
     const Box row = rows.Panel("Item", grade == 2 ? PanelStyle::CardLit : PanelStyle::Card).AsRow();
     row.Icon("Icon", "sprites/ui/icon/star", 64);
     const Box texts = row.Column("Texts").Grow().Gap(0);
-    texts.Text("Name", FormatText("Relic {0:00}", grade), TextRole::Heading).Left().Tint(theme::GradeColor(grade % 6 + 1));
+    texts.Text("Name", FormatText("Relic {0:00}", grade), TextRole::Heading)
+        .Left()
+        .Tint(theme::GradeColor(grade % 6 + 1));
     texts.Text("Note", FormatText("공격력 <color=#7be382>+{0:N0}</color>", grade * 1250), TextRole::Caption).Left();
     row.Button("Pick", "Pick", ButtonStyle::Info).Width(140)->action = [&status, grade] {
       status.SetText(FormatText("Picked {0}", grade));
@@ -70,8 +72,11 @@ void BuildGalleryScene(SceneObject& root) {
   Label& status = page.Panel("Status", PanelStyle::Pill).Height(52).Text("Text", "Ready", TextRole::Value).Verbatim();
 
   const Box buttons = page.Grid("Buttons", 3);
-  for (const auto& [name, style] : {std::pair{"Primary", ButtonStyle::Primary}, {"Secondary", ButtonStyle::Secondary},
-                                    {"Positive", ButtonStyle::Positive}, {"Danger", ButtonStyle::Danger}, {"Info", ButtonStyle::Info}}) {
+  for (const auto& [name, style] : {std::pair{"Primary", ButtonStyle::Primary},
+                                    {"Secondary", ButtonStyle::Secondary},
+                                    {"Positive", ButtonStyle::Positive},
+                                    {"Danger", ButtonStyle::Danger},
+                                    {"Info", ButtonStyle::Info}}) {
     buttons.Button(name, name, style)->action = [&status, name = name] { status.SetText(name); };
   }
   buttons.Button("Locked", "Locked")->SetInteractable(false);
