@@ -73,6 +73,12 @@ void Atlas::Drop() {
   glyphs_.clear();
   white_ = {};
   pixelsHeld_ = 0;
+  pages_ = pagesNeeded_ = 0;
+}
+
+void Atlas::Compact() {
+  if (pagesNeeded_ == 0) pagesNeeded_ = pages_;
+  if (pages_ > pagesNeeded_) Drop();
 }
 
 Atlas::Region Atlas::Store(const Bitmap& bitmap, const Rect& area) {
@@ -109,6 +115,7 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
     if (top + shelfHeight <= pageSide_) return shelves_.emplace_back(Shelf{last.texture, top, shelfHeight, 0});
   }
   const unsigned page = AddTexture(pageSide_, pageSide_);
+  ++pages_;
   return shelves_.emplace_back(Shelf{page, 0, shelfHeight, 0});
 }
 

@@ -34,6 +34,8 @@ class Atlas {
   const Region& GlyphRegion(FontLibrary& fonts, GlyphId glyph, float size, float spread);
   const Region& WhiteRegion();
   void Drop();
+  // Call between frames. Pictures spread over more pages than a frame needs cost draw calls, so then it starts again.
+  void Compact();
 
  private:
   struct Shelf {
@@ -49,6 +51,9 @@ class Atlas {
   int pageSide_ = 0;
   std::vector<unsigned> textures_;
   int64_t pixelsHeld_ = 0;
+  int pages_ = 0;
+  // How many the first frame after a drop filled; 0 during that frame.
+  int pagesNeeded_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<uint64_t, Region> sprites_, glyphs_;
   Region white_;

@@ -89,6 +89,7 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(Vec2 targetSize, float pixelScale, Color background) {
   if (!backend_) backend_ = std::make_unique<Backend>();
   if (pixelScale != pixelScale_) DropAtlases();
+  backend_->atlas.Compact();
   pixelScale_ = pixelScale;
   frameSize_ = targetSize;
   clips_.assign(1, Rect::FromCorners({0, 0}, targetSize));

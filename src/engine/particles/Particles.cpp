@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
 
 namespace morvane {
 namespace {
@@ -14,10 +15,8 @@ float PickFrom(ParticleEmitter::Spread spread) { return Lerp(spread.min, spread.
 
 }  // namespace
 
-void Particles::SetEmitters(std::vector<ParticleEmitter> emitters, SpriteLibrary& sprites) {
-  Stop();
-  Clear();
-  sources_.clear();
+Particles::Particles(std::vector<ParticleEmitter> emitters) {
+  SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
   int64_t most = 0;
   for (ParticleEmitter& emitter : emitters) {
     most += emitter.burst + TruncateToLong(emitter.rate * emitter.life.max) + 1;

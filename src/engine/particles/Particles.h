@@ -9,13 +9,12 @@
 namespace morvane {
 
 class Painter;
-class SpriteLibrary;
 struct Sprite;
 
 class Particles {
  public:
-  // Replaces the effect, and leaves it stopped and clear.
-  void SetEmitters(std::vector<ParticleEmitter> emitters, SpriteLibrary& sprites);
+  // Stopped at first. The sprites are the current engine's.
+  explicit Particles(std::vector<ParticleEmitter> emitters);
 
   // Resumes when paused; otherwise starts emitting from the beginning.
   void Play();
