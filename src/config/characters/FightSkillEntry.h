@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "config/enums/Enums.h"
@@ -9,6 +10,10 @@
 namespace morvane {
 
 struct FightSkillEffectiveInfo {
+  // Parm at the effect's strength.
+  float FloatParm() const;
+  int IntParm() const;
+
   SkillEffectiveType EffectiveType = SkillEffectiveType::None;
   float Parm = 0;
   uint64_t Multiple = 0;
@@ -18,6 +23,16 @@ struct FightSkillEffectiveInfo {
 struct FightSkillEntry {
   int _key() const { return UniqNumber; }
   bool IsValid() const { return Level > 0; }
+  bool CountsSpins() const;
+  // How many life times the current firing lasts.
+  float LifeTimeMultiple() const;
+  // What is left of a skill that is on; 0 for a skill that ends otherwise. Time counts down from a whole second.
+  int EffectiveCountLeft() const;
+  float EffectiveTimeLeft() const;
+  // 0 outside the list.
+  float GetEffectiveParm(int index) const;
+  // Fills "{on}", "{off}", "{parm1}" and "{parm2}" into the skill's text, the translation of "hero/skill/fmt/{0}".
+  std::string DescToString(std::string text) const;
 
   int UniqNumber = 0;
   int Level = 0;
