@@ -1,0 +1,90 @@
+// The transport of the whole client. It finds the game server through the gateway, keeps the access token fresh, holds
+// the busy screen up while foreground requests run, and answers a failure with a silent re-send, the retry prompt or
+// the fatal screen. Every send of one request carries the same request id, so the server applies it only once.
+#pragma once
+
+#include <list>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "net/http/NetWWWTransferJob.h"
+#include "net/wire/AccountMessages.h"
+
+namespace morvane {
+
+class PopupTryNetworkConnect;
+struct WireCall;
+
+// The request that renews the token.
+struct QORAuthorizationRequestInfo {
+  std::string Url;
+  std::string Body;
+  // Installs the new token.
+  std::function<void(const NetUserAccessToken&)> CallBack;
+};
+
+class NetTransferManager : public Component {
+ public:
+  using ServerInfo = RecvTransferGameServerServerInfo;
+
+  // Made on first use and kept across scenes and restarts. It sends through the engine's IHttpClient service.
+  static NetTransferManager& Instance();
+
+  // Asks the gateway; `action` gets GameServerInfo, which is the previous reply when this one failed.
+  void OnStartup(std::function<void(const ServerInfo*)> action);
+  const ServerInfo* GameServerInfo() const { return gameServerInfo_ ? &*gameServerInfo_ : nullptr; }
+
+  // Sends to the game server, with the bearer token when the call needs it. While the gateway has not reported the
+  // server open, the call is dropped without an answer.
+  void SendServerMessage(WireCall call);
+  // Foreground requests that have not been answered.
+  int CurrentRequestCount() const { return currentRequestCount_; }
+  bool IsIdle() const { return requests_.empty(); }
+
+  void SetAccessToken(const NetUserAccessToken& token);
+  bool IsVaildAccessToken() const;
+  void SetAuthorizationRequestInfo(QORAuthorizationRequestInfo info) { renewal_ = std::move(info); }
+  // Reports whether a new token was installed. Callers share the renewal that is running. One that fails in transit
+  // opens the fatal screen and answers nobody.
+  void ExecuteTokenRetrieval(std::function<void(bool)> callback);
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  struct Request {
+    std::unique_ptr<NetWWWTransferJob> job;
+    bool authorised = false;
+    int refusals = 0;
+    bool awaitsPlayer = false;
+    Handle<PopupTryNetworkConnect> prompt;
+  };
+
+  void JsWWWPost(std::string url, WireCall call);
+  void OnRecvWWWRequest(Request& request);
+  void OnUnauthorized(Request& request);
+  void ExecuteNetworkError(Request& request);
+  void AskPlayer(Request& request);
+  void Finish(Request& request);
+  void OnFireFatalNetworkError(Request* request, std::string_view messageKey);
+  void ShowFatalError();
+  void OnRenewalEnded(const HttpReply& reply);
+  void UpdateRequestCount(int count);
+
+  IHttpClient* http_ = nullptr;
+  std::optional<ServerInfo> gameServerInfo_;
+  std::list<Request> requests_;
+  int currentRequestCount_ = 0;
+  // Waits here while no scene is current.
+  std::string fatalMessageKey_;
+
+  std::string authorizationStr_;
+  DateTime accessTokenExpiredTime_;
+  std::optional<QORAuthorizationRequestInfo> renewal_;
+  std::unique_ptr<NetWWWTransferJob> tokenRetrieval_;
+  std::vector<std::function<void(bool)>> renewalWaiters_;
+};
+
+}  // namespace morvane
