@@ -25,7 +25,8 @@ std::string ListToString(const Sequence& sequence) {
 }
 
 std::string_view Trim(std::string_view text);
-// Ignores the case of ASCII letters.
+// These two know the case of ASCII letters only.
+std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // The whole text as a number; blanks around it and a leading sign are allowed.
