@@ -11,7 +11,7 @@ NIGHT, DUSK, VIOLET, MIST = "#17122f", "#2a2152", "#4a3a8c", "#b7acdc"
 GOLD, BRONZE, STEEL, BONE, WOOD = "#f2b843", "#b5763a", "#aebbd0", "#ece2c8", "#7d4c2b"
 RED, GREEN, BLUE, PURPLE, WHITE = "#d9404a", "#49b356", "#3d8fe0", "#9a55e0", "#ffffff"
 # By item grade, from none to legend; the same as Theme.h.
-GRADE_COLORS = ["#6d6789", "#b9bfca", "#5fd06a", "#4aa8ff", "#c06bff", "#ff9a3c", "#ff4f5e"]
+GRADE_COLORS = ["#6b6b6b", "#ffffff", "#12c90e", "#1382ed", "#ffe400", "#b400ff", "#ff3600"]
 
 
 def num(value):

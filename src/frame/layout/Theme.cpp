@@ -65,7 +65,7 @@ std::string_view SpriteOf(BarStyle style) {
 Insets PaddingOf(PanelStyle style) { return kPanelLooks[static_cast<int>(style)].padding; }
 
 Color GradeColor(int grade) {
-  constexpr uint32_t kColors[] = {0x6d6789, 0xb9bfca, 0x5fd06a, 0x4aa8ff, 0xc06bff, 0xff9a3c, 0xff4f5e};
+  constexpr uint32_t kColors[] = {0x6b6b6b, 0xffffff, 0x12c90e, 0x1382ed, 0xffe400, 0xb400ff, 0xff3600};
   return Color::Hex(kColors[std::clamp(grade, 0, static_cast<int>(std::size(kColors)) - 1)]);
 }
 

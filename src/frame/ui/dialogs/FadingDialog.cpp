@@ -1,0 +1,54 @@
+#include "frame/ui/dialogs/FadingDialog.h"
+
+#include "frame/ui/anim/AniUtil.h"
+
+namespace morvane {
+
+void FadingDialog::OpenDialog(std::function<void()> onHide) {
+  if (visible_) return;
+  visible_ = true;
+  onHide_ = std::move(onHide);
+  fade_.Stop();
+  SetActive(true);
+  Object().MoveToFront();
+  Group().SetInteractable(true);
+  OnChangeDialogAlpha(0);
+  EnterStack();
+  OnWillOpen();
+  if (!visible_) return;
+
+  if (openTime > 0) {
+    fade_ = AniUtil::StartSmoothLerp(
+        *this, openTime, [this](float f) { OnChangeDialogAlpha(f); }, [this] { OnOpen(); });
+  } else {
+    OnChangeDialogAlpha(1);
+    OnOpen();
+  }
+}
+
+void FadingDialog::CloseDialog() {
+  if (!visible_) return;
+  OnWillClose();
+  const std::function<void()> onHide = std::exchange(onHide_, {});
+  visible_ = false;
+  fade_.Stop();
+  Group().SetInteractable(false);
+
+  const float start = Group().Alpha();
+  if (start > 0 && Object().IsActiveInHierarchy()) {
+    fade_ = AniUtil::StartSmoothLerp(
+        *this, closeTime, [this, start](float f) { OnChangeDialogAlpha((1 - f) * start); },
+        [this] { FinishClosing(); });
+  } else {
+    FinishClosing();
+  }
+  LeaveStack();
+  if (onHide) onHide();
+}
+
+void FadingDialog::FinishClosing() {
+  OnClose();
+  if (!visible_) SetActive(false);
+}
+
+}  // namespace morvane
