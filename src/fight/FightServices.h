@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "config/enums/Enums.h"
 #include "engine/base/Event.h"
@@ -41,7 +40,7 @@ class IFightPlayer {
   virtual void ForEachFightUsingItem(const Visitor<UserFightUsingItem>& action) const = 0;
   virtual void ForEachFightBuffItem(const Visitor<UserFightBuffItem>& action) const = 0;
   virtual const UserFightUsingItem* GetFightUsingItem(int itemNumber) const = 0;
-  virtual const UserFightBuffItem* GetFightBuffItem(int itemNumber) const = 0;
+  virtual bool IsFightBuffItemValid(int itemNumber) const = 0;
   virtual bool UseUsingItem(int itemNumber, int count) = 0;
   virtual bool UseBuffItem(int itemNumber, int count) = 0;
   virtual void SwitchOffUsingItem(int itemNumber) = 0;

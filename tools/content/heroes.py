@@ -20,13 +20,13 @@ WALK_SPEED = 2.0
 Hero = namedtuple("Hero", "name title ranged seconds_per_hit hp weapon magic defense ward slot crit crit_damage "
                           "dodge growth")
 HEROES = {
-    1: Hero("Aegis", "The Last Bulwark", False, 1.0, (900, 55), (30, 3), (0, 0), (3, 1), (8, 2), (12, 1),
+    1: Hero("Aegis", "The Last Bulwark", False, 1.0, (900, 55), (30, 3), (0, 0), (3, 1), (8, 2), (20, 1),
             (5, 0.1), (50, 1), (0, 0), (1, 0.5, 2, 0.5)),
-    2: Hero("Gaia", "Voice of the Wildwood", True, 1.1, (720, 40), (10, 1), (22, 2), (1, 0), (14, 3), (17, 2),
-            (5, 0.1), (50, 1), (4, 0.05), (0.5, 0.5, 1, 2)),
-    3: Hero("Kodiak", "The Winter Bear", False, 1.5, (1000, 60), (52, 5), (0, 0), (1, 0), (5, 1), (12, 1),
+    2: Hero("Gaia", "Voice of the Wildwood", True, 1.1, (850, 48), (10, 1), (22, 2), (2, 0), (14, 3), (24, 1),
+            (5, 0.1), (50, 1), (4, 0.05), (0.5, 0.5, 1, 1.5)),
+    3: Hero("Kodiak", "The Winter Bear", False, 1.5, (1000, 60), (52, 5), (0, 0), (1, 0), (5, 1), (20, 1),
             (8, 0.1), (90, 2), (0, 0), (2, 0.5, 1, 0.5)),
-    4: Hero("Ares", "The Red Duelist", False, 0.65, (700, 38), (22, 2), (0, 0), (1, 0), (6, 2), (12, 1),
+    4: Hero("Ares", "The Red Duelist", False, 0.65, (700, 38), (22, 2), (0, 0), (1, 0), (6, 2), (20, 1),
             (18, 0.2), (70, 1.5), (14, 0.12), (1, 2, 0.5, 0.5)),
 }
 

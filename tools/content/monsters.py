@@ -3,8 +3,8 @@ from collections import namedtuple
 
 from .heroes import RANGED_REACH
 
-BASE_HP, HP_PER_LEVEL = 75, 0.28  # the gains are shares of the base
-BASE_DAMAGE, DAMAGE_PER_LEVEL = 11, 0.09
+BASE_HP, HP_PER_LEVEL = 120, 0.19  # the gains are shares of the base
+BASE_DAMAGE, DAMAGE_PER_LEVEL = 10, 0.1
 CRIT_DAMAGE = 50
 
 # Monsters stand still, so even the shortest reach must cover a ranged hero; casters also hit from the second rank.

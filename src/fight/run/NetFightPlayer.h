@@ -22,7 +22,7 @@ class NetFightPlayer final : public IFightPlayer {
   void ForEachFightUsingItem(const Visitor<UserFightUsingItem>& action) const override;
   void ForEachFightBuffItem(const Visitor<UserFightBuffItem>& action) const override;
   const UserFightUsingItem* GetFightUsingItem(int itemNumber) const override;
-  const UserFightBuffItem* GetFightBuffItem(int itemNumber) const override;
+  bool IsFightBuffItemValid(int itemNumber) const override;
   bool UseUsingItem(int itemNumber, int count) override;
   bool UseBuffItem(int itemNumber, int count) override;
   void SwitchOffUsingItem(int itemNumber) override;

@@ -28,7 +28,7 @@ class SlotFight : public FightDriver {
   InputLogic& SlotInput() { return input_; }
   // Its OnNeedSpinCount asks for the fight's shop.
   FightSceneInputLogicContext& InputLogicContext() { return inputContext_; }
-  // Its OnRelicSlotUnlocked wants announcing.
+  // Its OnRelicSlotUnlocked is announced with a RelicSlotNotice.
   FightDataRunner& Runner() { return *runner_; }
   // A mission is paid when the mission panel answers OnCompleted with OnMissionPopup.
   FightSlotMissions& SlotMissions() { return missions_; }

@@ -7,6 +7,7 @@
 #include "engine/base/Numeric.h"
 #include "fight/FightViewLogic.h"
 #include "fight/slot/SlotmachineLogic.h"
+#include "frame/data/Translations.h"
 #include "net/player/ItemRecords.h"
 
 namespace morvane {
@@ -16,6 +17,9 @@ namespace {
 constexpr int kBaseSpinCount = 20;
 
 }  // namespace
+
+RelicSlotNotice::RelicSlotNotice(int slotIndex)
+    : Title(Tr("relic/unlock")), Message(Tr("relic/fmt/unlock", slotIndex + 1)) {}
 
 FightDataRunner::FightDataRunner(const FightViewLogic& fight) : fight_(fight), services_(fight.Services()) {
   services_.Player.OnUpdateFightUsingItem().Subscribe(this, [this] { RefreshUsingItems(); });
@@ -56,15 +60,14 @@ void FightDataRunner::RefreshBuffItems() {
   });
 }
 
-const UserFightBuffItem* FightDataRunner::ValidBuff(FightBuffItemType type) const {
+int FightDataRunner::ValidBuff(FightBuffItemType type) const {
   const int number = activeBuffs_[static_cast<size_t>(type)];
-  const UserFightBuffItem* buff = number != 0 ? services_.Player.GetFightBuffItem(number) : nullptr;
-  return buff && buff->IsValid() ? buff : nullptr;
+  return number != 0 && services_.Player.IsFightBuffItemValid(number) ? number : 0;
 }
 
 int FightDataRunner::BuffBetting(FightBuffItemType type) const {
-  const UserFightBuffItem* buff = ValidBuff(type);
-  return buff ? TruncateToInt(services_.Config.GetFightBuffItem(buff->ItemNumber)->BuffParm) : 0;
+  const int buff = ValidBuff(type);
+  return buff ? TruncateToInt(services_.Config.GetFightBuffItem(buff)->BuffParm) : 0;
 }
 
 int FightDataRunner::BettingLevel() const {
@@ -101,8 +104,8 @@ void FightDataRunner::OnUseBettingUpItem(int count) {
 }
 
 bool FightDataRunner::UseWildCard() {
-  const UserFightBuffItem* buff = ValidBuff(FightBuffItemType::WildCardSlot);
-  if (!buff || !services_.Player.UseBuffItem(buff->ItemNumber, 1)) return false;
+  const int buff = ValidBuff(FightBuffItemType::WildCardSlot);
+  if (!buff || !services_.Player.UseBuffItem(buff, 1)) return false;
   services_.Achievements.OnUseFightItemWildCardSlot(1);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "fight/FightServices.h"
 
@@ -47,7 +48,8 @@ class FightDataRunner : public Tracked {
   void RefreshUsingItems();
   void RefreshBuffItems();
   void ReadRelicSlotCost();
-  const UserFightBuffItem* ValidBuff(FightBuffItemType type) const;
+  // The item number of that buff while it is in force, else 0.
+  int ValidBuff(FightBuffItemType type) const;
   int BuffBetting(FightBuffItemType type) const;
 
   const FightViewLogic& fight_;
@@ -57,6 +59,14 @@ class FightDataRunner : public Tracked {
   std::array<int, static_cast<size_t>(FightBuffItemType::NumValues)> activeBuffs_{};
   int nextRelicSlot_ = -1;
   int relicSlotKillCount_ = -1;  // Negative when no slot is left to unlock.
+};
+
+// The toast that announces an unlocked relic slot.
+struct RelicSlotNotice {
+  explicit RelicSlotNotice(int slotIndex);
+
+  std::string Title;
+  std::string Message;
 };
 
 // A boss fight has a fixed number of spins, which hit three times as hard.
