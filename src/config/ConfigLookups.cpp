@@ -6,17 +6,19 @@
 
 namespace morvane {
 
-ConfigLookups::ConfigLookups() : configs_(std::make_unique<GameConfigs>()) {}
+ConfigLookups::ConfigLookups() : configs_(ownShelf_.emplace_back(std::make_unique<GameConfigs>()).get()) {}
 ConfigLookups::~ConfigLookups() = default;
 
 bool ConfigLookups::Load(std::string_view text) {
   auto fresh = std::make_unique<GameConfigs>();
   const bool loaded = GameConfigLoader(*fresh).LoadFromString(text);
   loadingError_ = fresh->LoadingError;
+  if (!loaded) return false;
+
   // Every restart loads the same document again, which must not pile up copies of it.
-  if (loaded && fresh->ConfigsHash != configs_->ConfigsHash)
-    retired_.push_back(std::exchange(configs_, std::move(fresh)));
-  return loaded;
+  const auto same = std::ranges::find(*shelf_, fresh->ConfigsHash, &GameConfigs::ConfigsHash);
+  configs_ = (same != shelf_->end() ? *same : shelf_->emplace_back(std::move(fresh))).get();
+  return true;
 }
 
 bool ConfigLookups::LoadBundled() { return Load(GameConfigLoader::BundledText()); }

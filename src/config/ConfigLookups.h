@@ -125,11 +125,17 @@ class ConfigLookups {
   void ForEachAdvertisement(const Action<VideoAdvertisementConfig>& action) const;
 
  protected:
+  // One entry for each different document that was loaded.
+  using Shelf = std::vector<std::unique_ptr<GameConfigs>>;
+
+  // Keeps what is loaded from now on somewhere that outlives this object.
+  void UseShelf(Shelf& shelf) { shelf_ = &shelf; }
   GameConfigs& MutableConfigs() { return *configs_; }
 
  private:
-  std::unique_ptr<GameConfigs> configs_;
-  std::vector<std::unique_ptr<GameConfigs>> retired_;
+  Shelf ownShelf_;
+  Shelf* shelf_ = &ownShelf_;
+  GameConfigs* configs_;
   std::string loadingError_;
 };
 

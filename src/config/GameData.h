@@ -1,21 +1,22 @@
 // The application's configuration service: the lookups of ConfigLookups, kept in the player's language, with the
-// display names of rewards and the user's options. It is made before every other service and lives for the whole run.
+// display names of rewards and the user's options. It is made before every other service. The records it hands out
+// stay valid until the application ends, across reloads and restarts.
 #pragma once
 
 #include "config/ConfigLookups.h"
 #include "config/client/UserGameOptionInfo.h"
 #include "config/dungeons/GoldDungeonRoll.h"
 #include "engine/base/Event.h"
-#include "engine/scene/Component.h"
+#include "frame/context/AppContextBehaviour.h"
 
 namespace morvane {
 
-class GameData : public Component, public ConfigLookups, public GoldDungeonRoll {
+class GameData : public AppContextBehaviour, public ConfigLookups, public GoldDungeonRoll {
  public:
   // nullptr while the application has none.
   static GameData* Current();
 
-  void OnStartup();
+  void OnStartup() override;
 
   void LoadTranslations(bool fromInternet = false);
   // Loads the bundled document. On failure the previous configuration stays, and LoadingError says what is wrong.
@@ -49,10 +50,12 @@ class GameData : public Component, public ConfigLookups, public GoldDungeonRoll 
   using ConfigLookups::LoadBundled;
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnUpdateTranslations();
   void OnConfigDataUpdated();
 
   UserGameOptionInfo gameOption_;
+  bool started_ = false;
 };
 
 }  // namespace morvane

@@ -9,10 +9,6 @@ namespace morvane {
 
 namespace {
 
-bool IsItemGrade(ItemGradePosition grade) {
-  return grade >= ItemGradePosition::Normal && grade <= ItemGradePosition::Legend;
-}
-
 void AppendAttributes(std::vector<ItemAttributeInfo>& list, const std::vector<ItemAttrIDs>& ids,
                       const std::vector<float>& values) {
   for (size_t i = 0; i < ids.size(); ++i) list.push_back({ids[i], values[i]});

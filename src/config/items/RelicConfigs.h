@@ -12,6 +12,11 @@
 
 namespace morvane {
 
+// Whether an item can have this grade.
+constexpr bool IsItemGrade(ItemGradePosition grade) {
+  return grade >= ItemGradePosition::Normal && grade <= ItemGradePosition::Legend;
+}
+
 struct RelicItemConfigScript {
   void Members(JsonMembers& m);
   bool IsValid() const;
