@@ -29,3 +29,7 @@ int main(int argc, char** argv) {
   }
   return EXIT_FAILURE;
 }
+
+// The graphics driver keeps a few allocations of its own until the process ends. Once its library is unloaded the
+// leak checker can no longer name it, so the driver stays loaded and the sanitizer runs can suppress it by name.
+extern "C" int dlclose(void* /*library*/) { return 0; }
