@@ -1,0 +1,46 @@
+// How the pages of the lobby are filled. The lobby owns the five slots, the tabs and the top bar; the areas that own
+// the pages (heroes, relics, stones, dungeons) sit above the lobby, so they register a builder for their slot when the
+// game is wired, and the lobby calls it each time the scene is made.
+//
+//   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, [](Box page) { BuildDungeonPage(page); });
+//
+// The builder fills `page`, a stack the size of the page area. A page that wants to hear when it is shown, or to take
+// the back key, adds a LobbyPageUI (or a subclass) to the page object.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "frame/layout/Box.h"
+
+namespace morvane {
+
+class IUserPossessionContext;
+
+// In the order of the tabs, which is also the order of the pages.
+enum class LobbyPage { RelicsPage, HerosPage, DungeonsPage, NineStonePage, ShopPage, NumValues };
+
+constexpr int kLobbyPageCount = static_cast<int>(LobbyPage::NumValues);
+constexpr LobbyPage kLobbyHomePage = LobbyPage::DungeonsPage;
+constexpr bool IsLobbyPage(LobbyPage page) { return page >= LobbyPage::RelicsPage && page < LobbyPage::NumValues; }
+
+class LobbyPages {
+ public:
+  using Builder = std::function<void(Box page)>;
+
+  // A later builder for the same page replaces the earlier one.
+  void Register(LobbyPage page, Builder builder);
+  bool IsRegistered(LobbyPage page) const;
+  // Does nothing for a page without a builder.
+  void Build(LobbyPage page, Box slot) const;
+
+  // Where the currency bar reads the player's amounts; none shows zeros.
+  void SetPossessions(std::function<IUserPossessionContext*()> source) { possessions_ = std::move(source); }
+  IUserPossessionContext* Possessions() const { return possessions_ ? possessions_() : nullptr; }
+
+ private:
+  std::array<Builder, kLobbyPageCount> builders_{};
+  std::function<IUserPossessionContext*()> possessions_;
+};
+
+}  // namespace morvane

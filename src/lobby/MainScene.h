@@ -1,0 +1,71 @@
+// The lobby, the hub between fights: five pages under a tab bar, a top bar of currencies and buttons, the news
+// ticker and the notice page. Every other scene comes back here through MainScene::Load, which may ask for a page.
+// The back key walks the notice page, the current page, the home page and finally the question whether to quit.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "frame/ui/ButtonControl.h"
+#include "lobby/LobbyPages.h"
+
+namespace morvane {
+
+class LobbyPageUI;
+class NoticeViewPopup;
+class Label;
+
+class MainScene : public Component {
+ public:
+  using PageIndex = LobbyPage;
+  static constexpr std::string_view SceneName = "MainScene";
+
+  struct TopBar {
+    ButtonControl& achievements;
+    ButtonControl& notice;
+    ButtonControl& mailBox;
+    ButtonControl& dailyRewards;
+    ButtonControl& rank;
+    ButtonControl& setting;
+  };
+
+  struct View {
+    std::array<SceneObject*, kLobbyPageCount> pages;
+    std::array<ButtonControl*, kLobbyPageCount> tabs;
+    TopBar topBar;
+    NoticeViewPopup& notice;
+    // The yes/no question before quitting.
+    SceneObject& quitQuestion;
+    ButtonControl& quitYes;
+    ButtonControl& quitNo;
+  };
+
+  explicit MainScene(View view) : view_(view) {}
+
+  // The only way back to the lobby. From another scene it switches to the lobby, which then shows `page` once;
+  // inside the lobby it shows `page` at once. NumValues asks for no page: the lobby opens on its home page.
+  static void Load(PageIndex page = PageIndex::NumValues);
+  static PageIndex ReservedPage();
+  static void SetReservedPage(PageIndex page);
+  // The lobby of the current scene, or nullptr.
+  static MainScene* Current();
+
+  void ShowPage(PageIndex page);
+  PageIndex CurrentPage() const { return current_; }
+  // Always handles the key.
+  bool OnBackBtn();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void Update() override;
+
+ private:
+  LobbyPageUI* PageUIAt(PageIndex page) const;
+  void UpdateTabs();
+
+  View view_;
+  PageIndex current_ = kLobbyHomePage;
+};
+
+}  // namespace morvane

@@ -1,0 +1,105 @@
+#include "lobby/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/Preferences.h"
+#include "engine/scene/Engine.h"
+#include "lobby/MainSceneLayout.h"
+#include "lobby/notice/NoticeTicker.h"
+#include "lobby/notice/NoticeViewPopup.h"
+
+namespace morvane {
+namespace {
+
+using Page = MainScene::PageIndex;
+
+TEST(NoticeTickerTest, EachTextTakesSixteenSecondsAndTheTextsComeRound) {
+  NoticeTickerMotion motion;
+  motion.Start(3, [](int index) { return 100.0f * static_cast<float>(index + 1); });
+  motion.Advance(7.5f);
+  EXPECT_FLOAT_EQ(motion.Offset(), 50);
+  motion.Advance(8.0f);  // 15.5 s: past the edge, still the first text.
+  EXPECT_EQ(motion.Index(), 0);
+  EXPECT_GT(motion.Offset(), 100);
+  motion.Advance(0.5f);
+  EXPECT_EQ(motion.Index(), 1);
+  EXPECT_FLOAT_EQ(motion.Offset(), 0);
+  motion.Advance(0);  // A stopped game clock.
+  EXPECT_FLOAT_EQ(motion.Offset(), 0);
+  for (int i = 0; i < 2 * 32; ++i) motion.Advance(0.5f);
+  EXPECT_EQ(motion.Index(), 0);
+}
+
+class LobbyTest : public testing::Test {
+ protected:
+  LobbyTest() {
+    engine_.Clock().utcSeconds = 1.8e9;
+    engine_.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
+    engine_.RegisterScene("Elsewhere", [](SceneObject&) {});
+  }
+
+  void Run(int frames = 10) {
+    for (int i = 0; i < frames; ++i) engine_.Step(1.0f / 30);
+  }
+
+  Engine engine_;
+};
+
+TEST_F(LobbyTest, MissingTextsShowTheirKeysSoThereAreAlwaysEight) {
+  const std::vector<std::string> notices = NoticeTicker::MakeNotices(7);
+  ASSERT_EQ(notices.size(), 8u);
+  EXPECT_NE(notices, NoticeTicker::MakeNotices(8));
+}
+
+TEST_F(LobbyTest, AReservedPageIsShownOnceAndALoadInsideTheLobbyShowsThePageAtOnce) {
+  engine_.LoadScene("Elsewhere");
+  Run();
+  MainScene::Load(Page::RelicsPage);
+  Run();
+  ASSERT_NE(MainScene::Current(), nullptr);
+  EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::RelicsPage);
+  EXPECT_EQ(MainScene::ReservedPage(), Page::NumValues);
+
+  MainScene::Load(Page::ShopPage);
+  Run(1);
+  EXPECT_EQ(engine_.SceneName(), MainScene::SceneName);
+  EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::ShopPage);
+
+  engine_.LoadScene("Elsewhere");
+  Run();
+  MainScene::Load(Page::NumValues);
+  Run();
+  EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::DungeonsPage);
+}
+
+TEST_F(LobbyTest, TheBackKeyGoesHomeAndThenAsksBeforeQuitting) {
+  MainScene::Load(Page::NineStonePage);
+  Run();
+  MainScene& lobby = *MainScene::Current();
+  SceneObject& question = *engine_.SceneRoot().Find("Canvas/QuitQuestion");
+  lobby.OnBackBtn();
+  EXPECT_EQ(lobby.CurrentPage(), Page::DungeonsPage);
+  EXPECT_FALSE(question.IsActive());
+  lobby.OnBackBtn();
+  EXPECT_TRUE(question.IsActive());
+  lobby.OnBackBtn();
+  EXPECT_FALSE(question.IsActive());
+  EXPECT_FALSE(engine_.IsQuitRequested());
+}
+
+TEST_F(LobbyTest, NoticesSwitchedOffStayOffUntilTheNextDay) {
+  Preferences& preferences = engine_.Service<Preferences>();
+  const DateTime now = DateTime::FromUnixSeconds(engine_.Clock().utcSeconds);
+  EXPECT_TRUE(NoticeViewPopup::TryNoticeOpenAvailable());
+  preferences.SetString(NoticeViewPopup::kPreferenceKey, std::to_string(EncodeNoticeMoment(now)));
+  EXPECT_FALSE(NoticeViewPopup::TryNoticeOpenAvailable());
+  preferences.SetString(NoticeViewPopup::kPreferenceKey, std::to_string(EncodeNoticeMoment(now.AddDays(-1))));
+  EXPECT_TRUE(NoticeViewPopup::TryNoticeOpenAvailable());
+  preferences.SetString(NoticeViewPopup::kPreferenceKey, "soon");
+  EXPECT_FALSE(NoticeViewPopup::TryNoticeOpenAvailable());
+  EXPECT_LT(EncodeNoticeMoment(now), 0);
+  EXPECT_EQ(DecodeNoticeMoment(std::to_string(EncodeNoticeMoment(now))), now);
+}
+
+}  // namespace
+}  // namespace morvane
