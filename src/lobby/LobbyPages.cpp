@@ -1,10 +1,7 @@
 #include "lobby/LobbyPages.h"
 
 namespace morvane {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void LobbyPages::Register(LobbyPage page, Builder builder) {
   if (IsLobbyPage(page)) builders_[static_cast<size_t>(page)] = std::move(builder);

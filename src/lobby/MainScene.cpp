@@ -14,7 +14,6 @@ struct LobbyReservation {
   MainScene::PageIndex page = MainScene::PageIndex::NumValues;
 };
 
-
 }  // namespace
 
 void MainScene::Load(PageIndex page) {

@@ -7,9 +7,14 @@ namespace {
 
 TEST(LocalWebViewTest, OnlyWebAddressesLoad) {
   const std::pair<std::string_view, bool> cases[] = {
-      {"https://morvane.example/notice", true}, {"HTTP://morvane.example", true}, {"https://", false},
-      {"javascript:alert(1)", false},           {"file:///etc/passwd", false},    {"https://a b", false},
-      {"https://a\nb", false},                  {"", false},
+      {"https://morvane.example/notice", true},
+      {"HTTP://morvane.example", true},
+      {"https://", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"https://a b", false},
+      {"https://a\nb", false},
+      {"", false},
   };
   for (const auto& [url, allowed] : cases) EXPECT_EQ(IsWebAddress(url), allowed) << url;
 }

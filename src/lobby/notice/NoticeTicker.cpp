@@ -41,7 +41,8 @@ std::vector<std::string> NoticeTicker::MakeNotices(uint64_t seed) {
 }
 
 void NoticeTicker::OnCreate() {
-  notices_ = MakeNotices(static_cast<uint64_t>(Engine::Current().Clock().utcSeconds * 1000) ^ Random::Cosmetic().Next());
+  notices_ =
+      MakeNotices(static_cast<uint64_t>(Engine::Current().Clock().utcSeconds * 1000) ^ Random::Cosmetic().Next());
 }
 
 void NoticeTicker::OnEnable() { StartRoutine(Run()); }

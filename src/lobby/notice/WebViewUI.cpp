@@ -50,9 +50,9 @@ void WebViewUI::OpenWebView(std::string_view /*url*/) {
   webView_ = MakeWebView();
   webView_->SetMessageHandler([](const std::string& message) { LogInfo(FormatText("CallFromJS[{0}]", message)); });
   const Vec2 screen = UiSystem::Current().ScreenSize();
-  webView_->SetMargins({Scaled(margins_.left, screen.x, kReferenceSize.x), Scaled(margins_.top, screen.y, kReferenceSize.y),
-                        Scaled(margins_.right, screen.x, kReferenceSize.x),
-                        Scaled(margins_.bottom, screen.y, kReferenceSize.y)});
+  webView_->SetMargins(
+      {Scaled(margins_.left, screen.x, kReferenceSize.x), Scaled(margins_.top, screen.y, kReferenceSize.y),
+       Scaled(margins_.right, screen.x, kReferenceSize.x), Scaled(margins_.bottom, screen.y, kReferenceSize.y)});
   webView_->LoadUrl(homePageUrl_);
   webView_->SetVisible(true);
   ShowAddress();
