@@ -7,11 +7,14 @@
 namespace morvane {
 
 struct NetSettings {
-  // "https://host:port", without a closing slash.
-  std::string GatewayServerUrl;
-  std::string GoogleWebClientId;
+  // "https://host:port", without a closing slash. The game server's address comes from the gateway.
+  std::string GatewayServerUrl = {};
+  // A certificate file that is trusted for the gateway's host and port, and for no other, as the local server makes
+  // its own certificate. Empty: only the system's authorities are trusted. Checking is never switched off.
+  std::string GameServerCertificateFile = {};
+  std::string GoogleWebClientId = {};
   // The application's page in the store, for the forced update.
-  std::string StorePageUrl;
+  std::string StorePageUrl = {};
 };
 
 }  // namespace morvane

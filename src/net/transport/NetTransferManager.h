@@ -9,12 +9,12 @@
 
 #include "engine/scene/Component.h"
 #include "net/http/NetWWWTransferJob.h"
+#include "net/transport/WireCall.h"
 #include "net/wire/AccountMessages.h"
 
 namespace morvane {
 
 class PopupTryNetworkConnect;
-struct WireCall;
 
 // The request that renews the token.
 struct QORAuthorizationRequestInfo {
@@ -40,7 +40,9 @@ class NetTransferManager : public Component {
   void SendServerMessage(WireCall call);
   // Foreground requests that have not been answered.
   int CurrentRequestCount() const { return currentRequestCount_; }
-  bool IsIdle() const { return requests_.empty(); }
+  bool IsIdle() const { return requests_.empty() && !tokenRetrieval_; }
+  // The fatal error that was shown, as its message key; empty while there was none.
+  const std::string& FatalMessageKey() const { return fatalMessageKey_; }
 
   void SetAccessToken(const NetUserAccessToken& token);
   bool IsVaildAccessToken() const;
@@ -54,37 +56,43 @@ class NetTransferManager : public Component {
   void Update() override;
 
  private:
+  // A 401 that is still refused after this many renewals ends in the fatal screen.
+  static constexpr int kMaxRenewalsPerRequest = 2;
+  static constexpr int kPromptsPerRetry = 3;
+
   struct Request {
     std::unique_ptr<NetWWWTransferJob> job;
-    bool authorised = false;
-    int refusals = 0;
-    bool awaitsPlayer = false;
+    WireCall call;
+    int renewals = 0;
+    bool waiting = false;
     Handle<PopupTryNetworkConnect> prompt;
   };
 
-  void JsWWWPost(std::string url, WireCall call);
+  void JsWWWPost(std::string url, WireCall call, bool authorised);
+  void OnReply(Request& request, const HttpReply* reply);
   void OnRecvWWWRequest(Request& request);
   void OnUnauthorized(Request& request);
   void ExecuteNetworkError(Request& request);
-  void AskPlayer(Request& request);
   void Finish(Request& request);
   void OnFireFatalNetworkError(Request* request, std::string_view messageKey);
   void ShowFatalError();
   void OnRenewalEnded(const HttpReply& reply);
   void UpdateRequestCount(int count);
+  IHttpClient& Http();
 
   IHttpClient* http_ = nullptr;
   std::optional<ServerInfo> gameServerInfo_;
   std::list<Request> requests_;
   int currentRequestCount_ = 0;
-  // Waits here while no scene is current.
   std::string fatalMessageKey_;
 
   std::string authorizationStr_;
   DateTime accessTokenExpiredTime_;
   std::optional<QORAuthorizationRequestInfo> renewal_;
+  std::optional<NetUserAccessToken> accessToken_;
   std::unique_ptr<NetWWWTransferJob> tokenRetrieval_;
   std::vector<std::function<void(bool)>> renewalWaiters_;
+  Lifetime renewalLife_;
 };
 
 }  // namespace morvane

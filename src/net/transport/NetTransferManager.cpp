@@ -1,0 +1,238 @@
+#include "net/transport/NetTransferManager.h"
+
+#include "engine/base/TextFormat.h"
+#include "engine/base/UniqueId.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/time/TimeManager.h"
+#include "net/http/CurlHttpClient.h"
+#include "net/transport/NetScreens.h"
+#include "net/transport/NetSettings.h"
+#include "net/transport/PopupTryNetworkConnect.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kJsonType = "application/json";
+constexpr std::string_view kHttpsScheme = "https://";
+constexpr std::string_view kFatalTitleKey = "error/type/network";
+constexpr std::string_view kNetworkMessageKey = "error/msg/network";
+constexpr std::string_view kTokenMessageKey = "error/msg/token";
+// The client counts a token as expired this long before the server does.
+constexpr int64_t kTokenMarginSeconds = 300;
+
+struct TransportSlot {
+  Handle<NetTransferManager> instance;
+};
+
+bool IsJsonReply(const HttpReply* reply) {
+  if (!reply || reply->IsNetworkError() || reply->IsHttpError()) return false;
+  const std::string* type = FindHeader(reply->Headers, "Content-Type");
+  return type && type->find(kJsonType) != std::string::npos;
+}
+
+HttpHeaders JsonHeaders() { return {{"Content-Type", std::string(kJsonType)}}; }
+
+}  // namespace
+
+NetTransferManager& NetTransferManager::Instance() {
+  TransportSlot& slot = Engine::Current().Service<TransportSlot>();
+  if (!slot.instance)
+    slot.instance = Engine::Current().PersistentRoot().CreateChild("NetTransferManager").Add<NetTransferManager>();
+  return *slot.instance;
+}
+
+void NetTransferManager::OnCreate() { Http(); }
+
+IHttpClient& NetTransferManager::Http() {
+  if (!http_) {
+    http_ = Engine::Current().FindService<IHttpClient>();
+    if (!http_) http_ = &Engine::Current().Provide<IHttpClient>(std::make_unique<CurlHttpClient>());
+  }
+  return *http_;
+}
+
+void NetTransferManager::Update() { Http().Poll(); }
+
+void NetTransferManager::OnStartup(std::function<void(const ServerInfo*)> action) {
+  const NetSettings* settings = Engine::Current().FindService<NetSettings>();
+  const std::string gateway = settings ? settings->GatewayServerUrl : "";
+  const ReqTransferServerInfo query{.DeviceType = static_cast<int>(UserDeviceType::Android),
+                                    .Version = std::string(kApplicationVersion)};
+  WireCall call = MakeWireCall(Api::kServerInfo, query, Bind(this, [this, action](const ServerInfo* reply) {
+                                 if (reply) {
+                                   gameServerInfo_ = *reply;
+                                   std::string& address = gameServerInfo_->ServerAddr;
+                                   if (reply->CompareVersion() && reply->Operation() == EOperationStatus::Operation &&
+                                       !address.starts_with(kHttpsScheme)) {
+                                     address.insert(0, kHttpsScheme);
+                                   }
+                                 }
+                                 action(GameServerInfo());
+                               }));
+  // The gateway's path is given relative to its host.
+  std::string url = gateway + call.Path;
+  JsWWWPost(std::move(url), std::move(call), false);
+}
+
+void NetTransferManager::SendServerMessage(WireCall call) {
+  if (!gameServerInfo_ || gameServerInfo_->Operation() != EOperationStatus::Operation) return;
+  const bool authorised = call.Token;
+  std::string url = gameServerInfo_->ServerAddr + call.Path;
+  JsWWWPost(std::move(url), std::move(call), authorised);
+}
+
+void NetTransferManager::JsWWWPost(std::string url, WireCall call, bool authorised) {
+  if (!call.Background) UpdateRequestCount(+1);
+  Request& request = requests_.emplace_back();
+  request.call = std::move(call);
+
+  HttpHeaders headers = JsonHeaders();
+  headers.emplace_back(Api::kRequestIdHeader, MakeUniqueId());
+  NetTransferCashChunk chunk{
+      .Method = WWWRequestMethod::POST,
+      .Url = std::move(url),
+      .Body = request.call.Body,
+      .Head = std::move(headers),
+      .AsyncCallback = [this, &request](const TransferResult& result) { OnReply(request, result.Handler); }};
+  request.job =
+      std::make_unique<NetWWWTransferJob>(std::move(chunk), Http(), request.call.Retries,
+                                          [this, &request](NetWWWTransferJob&) { OnRecvWWWRequest(request); });
+
+  if (!authorised) return request.job->Exec();
+  if (IsVaildAccessToken()) return request.job->Exec(authorizationStr_);
+  request.waiting = true;
+  ExecuteTokenRetrieval(Bind(this, [this, &request](bool) {
+    // A renewal that was refused ends through the 401 path, which the server gives an old token.
+    request.waiting = false;
+    request.job->Exec(authorizationStr_);
+  }));
+}
+
+void NetTransferManager::OnReply(Request& request, const HttpReply* reply) {
+  if (!request.call.Background) UpdateRequestCount(-1);
+  const auto onReply = std::move(request.call.OnReply);
+  if (!onReply) return;
+  if (IsJsonReply(reply)) {
+    onReply(&reply->Body);
+  } else {
+    onReply(nullptr);
+  }
+}
+
+void NetTransferManager::OnRecvWWWRequest(Request& request) {
+  NetWWWTransferJob& job = *request.job;
+  if (job.Job() == WWWRequestStates::Aborted) return Finish(request);
+  if (job.Job() == WWWRequestStates::Finished) {
+    if (!job.Request()) return;
+    if (job.Request()->Status == HttpReply::kUnauthorized) return OnUnauthorized(request);
+    job.ExecAsyncCallback();
+    return Finish(request);
+  }
+  const bool timedOut = job.Request() && job.Request()->Error == HttpReply::kTimeoutError;
+  if (!timedOut && job.IsAvailableConnectionRetry()) return job.ReExec();
+  ExecuteNetworkError(request);
+}
+
+void NetTransferManager::OnUnauthorized(Request& request) {
+  if (++request.renewals > kMaxRenewalsPerRequest) return OnFireFatalNetworkError(&request, kNetworkMessageKey);
+  request.waiting = true;
+  ExecuteTokenRetrieval(Bind(this, [this, &request](bool renewed) {
+    request.waiting = false;
+    if (renewed) return request.job->Exec(authorizationStr_);
+    OnFireFatalNetworkError(&request, kNetworkMessageKey);
+  }));
+}
+
+void NetTransferManager::ExecuteNetworkError(Request& request) {
+  NetWWWTransferJob& job = *request.job;
+  if (job.ConnectionCount() >= kPromptsPerRetry * job.RetryCount()) {
+    return OnFireFatalNetworkError(&request, kNetworkMessageKey);
+  }
+  request.waiting = true;
+  request.prompt = PopupTryNetworkConnect::OnPopupUI(Bind(this, [&request](bool retry) {
+    request.waiting = false;
+    if (retry) request.job->ReExec();
+  }));
+}
+
+void NetTransferManager::Finish(Request& request) {
+  request.job.reset();
+  requests_.remove_if([&request](const Request& entry) { return &entry == &request; });
+}
+
+void NetTransferManager::OnFireFatalNetworkError(Request* request, std::string_view messageKey) {
+  if (request) {
+    request->job->ExecAsyncCallback();
+    Finish(*request);
+  }
+  fatalMessageKey_ = messageKey;
+  ShowFatalError();
+}
+
+void NetTransferManager::ShowFatalError() {
+  const std::string title = Tr(kFatalTitleKey);
+  const std::string message = Tr(fatalMessageKey_);
+  LogError(FormatText("{0}: {1}", title, message));
+  const NetScreens* screens = Engine::Current().FindService<NetScreens>();
+  if (screens && screens->OpenFatalErrorScreen) screens->OpenFatalErrorScreen(title, message);
+}
+
+void NetTransferManager::UpdateRequestCount(int count) {
+  currentRequestCount_ += count;
+  const NetScreens* screens = Engine::Current().FindService<NetScreens>();
+  if (screens && screens->SetBusy) screens->SetBusy(currentRequestCount_ >= 1);
+}
+
+void NetTransferManager::SetAccessToken(const NetUserAccessToken& token) {
+  accessToken_ = token;
+  authorizationStr_ = FormatText("bearer {0}", token.Token);
+  accessTokenExpiredTime_ =
+      TimeManager::Now().AddSeconds(static_cast<double>(token.ExpiresSeconds - kTokenMarginSeconds));
+}
+
+bool NetTransferManager::IsVaildAccessToken() const {
+  return accessToken_.has_value() && TimeManager::Now() < accessTokenExpiredTime_;
+}
+
+void NetTransferManager::ExecuteTokenRetrieval(std::function<void(bool)> callback) {
+  if (!renewal_ || !gameServerInfo_) return callback(false);
+  renewalWaiters_.push_back(std::move(callback));
+  if (tokenRetrieval_) return;
+
+  NetTransferCashChunk chunk{.Method = WWWRequestMethod::POST,
+                             .Url = gameServerInfo_->ServerAddr + renewal_->Url,
+                             .Body = renewal_->Body,
+                             .Head = JsonHeaders(),
+                             .AsyncCallback = nullptr};
+  tokenRetrieval_ = std::make_unique<NetWWWTransferJob>(
+      std::move(chunk), Http(), 0, Bind(&renewalLife_, [this](NetWWWTransferJob& job) {
+        const HttpReply ended = job.Request().value_or(HttpReply::NetworkError("No reply"));
+        OnRenewalEnded(ended);
+      }));
+  tokenRetrieval_->Exec();
+}
+
+void NetTransferManager::OnRenewalEnded(const HttpReply& reply) {
+  // The job is dropped after its callback, which may replace the renewal request.
+  const std::unique_ptr<NetWWWTransferJob> ended = std::move(tokenRetrieval_);
+  std::vector<std::function<void(bool)>> waiters = std::exchange(renewalWaiters_, {});
+  if (reply.IsNetworkError() || reply.IsHttpError() || reply.Status != HttpReply::kOk) {
+    // Those who wait stay unanswered: the fatal screen ends the application.
+    fatalMessageKey_ = kTokenMessageKey;
+    return ShowFatalError();
+  }
+
+  bool installed = false;
+  const std::optional<ResultTokenRevalidate> result =
+      IsJsonReply(&reply) ? ReadWireReply<ResultTokenRevalidate>(&reply.Body, Api::kTokenRevalidate.Path)
+                          : std::nullopt;
+  if (result && result->IsVaild() && !result->Token->Token.empty() && renewal_) {
+    const auto install = renewal_->CallBack;
+    if (install) install(*result->Token);
+    installed = true;
+  }
+  for (const auto& waiter : waiters) waiter(installed);
+}
+
+}  // namespace morvane
