@@ -2,6 +2,7 @@
 
 #include "tests/drive/Driver.h"
 #include "tests/drive/scenes/GalleryScene.h"
+#include "tests/drive/scenes/UiKitScene.h"
 
 namespace morvane {
 
@@ -9,7 +10,10 @@ void AddCommands(Driver& driver) {
   AddInputCommands(driver);
   AddScreenCommands(driver);
 
-  driver.onStarted.Add([] { Engine::Current().RegisterScene("Gallery", BuildGalleryScene); });
+  driver.onStarted.Add([] {
+    Engine::Current().RegisterScene("Gallery", BuildGalleryScene);
+    RegisterUiKitScene(Engine::Current());
+  });
 }
 
 }  // namespace morvane

@@ -105,6 +105,14 @@ def rays():
     return svg.fill(beams, svg.radial(128, 128, 126, (WHITE, 0.9), (WHITE, 0)))
 
 
+def spinner():
+    svg = Svg(128, 128)
+    for step in range(8):
+        x, y = polar(64, 64, 44, step * 45)
+        svg.fill(circle(x, y, 8 + step), GOLD, opacity=0.3 + 0.1 * step, outline=INK, width=3)
+    return svg
+
+
 def sign(*strokes, color=BONE, width=9):
     return Svg(64, 64).rod("".join(polyline(*stroke) for stroke in strokes), color, width)
 
@@ -154,6 +162,7 @@ def generate():
         "window": window(), "card": card("#3a2f70", light(VIOLET, 0.15)), "card_lit": card("#55408f", GOLD),
         "inset": inset(), "pill": pill(), "strip": strip(), "ribbon": ribbon(), "button_round": round_button(),
         "backdrop": backdrop(), "divider": divider(), "rays": rays(),
+        "spinner": spinner(),
         "glow": Svg(128, 128).glow(64, 64, 64, WHITE, 1),
         "rounded": sliced(48, 16).fill(rect(0, 0, 48, 48, 14), WHITE),
         "outline": sliced(64, 22).line(rect(3, 3, 58, 58, 16), WHITE, 5),

@@ -58,6 +58,8 @@ constexpr std::string_view kGlow = "sprites/ui/glow";
 constexpr std::string_view kRays = "sprites/ui/rays";
 constexpr std::string_view kRounded = "sprites/ui/rounded";
 constexpr std::string_view kOutline = "sprites/ui/outline";
+// Turns while the game waits.
+constexpr std::string_view kSpinner = "sprites/ui/spinner";
 
 TextStyle StyleOf(TextRole role);
 std::string_view SpriteOf(PanelStyle style);

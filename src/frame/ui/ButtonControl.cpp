@@ -1,11 +1,8 @@
 #include "frame/ui/ButtonControl.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
 
 namespace morvane {
-
-void PlayClickSound() { Engine::Current().Service<Audio>().PlayEffect("fx/click_button", 1); }
 
 void ButtonControl::OnClick() {
   PlayClickSound();

@@ -4,10 +4,9 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
+#include "frame/audio/AudioFx.h"
 
 namespace morvane {
-
-void PlayClickSound();
 
 class ButtonControl : public Component {
  public:

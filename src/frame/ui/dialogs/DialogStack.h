@@ -22,6 +22,8 @@ class DialogStack : public Component {
     }
     return *Current();
   }
+  // The scene's stack, without making one.
+  static Self* Find() { return Current().Get(); }
 
   Dialog* FindDialog(std::string_view name) const {
     const SceneObject* object = Object().Find(name);

@@ -1,0 +1,198 @@
+#include "frame/resources/GameResources.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "frame/resources/SpriteGroups.h"
+
+namespace morvane {
+namespace {
+
+// The effects with the volume at which each sounds right beside the others.
+constexpr std::array<std::pair<std::string_view, float>, 12> kEffects{{
+    {"fx/click_button", 0.8f},
+    {"fx/attack1", 0.7f},
+    {"fx/attack2", 0.7f},
+    {"fx/attack3", 0.7f},
+    {"fx/attack4", 0.7f},
+    {"fx/get_coin", 0.8f},
+    {"fx/skill1", 0.9f},
+    {"fx/skill2", 0.9f},
+    {"fx/skill3", 0.9f},
+    {"fx/skill4", 0.9f},
+    {"fx/slot_success", 0.9f},
+    {"fx/underground_item", 0.8f},
+}};
+
+// By grade position, None first.
+constexpr std::array<std::string_view, GameResources::kGradeCount> kItemGradeFrames{
+    "sprites/grade/frame0", "sprites/grade/frame1", "sprites/grade/frame2", "sprites/grade/frame3",
+    "sprites/grade/frame4", "sprites/grade/frame5", "sprites/grade/frame6"};
+// From the rare grade up.
+constexpr std::array<std::string_view, 4> kStoneGradeFrames{"sprites/grade/stone3", "sprites/grade/stone4",
+                                                            "sprites/grade/stone5", "sprites/grade/stone6"};
+// King, the swords, dark, ground, water, fire, potion.
+constexpr std::array<std::string_view, 7> kStoneTitles{
+    "sprites/ninestone/title/king",   "sprites/ninestone/title/sword", "sprites/ninestone/title/dark",
+    "sprites/ninestone/title/ground", "sprites/ninestone/title/water", "sprites/ninestone/title/fire",
+    "sprites/ninestone/title/potion"};
+
+// Normal to Legend: the colour and the colour of a mark that is switched off.
+constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
+    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
+    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
+    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
+    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
+    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
+    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
+}};
+
+// The possession types Gold to Cash, by value, and the icons of the sprite group.
+constexpr std::array<std::string_view, 6> kPossessionIcons{
+    "", "possession/Gold", "possession/Jewel", "possession/HeroMedal", "possession/TimePiece", "possession/Cash"};
+
+// The reward item types by value.
+enum class Reward {
+  None,
+  Gold,
+  Jewel,
+  HeroMedal,
+  TimePiece,
+  PartsConsumItem,
+  PartsBuildBuffItem,
+  Relic,
+  SoulStone,
+  FightUsingItem,
+  FightBuffItem,
+  NineStoneItem
+};
+
+template <size_t N>
+std::string_view At(const std::array<std::string_view, N>& list, int index) {
+  return index >= 0 && static_cast<size_t>(index) < N ? list[static_cast<size_t>(index)] : std::string_view{};
+}
+
+}  // namespace
+
+const Sprite* CashSpriteGroups::getSprite(std::string_view path, bool errormsg) {
+  const Sprite* sprite = nullptr;
+  if (const auto found = spriteMap_.find(path); found != spriteMap_.end()) {
+    sprite = found->second;
+  } else if (!path.empty() && !nullSprites_.contains(path)) {
+    ++lookups_;
+    sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path);
+    if (sprite) {
+      spriteMap_.emplace(path, sprite);
+    } else {
+      nullSprites_.emplace(path);
+    }
+  }
+  if (!sprite && errormsg) LogError(FormatText("CashSpriteGroups : {0} is not exist ", path));
+  return sprite;
+}
+
+void CashSpriteGroups::Clear() {
+  spriteMap_.clear();
+  nullSprites_.clear();
+}
+
+GameResourcesData::AudioInfo GameResourcesData::GetAudioClip(std::string_view name) {
+  std::string lowered(name);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const auto& [path, volume] : kEffects) {
+    if (path == lowered) return {lowered, std::string(path), volume};
+  }
+  return {};
+}
+
+std::string_view GameResourcesData::ItemGradeFrame(int position) { return At(kItemGradeFrames, position); }
+std::string_view GameResourcesData::StoneGradeFrame(int index) { return At(kStoneGradeFrames, index); }
+std::string_view GameResourcesData::StoneTitleImage(int index) { return At(kStoneTitles, index); }
+
+void GameResources::DoEndScene(std::string_view /*sceneName*/) { cache_.Clear(); }
+
+std::string GameResources::Lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+const Sprite* GameResources::Numbered(std::string_view pattern, int number, bool logs) {
+  return Cached(FormatText(pattern, number), logs);
+}
+
+const Sprite* GameResources::GetShopItemImage(std::string_view name) {
+  return name.empty() ? nullptr : Cached(FormatText("sprites/shop_item/{0}", name), false);
+}
+
+const Sprite* GameResources::GetIconImage(std::string_view key) { return SpriteGroups::Instance().GetSprite(key); }
+
+const Sprite* GameResources::PossessionImage(int type) {
+  const std::string_view key = At(kPossessionIcons, type);
+  return key.empty() ? nullptr : GetIconImage(key);
+}
+
+const Sprite* GameResources::RewardItemImage(int type, int identity) {
+  switch (static_cast<Reward>(type)) {
+    case Reward::Gold:
+    case Reward::Jewel:
+    case Reward::HeroMedal:
+    case Reward::TimePiece: return PossessionImage(type);
+    case Reward::PartsConsumItem: return GetHeroPartsConsumableItem(identity);
+    case Reward::PartsBuildBuffItem: return GetHeroPartsBuildBuffItem(identity);
+    case Reward::Relic: return GetRelicItemImage(identity);
+    case Reward::SoulStone: return GetheroSoulRewardImage(identity);
+    case Reward::FightUsingItem: return GetFightUsingItemImage(identity);
+    case Reward::FightBuffItem: return GetFightBuffItemImage(identity);
+    case Reward::NineStoneItem: return GetNineStoneItemImage(identity);
+    default: return nullptr;
+  }
+}
+
+const Sprite* GameResources::RewardItemFrameImage(int type) {
+  switch (static_cast<Reward>(type)) {
+    case Reward::PartsBuildBuffItem: return Cached("sprites/reward_item_frame/partsbuildbuff", true);
+    case Reward::Relic: return Cached("sprites/reward_item_frame/relic", true);
+    case Reward::FightUsingItem:
+    case Reward::FightBuffItem: return Cached("sprites/reward_item_frame/default", true);
+    case Reward::NineStoneItem: return Cached("sprites/reward_item_frame/ninestone", true);
+    default: return nullptr;
+  }
+}
+
+const Sprite* GameResources::GetItemGradeFrameImage(int position) {
+  const std::string_view path = GameResourcesData::ItemGradeFrame(position);
+  return path.empty() ? nullptr : Cached(path, true);
+}
+
+const Sprite* GameResources::GetNineStoneGradeFrameImage(int position) {
+  const std::string_view path = GameResourcesData::StoneGradeFrame(position - 3);
+  return path.empty() ? nullptr : Cached(path, true);
+}
+
+const Sprite* GameResources::NineStoneTitleImage(int id) {
+  // The three swords share one title.
+  constexpr int kKing = 1;
+  constexpr int kLastSword = 4;
+  const int index = id == kKing ? 0 : id <= kLastSword ? (id > kKing ? 1 : -1) : id - 3;
+  const std::string_view path = GameResourcesData::StoneTitleImage(index);
+  return path.empty() ? nullptr : Cached(path, true);
+}
+
+Color GameResources::ItemGradeColor(int grade) {
+  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].first : kOtherGrade;
+}
+
+Color GameResources::ItemDisabledGradeMarkColor(int grade) {
+  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].second
+                                  : Color{0.286f, 0.286f, 0.286f, 1};
+}
+
+const Sprite* GameResources::ImageFromList(std::span<const Sprite* const> list, int index) {
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace morvane

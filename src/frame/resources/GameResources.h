@@ -1,0 +1,162 @@
+// The one place that knows the resource paths of the game's pictures and sounds. Sprites go through a cache that
+// lives for one scene: the loading scene empties it when a scene is left, and a path found missing is not looked up
+// again in that scene. Missing pictures give nullptr; those that the item screens expect are also logged.
+//
+// The getters that take an enumeration of the configuration take it as a template argument and use its value, whose
+// order the configuration fixes: grades from None (0) to Legend (6), stones from None (0) King, Sword1 ... Potion (9),
+// rewards and possessions in the order of their records.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <span>
+
+#include "engine/base/Math.h"
+#include "frame/context/SingletonBehaviour.h"
+#include "frame/json/JsonMembers.h"
+
+namespace morvane {
+
+struct Sprite;
+
+// The sprites of one scene by path, and the paths known to be missing.
+class CashSpriteGroups {
+ public:
+  const Sprite* getSprite(std::string_view path, bool errormsg);
+  void Clear();
+  // How often a sprite was actually looked up, for tests.
+  int LookupCount() const { return lookups_; }
+
+ private:
+  std::map<std::string, const Sprite*, std::less<>> spriteMap_;
+  std::set<std::string, std::less<>> nullSprites_;
+  int lookups_ = 0;
+};
+
+// What the resource list sets: the sound effects with their volumes and the frames and titles of the item screens.
+class GameResourcesData {
+ public:
+  struct AudioInfo {
+    // Lower case; empty when there is no such sound.
+    std::string name;
+    // The resource path.
+    std::string audio;
+    float volume = 1;
+  };
+
+  static AudioInfo GetAudioClip(std::string_view name);
+  static std::string_view ItemGradeFrame(int position);
+  static std::string_view StoneGradeFrame(int index);
+  static std::string_view StoneTitleImage(int index);
+};
+
+class GameResources : public SingletonBehaviour<GameResources> {
+ public:
+  static constexpr int kGradeCount = 7;
+
+  CashSpriteGroups& SceneCache() { return cache_; }
+  // The scene name is not needed: there is one cache.
+  void DoEndScene(std::string_view sceneName);
+
+  const Sprite* GetHeroImage(int id) { return Numbered("sprites/hero/hero{0:000}", id); }
+  const Sprite* GetHeroSoulImage(int id) { return Numbered("sprites/hero/hero{0:000}s", id); }
+  const Sprite* GetHeroSoulOnImage(int id) { return Numbered("sprites/hero/hero{0:000}on", id); }
+  const Sprite* GetheroSoulRewardImage(int id) { return Numbered("sprites/hero/hero{0:000}r", id); }
+  const Sprite* GetSkillIconImage(int number) { return Numbered("sprites/skill/{0:000}", number); }
+  const Sprite* GetHeroRingIcon(int hero) { return Numbered("sprites/icon/ring_hero/ring{0:00}", hero); }
+  const Sprite* GetHeroPartsItemNoneImage(int /*id*/) { return Cached("sprites/hero_part/icon_none", true); }
+  const Sprite* GetHeroPartsItemImage(int n) { return Numbered("sprites/hero_part/{0:0000}", n); }
+  const Sprite* GetHeroPartsConsumableItem(int n) { return Numbered("sprites/consum_items/{0:00000}", n); }
+  const Sprite* GetHeroPartsBuildBuffItem(int n) { return Numbered("sprites/hero_part_probabilityUp/{0:00000}", n); }
+  const Sprite* GetRelicItemImage(int n) { return Numbered("sprites/relic/{0:0000}", n); }
+  const Sprite* FindGameStageImage(int stage) { return Numbered("fight/bg/bg-{0:000}", stage); }
+  const Sprite* GetFightUsingItemImage(int n) { return Numbered("sprites/fight_usingitem/{0:00000}", n); }
+  const Sprite* GetFightBuffItemImage(int n) { return Numbered("sprites/fight_buffitem/{0:00000}", n); }
+  const Sprite* GetNineStoneItemImage(int n) { return Numbered("sprites/ninestone/item/{0:00}", n); }
+  const Sprite* GetNineStonItemImageForSlot(int n) { return Numbered("sprites/ninestone/slot/{0:0000}", n); }
+  const Sprite* GetLogTypeImage(std::string_view path) { return Cached(path, true); }
+  const Sprite* GetShopItemImage(std::string_view name);
+  const Sprite* GetShopItemDefaultImage() { return Cached("sprites/shop_item/default", false); }
+  const Sprite* GetAchievementsImage(int n) { return Numbered("sprites/achievements/{0:00}", n, false); }
+  const Sprite* GetBossDungeonStageImage(int stage) {
+    return Numbered("sprites/boss_stage_icon/BossChoiceImg{0}", stage, false);
+  }
+  template <class ItemAttrIDs>
+  const Sprite* GetAttrIconImage(ItemAttrIDs id) {
+    return Cached("sprites/attr/" + EnumName(id), true);
+  }
+  template <class ChestGrade>
+  const Sprite* GetChestImage(ChestGrade grade) {
+    return Cached("chest/sprite/" + Lowered(EnumName(grade)), true);
+  }
+
+  // An icon of a sprite group, by "group/name" in any case.
+  const Sprite* GetIconImage(std::string_view key);
+  template <class PossessionType>
+  const Sprite* GetPossessionImage(PossessionType type) {
+    return PossessionImage(static_cast<int>(type));
+  }
+  template <class RewardItemType>
+  const Sprite* GetRewardItemImage(RewardItemType type, int identity) {
+    return RewardItemImage(static_cast<int>(type), identity);
+  }
+  template <class RewardItemType>
+  const Sprite* GetRewardItemFrameImage(RewardItemType type) {
+    return RewardItemFrameImage(static_cast<int>(type));
+  }
+
+  const Sprite* GetItemGradeFrameImage(int position);
+  const Sprite* GetNineStoneGradeFrameImage(int position);
+  template <class NineStoneIds>
+  const Sprite* GetNineStoneTitleImage(NineStoneIds id) {
+    return NineStoneTitleImage(static_cast<int>(id));
+  }
+
+  template <class Grade>
+  static Color GetItemGradeColor(Grade grade) {
+    return ItemGradeColor(static_cast<int>(grade));
+  }
+  template <class Grade>
+  static Color GetItemGradeMarkColor(Grade grade) {
+    return ItemGradeColor(static_cast<int>(grade));
+  }
+  template <class Grade>
+  static Color GetItemDessableGradeMarkColor(Grade grade) {
+    return ItemDisabledGradeMarkColor(static_cast<int>(grade));
+  }
+  // The chest grades run from Normal (0) to Epic (3).
+  template <class ChestGrade>
+  static Color GetChestGradeColor(ChestGrade grade) {
+    const int value = static_cast<int>(grade);
+    return value >= 0 && value <= 3 ? ItemGradeColor(value + 1) : kOtherGrade;
+  }
+  static Color GetItemDessableGradeColor(int /*position*/) { return kOtherGrade; }
+  static Color GetUIDisableColor() { return kDisabled; }
+
+  // The effect list entry; an empty record for an unknown sound.
+  static GameResourcesData::AudioInfo AudioClip(std::string_view name) { return GameResourcesData::GetAudioClip(name); }
+
+  static const Sprite* ImageFromList(std::span<const Sprite* const> list, int index);
+
+  static constexpr Color kOtherGrade{0.42f, 0.42f, 0.42f, 1};
+  static constexpr Color kDisabled{1, 0.604f, 0.471f, 1};
+
+ private:
+  static std::string Lowered(std::string text);
+  static Color ItemGradeColor(int grade);
+  static Color ItemDisabledGradeMarkColor(int grade);
+
+  const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }
+  const Sprite* Numbered(std::string_view pattern, int number, bool logs = true);
+  const Sprite* PossessionImage(int type);
+  const Sprite* RewardItemImage(int type, int identity);
+  const Sprite* RewardItemFrameImage(int type);
+  const Sprite* NineStoneTitleImage(int id);
+
+  CashSpriteGroups cache_;
+};
+
+}  // namespace morvane

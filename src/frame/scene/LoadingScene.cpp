@@ -1,0 +1,138 @@
+#include "frame/scene/LoadingScene.h"
+
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
+#include "frame/scene/FadeInOutScreen.h"
+#include "frame/scene/SceneLogic.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kBlinkSeconds = 1;
+constexpr float kFirstWaitSeconds = 0.1f;
+// Without a scene to load, the bar fills over this long and the screen stays.
+constexpr float kIdleFillSeconds = 10;
+// The background load reports 0.9 when it is ready to switch.
+constexpr float kLoadedProgress = 0.9f;
+constexpr std::string_view kLoading = "LOADING...";
+constexpr std::string_view kLoadingPercent = "LOADING...({0}%)";
+constexpr float kEmblemSize = 360;
+
+struct SceneRequests {
+  std::string prevSceneName;
+  std::string nextSceneName;
+  std::string currentSceneName;
+};
+
+SceneRequests& Requests() { return Engine::Current().Service<SceneRequests>(); }
+
+}  // namespace
+
+void LoadingImageAnim::StartAnimation() {
+  StopAllRoutines();
+  const Handle<Image> first = first_;
+  const Handle<Image> second = second_;
+  StartRoutine(Tween::PingPong(kBlinkSeconds, Ease::Linear, [first, second](float t) {
+    if (first) first->SetAlpha(1 - t);
+    if (second) second->SetAlpha(t);
+  }));
+}
+
+void LoadingScene::LoadLevel(SceneLogic* fromScene, const std::string& name) {
+  SceneRequests& requests = Requests();
+  requests.prevSceneName = std::exchange(requests.nextSceneName, name);
+  requests.currentSceneName = name;
+  if (!fromScene) return Engine::Current().LoadScene(kSceneName);
+  FadeInOutScreen::StartFadeOut(fromScene->PopupCanvas(), kLeaveFadeSeconds,
+                                [] { Engine::Current().LoadScene(kSceneName); });
+}
+
+const std::string& LoadingScene::PrevSceneName() { return Requests().prevSceneName; }
+const std::string& LoadingScene::NextSceneName() { return Requests().nextSceneName; }
+const std::string& LoadingScene::CurrentSceneName() { return Requests().currentSceneName; }
+
+void LoadingScene::Build(SceneObject& root) {
+  const Box screen = Canvas::Create(root, "Canvas").Object();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = screen.Column("Page").Padding(theme::kMargin, 200, theme::kMargin, 120).Gap(40);
+  const Box emblem = page.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);
+  Image& first = emblem.Picture("LoadingImage1", theme::kGlow).Tint(theme::kGold);
+  Image& second = emblem.Picture("LoadingImage2", theme::kRays).Tint(theme::kGold);
+  emblem.Text("Title", Tr("frame/loading/title"), TextRole::Banner);
+  page.Spacer();
+  const Box bottom = page.Column("Bottom").Gap(theme::kGap);
+  Slider& bar = bottom.Bar("ProgressBar", BarStyle::Gold);
+  Label& status = bottom.Text("Status", "", TextRole::Value).Verbatim();
+  auto& animation = screen.Add<LoadingImageAnim>(first, second);
+  screen.Add<LoadingScene>(screen.Group(), status, bar, animation);
+}
+
+void LoadingScene::OnCreate() {
+  progressBar_->Object().SetActive(false);
+  statusText_->Object().SetActive(false);
+}
+
+void LoadingScene::OnStart() {
+  isLoadingCompleted_ = false;
+  progressBar_->SetValue(0);
+  statusText_->SetText(kLoading);
+  mainCanvas_->SetAlpha(0);
+  if (GameResources* resources = AppContext::Resources()) resources->DoEndScene(PrevSceneName());
+  animation_->StartAnimation();
+  fade_ = StartRoutine(
+      Tween::Then(Tween::Fade(mainCanvas_, 1, kShowSeconds, Ease::Linear), [this] { isLoadingCompleted_ = true; }));
+  IsLoadingCompleted();
+  StartRoutine(WaitLoading());
+}
+
+bool LoadingScene::IsLoadingCompleted() {
+  if (AppContext::IsFirstInitialize()) return isLoadingCompleted_;
+  if (AppContext* context = AppContext::Get()) {
+    const std::string& error = context->FirstInitializeError();
+    statusText_->SetText(error.empty() ? context->FirstInitializeMSG() : error);
+  }
+  return false;
+}
+
+Routine LoadingScene::WaitLoading() {
+  co_await Seconds{kFirstWaitSeconds};
+  while (!IsLoadingCompleted()) co_await NextFrame{};
+  StartRoutine(LoadLevelRoutine(NextSceneName()));
+}
+
+void LoadingScene::ShowProgress(float value) {
+  progressBar_->SetValue(value);
+  statusText_->SetText(FormatText(kLoadingPercent, progressBar_->Value() * 100));
+}
+
+Routine LoadingScene::LoadLevelRoutine(std::string name) {
+  progressBar_->Object().SetActive(true);
+  statusText_->Object().SetActive(true);
+  if (name.empty()) {
+    for (float elapsed = 0; elapsed < kIdleFillSeconds; elapsed += QORTime::DeltaTime()) {
+      ShowProgress(elapsed / kIdleFillSeconds);
+      co_await NextFrame{};
+    }
+    co_return;
+  }
+  Engine& engine = Engine::Current();
+  engine.LoadSceneInBackground(name);
+  while (true) {
+    if (engine.LoadProgress() >= 1 && IsLoadingCompleted()) {
+      progressBar_->SetValue(1);
+      co_return;
+    }
+    ShowProgress(engine.LoadProgress() / kLoadedProgress);
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,72 @@
+// The scene "Loading", through which every scene switch goes. The leaving scene fades to black; the loading screen
+// fades in, drops the leaving scene's sprites, waits until the application context has made its services (showing
+// the step, or the error, meanwhile), and loads the next scene in the background with a bar and a percentage.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class CanvasGroup;
+class Image;
+class Label;
+class SceneLogic;
+class Slider;
+
+// The two pictures that blink in turn while the screen waits.
+class LoadingImageAnim : public Component {
+ public:
+  LoadingImageAnim(Image& first, Image& second) : first_(&first), second_(&second) {}
+
+  void StartAnimation();
+
+ protected:
+  void OnDisable() override { StopAllRoutines(); }
+
+ private:
+  Image* first_;
+  Image* second_;
+};
+
+class LoadingScene : public Component {
+ public:
+  static constexpr const char* kSceneName = "Loading";
+  static constexpr float kLeaveFadeSeconds = 0.2f;
+  static constexpr float kShowSeconds = 0.5f;
+
+  // The one way to switch scenes. `fromScene` may be nullptr; the switch then starts at once.
+  static void LoadLevel(SceneLogic* fromScene, const std::string& name);
+  // The scene being left, the one to load, and the one requested last.
+  static const std::string& PrevSceneName();
+  static const std::string& NextSceneName();
+  static const std::string& CurrentSceneName();
+
+  static void Build(SceneObject& root);
+
+  LoadingScene(CanvasGroup& screen, Label& status, Slider& bar, LoadingImageAnim& animation)
+      : mainCanvas_(&screen), statusText_(&status), progressBar_(&bar), animation_(&animation) {}
+
+  // True once the context is ready and the screen has faded in; until then the status shows the context's step.
+  bool IsLoadingCompleted();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override { fade_.Stop(); }
+
+ private:
+  Routine WaitLoading();
+  Routine LoadLevelRoutine(std::string name);
+  void ShowProgress(float value);
+
+  CanvasGroup* mainCanvas_;
+  Label* statusText_;
+  Slider* progressBar_;
+  LoadingImageAnim* animation_;
+  RoutineHandle fade_;
+  bool isLoadingCompleted_ = false;
+};
+
+}  // namespace morvane

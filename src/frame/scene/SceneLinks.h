@@ -1,0 +1,15 @@
+// Ways from any scene to scenes of later layers, installed by the application where those layers are wired.
+#pragma once
+
+#include <functional>
+
+namespace morvane {
+
+class SceneLogic;
+
+struct SceneLinks {
+  // Opens the developer console from the given scene.
+  std::function<void(SceneLogic* from)> openDevConsole;
+};
+
+}  // namespace morvane

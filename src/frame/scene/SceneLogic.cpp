@@ -1,0 +1,89 @@
+#include "frame/scene/SceneLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/FadeInOutScreen.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/dialogs/OverlayDialogUI.h"
+#include "frame/views/FatalErrorScreenUI.h"
+#include "frame/views/UpdateJobScreenUI.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kSmallestDragThreshold = 5;
+constexpr float kDragThresholdShare = 0.015f;
+
+Handle<SceneLogic>& CurrentScene() { return Engine::Current().Service<Handle<SceneLogic>>(); }
+
+SceneObject& ContentView(Canvas& canvas) {
+  SceneObject* view = canvas.Object().Find("MainView");
+  return view ? *view : Box(canvas.Object()).Stack("MainView").Object();
+}
+
+}  // namespace
+
+SceneLogic* SceneLogic::Current() { return Engine::Exists() ? CurrentScene().Get() : nullptr; }
+
+void SceneLogic::OnCreate() {
+  CurrentScene() = this;
+  mainCanvas_ = &Canvas::Create(Object(), "MainCanvas");
+  popupCanvas_ = &Canvas::Create(Object(), "PopupCanvas", kPopupCanvasOrder);
+  mainView_ = &ContentView(*mainCanvas_);
+  popupView_ = &ContentView(*popupCanvas_);
+  updateJobScreen_ = popupCanvas_->Object().GetInChildren<UpdateJobScreenUI>();
+  if (!updateJobScreen_) {
+    if (SceneObject* screen = Engine::Current().Instantiate(UpdateJobScreenUI::kTemplate, *popupView_)) {
+      updateJobScreen_ = screen->Get<UpdateJobScreenUI>();
+    }
+  }
+  FadeInOutScreen::StartFadeIn(*popupCanvas_, sceneFadeInTime);
+}
+
+void SceneLogic::OnDestroy() {
+  if (CurrentScene() == this) CurrentScene() = nullptr;
+  if (!saveDataCalled_) SaveData();
+}
+
+void SceneLogic::OnApplicationQuit() {
+  if (!saveDataCalled_) SaveData();
+}
+
+void SceneLogic::OnFocusChanged(bool focused) {
+  if (focused) {
+    saveDataCalled_ = false;
+  } else if (!saveDataCalled_) {
+    SaveData();
+  }
+}
+
+void SceneLogic::OnStart() {
+  const float threshold = std::floor(UiSystem::Current().ScreenSize().y * kDragThresholdShare);
+  UiSystem::Current().SetDragThreshold(std::max(kSmallestDragThreshold, threshold));
+}
+
+void SceneLogic::Update() {
+  if (UiSystem::Current().BackKeyPressed() && !OnEscapeKey()) OnBackBtn();
+}
+
+bool SceneLogic::OnBackBtn() {
+  if (DialogUISystem* modal = DialogUISystem::Find(); modal && modal->CurrentDialog()) {
+    return modal->OnBackButtonCloseLastDialog();
+  }
+  OverlayDialogUISystem* overlays = OverlayDialogUISystem::Find();
+  return overlays && overlays->CloseLastDialog();
+}
+
+void SceneLogic::OpenFatalErrorScreenUI(const std::string& title, const std::string& message) {
+  SceneObject* screen = Engine::Current().Instantiate(FatalErrorScreenUI::kTemplate, *popupView_);
+  if (FatalErrorScreenUI* fatal = screen ? screen->Get<FatalErrorScreenUI>() : nullptr) {
+    fatal->OpenFatalErrorScreen(title, message);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,75 @@
+// The base of every scene's controller. It makes itself the current scene, carries the scene's two canvases (the
+// main one for the screen, the popup one above the dialogs for fades, the busy screen and the fatal error screen),
+// fades the scene in, turns the back key into closing the top dialog, and saves once each time the application
+// loses focus.
+//
+// A scene is built by adding its controller to the scene's root and laying the screen out under MainView():
+//   auto& scene = root.Add<LobbyScene>();
+//   Box view = scene.MainView();
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class Canvas;
+class IUpdateJobScreenUI;
+class UpdateJobScreenUI;
+
+class SceneLogic : public Component {
+ public:
+  static constexpr int kPopupCanvasOrder = 10;
+  static constexpr float kDefaultFadeInSeconds = 0.3f;
+
+  // nullptr between scenes.
+  static SceneLogic* Current();
+
+  Canvas& MainCanvas() const { return *mainCanvas_; }
+  Canvas& PopupCanvas() const { return *popupCanvas_; }
+  // The child "MainView" of each canvas, where the scene's own objects go.
+  SceneObject& MainView() const { return *mainView_; }
+  SceneObject& PopupView() const { return *popupView_; }
+  UpdateJobScreenUI* UpdateJobScreen() const { return updateJobScreen_; }
+
+  // A new fatal error screen over everything, for each call. Nothing when its template is missing.
+  void OpenFatalErrorScreenUI(const std::string& title, const std::string& message);
+
+  // True when the scene used the back key itself.
+  virtual bool OnEscapeKey() { return false; }
+  virtual bool CanBackBtn() { return true; }
+  // Closes the top modal dialog, if it lets the back key close it; otherwise the top overlay. True when the key
+  // was used: a modal dialog that refuses it also keeps the overlay below open.
+  virtual bool OnBackBtn();
+  // An override must call this one.
+  virtual void SaveData() { saveDataCalled_ = true; }
+  bool SaveDataCalled() const { return saveDataCalled_; }
+
+  virtual void OnIapInitialized() {}
+  virtual void OnBeginPurchase(const std::string& /*productId*/) {}
+  virtual void OnProcessPurchaseOk(const std::string& /*productId*/) {}
+  virtual void OnPurchaseFailed(const std::string& /*productId*/) {}
+
+  float sceneFadeInTime = kDefaultFadeInSeconds;
+
+ protected:
+  // Overrides must call these.
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+  void OnFocusChanged(bool focused) override;
+  void OnEnable() override { saveDataCalled_ = false; }
+  void OnStart() override;
+  void Update() override;
+
+ private:
+  Canvas* mainCanvas_ = nullptr;
+  Canvas* popupCanvas_ = nullptr;
+  SceneObject* mainView_ = nullptr;
+  SceneObject* popupView_ = nullptr;
+  UpdateJobScreenUI* updateJobScreen_ = nullptr;
+  bool saveDataCalled_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,47 @@
+#include "frame/views/FatalErrorScreenUI.h"
+
+#include "engine/ui/BackdropBlur.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/anim/AniUtil.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kWindowWidth = 620;
+
+}  // namespace
+
+SceneObject& FatalErrorScreenUI::Build(SceneObject& parent) {
+  const Box screen = Box(parent).Stack("FatalErrorScreenUI").Floating().BlockTouches();
+  screen.Add<BackdropBlur>();
+  screen.Solid("Shade", theme::kShade);
+  const Box window = screen.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  window.Icon("Icon", "sprites/ui/icon/alert", 96);
+  window.Text("Title", "", TextRole::Title).Verbatim();
+  window.Divider();
+  window.Text("Message", "", TextRole::Body).Wrap().Verbatim();
+  window.Button("Exit", Tr("frame/fatal/exit"), ButtonStyle::Danger).Width(260);
+  screen.Add<FatalErrorScreenUI>();
+  screen.Object().SetActive(false);
+  return screen;
+}
+
+void FatalErrorScreenUI::OnCreate() {
+  mainCanvasGroup_ = &Object().GetOrAdd<CanvasGroup>();
+  titleMessageText_ = Object().Find("Window/Title")->Get<Label>();
+  errorMessageText_ = Object().Find("Window/Message")->Get<Label>();
+  Object().Find("Window/Exit")->Get<ButtonControl>()->action = [] { AppContext::ExecuteApplicationQuit(); };
+}
+
+void FatalErrorScreenUI::OpenFatalErrorScreen(const std::string& title, const std::string& message) {
+  Object().SetActive(true);
+  Object().MoveToFront();
+  mainCanvasGroup_->SetAlpha(0);
+  AniUtil::StartSmoothLerp(*this, kFadeSeconds, [this](float t) { mainCanvasGroup_->SetAlpha(t); });
+  titleMessageText_->SetText(title);
+  errorMessageText_->SetText(message);
+}
+
+}  // namespace morvane
