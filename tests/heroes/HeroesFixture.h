@@ -1,0 +1,35 @@
+// A running engine with a canvas, the shipped configuration and the shipped texts, for the widgets of the item
+// screens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "config/ConfigLookups.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+
+class HeroesFixture : public testing::Test {
+ protected:
+  HeroesFixture() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {}
+
+  static const ConfigLookups& Data() {
+    static const ConfigLookups* data = [] {
+      auto* loaded = new ConfigLookups();
+      EXPECT_TRUE(loaded->LoadBundled()) << loaded->LoadingError();
+      return loaded;
+    }();
+    return *data;
+  }
+
+  void Run(float seconds, float step = 1.0f / 30) {
+    for (float t = 0; t < seconds; t += step) engine.Step(step);
+  }
+
+  Engine engine;
+  Box screen;
+};
+
+}  // namespace morvane

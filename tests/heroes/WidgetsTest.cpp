@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "heroes/widgets/ItemAttrGroupUI.h"
+#include "heroes/widgets/ItemGradeMarkUI.h"
+#include "heroes/widgets/RelicLevelUpView.h"
+#include "heroes/widgets/SoulStoneBarUI.h"
+#include "tests/heroes/HeroesFixture.h"
+
+namespace morvane {
+namespace {
+
+using WidgetsTest = HeroesFixture;
+
+TEST_F(WidgetsTest, GradeMarkShowsOneMarkPerGradeAndForgetsTheGradeWhenHidden) {
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(screen);
+  mark.SetPosition(ItemGradePosition::Legend);
+  EXPECT_EQ(mark.ShownMarks(), 6);
+  EXPECT_EQ(mark.MadeMarks(), 6);
+  mark.SetPosition(ItemGradePosition::Magic);
+  EXPECT_EQ(mark.ShownMarks(), 2);
+  EXPECT_EQ(mark.MadeMarks(), 6);
+
+  for (const int outside : {0, 7}) {
+    mark.SetPosition(2);
+    mark.SetPosition(outside);
+    EXPECT_FALSE(mark.Object().IsActive()) << outside;
+    EXPECT_EQ(mark.Position(), ItemGradeMarkUI::kNoGrade) << outside;
+  }
+  mark.SetPosition(2);
+  EXPECT_TRUE(mark.Object().IsActive());
+  EXPECT_EQ(mark.ShownMarks(), 2);
+}
+
+TEST_F(WidgetsTest, AttributeRowsAreReusedAndRedrawnOnlyOnChange) {
+  ItemAttrGroupUI& group = ItemAttrGroupUI::Build(screen);
+  group.OnUpdateEntry({{ItemAttrIDs::MaxHP, 1200}, {ItemAttrIDs::Defense, 8}, {ItemAttrIDs::CriticalProb, 2.5f}});
+  EXPECT_EQ(group.ActiveRows(), 3);
+  ItemAttrSlotUI& first = group.GetAtSlotUIComp(0);
+  EXPECT_EQ(first.ValueLabel().Text(), "Health<color=#12c90e> 1,200</color>");
+
+  const int redraws = first.Redraws();
+  group.OnUpdateEntry({{ItemAttrIDs::MaxHP, 1200}});
+  EXPECT_EQ(first.Redraws(), redraws);
+  EXPECT_EQ(group.ActiveRows(), 1);
+  EXPECT_EQ(group.MadeRows(), 3);
+
+  group.SetDisableDisplayEffect(true);
+  EXPECT_EQ(first.Redraws(), redraws + 1);
+  EXPECT_EQ(first.ValueLabel().Text(), "<color=#555555FF>Health 1,200</color>");
+}
+
+// Part attributes count level 0 as level 1.
+TEST_F(WidgetsTest, PartAttributesAtLevelZeroAndOneAgree) {
+  ItemAttrGroupUI& group = ItemAttrGroupUI::Build(screen);
+  const std::vector<LevelledAttribute> part{{ItemAttrIDs::WeaponDamage, 5, 2.25f}};
+  group.OnUpdateEntry(part, 0, false);
+  const std::string atZero = group.GetAtSlotUIComp(0).ValueLabel().Text();
+  group.OnUpdateEntry(part, 1, false);
+  EXPECT_EQ(group.GetAtSlotUIComp(0).ValueLabel().Text(), atZero);
+  group.OnUpdateEntry(part, 3, true);
+  EXPECT_EQ(group.GetAtSlotUIComp(0).Attribute().Value, 9.5f);
+}
+
+TEST_F(WidgetsTest, OverlayBarPulsesWhileFullAndStopsWhenTheLastLevelIsReached) {
+  HeroCostChangeProgessUI& bar = HeroCostChangeProgessUI::Build(screen);
+  bar.InitHeroNumber(1);
+  bar.SetProgress(25, 20);
+  Run(0.1f);
+  EXPECT_TRUE(bar.IsFullProgess());
+  EXPECT_TRUE(bar.IsEffectOn());
+  EXPECT_TRUE(bar.IsPulsing());
+
+  // The last level-up: no next cost row.
+  bar.SetProgress(5, 0);
+  Run(0.1f);
+  EXPECT_FALSE(bar.IsFullProgess());
+  EXPECT_FALSE(bar.IsEffectOn());
+  EXPECT_FALSE(bar.IsPulsing());
+  EXPECT_EQ(bar.ValueLabel().Text(), "0005");
+
+  bar.SetProgress(25, 20);
+  bar.SetProgress(3, 40);
+  Run(0.1f);
+  EXPECT_FALSE(bar.IsPulsing());
+  EXPECT_EQ(bar.ValueLabel().Text(), "0003 / 0040");
+}
+
+TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
+  int ended = 0;
+  RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
+  EXPECT_EQ(ended, 1);
+
+  RelicLevelUpView::RegisterTemplate(engine);
+  RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
+  EXPECT_EQ(ended, 1);
+  Run(RelicLevelUpView::kFadeSeconds + RelicLevelUpView::kBurstSeconds + 0.2f);
+  EXPECT_EQ(ended, 2);
+  Run(RelicLevelUpView::kFadeSeconds + 0.2f);
+  EXPECT_FALSE(screen.Object().Find(RelicLevelUpView::kName)->IsActive());
+}
+
+}  // namespace
+}  // namespace morvane
