@@ -34,6 +34,8 @@ struct Response {
 struct GameOptions {
   // Holds the database and the certificate; made when missing.
   std::string DataDir{};
+  // The coupon list; empty for the one that comes with the game.
+  std::string CouponsFile{};
   // Lets the developer operations work.
   bool Development = false;
   // For the draws of the game. Secrets never come from it.

@@ -2,6 +2,7 @@
 // mailing and the daily renewal. It remembers which items changed, so that a reply can carry their new totals.
 #pragma once
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include "server/PlayerState.h"
 
 namespace morvane::server {
+
+struct Context;
 
 // Thrown to end an operation with a result code; its transaction is rolled back.
 struct Refusal {
@@ -59,8 +62,13 @@ class Player : public PlayerState {
   void Give(std::span<const QORRewardInfo> rewards);
   void Take(RewardItemType type, int identity, int count) { Give({type, identity, -count}); }
   int CountOf(RewardItemType type, int identity = 0) const;
-  // The new totals of the items given or taken so far.
+  // The new totals of the items given or taken so far, and of the currencies, by PossessionType.
   std::vector<NetUserItemInfo> ChangedItems() const;
+  std::map<int, int> ChangedPossessions() const;
+  // The multi-purpose points, when any of them changed.
+  bool PointsChanged() const;
+  // The item record of a kind of reward as a reply reports it.
+  NetUserItemInfo ItemInfo(RewardItemType type, int identity) const;
 
   void UnlockHero(NetUserHeroCharInfo& hero);
   void AddTemplarPoints(int points);
@@ -74,11 +82,13 @@ class Player : public PlayerState {
   const ConfigLookups& Config;
   Random& Dice;
   const DateTime Now;
+  // The rest of the server, for the few operations that look at other accounts.
+  Context* Server = nullptr;
+  int64_t UserNumber = 0;
 
  private:
   // Where the count of a reward is kept; made when the player has none yet.
   int& Counter(RewardItemType type, int identity);
-  void DropEmptyStacks();
 
   std::set<std::pair<RewardItemType, int>> changed_;
 };

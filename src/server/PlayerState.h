@@ -64,7 +64,7 @@ struct PlayerState {
   std::map<int, NetUserUsingItem> UsingItems;
   std::map<int, NetUserBuffItem> Buffs;
   std::map<int, NetUserRelicItem> Relics;
-  // The relic in each unlocked slot, 0 for none.
+  // The relic in each slot: 0 for none, -1 while the slot is locked.
   std::vector<int> RelicDeck;
   std::map<int, NetUserNineStoneItem> Stones;
   // The equipped stone of each symbol.

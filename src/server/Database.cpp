@@ -1,0 +1,109 @@
+#include "server/Database.h"
+
+#include <stdexcept>
+
+namespace morvane::server {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+  throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+// Finalises its statement whichever way the scope is left.
+struct Statement {
+  Statement(sqlite3* db, std::string_view sql) {
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &handle, nullptr) != SQLITE_OK) {
+      Fail(db, "preparing a statement");
+    }
+  }
+  ~Statement() { sqlite3_finalize(handle); }
+  sqlite3_stmt* handle = nullptr;
+};
+
+}  // namespace
+
+Database::Database(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    const std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open the database " + path + ": " + error);
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  // A committed operation survives a crash of the process; WAL keeps each commit cheap.
+  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::Execute(std::string_view script) {
+  const std::string text(script);
+  char* error = nullptr;
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw std::runtime_error("database: " + message);
+  }
+}
+
+std::vector<std::vector<SqlValue>> Database::Query(std::string_view sql, const std::vector<SqlValue>& parameters) {
+  Statement statement(db_, sql);
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    int status = SQLITE_OK;
+    if (const auto* number = std::get_if<int64_t>(&parameters[i])) {
+      status = sqlite3_bind_int64(statement.handle, index, *number);
+    } else if (const auto* text = std::get_if<std::string>(&parameters[i])) {
+      status = sqlite3_bind_text(statement.handle, index, text->data(), static_cast<int>(text->size()),
+                                 SQLITE_TRANSIENT);
+    } else {
+      status = sqlite3_bind_null(statement.handle, index);
+    }
+    if (status != SQLITE_OK) Fail(db_, "binding a parameter");
+  }
+  std::vector<std::vector<SqlValue>> rows;
+  for (;;) {
+    const int status = sqlite3_step(statement.handle);
+    if (status == SQLITE_DONE) break;
+    if (status != SQLITE_ROW) Fail(db_, "running a statement");
+    std::vector<SqlValue>& row = rows.emplace_back();
+    const int columns = sqlite3_column_count(statement.handle);
+    for (int column = 0; column < columns; ++column) {
+      switch (sqlite3_column_type(statement.handle, column)) {
+        case SQLITE_NULL: row.emplace_back(nullptr); break;
+        case SQLITE_INTEGER: row.emplace_back(int64_t{sqlite3_column_int64(statement.handle, column)}); break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, column));
+          row.emplace_back(std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement.handle, column))));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+std::optional<SqlValue> Database::QueryValue(std::string_view sql, const std::vector<SqlValue>& parameters) {
+  auto rows = Query(sql, parameters);
+  if (rows.empty() || rows.front().empty()) return std::nullopt;
+  return std::move(rows.front().front());
+}
+
+int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    db_.Execute("ROLLBACK");
+  } catch (const std::runtime_error&) {
+    // SQLite has rolled back already when a statement failed hard enough to end the transaction.
+  }
+}
+
+void Transaction::Commit() {
+  db_.Execute("COMMIT");
+  open_ = false;
+}
+
+}  // namespace morvane::server

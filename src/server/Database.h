@@ -1,0 +1,60 @@
+// A thin owner of one SQLite connection. Every value goes in through a bound parameter; failures throw
+// std::runtime_error. A Transaction rolls back unless it was committed.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace morvane::server {
+
+using SqlValue = std::variant<std::nullptr_t, int64_t, std::string>;
+
+class Database {
+ public:
+  // ":memory:" opens a private in-memory database.
+  explicit Database(const std::string& path);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  void Execute(std::string_view script);
+  // Runs one statement and gives the rows it produced.
+  std::vector<std::vector<SqlValue>> Query(std::string_view sql, const std::vector<SqlValue>& parameters = {});
+  // The first column of the first row, if any.
+  std::optional<SqlValue> QueryValue(std::string_view sql, const std::vector<SqlValue>& parameters = {});
+  int64_t LastInsertId() const;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void Commit();
+
+ private:
+  Database& db_;
+  bool open_ = true;
+};
+
+inline int64_t AsInt(const SqlValue& value) {
+  const int64_t* number = std::get_if<int64_t>(&value);
+  return number ? *number : 0;
+}
+inline std::string AsText(const SqlValue& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  return text ? *text : std::string();
+}
+
+}  // namespace morvane::server

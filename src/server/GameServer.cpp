@@ -1,0 +1,216 @@
+#include "server/GameServer.h"
+
+#include <filesystem>
+#include <mutex>
+
+#include "config/ConfigLookups.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "server/Coupons.h"
+#include "server/Routes.h"
+#include "server/Secrets.h"
+
+namespace morvane::server {
+namespace {
+
+constexpr std::string_view kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts (
+  user INTEGER PRIMARY KEY AUTOINCREMENT,
+  auth INTEGER NOT NULL UNIQUE,
+  login_type INTEGER NOT NULL,
+  user_id TEXT NOT NULL,
+  password TEXT NOT NULL,
+  created INTEGER NOT NULL,
+  banned INTEGER NOT NULL DEFAULT 0,
+  nickname TEXT UNIQUE,
+  acc_kills INTEGER NOT NULL DEFAULT 0,
+  max_kills INTEGER NOT NULL DEFAULT 0,
+  templar_points INTEGER NOT NULL DEFAULT 0,
+  hero INTEGER NOT NULL DEFAULT 0,
+  state TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens (
+  hash TEXT PRIMARY KEY,
+  user INTEGER NOT NULL REFERENCES accounts(user),
+  client TEXT NOT NULL,
+  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS replies (
+  user INTEGER NOT NULL,
+  request TEXT NOT NULL,
+  path TEXT NOT NULL,
+  body TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  PRIMARY KEY (user, request));
+)";
+
+// Replies are kept this long for re-sent requests.
+constexpr int64_t kReplyLifeSeconds = 2 * kSecondsPerDay;
+constexpr size_t kMaxRequestIdLength = 128;
+
+Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
+
+Response CodeOnly(NetTransfeErrorCode code, int status = 200) {
+  ISyncResult result;
+  result.SetCode(code);
+  return Json(status, Routes::Write(result));
+}
+
+std::string BearerToken(std::string_view header) {
+  constexpr std::string_view kScheme = "bearer ";
+  if (header.size() <= kScheme.size()) return {};
+  for (size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(header[i])) != kScheme[i]) return {};
+  }
+  return std::string(header.substr(kScheme.size()));
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+  explicit Impl(GameOptions gameOptions)
+      : options(std::move(gameOptions)), db(OpenDatabase(options.DataDir)), dice(options.Seed.value_or(0)) {
+    if (!config.LoadBundled()) throw std::runtime_error("cannot load the configuration: " + config.LoadingError());
+    if (!options.Seed) dice.Seed(std::hash<std::string>{}(RandomHex(8)));
+    coupons.Load(options.CouponsFile.empty() ? AssetPath("data/coupons", ".json") : options.CouponsFile);
+    db.Execute(kSchema);
+    AddAccountRoutes(routes);
+    AddHeroRoutes(routes);
+    AddDungeonRoutes(routes);
+    AddRewardRoutes(routes);
+    AddShopRoutes(routes);
+    AddSocialRoutes(routes);
+  }
+
+  static std::string OpenDatabase(const std::string& folder) {
+    if (folder.empty()) return ":memory:";
+    std::filesystem::create_directories(folder);
+    return folder + "/server.sqlite";
+  }
+
+  DateTime Now() const { return options.Clock().AddSeconds(clockOffset); }
+  Context MakeContext() { return {db, config, dice, options, gateway, coupons, Now()}; }
+
+  // The account of a valid bearer token, or 0.
+  int64_t Bearer(const Request& request, DateTime now) {
+    const std::string token = BearerToken(request.Authorization);
+    if (token.empty()) return 0;
+    const auto user = db.QueryValue("SELECT user FROM tokens WHERE hash = ? AND expires > ?",
+                                    {Sha256Hex(token), static_cast<int64_t>(now.ToUnixSeconds())});
+    return user ? AsInt(*user) : 0;
+  }
+
+  Response Serve(const Request& request) {
+    if (request.Body.size() > kMaxBodyBytes) return CodeOnly(NetTransfeErrorCode::INVAILD, 413);
+    if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
+    const std::string path = request.Path.starts_with('/') ? request.Path : "/" + request.Path;
+    const Routes::Entry* entry = routes.Find(path);
+    if (!entry) return CodeOnly(NetTransfeErrorCode::INVAILD, 404);
+
+    Context context = MakeContext();
+    if (entry->Token) {
+      context.UserNumber = Bearer(request, context.Now);
+      if (context.UserNumber == 0) return CodeOnly(NetTransfeErrorCode::INVAILD, 401);
+    }
+    if (gateway.Maintenance && path != Api::kServerInfo.Path) return CodeOnly(NetTransfeErrorCode::SERVER_MAINTENANCE);
+
+    try {
+      Transaction transaction(db);
+      if (!request.RequestId.empty()) {
+        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
+                                   {context.UserNumber, request.RequestId});
+        if (!rows.empty()) {
+          // A re-sent request gets the first reply again; the same name on another path is a mistake.
+          if (AsText(rows[0][0]) != path) return CodeOnly(NetTransfeErrorCode::INVAILD, 409);
+          return Json(200, AsText(rows[0][1]));
+        }
+      }
+      std::string body = entry->Run(context, request.Body);
+      if (!request.RequestId.empty()) {
+        const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
+        db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
+        db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
+                 {context.UserNumber, request.RequestId, path, body, now});
+      }
+      transaction.Commit();
+      return Json(200, std::move(body));
+    } catch (const Refusal& refusal) {
+      return CodeOnly(refusal.Code);
+    } catch (const BadRequest&) {
+      return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
+    } catch (const std::exception& error) {
+      LogError(std::string("The game server failed on ") + path + ": " + error.what());
+      return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
+    }
+  }
+
+  GameOptions options;
+  Database db;
+  ConfigLookups config;
+  Random dice;
+  CouponBook coupons;
+  GatewayState gateway;
+  Routes routes;
+  double clockOffset = 0;
+  std::mutex mutex;
+};
+
+GameServer::GameServer(GameOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+GameServer::~GameServer() = default;
+
+Response GameServer::Handle(const Request& request) {
+  const std::lock_guard lock(impl_->mutex);
+  return impl_->Serve(request);
+}
+
+void GameServer::SetAddress(std::string address) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->gateway.Address = std::move(address);
+}
+
+void GameServer::SetMaintenance(bool maintenance) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->gateway.Maintenance = maintenance;
+}
+
+void GameServer::SetRequiredVersion(std::string version) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->gateway.RequiredVersion = std::move(version);
+}
+
+void GameServer::AdvanceClock(double seconds) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->clockOffset += seconds;
+}
+
+void GameServer::ExpireTokens() {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->db.Query("UPDATE tokens SET expires = 0");
+}
+
+int64_t GameServer::AddAccount() {
+  const std::lock_guard lock(impl_->mutex);
+  Context context = impl_->MakeContext();
+  Transaction transaction(impl_->db);
+  const int64_t user = CreateAccount(context, UserLoginType::Guest, {}, HashPassword(RandomHex(16))).GameUserNum;
+  transaction.Commit();
+  return user;
+}
+
+bool GameServer::EditAccount(int64_t userNumber, const std::function<void(Player&)>& edit) {
+  const std::lock_guard lock(impl_->mutex);
+  Context context = impl_->MakeContext();
+  Transaction transaction(impl_->db);
+  Player player(context.Config, context.Dice, context.Now);
+  player.Server = &context;
+  player.UserNumber = userNumber;
+  try {
+    LoadPlayer(context, userNumber, player);
+  } catch (const Refusal&) {
+    return false;
+  }
+  edit(player);
+  SavePlayer(context, userNumber, player);
+  transaction.Commit();
+  return true;
+}
+
+}  // namespace morvane::server

@@ -1,0 +1,7 @@
+#include "server/Routes.h"
+
+namespace morvane::server {
+
+void AddHeroRoutes(Routes& /*routes*/) {}
+
+}  // namespace morvane::server

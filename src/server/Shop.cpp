@@ -1,0 +1,7 @@
+#include "server/Routes.h"
+
+namespace morvane::server {
+
+void AddShopRoutes(Routes& /*routes*/) {}
+
+}  // namespace morvane::server
