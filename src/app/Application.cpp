@@ -9,10 +9,29 @@
 #include "engine/host/Preferences.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Theme.h"
+#include "net/transport/NetSettings.h"
+#include "server/LocalServer.h"
 
 namespace morvane {
 
-Application::Application(const AppOptions& options) {
+namespace {
+
+std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options, const std::atomic<double>& clock) {
+  if (!options.gatewayUrl.empty()) return nullptr;
+  return std::make_unique<server::LocalServer>(server::GameOptions{
+      .DataDir = options.dataFolder + "/server",
+      .Development = options.development,
+      .Seed = options.seed,
+      .Clock = [&clock] { return DateTime::FromUnixSeconds(clock.load()); }});
+}
+
+}  // namespace
+
+Application::Application(const AppOptions& options)
+    : serverClock_(options.utcSeconds), server_(StartLocalServer(options, serverClock_)) {
+  NetSettings& net = engine_.Service<NetSettings>();
+  net.GatewayServerUrl = server_ ? server_->Url() : options.gatewayUrl;
+  net.GameServerCertificateFile = server_ ? server_->CertificatePath() : options.gatewayCertificate;
   Random::Global().Seed(options.seed);
   Random::Cosmetic().Seed(~options.seed);
   engine_.Clock().utcSeconds = options.utcSeconds;
@@ -23,6 +42,8 @@ Application::Application(const AppOptions& options) {
   }
   WireGame(engine_, options);
 }
+
+Application::~Application() = default;
 
 void Application::Dispatch(const HostEvent& event) {
   using Kind = HostEvent::Kind;
@@ -40,6 +61,7 @@ void Application::Dispatch(const HostEvent& event) {
 
 void Application::Step(float deltaSeconds, double utcSeconds) {
   engine_.Clock().utcSeconds = utcSeconds;
+  serverClock_ = utcSeconds;
   engine_.Step(deltaSeconds);
 }
 

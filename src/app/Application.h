@@ -2,8 +2,15 @@
 // real time, the driver on a simulated clock. It can be built and destroyed any number of times in a process.
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "app/AppOptions.h"
 #include "engine/scene/Engine.h"
+
+namespace morvane::server {
+class LocalServer;
+}
 
 namespace morvane {
 
@@ -12,6 +19,7 @@ struct HostEvent;
 class Application {
  public:
   explicit Application(const AppOptions& options);
+  ~Application();
 
   Engine& GetEngine() { return engine_; }
   void Dispatch(const HostEvent& event);
@@ -20,6 +28,9 @@ class Application {
   void Draw();
 
  private:
+  // The local game server outlives the engine, so that requests still under way at the end find it.
+  std::atomic<double> serverClock_;
+  std::unique_ptr<server::LocalServer> server_;
   Engine engine_;
   std::string drawnScene_;
 };
