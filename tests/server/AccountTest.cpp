@@ -1,0 +1,157 @@
+#include <fstream>
+#include <sstream>
+
+#include "ServerFixture.h"
+
+namespace morvane::server {
+namespace {
+
+using AccountTest = ServerFixture;
+
+TEST_F(AccountTest, GatewayPointsAtTheGameAndReportsMaintenance) {
+  const ReqTransferServerInfo query{.DeviceType = 2, .Version = std::string(kApplicationVersion)};
+  auto info = Parse<RecvTransferGameServerServerInfo>(Post(Api::kServerInfo.Path, Json(query)));
+  EXPECT_EQ(info.Operation(), EOperationStatus::Operation);
+  EXPECT_TRUE(info.IsValid());
+  EXPECT_TRUE(info.ServerAddr.starts_with("https://127.0.0.1:"));
+
+  SignUp();
+  Game().SetMaintenance(true);
+  info = Parse<RecvTransferGameServerServerInfo>(Post(Api::kServerInfo.Path, Json(query)));
+  EXPECT_EQ(info.Operation(), EOperationStatus::Maintenance);
+  EXPECT_EQ(Call(Api::kUserMailBoxCount, {}).Code(), NetTransfeErrorCode::SERVER_MAINTENANCE);
+}
+
+TEST_F(AccountTest, NewAccountStartsAGameThatEveryLoginFindsAgain) {
+  const NetUserSyncDbSet first = SignUp();
+  EXPECT_GT(first.GameInfo.possessions.at(static_cast<int>(PossessionType::Gold)), 0);
+  ASSERT_TRUE(first.HeroInfos.has_value());
+  EXPECT_EQ(first.HeroInfos->front().Level, 1);
+  EXPECT_EQ(first.GameInfo.SelectedHeroNumber, first.HeroInfos->front().HeroNumber);
+  ASSERT_TRUE(first.TemplarsInfo.has_value());
+  EXPECT_TRUE(first.TemplarsInfo->front().Using);
+
+  // The welcome mail waits, and a second login sees the very same state.
+  EXPECT_EQ(Login(me).UserMailBoxCount, 1);
+  EXPECT_EQ(Json(Fresh()), Json(first));
+}
+
+TEST_F(AccountTest, PreLoginTellsWhatIsWrong) {
+  const TestAccount account = Register();
+  struct Case {
+    const char* name;
+    TestAccount account;
+    std::string password;
+    PRE_LOGIN_RESULT expected;
+  };
+  TestAccount stranger = account;
+  stranger.User += 100;
+  TestAccount wrongAuth = account;
+  wrongAuth.Auth += 1;
+  for (const Case& test : {Case{"valid", account, {}, PRE_LOGIN_RESULT::VAILD},
+                           Case{"wrong password", account, "guess", PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD},
+                           Case{"unknown user", stranger, {}, PRE_LOGIN_RESULT::EMPTY_USER},
+                           Case{"wrong account number", wrongAuth, {}, PRE_LOGIN_RESULT::EMPTY_USER}}) {
+    const ResultPreLogin reply = PreLogin(test.account, test.password);
+    EXPECT_TRUE(reply.IsAccepted()) << test.name;
+    EXPECT_EQ(reply.Result, static_cast<int>(test.expected)) << test.name;
+    EXPECT_EQ(reply.Token.has_value(), test.expected == PRE_LOGIN_RESULT::VAILD) << test.name;
+  }
+
+  QueryPreLogin stale{.AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password,
+                      .ConfigHash = "0123"};
+  EXPECT_EQ(Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(stale))).Result,
+            static_cast<int>(PRE_LOGIN_RESULT::NOT_MATCH_CONFIG_HASH));
+}
+
+TEST_F(AccountTest, AnOutsideSignInFindsItsAccountAgain) {
+  const TestAccount first = Register(UserLoginType::Google, "g-123");
+  const TestAccount again = Register(UserLoginType::Google, "g-123");
+  EXPECT_EQ(again.User, first.User);
+  EXPECT_NE(again.Password, first.Password);
+  // The old password is replaced.
+  EXPECT_EQ(PreLogin(first).Result, static_cast<int>(PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD));
+  EXPECT_EQ(PreLogin(again).Result, static_cast<int>(PRE_LOGIN_RESULT::VAILD));
+  EXPECT_NE(Register(UserLoginType::Facebook, "g-123").User, first.User);
+
+  QueryRegisterPlayer anonymous;
+  anonymous.SetLoginType(UserLoginType::Google);
+  EXPECT_FALSE(Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(anonymous))).IsAccepted());
+}
+
+TEST_F(AccountTest, SecretsAreNotStoredInTheClear) {
+  SignUp();
+  Register(UserLoginType::Google, "outside-identity-42");
+  std::stringstream stored;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    if (entry.path().filename().string().starts_with("server.sqlite")) stored << std::ifstream(entry.path()).rdbuf();
+  }
+  const std::string bytes = stored.str();
+  ASSERT_FALSE(bytes.empty());
+  for (const std::string& secret : {me.Password, me.Token.Token, me.Token.ClientId, std::string("outside-identity-42")}) {
+    EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST_F(AccountTest, TokensAreCheckedAndRenewedOnlyWithTheirClientId) {
+  SignUp();
+  const std::string path(Api::kUserMailBoxCount.Path);
+  EXPECT_EQ(Post(path, "{}").Status, 401);
+  EXPECT_EQ(Post(path, "{}", "not-a-token").Status, 401);
+  EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 200);
+
+  Game().ExpireTokens();
+  EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 401);
+
+  const auto renew = [&](const std::string& client, const std::string& password) {
+    const QueryTokenRevalidate query{.AuthNumber = me.Auth, .Password = password, .ClientId = client};
+    return Parse<ResultTokenRevalidate>(Post(Api::kTokenRevalidate.Path, Json(query)));
+  };
+  EXPECT_FALSE(renew("someone-else", me.Password).IsVaild());
+  EXPECT_FALSE(renew(me.Token.ClientId, "guess").IsVaild());
+  const ResultTokenRevalidate renewed = renew(me.Token.ClientId, me.Password);
+  ASSERT_TRUE(renewed.IsVaild());
+  EXPECT_EQ(Post(path, "{}", renewed.Token->Token).Status, 200);
+  // A client id renews once.
+  EXPECT_FALSE(renew(me.Token.ClientId, me.Password).IsVaild());
+}
+
+TEST_F(AccountTest, TokensRunOutWithTheClock) {
+  SignUp();
+  const std::string path(Api::kUserMailBoxCount.Path);
+  Game().AdvanceClock(me.Token.ExpiresSeconds - 1);
+  EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 200);
+  Game().AdvanceClock(1);
+  EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 401);
+}
+
+TEST_F(AccountTest, BadRequestsAreRefusedAndChangeNothing) {
+  SignUp();
+  const std::string before = Json(Fresh());
+  const std::string mail = Json(QueryConfirmMail{.UniqueNumber = 1});
+  const std::string path(Api::kConfirmMailBox.Path);
+  EXPECT_EQ(Post(path, "{\"num\":", me.Token.Token).Status, 400);
+  EXPECT_EQ(Post(path, "null", me.Token.Token).Status, 400);
+  EXPECT_EQ(Post(path, "{\"num\":\"many\"}", me.Token.Token).Status, 400);
+  EXPECT_EQ(Post(path, std::string(GameServer::kMaxBodyBytes + 1, ' '), me.Token.Token).Status, 413);
+  EXPECT_EQ(Post("/api/nothing/here", mail, me.Token.Token).Status, 404);
+  EXPECT_EQ(Call(Api::kConfirmMailBox, {.UniqueNumber = 99}).Code(), NetTransfeErrorCode::INVAILD);
+  EXPECT_EQ(Json(Fresh()), before);
+}
+
+TEST_F(AccountTest, ARepeatedRequestGetsItsFirstReplyAndActsOnce) {
+  const int jewels = Wallet(SignUp(), PossessionType::Jewel);
+  const auto first = Call(Api::kConfirmMailBox, {.UniqueNumber = 1}, "mail-1");
+  ASSERT_TRUE(first.IsAccepted());
+  EXPECT_GT(Possession(first, PossessionType::Jewel), jewels);
+  const auto again = Call(Api::kConfirmMailBox, {.UniqueNumber = 1}, "mail-1");
+  EXPECT_EQ(Json(again), Json(first));
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), Possession(first, PossessionType::Jewel));
+  // Without its name the same request is a new one, and the mail is gone.
+  EXPECT_EQ(Call(Api::kConfirmMailBox, {.UniqueNumber = 1}).Code(), NetTransfeErrorCode::INVAILD);
+  // A name belongs to one path.
+  EXPECT_EQ(Post(Api::kUserMailBoxCount.Path, "{}", me.Token.Token, "mail-1").Status, 409);
+}
+
+}  // namespace
+}  // namespace morvane::server
