@@ -13,10 +13,6 @@ struct AppOptions {
   // Plays sound and reaches the real clipboard, browser and battery. Off in tests.
   bool attachToSystem = false;
   uint64_t seed = 0;
-  // The gateway to play against, and the certificate it is trusted by. Without a gateway the game starts its own
-  // local server, with its data in the data folder.
-  std::string gatewayUrl{};
-  std::string gatewayCertificate{};
   // The wall clock at the start, in seconds since 1970 UTC.
   double utcSeconds = 0;
 };

@@ -8,30 +8,32 @@
 #include "engine/host/HostEvent.h"
 #include "engine/host/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/data/Settings.h"
 #include "frame/layout/Theme.h"
 #include "net/transport/NetSettings.h"
 #include "server/LocalServer.h"
 
 namespace morvane {
-
 namespace {
 
-std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options, const std::atomic<double>& clock) {
-  if (!options.gatewayUrl.empty()) return nullptr;
-  return std::make_unique<server::LocalServer>(server::GameOptions{
-      .DataDir = options.dataFolder + "/server",
-      .Development = options.development,
-      .Seed = options.seed,
-      .Clock = [&clock] { return DateTime::FromUnixSeconds(clock.load()); }});
+// Without a gateway in the settings the game plays on its own server, with its data in the data folder.
+std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options, const Settings& settings,
+                                                      const std::atomic<double>& clock) {
+  if (!settings.GatewayUrl.empty()) return nullptr;
+  server::GameOptions game{.DataDir = options.dataFolder + "/server", .Development = options.development};
+  game.Seed = options.seed;
+  game.Clock = [&clock] { return DateTime::FromUnixSeconds(clock.load()); };
+  return std::make_unique<server::LocalServer>(game);
 }
 
 }  // namespace
 
-Application::Application(const AppOptions& options)
-    : serverClock_(options.utcSeconds), server_(StartLocalServer(options, serverClock_)) {
+Application::Application(const AppOptions& options) : serverClock_(options.utcSeconds) {
+  const Settings settings = Settings::Load(options.dataFolder);
+  server_ = StartLocalServer(options, settings, serverClock_);
   NetSettings& net = engine_.Service<NetSettings>();
-  net.GatewayServerUrl = server_ ? server_->Url() : options.gatewayUrl;
-  net.GameServerCertificateFile = server_ ? server_->CertificatePath() : options.gatewayCertificate;
+  net.GatewayServerUrl = server_ ? server_->Url() : settings.GatewayUrl;
+  net.GameServerCertificateFile = server_ ? server_->CertificatePath() : settings.ServerCertificate;
   Random::Global().Seed(options.seed);
   Random::Cosmetic().Seed(~options.seed);
   engine_.Clock().utcSeconds = options.utcSeconds;

@@ -66,8 +66,6 @@ int main(int argc, char** argv) {
       .add_option("--data-dir", options.dataFolder, "Where the account, the settings and the local server's data are")
       ->capture_default_str();
   command.add_flag("--dev", options.development, "Start with the developer console available");
-  command.add_option("--gateway", options.gatewayUrl, "Play against this gateway instead of a local server");
-  command.add_option("--gateway-cert", options.gatewayCertificate, "The certificate that the gateway is trusted by");
   CLI11_PARSE(command, argc, argv);
 
   if (options.development) SetPrintedLogLevel(LogLevel::Info);

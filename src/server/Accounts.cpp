@@ -29,9 +29,8 @@ std::optional<AccountRow> FindAccount(Context& context, std::string_view where, 
 }
 
 NetUserAccessToken IssueToken(Context& context, int64_t user) {
-  NetUserAccessToken token{.Token = RandomHex(kTokenBytes),
-                           .ExpiresSeconds = kTokenLifeSeconds,
-                           .ClientId = RandomHex(kClientIdBytes)};
+  NetUserAccessToken token{
+      .Token = RandomHex(kTokenBytes), .ExpiresSeconds = kTokenLifeSeconds, .ClientId = RandomHex(kClientIdBytes)};
   const int64_t now = UnixSeconds(context.Now);
   context.Db.Query("DELETE FROM tokens WHERE user = ? AND expires <= ?", {user, now});
   context.Db.Query("INSERT INTO tokens (hash, user, client, expires) VALUES (?, ?, ?, ?)",
@@ -58,10 +57,10 @@ ResultRegisterUser Register(Context& context, const QueryRegisterPlayer& query) 
   const std::string hash = HashPassword(password);
 
   NetUserInfo account;
-  const auto existing =
-      type == UserLoginType::Guest
-          ? std::nullopt
-          : FindAccount(context, "login_type = ? AND user_id = ?", {int64_t{query.LoginTypeValue}, UserIdKey(query.UserID)});
+  const auto existing = type == UserLoginType::Guest
+                            ? std::nullopt
+                            : FindAccount(context, "login_type = ? AND user_id = ?",
+                                          {int64_t{query.LoginTypeValue}, UserIdKey(query.UserID)});
   if (existing) {
     // Signing in again on another device finds the account and gives it a new password.
     Require(!existing->Banned);

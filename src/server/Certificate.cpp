@@ -34,7 +34,10 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("cannot make the server certificate: ") + what);
 }
 
-bool IsAddress(const std::string& host) { return host.find_first_not_of("0123456789.:abcdefABCDEF") == std::string::npos && host.find_first_of(".:") != std::string::npos; }
+bool IsAddress(const std::string& host) {
+  return host.find_first_not_of("0123456789.:abcdefABCDEF") == std::string::npos &&
+         host.find_first_of(".:") != std::string::npos;
+}
 
 bool Covers(const std::string& path, const std::string& host) {
   const File file(std::fopen(path.c_str(), "r"));

@@ -54,8 +54,8 @@ std::vector<std::vector<SqlValue>> Database::Query(std::string_view sql, const s
     if (const auto* number = std::get_if<int64_t>(&parameters[i])) {
       status = sqlite3_bind_int64(statement.handle, index, *number);
     } else if (const auto* text = std::get_if<std::string>(&parameters[i])) {
-      status = sqlite3_bind_text(statement.handle, index, text->data(), static_cast<int>(text->size()),
-                                 SQLITE_TRANSIENT);
+      status =
+          sqlite3_bind_text(statement.handle, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     } else {
       status = sqlite3_bind_null(statement.handle, index);
     }

@@ -31,7 +31,8 @@ struct LocalServer::Impl {
     // Small replies go out at once instead of waiting for the client's acknowledgement.
     http.set_tcp_nodelay(true);
     http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& reply) { Serve(request, reply); });
-    port = listen.Port == 0 ? http.bind_to_any_port(listen.Host) : (http.bind_to_port(listen.Host, listen.Port) ? listen.Port : -1);
+    port = listen.Port == 0 ? http.bind_to_any_port(listen.Host)
+                            : (http.bind_to_port(listen.Host, listen.Port) ? listen.Port : -1);
     if (port <= 0) throw std::runtime_error("the local server cannot listen on " + listen.Host);
     url = "https://" + UrlHost(listen.Host) + ":" + std::to_string(port);
     game.SetAddress(url);

@@ -190,7 +190,8 @@ int& Player::Counter(RewardItemType type, int identity) {
       return Buffs.try_emplace(identity, NetUserBuffItem{identity, 0, Now}).first->second.Count;
     case RewardItemType::NineStoneItem: {
       const NineStoneItemConfig& stone = Need(Config.GetNineStoneItemConfig(identity));
-      NetUserNineStoneItem fresh{.ItemNumber = identity, .Level = 1, .GradeLevel = static_cast<int>(stone.BeginGradeLevel)};
+      NetUserNineStoneItem fresh{
+          .ItemNumber = identity, .Level = 1, .GradeLevel = static_cast<int>(stone.BeginGradeLevel)};
       return Stones.try_emplace(identity, fresh).first->second.Count;
     }
     case RewardItemType::SoulStone: {
@@ -280,7 +281,8 @@ void Player::DrawChest() {
   if (!chest) chest = chests.FindConfigWithGroupNum(ChestGrade::Normal, group);
   if (!chest) return;
   if (IsLaterGameDay(Now, Chest.UpdateTime)) Chest.TryIndex = 1;
-  Chest = {.UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
+  Chest = {
+      .UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
 }
 
 NetBossStageData* Player::FindBossLevel(int stage, int level) {

@@ -58,8 +58,9 @@ void ModifyName(Player& player, const QueryUserNicknameUpdate& query, ResultUser
     result.Result = static_cast<int>(MODIFY_NICKNAME_RESULT::INVAILD);
     return;
   }
-  const auto taken = Need(player.Server).Db.QueryValue(
-      "SELECT COUNT(*) FROM accounts WHERE nickname = ? COLLATE NOCASE AND user != ?", {query.NickName, player.UserNumber});
+  const auto taken = Need(player.Server)
+                         .Db.QueryValue("SELECT COUNT(*) FROM accounts WHERE nickname = ? COLLATE NOCASE AND user != ?",
+                                        {query.NickName, player.UserNumber});
   if (taken && AsInt(*taken) > 0) {
     result.Result = static_cast<int>(MODIFY_NICKNAME_RESULT::DUPLICATED);
     return;
@@ -88,7 +89,8 @@ void UseCoupon(Player& player, const QueryUseCoupon& query, ResultUseCoupon& res
 void RankList(Player& player, const QueryNormalRankList& query, ResultNormalRankList& result) {
   static constexpr std::string_view kColumns[] = {"acc_kills", "max_kills", "templar_points"};
   Require(query.TypeVal >= 0 && query.TypeVal < static_cast<int>(std::size(kColumns)));
-  Require(query.BeginIndex >= 0 && query.SortTypeVal >= 0 && query.SortTypeVal < static_cast<int>(RankSortType::NumValues));
+  Require(query.BeginIndex >= 0 && query.SortTypeVal >= 0 &&
+          query.SortTypeVal < static_cast<int>(RankSortType::NumValues));
   Database& db = Need(player.Server).Db;
   const std::string column(kColumns[query.TypeVal]);
   // Ties go to the older account.
@@ -97,9 +99,9 @@ void RankList(Player& player, const QueryNormalRankList& query, ResultNormalRank
   if (query.SortType() == RankSortType::MyRankCenter) {
     const auto mine = db.QueryValue("SELECT " + column + " FROM accounts WHERE user = ?", {player.UserNumber});
     const int64_t value = mine ? AsInt(*mine) : 0;
-    const auto above = db.QueryValue("SELECT COUNT(*) FROM accounts WHERE " + column + " > ? OR (" + column +
-                                         " = ? AND user < ?)",
-                                     {value, value, player.UserNumber});
+    const auto above =
+        db.QueryValue("SELECT COUNT(*) FROM accounts WHERE " + column + " > ? OR (" + column + " = ? AND user < ?)",
+                      {value, value, player.UserNumber});
     first = std::max<int64_t>(0, AsInt(above.value_or(SqlValue{})) - kRankAboveMe);
   }
   const auto rows = db.Query("SELECT user, nickname, " + column + ", hero FROM accounts" + order + " LIMIT ? OFFSET ?",
@@ -153,7 +155,8 @@ void CouponBook::Load(const std::string& path) {
   }
   coupons_.clear();
   for (Coupon& coupon : list.coupons) {
-    if (coupon.Code.empty() || coupon.Group <= 0) throw std::runtime_error("a coupon in " + path + " lacks its code or group");
+    if (coupon.Code.empty() || coupon.Group <= 0)
+      throw std::runtime_error("a coupon in " + path + " lacks its code or group");
     coupons_[Lowered(coupon.Code)] = std::move(coupon);
   }
 }

@@ -1,9 +1,9 @@
 // The game server on its own: serves one data folder over HTTPS until it is stopped.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <unistd.h>
 
 #include "server/LocalServer.h"
 
@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   GameOptions game;
   ListenOptions listen{.Port = 7282};
   CLI::App command("The Morvane game server");
-  command.add_option("--data-dir", game.DataDir, "Where the accounts, the certificate and its key are kept")->required();
+  command.add_option("--data-dir", game.DataDir, "Where the accounts, the certificate and its key are kept")
+      ->required();
   command.add_option("--port", listen.Port, "The port to listen on, 0 for any free one")->capture_default_str();
   command.add_option("--host", listen.Host, "The address to listen on, which clients use")->capture_default_str();
   command.add_option("--coupons", game.CouponsFile, "A coupon list in place of the one that comes with the game");

@@ -58,8 +58,8 @@ TEST_F(AccountTest, PreLoginTellsWhatIsWrong) {
     EXPECT_EQ(reply.Token.has_value(), test.expected == PRE_LOGIN_RESULT::VAILD) << test.name;
   }
 
-  QueryPreLogin stale{.AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password,
-                      .ConfigHash = "0123"};
+  QueryPreLogin stale{
+      .AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password, .ConfigHash = "0123"};
   EXPECT_EQ(Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(stale))).Result,
             static_cast<int>(PRE_LOGIN_RESULT::NOT_MATCH_CONFIG_HASH));
 }
@@ -88,7 +88,8 @@ TEST_F(AccountTest, SecretsAreNotStoredInTheClear) {
   }
   const std::string bytes = stored.str();
   ASSERT_FALSE(bytes.empty());
-  for (const std::string& secret : {me.Password, me.Token.Token, me.Token.ClientId, std::string("outside-identity-42")}) {
+  for (const std::string& secret :
+       {me.Password, me.Token.Token, me.Token.ClientId, std::string("outside-identity-42")}) {
     EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
   }
 }
