@@ -166,13 +166,14 @@ void NetTransferManager::OnFireFatalNetworkError(Request* request, std::string_v
     request->job->ExecAsyncCallback();
     Finish(*request);
   }
-  fatalMessageKey_ = messageKey;
-  ShowFatalError();
+  OpenFatalErrorScreen(kFatalTitleKey, messageKey);
 }
 
-void NetTransferManager::ShowFatalError() {
-  const std::string title = Tr(kFatalTitleKey);
-  const std::string message = Tr(fatalMessageKey_);
+void NetTransferManager::OpenFatalErrorScreen(std::string_view titleKey, std::string_view messageKey) {
+  fatalTitleKey_ = titleKey;
+  fatalMessageKey_ = messageKey;
+  const std::string title = Tr(titleKey);
+  const std::string message = Tr(messageKey);
   LogError(FormatText("{0}: {1}", title, message));
   const NetScreens* screens = Engine::Current().FindService<NetScreens>();
   if (screens && screens->OpenFatalErrorScreen) screens->OpenFatalErrorScreen(title, message);
@@ -219,8 +220,7 @@ void NetTransferManager::OnRenewalEnded(const HttpReply& reply) {
   std::vector<std::function<void(bool)>> waiters = std::exchange(renewalWaiters_, {});
   if (reply.IsNetworkError() || reply.IsHttpError() || reply.Status != HttpReply::kOk) {
     // Those who wait stay unanswered: the fatal screen ends the application.
-    fatalMessageKey_ = kTokenMessageKey;
-    return ShowFatalError();
+    return OpenFatalErrorScreen(kFatalTitleKey, kTokenMessageKey);
   }
 
   bool installed = false;

@@ -41,8 +41,11 @@ class NetTransferManager : public Component {
   // Foreground requests that have not been answered.
   int CurrentRequestCount() const { return currentRequestCount_; }
   bool IsIdle() const { return requests_.empty() && !tokenRetrieval_; }
+  // Both are translation keys. The screen's only button ends the application.
+  void OpenFatalErrorScreen(std::string_view titleKey, std::string_view messageKey);
   // The fatal error that was shown, as its message key; empty while there was none.
   const std::string& FatalMessageKey() const { return fatalMessageKey_; }
+  const std::string& FatalTitleKey() const { return fatalTitleKey_; }
 
   void SetAccessToken(const NetUserAccessToken& token);
   bool IsVaildAccessToken() const;
@@ -75,7 +78,6 @@ class NetTransferManager : public Component {
   void ExecuteNetworkError(Request& request);
   void Finish(Request& request);
   void OnFireFatalNetworkError(Request* request, std::string_view messageKey);
-  void ShowFatalError();
   void OnRenewalEnded(const HttpReply& reply);
   void UpdateRequestCount(int count);
   IHttpClient& Http();
@@ -84,6 +86,7 @@ class NetTransferManager : public Component {
   std::optional<ServerInfo> gameServerInfo_;
   std::list<Request> requests_;
   int currentRequestCount_ = 0;
+  std::string fatalTitleKey_;
   std::string fatalMessageKey_;
 
   std::string authorizationStr_;
