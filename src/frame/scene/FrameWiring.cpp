@@ -2,6 +2,10 @@
 
 #include "engine/scene/Engine.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
+#include "frame/ui/popups/CommonGuidPopupDialog.h"
+#include "frame/ui/popups/ErrorMessgePopupDialog.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "frame/views/FatalErrorScreenUI.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
@@ -11,6 +15,12 @@ void RegisterFrame(Engine& engine) {
   engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
   engine.RegisterTemplate(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
   engine.RegisterTemplate(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
+  engine.RegisterTemplate(MessageBox::kShortTimeTemplate, MessageBox::BuildShortTime);
+  engine.RegisterTemplate(MessageBox::kOkTemplate, MessageBox::BuildOk);
+  engine.RegisterTemplate(MessageBox::kYesNoTemplate, MessageBox::BuildYesNo);
+  engine.RegisterTemplate(ErrorMessgePopupDialog::kTemplate, ErrorMessgePopupDialog::Build);
+  engine.RegisterTemplate(BuyItemQuestionPopupDialog::kTemplate, BuyItemQuestionPopupDialog::Build);
+  engine.RegisterTemplate(CommonGuidPopupDialog::kTemplate, CommonGuidPopupDialog::Build);
 }
 
 }  // namespace morvane

@@ -18,12 +18,15 @@ class DialogStack : public Component {
   static Self& Instance() {
     if (!Current()) {
       SceneObject& canvas = Canvas::Create(Engine::Current().SceneRoot(), Self::kName, Self::kFallbackOrder).Object();
-      canvas.Add<Self>();
+      Self::AddTo(canvas);
     }
     return *Current();
   }
   // The scene's stack, without making one.
   static Self* Find() { return Current().Get(); }
+
+  // How a stack made on demand is set up.
+  static Self& AddTo(SceneObject& canvas) { return canvas.Add<Self>(); }
 
   Dialog* FindDialog(std::string_view name) const {
     const SceneObject* object = Object().Find(name);

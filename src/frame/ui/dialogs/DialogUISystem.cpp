@@ -1,12 +1,22 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 
+#include "engine/ui/BackdropBlur.h"
+#include "frame/layout/Box.h"
 #include "frame/ui/dialogs/DialogUIBackImage.h"
 
 namespace morvane {
 
-DialogUISystem::DialogUISystem(Component* blurPostEffect, DialogUIBackImage* backImage)
-    : blurPostEffect_(blurPostEffect), backImage_(backImage) {
+DialogUISystem::DialogUISystem(Component* blurPostEffect, DialogUIBackImage* backImage, SceneObject* shade)
+    : blurPostEffect_(blurPostEffect), backImage_(backImage), shade_(shade) {
   if (blurPostEffect) blurPostEffect->SetEnabled(false);
+  if (shade) shade->SetActive(false);
+}
+
+DialogUISystem& DialogUISystem::AddTo(SceneObject& canvas) {
+  const Box shade = Box(canvas).Stack("Blur").Floating().BlockTouches();
+  shade.Add<BackdropBlur>();
+  shade.Solid("Shade", theme::kShade);
+  return canvas.Add<DialogUISystem>(nullptr, nullptr, &shade.Object());
 }
 
 bool DialogUISystem::OnBackButtonCloseLastDialog() {
@@ -31,6 +41,7 @@ void DialogUISystem::OnCloseDialog(IDialogUI& entry) {
 void DialogUISystem::EnableBlurPostEffect(int count, bool buildCapture) {
   blurCount_ += count;
   if (blurPostEffect_) blurPostEffect_->SetEnabled(UsingBlurPostEffect());
+  if (shade_) shade_->SetActive(UsingBlurPostEffect());
   if (!buildCapture || !backImage_) return;
   const Handle<CanvasGroup> previous = CurrentDialog() ? CurrentDialog()->DialogCanvas() : nullptr;
   backImage_->OnStartCaptureBackImage([previous] {

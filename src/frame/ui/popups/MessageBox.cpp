@@ -1,0 +1,181 @@
+#include "frame/ui/popups/MessageBox.h"
+
+#include <array>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/SceneLogic.h"
+#include "frame/ui/TextControl.h"
+#include "frame/ui/anim/AniUtil.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kBoxWidth = 600;
+constexpr float kToastWidth = 560;
+constexpr std::string_view kYes = "yes";
+
+struct MessageBoxes {
+  std::array<Handle<MessageBox>, 3> boxes;
+};
+
+Handle<MessageBox>& Slot(MessageBox::Kind kind) {
+  return Engine::Current().Service<MessageBoxes>().boxes[static_cast<size_t>(kind)];
+}
+
+const char* TemplateOf(MessageBox::Kind kind) {
+  switch (kind) {
+    case MessageBox::Kind::ShortTime: return MessageBox::kShortTimeTemplate;
+    case MessageBox::Kind::Ok: return MessageBox::kOkTemplate;
+    case MessageBox::Kind::YesNo: break;
+  }
+  return MessageBox::kYesNoTemplate;
+}
+
+// A window over a shade that keeps touches from the scene.
+Box Window(SceneObject& parent, std::string name) {
+  const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
+  screen.Solid("Shade", theme::kShade);
+  return screen.Panel("Window", PanelStyle::Window).Width(kBoxWidth).AnchorY(0.5f).Gap(28);
+}
+
+SceneObject& Finish(Box window, bool blurs) {
+  SceneObject& box = *window.Object().Parent();
+  box.Add<MessageBox>(blurs);
+  box.SetActive(false);
+  return box;
+}
+
+}  // namespace
+
+SceneObject& MessageBox::BuildShortTime(SceneObject& parent) {
+  // A toast: it lets touches through around it, and a tap on it closes it.
+  const Box screen = Box(parent).Stack("ShortTimeMessageBox").Floating();
+  const Box pill = screen.Panel("ok", PanelStyle::Strip).Width(kToastWidth).Anchor(0.5f, 0.62f).Padding(28, 20);
+  pill.Text("Text", "", TextRole::Body).Wrap();
+  pill.Tappable();
+  screen.Add<MessageBox>(false);
+  screen.Object().SetActive(false);
+  return screen;
+}
+
+SceneObject& MessageBox::BuildOk(SceneObject& parent) {
+  const Box window = Window(parent, "OkMessageBox");
+  window.Text("Text", "", TextRole::Body).Wrap();
+  window.Button("ok", Tr("frame/button/ok")).Width(260);
+  return Finish(window, true);
+}
+
+SceneObject& MessageBox::BuildYesNo(SceneObject& parent) {
+  const Box window = Window(parent, "YesNoMessageBox");
+  window.Text("Text", "", TextRole::Body).Wrap();
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
+  row.Button("no", Tr("frame/button/no"), ButtonStyle::Secondary).Width(220);
+  row.Button("yes", Tr("frame/button/yes"), ButtonStyle::Positive).Width(220);
+  return Finish(window, true);
+}
+
+void MessageBox::OnCreate() {
+  if (SceneObject* label = Object().Find("Window/Text")) text_ = &label->Add<TextControl>();
+  if (SceneObject* label = Object().Find("ok/Text")) text_ = &label->Add<TextControl>();
+  Object().ForEachInChildren<ButtonControl>([this](ButtonControl& button) {
+    const std::string name = button.Object().Name();
+    button.action = [this, name] { OnButton(name); };
+  });
+}
+
+MessageBox* MessageBox::Find(Kind kind) { return Slot(kind).Get(); }
+
+MessageBox* MessageBox::GetInstance(Kind kind) {
+  Handle<MessageBox>& slot = Slot(kind);
+  if (!slot) {
+    SceneLogic* scene = SceneLogic::Current();
+    if (!scene) return nullptr;
+    SceneObject* copy = Engine::Current().Instantiate(TemplateOf(kind), scene->PopupView());
+    slot = copy ? copy->Get<MessageBox>() : nullptr;
+    if (!slot) return nullptr;
+  }
+  slot->Object().MoveToFront();
+  return slot.Get();
+}
+
+void MessageBox::ShowMessage(const std::string& msg, float closeTime) {
+  if (MessageBox* box = GetInstance(Kind::ShortTime)) {
+    box->registerToDialogSystem_ = false;
+    box->timeout_ = closeTime;
+    box->Message(msg);
+  }
+}
+
+void MessageBox::ShowMessageT(const std::string& key, float closeTime) { ShowMessage(Tr(key), closeTime); }
+
+void MessageBox::ShowOKMessage(const std::string& key) {
+  if (MessageBox* box = GetInstance(Kind::Ok)) {
+    box->registerToDialogSystem_ = false;
+    box->timeout_ = 0;
+    box->Message(Tr(key));
+  }
+}
+
+void MessageBox::ShowYesNoMessageT(const std::string& key, std::function<void(bool)> action) {
+  if (MessageBox* box = GetInstance(Kind::YesNo)) {
+    box->registerToDialogSystem_ = true;
+    box->timeout_ = 0;
+    box->onButton_ = [action = std::move(action)](const std::string& name) {
+      if (action) action(name == kYes);
+    };
+    box->Message(Tr(key));
+  }
+}
+
+const std::string& MessageBox::Text() const {
+  static const std::string kNone;
+  return text_ && text_->UGuiText() ? text_->UGuiText()->Text() : kNone;
+}
+
+void MessageBox::Message(const std::string& text) {
+  if (text_) text_->SetText(text);
+  closeFade_.Stop();
+  SetActive(true);
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
+  timedClose_.Stop();
+  if (timeout_ > 0) timedClose_ = CallAfter(timeout_, [this] { CloseDialog(); });
+  if (shown_) return;
+  shown_ = true;
+  DialogUISystem& stack = DialogUISystem::Instance();
+  if (registerToDialogSystem_) {
+    onStack_ = true;
+    stack.OnOpenDialog(*this);
+  } else if (usingBlurPostEffect_) {
+    blurred_ = true;
+    stack.EnableBlurPostEffect(1, false);
+  }
+}
+
+void MessageBox::CloseDialog() {
+  if (!shown_) return;
+  shown_ = false;
+  registerToDialogSystem_ = false;
+  timedClose_.Stop();
+  if (DialogUISystem* stack = DialogUISystem::Find()) {
+    if (onStack_) stack->OnCloseDialog(*this);
+    if (blurred_) stack->DisableBlurPostEffect(1);
+  }
+  onStack_ = blurred_ = false;
+  if (!Object().IsActiveInHierarchy()) return;
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  closeFade_ = AniUtil::StartSmoothLerp(
+      *this, kCloseSeconds, [&group](float f) { group.SetAlpha(1 - f); }, [this] { SetActive(false); });
+}
+
+void MessageBox::OnButton(const std::string& name) {
+  // Taken first, so that the answer may ask the next question.
+  const auto answer = std::exchange(onButton_, {});
+  CloseDialog();
+  if (answer) answer(name);
+}
+
+}  // namespace morvane
