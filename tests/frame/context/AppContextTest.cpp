@@ -44,9 +44,8 @@ class AppContextTest : public testing::Test {
     RegisterFrame(engine_);
     AppServiceFactory& services = engine_.Service<AppServiceFactory>();
     for (const auto& [slot, name] : {std::pair{AppService::NetLogic, "Net"}, {AppService::Achievements, "Achieve"}}) {
-      services.Provide(slot, name, [](SceneObject& object) -> AppContextBehaviour& {
-        return object.Add<JournalService>();
-      });
+      services.Provide(slot, name,
+                       [](SceneObject& object) -> AppContextBehaviour& { return object.Add<JournalService>(); });
     }
     services.initializeNetLogic = [this](AppContextBehaviour&, std::function<void()> done) {
       stateWhenNetStarts_ = AppContext::Get()->FirstInitializeState();
@@ -82,8 +81,8 @@ TEST_F(AppContextTest, ARestartCleansUpEveryServiceFirstAndLeavesNothingOfTheEar
 
   EXPECT_EQ(earlier->seenDuringCleanUp, nullptr);
   EXPECT_EQ(JournalService::Journal(),
-            (std::vector<std::string>{"Net cleanup", "Achieve cleanup", "Net restart", "Achieve restart",
-                                      "Net startup", "Achieve startup", "Net check", "Achieve check"}));
+            (std::vector<std::string>{"Net cleanup", "Achieve cleanup", "Net restart", "Achieve restart", "Net startup",
+                                      "Achieve startup", "Net check", "Achieve check"}));
   JournalService* later = AppContext::NetLogic<JournalService>();
   ASSERT_NE(later, nullptr);
   EXPECT_NE(later, earlier);
