@@ -8,6 +8,8 @@
 #include "frame/ui/Buttons.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
+#include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/pages/TabUI.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "frame/ui/popups/ErrorMessgePopupDialog.h"
@@ -83,7 +85,15 @@ class UiKitScene : public QORSceneLogic {
         [this] { OpenFatalErrorScreenUI("Connection lost", "The server could not be reached."); });
     RoundButton(page.Row("Guides"), "Guide", "sprites/ui/icon/help").Add<CommonGuideButton>("frame/kit/guide");
 
+    BuildPages(page);
     BuildDialogs();
+  }
+
+ protected:
+  void OnStart() override {
+    QORSceneLogic::OnStart();
+    tabs_->Init();
+    pages_->Init(1, false);
   }
 
  private:
@@ -131,7 +141,32 @@ class UiKitScene : public QORSceneLogic {
     overlay.Object().SetActive(false);
   }
 
+  void BuildPages(Box page) {
+    const Box tabs = page.Row("Tabs").Gap(theme::kGap).Height(96).Padding(0, 24, 0, 0);
+    const Box area = page.Stack("Pages").Grow().Clip();
+    const Box strip = area.Stack("Strip");
+    for (const char* name : {"Relics", "Heroes", "Stones"}) {
+      const Box card = strip.Panel(name, PanelStyle::Card).Floating().Padding(28).Gap(theme::kGap);
+      card.Text("Title", name, TextRole::Heading);
+      card.Text("Text", "Swipe or choose a tab to turn the page.", TextRole::Caption).Wrap();
+      card.Add<PageUI>();
+      const Box tab = tabs.ButtonFace(FormatText("Tab{0}", name), ButtonStyle::Secondary).Grow();
+      const Widget<Label> label = tab.Text("Label", name, TextRole::Button);
+      tab.Add<MainTabButton>(&label.Group(), nullptr, theme::SpriteOf(ButtonStyle::Primary));
+    }
+    tabs_ = &tabs.Add<TabUI>();
+    pages_ = &area.Add<PagesUI>(strip.Object());
+    tabs_->onSelectTab.Add(this, [this](int index) { pages_->ShowPage(index); });
+    pages_->onUpdateView.Add(this, [this] {
+      tabs_->UpdateView(pages_->ShowFlag(), pages_->CurrentPage());
+      status_->SetText(FormatText("Page {0}", pages_->CurrentPage()));
+    });
+    pages_->onPagePositionChanged.Add(this, [this](Vec2 position) { tabs_->OnPagePositionChanged(position); });
+  }
+
   Label* status_ = nullptr;
+  TabUI* tabs_ = nullptr;
+  PagesUI* pages_ = nullptr;
 };
 
 void BuildUiKitScene(SceneObject& root) { root.Add<UiKitScene>().Build(); }

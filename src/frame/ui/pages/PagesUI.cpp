@@ -1,0 +1,175 @@
+#include "frame/ui/pages/PagesUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRect.h"
+#include "frame/ui/anim/AniUtil.h"
+
+namespace morvane {
+
+void PagesUI::OnCreate() { Object().GetOrAdd<UiRect>().touchTarget = true; }
+
+Vec2& PagesUI::StripPosition() const { return pagesRect_->position; }
+
+void PagesUI::Init(int initialPage, bool canHide) {
+  canHide_ = canHide;
+  HomePageIndex = initialPage;
+  pages_.clear();
+  for (SceneObject* child : pagesRect_->Children()) {
+    PageUI* page = child->Get<PageUI>();
+    if (child->IsActiveInHierarchy() && page) pages_.push_back(page);
+  }
+  if (closeBtn_) {
+    closeBtn_->onClick.Subscribe(this, [this] { ClosePages(); });
+    closeBtn_->Object().SetActive(canHide);
+  }
+  pagesHiddenPos_ = StripPosition();
+  pagesTargetPos_ = {0, 0};
+  pageWidth_ = Object().GetOrAdd<UiRect>().Size().x;
+  for (size_t i = 1; i < pages_.size(); ++i) {
+    pages_[i]->Object().position = pages_[0]->Object().position + Vec2{static_cast<float>(i) * pageWidth_, 0};
+  }
+  prevShowFlag_ = showFlag_;
+  if (canHide) {
+    showFlag_ = false;
+    pagesTargetPos_ = pagesHiddenPos_;
+  } else {
+    showFlag_ = true;
+    ShowPage(initialPage);
+  }
+  StripPosition() = pagesTargetPos_;
+  FirePagePositionChanged();
+  UpdateView();
+  FireOnShowPage();
+}
+
+PageUI* PagesUI::PageUIAt(int index) const {
+  return index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr;
+}
+
+void PagesUI::ShowPage(int index) {
+  dragging_ = false;
+  if (canHide_ && showFlag_ && index == currentPage_) {
+    showFlag_ = false;
+  } else {
+    showFlag_ = true;
+    currentPage_ = index;
+    for (PageUI* page : pages_) page->Canvas().SetAlpha(1);
+  }
+  UpdateView();
+}
+
+void PagesUI::ClosePages() {
+  showFlag_ = false;
+  UpdateView();
+}
+
+Vec2 PagesUI::PagePositionOf(int page) const {
+  if (!PageUIAt(page)) return {0, 0};
+  return pages_[0]->Object().position - pages_[static_cast<size_t>(page)]->Object().position;
+}
+
+void PagesUI::UpdateView() {
+  if (showFlag_) {
+    if (PageUI* page = PageUIAt(currentPage_)) {
+      pagesTargetPos_ = PagePositionOf(currentPage_);
+      page->OnShowPageUI(true, true);
+    }
+    // A hidden container slides in vertically only.
+    if (!prevShowFlag_ && !animationOn_) {
+      StripPosition().x = pagesTargetPos_.x;
+      FirePagePositionChanged();
+    }
+  } else {
+    pagesTargetPos_.y = pagesHiddenPos_.y;
+  }
+  prevShowFlag_ = showFlag_;
+  onUpdateView.Fire();
+}
+
+void PagesUI::FirePagePositionChanged() {
+  const Vec2 strip = StripPosition();
+  const float across = pageWidth_ != 0 ? -strip.x / pageWidth_ : 0;
+  const float down = pagesHiddenPos_.y != 0 ? strip.y / pagesHiddenPos_.y : strip.y;
+  onPagePositionChanged.Fire({across, down});
+}
+
+void PagesUI::SetAllAlphas(bool onlyCurrent) {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i]->Canvas().SetAlpha(!onlyCurrent || static_cast<int>(i) == currentPage_ ? 1 : 0);
+  }
+}
+
+void PagesUI::FireOnShowPage() {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    PageUI& page = *pages_[i];
+    page.SetOwner(this);
+    const bool current = static_cast<int>(i) == currentPage_;
+    page.OnShowPageUI(showFlag_, showFlag_ && current);
+    page.Canvas().SetAlpha(showFlag_ && current ? 1 : 0);
+  }
+}
+
+void PagesUI::Update() {
+  if (dragging_) {
+    curPagesVel_ = {0, 0};
+    draggingTime_ += FrameDelta();
+  } else if (StripPosition() != pagesTargetPos_) {
+    Vec2 position = AniUtil::SmoothDamp(StripPosition(), pagesTargetPos_, curPagesVel_, kSmoothSeconds, FrameDelta());
+    animationOn_ = true;
+    if (Length(position - pagesTargetPos_) < kSnapDistance) {
+      position = pagesTargetPos_;
+      curPagesVel_ = {0, 0};
+    }
+    StripPosition() = position;
+    FirePagePositionChanged();
+  }
+  if (!dragging_ && StripPosition() == pagesTargetPos_) {
+    curPagesVel_ = {0, 0};
+    if (std::exchange(animationOn_, false)) FireOnShowPage();
+  }
+  if (closeBtn_ && !(showFlag_ && animationOn_)) {
+    closeBtn_->SetEnabled(showFlag_);
+    if (Graphic* face = closeBtn_->TargetGraphic()) face->SetEnabled(showFlag_);
+  }
+}
+
+void PagesUI::OnBeginDrag(const Touch& /*touch*/) {
+  if (!showFlag_ || pages_.size() < 2) return;
+  dragging_ = true;
+  draggingOffset_ = 0;
+  draggingTime_ = 0;
+  SetAllAlphas(false);
+}
+
+void PagesUI::OnDrag(const Touch& touch) {
+  if (!showFlag_ || !dragging_) return;
+  draggingOffset_ += touch.delta.x;
+  const float reach = pageWidth_ * static_cast<float>(currentPage_) - draggingOffset_;
+  if (reach < 0) draggingOffset_ = pageWidth_ * static_cast<float>(currentPage_);
+  if (reach > pageWidth_ * static_cast<float>(PageCount() - 1)) {
+    draggingOffset_ = pageWidth_ * static_cast<float>(currentPage_ - PageCount() + 1);
+  }
+  StripPosition() = pagesTargetPos_ + Vec2{draggingOffset_, 0};
+  FirePagePositionChanged();
+}
+
+void PagesUI::OnEndDrag(const Touch& /*touch*/) {
+  if (!std::exchange(dragging_, false)) return;
+  const float threshold = draggingTime_ < kQuickSwipeSeconds ? kQuickSwipeDistance : kSlowSwipeDistance;
+  if (showFlag_ && std::abs(draggingOffset_) > threshold) {
+    const int next = std::clamp(currentPage_ + (draggingOffset_ < 0 ? 1 : -1), 0, PageCount() - 1);
+    if (next != currentPage_) {
+      currentPage_ = next;
+      UpdateView();
+      return;
+    }
+  }
+  SetAllAlphas(true);
+}
+
+}  // namespace morvane
