@@ -1,0 +1,36 @@
+// Push messaging and analytics for a computer without them: they keep what they are given and log it, and send
+// nothing anywhere. The push service's parts are present unless a test says otherwise, and no message ever arrives.
+#pragma once
+
+#include "platform/outside/IPushService.h"
+
+namespace morvane {
+
+class LocalPushService : public IPushService {
+ public:
+  void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> callback) override {
+    ++checks;
+    if (callback) callback(status);
+  }
+  void SetTokenHandler(std::function<void(const std::string&)> handler) override { tokenHandler = std::move(handler); }
+  void SetMessageHandler(std::function<void(const std::string&)> handler) override {
+    messageHandler = std::move(handler);
+  }
+
+  PushDependencyStatus status = PushDependencyStatus::Available;
+  int checks = 0;
+  std::function<void(const std::string&)> tokenHandler;
+  std::function<void(const std::string&)> messageHandler;
+};
+
+class LocalAnalytics : public IAnalytics {
+ public:
+  void Build(bool logging, int logLevel, const std::string& apiKey) override;
+  void SetVersionName(const std::string& version) override { versionName = version; }
+
+  int builds = 0;
+  bool hasKey = false;
+  std::string versionName;
+};
+
+}  // namespace morvane
