@@ -8,6 +8,8 @@
 #include "frame/scene/FrameWiring.h"
 #include "lobby/MainScene.h"
 #include "lobby/MainSceneLayout.h"
+#include "lobby/gameservice/GameCenterLogic.h"
+#include "platform/gameservice/LocalGameService.h"
 #include "platform/web/LocalWebView.h"
 
 namespace morvane {
@@ -20,6 +22,7 @@ void WireServices(AppServiceFactory& services) {
     static_cast<GameData&>(gameData).LoadTranslations();
   };
   services.loadGameConfig = [](AppContextBehaviour& gameData) { static_cast<GameData&>(gameData).LoadGameData(); };
+  services.Provide<GameCenterLogic>(AppService::GameCenter);
 }
 
 }  // namespace
@@ -29,6 +32,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   RegisterFrame(engine);
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
+  engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
 }
 

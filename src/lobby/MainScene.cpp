@@ -1,10 +1,12 @@
 #include "lobby/MainScene.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/UiSystem.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/context/AppContext.h"
+#include "frame/scene/LoadingScene.h"
 #include "lobby/LobbyPageUI.h"
 #include "lobby/notice/NoticeViewPopup.h"
+#include "net/client/NetClientLogic.h"
 
 namespace morvane {
 namespace {
@@ -16,11 +18,10 @@ struct LobbyReservation {
 
 }  // namespace
 
-void MainScene::Load(PageIndex page) {
-  Engine& engine = Engine::Current();
-  if (engine.SceneName() != SceneName) {
+void MainScene::Load(SceneLogic* fromScene, PageIndex page) {
+  if (LoadingScene::CurrentSceneName() != SceneName) {
     SetReservedPage(page);
-    engine.LoadSceneInBackground(SceneName);
+    LoadingScene::LoadLevel(fromScene, std::string(SceneName));
   } else if (MainScene* lobby = Current()) {
     lobby->ShowPage(page);
   }
@@ -30,26 +31,26 @@ MainScene::PageIndex MainScene::ReservedPage() { return Engine::Current().Servic
 
 void MainScene::SetReservedPage(PageIndex page) { Engine::Current().Service<LobbyReservation>().page = page; }
 
-MainScene* MainScene::Current() {
-  Engine& engine = Engine::Current();
-  return engine.SceneName() == SceneName ? engine.SceneRoot().GetInChildren<MainScene>() : nullptr;
-}
+MainScene* MainScene::Current() { return dynamic_cast<MainScene*>(SceneLogic::Current()); }
 
-void MainScene::OnCreate() {
-  const TopBar& top = view_.topBar;
-  top.achievements.action = [] { Engine::Current().LoadSceneInBackground("Achievements"); };
-  top.notice.action = [this] { view_.notice.OpenUI(); };
-  top.rank.action = [] { Engine::Current().LoadSceneInBackground("RankScene"); };
-  top.setting.action = [] { Engine::Current().LoadSceneInBackground("SettingScene"); };
+void MainScene::BindButtons() {
+  const TopBar& top = view_->topBar;
+  top.achievements.action = [this] { LoadingScene::LoadLevel(this, "Achievements"); };
+  top.notice.action = [this] { view_->notice.OpenUI(); };
+  top.rank.action = [this] { LoadingScene::LoadLevel(this, "RankScene"); };
+  top.setting.action = [this] { LoadingScene::LoadLevel(this, "SettingScene"); };
   for (int i = 0; i < kLobbyPageCount; ++i) {
-    view_.tabs[static_cast<size_t>(i)]->action = [this, i] { ShowPage(static_cast<PageIndex>(i)); };
+    view_->tabs[static_cast<size_t>(i)]->action = [this, i] { ShowPage(static_cast<PageIndex>(i)); };
   }
-  view_.quitYes.action = [] { Engine::Current().RequestQuit(); };
-  view_.quitNo.action = [this] { view_.quitQuestion.SetActive(false); };
+  view_->quitYes.action = [] { AppContext::ExecuteApplicationQuit(); };
+  view_->quitNo.action = [this] { view_->quitQuestion.SetActive(false); };
 }
 
 void MainScene::OnStart() {
-  Engine::Current().Service<Audio>().PlayMusic("bgm/main");
+  QORSceneLogic::OnStart();
+  BindButtons();
+  if (BGMControl* music = AppContext::BGMController()) music->PlayAudio("bgm/main");
+  if (NetClientLogic* net = AppContext::NetLogic()) net->OnEnterMainScene();
   ShowPage(kLobbyHomePage);
   const PageIndex reserved = ReservedPage();
   if (reserved != PageIndex::NumValues) {
@@ -58,16 +59,12 @@ void MainScene::OnStart() {
   }
 }
 
-void MainScene::Update() {
-  if (UiSystem::Current().BackKeyPressed()) OnBackBtn();
-}
-
 void MainScene::ShowPage(PageIndex page) {
   if (!IsLobbyPage(page)) page = kLobbyHomePage;
   current_ = page;
   for (int i = 0; i < kLobbyPageCount; ++i) {
     const bool shown = static_cast<PageIndex>(i) == page;
-    view_.pages[static_cast<size_t>(i)]->SetActive(shown);
+    view_->pages[static_cast<size_t>(i)]->SetActive(shown);
     if (LobbyPageUI* ui = PageUIAt(static_cast<PageIndex>(i))) ui->Show(shown);
   }
   UpdateTabs();
@@ -75,25 +72,25 @@ void MainScene::ShowPage(PageIndex page) {
 
 void MainScene::UpdateTabs() {
   for (int i = 0; i < kLobbyPageCount; ++i) {
-    view_.tabs[static_cast<size_t>(i)]->SetHighlighted(static_cast<PageIndex>(i) == current_);
+    view_->tabs[static_cast<size_t>(i)]->SetHighlighted(static_cast<PageIndex>(i) == current_);
   }
 }
 
 LobbyPageUI* MainScene::PageUIAt(PageIndex page) const {
-  return IsLobbyPage(page) ? view_.pages[static_cast<size_t>(page)]->GetInChildren<LobbyPageUI>() : nullptr;
+  return IsLobbyPage(page) ? view_->pages[static_cast<size_t>(page)]->GetInChildren<LobbyPageUI>() : nullptr;
 }
 
 bool MainScene::OnBackBtn() {
-  if (view_.quitQuestion.IsActive()) {
-    view_.quitQuestion.SetActive(false);
-  } else if (view_.notice.IsVisible()) {
-    view_.notice.CloseUI();
-  } else if (LobbyPageUI* page = PageUIAt(current_); page && page->OnBackBtn()) {
-    // The page used the key.
+  if (view_->quitQuestion.IsActive()) {
+    view_->quitQuestion.SetActive(false);
+  } else if (view_->notice.IsVisible()) {
+    view_->notice.CloseUI();
+  } else if (LobbyPageUI* page = PageUIAt(current_); (page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
+    // The page or a dialog used the key.
   } else if (current_ != kLobbyHomePage && (!page || page->OnFireGoHomePage())) {
     ShowPage(kLobbyHomePage);
   } else {
-    view_.quitQuestion.SetActive(true);
+    view_->quitQuestion.SetActive(true);
   }
   return true;
 }

@@ -6,6 +6,9 @@
 #include <array>
 #include <string_view>
 
+#include <optional>
+
+#include "frame/scene/QORSceneLogic.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/LobbyPages.h"
 
@@ -15,7 +18,7 @@ class LobbyPageUI;
 class NoticeViewPopup;
 class Label;
 
-class MainScene : public Component {
+class MainScene : public QORSceneLogic {
  public:
   using PageIndex = LobbyPage;
   static constexpr std::string_view SceneName = "MainScene";
@@ -40,11 +43,12 @@ class MainScene : public Component {
     ButtonControl& quitNo;
   };
 
-  explicit MainScene(View view) : view_(view) {}
+  // Once, right after the layout is built under MainView().
+  void SetView(View view) { view_.emplace(view); }
 
   // The only way back to the lobby. From another scene it switches to the lobby, which then shows `page` once;
   // inside the lobby it shows `page` at once. NumValues asks for no page: the lobby opens on its home page.
-  static void Load(PageIndex page = PageIndex::NumValues);
+  static void Load(SceneLogic* fromScene, PageIndex page = PageIndex::NumValues);
   static PageIndex ReservedPage();
   static void SetReservedPage(PageIndex page);
   // The lobby of the current scene, or nullptr.
@@ -52,19 +56,20 @@ class MainScene : public Component {
 
   void ShowPage(PageIndex page);
   PageIndex CurrentPage() const { return current_; }
+  bool CanBackBtn() override { return true; }
   // Always handles the key.
-  bool OnBackBtn();
+  bool OnBackBtn() override;
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
-  void Update() override;
 
  private:
   LobbyPageUI* PageUIAt(PageIndex page) const;
   void UpdateTabs();
 
-  View view_;
+  void BindButtons();
+
+  std::optional<View> view_;
   PageIndex current_ = kLobbyHomePage;
 };
 

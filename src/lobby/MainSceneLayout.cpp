@@ -1,7 +1,6 @@
 #include "lobby/MainSceneLayout.h"
 
 #include "engine/ui/BackdropBlur.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
@@ -142,7 +141,8 @@ SceneObject& BuildQuestion(Box screen, ButtonControl*& yes, ButtonControl*& no) 
 }  // namespace
 
 void BuildMainScene(SceneObject& root) {
-  const Box screen = Canvas::Create(root, "Canvas").Object();
+  MainScene& scene = root.Add<MainScene>();
+  const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
@@ -162,7 +162,7 @@ void BuildMainScene(SceneObject& root) {
   ButtonControl* yes = nullptr;
   ButtonControl* no = nullptr;
   SceneObject& question = BuildQuestion(screen, yes, no);
-  screen.Add<MainScene>(MainScene::View{slots, tabs, top, notice, question, *yes, *no});
+  scene.SetView(MainScene::View{slots, tabs, top, notice, question, *yes, *no});
 }
 
 }  // namespace morvane

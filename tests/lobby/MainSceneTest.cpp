@@ -4,6 +4,8 @@
 
 #include "engine/host/Preferences.h"
 #include "engine/scene/Engine.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/scene/LoadingScene.h"
 #include "lobby/MainSceneLayout.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
@@ -34,11 +36,12 @@ class LobbyTest : public testing::Test {
  protected:
   LobbyTest() {
     engine_.Clock().utcSeconds = 1.8e9;
+    RegisterFrame(engine_);
     engine_.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
     engine_.RegisterScene("Elsewhere", [](SceneObject&) {});
   }
 
-  void Run(int frames = 10) {
+  void Run(int frames = 120) {
     for (int i = 0; i < frames; ++i) engine_.Step(1.0f / 30);
   }
 
@@ -52,31 +55,31 @@ TEST_F(LobbyTest, MissingTextsShowTheirKeysSoThereAreAlwaysEight) {
 }
 
 TEST_F(LobbyTest, AReservedPageIsShownOnceAndALoadInsideTheLobbyShowsThePageAtOnce) {
-  engine_.LoadScene("Elsewhere");
+  LoadingScene::LoadLevel(nullptr, "Elsewhere");
   Run();
-  MainScene::Load(Page::RelicsPage);
+  MainScene::Load(nullptr, Page::RelicsPage);
   Run();
   ASSERT_NE(MainScene::Current(), nullptr);
   EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::RelicsPage);
   EXPECT_EQ(MainScene::ReservedPage(), Page::NumValues);
 
-  MainScene::Load(Page::ShopPage);
+  MainScene::Load(nullptr, Page::ShopPage);
   Run(1);
   EXPECT_EQ(engine_.SceneName(), MainScene::SceneName);
   EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::ShopPage);
 
-  engine_.LoadScene("Elsewhere");
+  LoadingScene::LoadLevel(nullptr, "Elsewhere");
   Run();
-  MainScene::Load(Page::NumValues);
+  MainScene::Load(nullptr, Page::NumValues);
   Run();
   EXPECT_EQ(MainScene::Current()->CurrentPage(), Page::DungeonsPage);
 }
 
 TEST_F(LobbyTest, TheBackKeyGoesHomeAndThenAsksBeforeQuitting) {
-  MainScene::Load(Page::NineStonePage);
+  MainScene::Load(nullptr, Page::NineStonePage);
   Run();
   MainScene& lobby = *MainScene::Current();
-  SceneObject& question = *engine_.SceneRoot().Find("Canvas/QuitQuestion");
+  SceneObject& question = *lobby.MainView().Find("QuitQuestion");
   lobby.OnBackBtn();
   EXPECT_EQ(lobby.CurrentPage(), Page::DungeonsPage);
   EXPECT_FALSE(question.IsActive());
