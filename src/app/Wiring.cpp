@@ -9,6 +9,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/MainSceneLayout.h"
 #include "lobby/gameservice/GameCenterLogic.h"
+#include "lobby/rank/RankScene.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/web/LocalWebView.h"
 
@@ -34,6 +35,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
+  engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
 }
 
 }  // namespace morvane

@@ -16,6 +16,7 @@
 namespace morvane {
 
 class IUserPossessionContext;
+struct NetFightOtherUserInfo;
 
 // In the order of the tabs, which is also the order of the pages.
 enum class LobbyPage { RelicsPage, HerosPage, DungeonsPage, NineStonePage, ShopPage, NumValues };
@@ -37,6 +38,9 @@ class LobbyPages {
   // Where the currency bar reads the player's amounts; none shows zeros.
   void SetPossessions(std::function<IUserPossessionContext*()> source) { possessions_ = std::move(source); }
   IUserPossessionContext* Possessions() const { return possessions_ ? possessions_() : nullptr; }
+
+  // Opens the dialog about another player, which the hero screens own. Lobby screens call it; nothing without one.
+  std::function<void(const NetFightOtherUserInfo&)> showOtherPlayer;
 
  private:
   std::array<Builder, kLobbyPageCount> builders_{};

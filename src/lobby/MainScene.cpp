@@ -6,6 +6,7 @@
 #include "frame/scene/LoadingScene.h"
 #include "lobby/LobbyPageUI.h"
 #include "lobby/notice/NoticeViewPopup.h"
+#include "lobby/rank/RankScene.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -37,7 +38,7 @@ void MainScene::BindButtons() {
   const TopBar& top = view_->topBar;
   top.achievements.action = [this] { LoadingScene::LoadLevel(this, "Achievements"); };
   top.notice.action = [this] { view_->notice.OpenUI(); };
-  top.rank.action = [this] { LoadingScene::LoadLevel(this, "RankScene"); };
+  top.rank.action = [this] { RankScene::Load(this); };
   top.setting.action = [this] { LoadingScene::LoadLevel(this, "SettingScene"); };
   for (int i = 0; i < kLobbyPageCount; ++i) {
     view_->tabs[static_cast<size_t>(i)]->action = [this, i] { ShowPage(static_cast<PageIndex>(i)); };

@@ -1,0 +1,109 @@
+#include "lobby/rank/NormalRankListLogic.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "lobby/LobbyPages.h"
+#include "lobby/rank/RankListBoxUI.h"
+#include "net/client/NetClientLogic.h"
+
+namespace morvane {
+namespace {
+
+struct RankTexts {
+  const char* title;
+  const char* value;
+};
+
+constexpr std::array<RankTexts, 3> kRankTexts{{
+    {"rank/acckillmonster/title", "rank/acckillmonster/value"},
+    {"rank/maxkillmonster/title", "rank/maxkillmonster/value"},
+    {"rank/templars/title", "rank/templars/value"},
+}};
+
+bool IsPair(RankType type, RankSortType sort) {
+  return type >= RankType::AccEnemyKillCount && type < RankType::NumValues && sort >= RankSortType::Default &&
+         sort < RankSortType::NumValues;
+}
+
+void FetchFromServer(RankType type, RankSortType sort, NormalRankListLogic::Reply reply) {
+  if (NetClientLogic* net = AppContext::NetLogic()) net->ExecuteGetNormalRankListAsync(type, sort, std::move(reply));
+}
+
+}  // namespace
+
+NormalRankListLogic::NormalRankListLogic(View view, Fetch fetch)
+    : view_(std::move(view)), fetch_(fetch ? std::move(fetch) : Fetch(FetchFromServer)) {}
+
+NormalRankListLogic::List& NormalRankListLogic::Cached(RankType type, RankSortType sort) {
+  return cache_[static_cast<size_t>(type)][static_cast<size_t>(sort)];
+}
+
+void NormalRankListLogic::OnUpdateRankListView(RankType type, RankSortType sort) {
+  if ((type == type_ && sort == sort_) || !IsPair(type, sort)) return;
+  type_ = type;
+  sort_ = sort;
+  const RankTexts& texts = kRankTexts[static_cast<size_t>(type)];
+  view_.title.SetText(Tr(texts.title));
+  view_.valueTitle.SetText(Tr(texts.value));
+  // No row of another ranking may stand under the new title.
+  Clear();
+  if (const List& list = Cached(type, sort)) return Show(*list);
+  bool& asked = asked_[static_cast<size_t>(type)][static_cast<size_t>(sort)];
+  if (std::exchange(asked, true)) return;
+  fetch_(type, sort, Bind(this, [this, type, sort](const ResultNormalRankList& reply) {
+           List& list = Cached(type, sort);
+           list = reply.IsValid() ? *reply.Rank : std::vector<NetRankData>{};
+           if (type == type_ && sort == sort_) Show(*list);
+         }));
+}
+
+void NormalRankListLogic::Clear() {
+  for (RankListBoxUI* row : rows_) row->Object().SetActive(false);
+  for (TopRankListBoxUI* box : view_.topBoxes) box->Object().SetActive(false);
+  if (view_.emptyNote) view_.emptyNote->SetActive(false);
+}
+
+void NormalRankListLogic::Show(const std::vector<NetRankData>& list) {
+  Clear();
+  const bool top = sort_ == RankSortType::Default;
+  view_.topView.SetActive(top && !list.empty());
+  if (view_.emptyNote) view_.emptyNote->SetActive(list.empty());
+  const NetClientLogic* net = AppContext::NetLogic();
+  const std::string own = net ? net->UserNickname() : std::string();
+  const RankSelectAction select = [this](int64_t user) { OnSelectGetOtherUserInfo(user); };
+  size_t next = 0;
+  size_t rowIndex = 0;
+  for (; top && next < list.size() && next < view_.topBoxes.size(); ++next) {
+    view_.topBoxes[next]->Object().SetActive(true);
+    view_.topBoxes[next]->UpdateView(list[next], select);
+  }
+  for (; next < list.size(); ++next) {
+    RankListBoxUI& row = RowAt(rowIndex++);
+    row.Object().SetActive(true);
+    row.UpdateView(list[next], !own.empty() && list[next].NickName == own, select);
+  }
+}
+
+RankListBoxUI& NormalRankListLogic::RowAt(size_t index) {
+  while (rows_.size() <= index) rows_.push_back(&view_.makeRow());
+  return *rows_[index];
+}
+
+int NormalRankListLogic::ShownRowCount() const {
+  int count = 0;
+  for (const RankListBoxUI* row : rows_) count += row->Object().IsActive() ? 1 : 0;
+  return count;
+}
+
+void NormalRankListLogic::OnSelectGetOtherUserInfo(int64_t userNumber) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return;
+  net->ExecuteGetOtherUserInfoAsync(userNumber, Bind(this, [](const NetFightOtherUserInfo* info) {
+                                      const auto& show = Engine::Current().Service<LobbyPages>().showOtherPlayer;
+                                      if (info && show) show(*info);
+                                    }));
+}
+
+}  // namespace morvane

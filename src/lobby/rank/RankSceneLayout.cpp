@@ -1,0 +1,85 @@
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "lobby/rank/NormalRankListLogic.h"
+#include "lobby/rank/RankListBoxUI.h"
+#include "lobby/rank/RankScene.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kTopPlaces = 3;
+constexpr float kRowHeight = 88;
+constexpr float kTopBoxHeight = 230;
+constexpr float kHeroIcon = 110;
+constexpr std::array<const char*, 3> kTypeTexts{"rank/tab/acckill", "rank/tab/maxkill", "rank/tab/templars"};
+constexpr std::array<const char*, 2> kSortTexts{"rank/sort/top", "rank/sort/mine"};
+
+RankListBoxUI& MakeRow(Box content) {
+  const Box row = content.Panel("Row", PanelStyle::Card).AsRow().Height(kRowHeight).Gap(theme::kGap);
+  Label& rank = row.Text("Rank", "", TextRole::Value).Width(90);
+  Label& name = row.Text("Name", "", TextRole::Body).Left().Grow().Verbatim();
+  Label& value = row.Text("Value", "", TextRole::Value).Right().Width(170);
+  ButtonControl& detail = row.Tappable();
+  return row.Add<RankListBoxUI>(RankListBoxUI::View{rank, name, value, detail});
+}
+
+TopRankListBoxUI& MakeTopBox(Box parent, int place) {
+  const Box box = parent.Panel(FormatText("Top{0}", place + 1), place == 0 ? PanelStyle::CardLit : PanelStyle::Card)
+                      .Grow()
+                      .Height(kTopBoxHeight - static_cast<float>(place) * 20)
+                      .AnchorY(1)
+                      .Gap(4);
+  box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
+  Image& hero = box.Icon("Hero", "", kHeroIcon);
+  Label& name = box.Text("Name", "", TextRole::Caption).Verbatim();
+  Label& value = box.Text("Value", "", TextRole::Small);
+  ButtonControl& detail = box.Tappable();
+  return box.Add<TopRankListBoxUI>(TopRankListBoxUI::View{hero, name, value, detail});
+}
+
+}  // namespace
+
+void RankScene::Build(SceneObject& root) {
+  RankScene& scene = root.Add<RankScene>();
+  const Box screen = scene.MainView();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = screen.Column("Page").Padding(theme::kMargin).Gap(theme::kGap);
+
+  const Box top = page.Row("Top").Gap(theme::kGap);
+  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
+  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("rank/scene/title"), TextRole::Title);
+
+  std::array<ButtonControl*, 3> types{};
+  const Box typeRow = page.Row("Types").Gap(8);
+  for (size_t i = 0; i < types.size(); ++i) {
+    types[i] = &*typeRow.Button(FormatText("Type{0}", i), Tr(kTypeTexts[i]), ButtonStyle::Secondary).Grow();
+  }
+  std::array<ButtonControl*, 2> sorts{};
+  const Box sortRow = page.Row("Sorts").Gap(8);
+  for (size_t i = 0; i < sorts.size(); ++i) {
+    sorts[i] = &*sortRow.Button(FormatText("Sort{0}", i), Tr(kSortTexts[i]), ButtonStyle::Info).Grow();
+  }
+
+  const Box heading = page.Panel("Heading", PanelStyle::Strip).AsRow().Height(64);
+  Label& title = heading.Text("ListTitle", "", TextRole::Heading).Left().Grow();
+  Label& valueTitle = heading.Text("ValueTitle", "", TextRole::Caption).Right();
+
+  const Box well = page.Panel("Well", PanelStyle::Inset).Grow().AsStack();
+  const Box empty =
+      well.Text("Empty", Tr("rank/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
+  const Box content = ContentOf(well.List("List")).Gap(8);
+  const Box podium = content.Row("TopRanks").Gap(theme::kGap).Height(kTopBoxHeight);
+  std::vector<TopRankListBoxUI*> topBoxes;
+  // Second, first, third, as on a podium.
+  for (const int place : {1, 0, 2}) topBoxes.push_back(&MakeTopBox(podium, place));
+  std::swap(topBoxes[0], topBoxes[1]);
+  static_assert(kTopPlaces == 3);
+
+  NormalRankListLogic& list = page.Add<NormalRankListLogic>(
+      NormalRankListLogic::View{podium.Object(), topBoxes, title, valueTitle,
+                                [content]() -> RankListBoxUI& { return MakeRow(content); }, &empty.Object()});
+  scene.SetView({list, types, sorts, back});
+}
+
+}  // namespace morvane

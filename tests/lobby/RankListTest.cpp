@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "frame/layout/Box.h"
+#include "lobby/rank/NormalRankListLogic.h"
+#include "lobby/rank/RankListBoxUI.h"
+
+namespace morvane {
+namespace {
+
+struct Request {
+  RankType type;
+  RankSortType sort;
+  NormalRankListLogic::Reply reply;
+};
+
+ResultNormalRankList ReplyOf(int count, int64_t firstUser) {
+  ResultNormalRankList reply;
+  reply.SetCode(NetTransfeErrorCode::VAILD);
+  reply.Rank.emplace();
+  for (int i = 0; i < count; ++i) reply.Rank->push_back({i + 1, firstUser + i, FormatText("P{0}", i), 100 - i, 1});
+  return reply;
+}
+
+class RankListTest : public testing::Test {
+ protected:
+  RankListTest() {
+    const Box screen = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+    const Box top = screen.Row("Top");
+    std::vector<TopRankListBoxUI*> boxes;
+    for (int i = 0; i < 3; ++i) {
+      const Box box = top.Column("Box");
+      boxes.push_back(&box.Add<TopRankListBoxUI>(TopRankListBoxUI::View{box.Icon("Hero", "", 10), box.Text("Name", ""),
+                                                                        box.Text("Value", ""), box.Tappable()}));
+    }
+    const Box rows = screen.Column("Rows");
+    list_ = &screen.Add<NormalRankListLogic>(
+        NormalRankListLogic::View{top.Object(), boxes, screen.Text("Title", ""), screen.Text("Value", ""),
+                                  [rows]() -> RankListBoxUI& {
+                                    const Box row = rows.Row("Row");
+                                    return row.Add<RankListBoxUI>(
+                                        RankListBoxUI::View{row.Text("Rank", ""), row.Text("Name", ""),
+                                                            row.Text("Value", ""), row.Tappable()});
+                                  }},
+        [this](RankType type, RankSortType sort, NormalRankListLogic::Reply reply) {
+          requests_.push_back({type, sort, std::move(reply)});
+        });
+  }
+
+  int TopShown() {
+    const std::vector<SceneObject*> boxes = engine_.SceneRoot().Find("Canvas/Top")->Children();
+    return static_cast<int>(
+        std::count_if(boxes.begin(), boxes.end(), [](SceneObject* box) { return box->IsActive(); }));
+  }
+
+  Engine engine_;
+  NormalRankListLogic* list_;
+  std::vector<Request> requests_;
+};
+
+TEST_F(RankListTest, ALateReplyIsKeptForItsOwnRankingAndShownOnlyThere) {
+  list_->OnUpdateRankListView(RankType::MaxEnemyKillCount, RankSortType::MyRankCenter);
+  requests_[0].reply(ReplyOf(4, 100));
+  EXPECT_EQ(list_->ShownRowCount(), 4);
+
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::MyRankCenter);
+  // The other ranking's rows go at once.
+  EXPECT_EQ(list_->ShownRowCount(), 0);
+  list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::MyRankCenter);
+  ASSERT_EQ(requests_.size(), 3u);
+  requests_[1].reply(ReplyOf(6, 200));
+  EXPECT_EQ(list_->ShownRowCount(), 0);
+  requests_[2].reply(ReplyOf(2, 300));
+  EXPECT_EQ(list_->ShownRowCount(), 2);
+  EXPECT_EQ(list_->Rows()[0]->UserGameNumber(), 300);
+
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::MyRankCenter);
+  EXPECT_EQ(requests_.size(), 3u);
+  EXPECT_EQ(list_->ShownRowCount(), 6);
+  EXPECT_EQ(list_->Rows()[0]->UserGameNumber(), 200);
+}
+
+TEST_F(RankListTest, TheTopViewFillsTheTopBoxesFirst) {
+  list_->OnUpdateRankListView(RankType::MaxEnemyKillCount, RankSortType::Default);
+  requests_[0].reply(ReplyOf(2, 1));
+  EXPECT_EQ(TopShown(), 2);
+  EXPECT_EQ(list_->ShownRowCount(), 0);
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::Default);
+  requests_[1].reply(ReplyOf(5, 1));
+  EXPECT_EQ(TopShown(), 3);
+  EXPECT_EQ(list_->ShownRowCount(), 2);
+}
+
+TEST_F(RankListTest, ARefusedListIsKeptEmptyAndNotAskedForAgain) {
+  list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::Default);
+  ResultNormalRankList refused;
+  refused.SetCode(NetTransfeErrorCode::INVAILD);
+  requests_[0].reply(refused);
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::Default);
+  list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::Default);
+  EXPECT_EQ(requests_.size(), 2u);
+  EXPECT_EQ(list_->ShownRowCount(), 0);
+  EXPECT_EQ(TopShown(), 0);
+}
+
+}  // namespace
+}  // namespace morvane
