@@ -1,0 +1,167 @@
+#include "frame/ui/dialogs/DialogUI.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/dialogs/OverlayDialogUI.h"
+#include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "tests/frame/ui/KitFixture.h"
+
+namespace morvane {
+namespace {
+
+class CountingDialog : public DialogUI {
+ public:
+  explicit CountingDialog(bool backCloses = true) : backCloses_(backCloses) {}
+  bool OnBackButtonCloseAction() override { return backCloses_; }
+
+  int opened = 0;
+  int closed = 0;
+
+ protected:
+  void OnOpen() override { ++opened; }
+  void OnClose() override { ++closed; }
+
+ private:
+  bool backCloses_;
+};
+
+class DialogTest : public KitTest {
+ protected:
+  DialogTest() {
+    DialogUISystem& stack = DialogUISystem::Instance();
+    first_ = &stack.Object().CreateChild("First").Add<CountingDialog>();
+    stubborn_ = &stack.Object().CreateChild("Stubborn").Add<CountingDialog>(false);
+    overlay_ = &OverlayDialogUISystem::Instance().Object().CreateChild("Overlay").Add<OverlayDialogUI>();
+  }
+
+  static MessageBox& Box(MessageBox::Kind kind) { return *MessageBox::Find(kind); }
+  static void Press(MessageBox& box, const std::string& path) {
+    box.Object().Find(path)->Get<ButtonControl>()->OnClick();
+  }
+
+  CountingDialog* first_;
+  CountingDialog* stubborn_;
+  OverlayDialogUI* overlay_;
+};
+
+TEST_F(DialogTest, AReopenedDialogStaysOpenThoughItsCloseFadeHadBegun) {
+  DialogUISystem::Instance().OpenDialog("First");
+  Run(0.6f);
+  first_->CloseDialog();
+  Run(0.1f);
+  DialogUISystem::Instance().OpenDialog("First");
+  Run(1);
+  EXPECT_TRUE(first_->Object().IsActive());
+  EXPECT_TRUE(first_->IsVisible());
+  EXPECT_EQ(first_->DialogCanvas()->Alpha(), 1);
+  EXPECT_EQ(first_->closed, 0);
+  EXPECT_EQ(first_->opened, 2);
+  EXPECT_EQ(DialogUISystem::Instance().CurrentDialog(), first_);
+}
+
+TEST_F(DialogTest, TheBackKeyClosesTheTopModalDialogOnlyWhenItAllowsAndNeverPassesItOn) {
+  OverlayDialogUISystem::Instance().OpenDialog("Overlay");
+  DialogUISystem::Instance().OpenDialog("First");
+  DialogUISystem::Instance().OpenDialog("Stubborn");
+  EXPECT_TRUE(Scene().OnBackBtn());
+  EXPECT_TRUE(stubborn_->IsVisible());
+  EXPECT_TRUE(overlay_->IsVisible());
+
+  stubborn_->CloseDialog();
+  EXPECT_TRUE(Scene().OnBackBtn());
+  EXPECT_FALSE(first_->IsVisible());
+  EXPECT_TRUE(overlay_->IsVisible());
+  EXPECT_TRUE(Scene().OnBackBtn());
+  EXPECT_FALSE(overlay_->IsVisible());
+  EXPECT_FALSE(Scene().OnBackBtn());
+}
+
+TEST_F(DialogTest, BlurStaysOnWhileAnyBlurringEntryIsOpen) {
+  DialogUISystem& stack = DialogUISystem::Instance();
+  stack.OpenDialog("First");
+  stack.OpenDialog("Stubborn");
+  first_->CloseDialog();
+  EXPECT_TRUE(stack.UsingBlurPostEffect());
+  stubborn_->CloseDialog();
+  EXPECT_FALSE(stack.UsingBlurPostEffect());
+}
+
+TEST_F(DialogTest, AMessageBoxShownTwiceEntersTheStackAndTheBlurOnce) {
+  MessageBox::ShowYesNoMessageT("frame/button/yes", {});
+  MessageBox::ShowYesNoMessageT("frame/button/no", {});
+  MessageBox::ShowOKMessage("frame/button/ok");
+  MessageBox::ShowOKMessage("frame/button/ok");
+  DialogUISystem& stack = DialogUISystem::Instance();
+  Box(MessageBox::Kind::YesNo).CloseDialog();
+  EXPECT_EQ(stack.CurrentDialog(), nullptr);
+  EXPECT_TRUE(stack.UsingBlurPostEffect());
+  Box(MessageBox::Kind::Ok).CloseDialog();
+  EXPECT_FALSE(stack.UsingBlurPostEffect());
+}
+
+TEST_F(DialogTest, AMessageShownDuringTheCloseFadeStaysUp) {
+  MessageBox::ShowOKMessage("frame/button/ok");
+  Box(MessageBox::Kind::Ok).CloseDialog();
+  Run(0.1f);
+  MessageBox::ShowOKMessage("frame/button/no");
+  Run(1);
+  MessageBox& box = Box(MessageBox::Kind::Ok);
+  EXPECT_TRUE(box.IsShown());
+  EXPECT_TRUE(box.Object().IsActive());
+  EXPECT_EQ(box.Object().Get<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(DialogTest, AShortTimeBoxClosesAfterItsLastShowing) {
+  MessageBox::ShowMessage("one", 2);
+  Run(1.5f);
+  MessageBox::ShowMessage("two", 2);
+  Run(1.5f);
+  EXPECT_TRUE(Box(MessageBox::Kind::ShortTime).IsShown());
+  EXPECT_EQ(Box(MessageBox::Kind::ShortTime).Text(), "two");
+  Run(1);
+  EXPECT_FALSE(Box(MessageBox::Kind::ShortTime).IsShown());
+}
+
+TEST_F(DialogTest, AQuestionAskedFromAnAnswerKeepsItsOwnAnswer) {
+  std::vector<std::string> answers;
+  MessageBox::ShowYesNoMessageT("frame/button/yes", [&](bool yes) {
+    answers.push_back(yes ? "first yes" : "first no");
+    MessageBox::ShowYesNoMessageT("frame/button/no",
+                                  [&](bool again) { answers.push_back(again ? "again yes" : "again no"); });
+  });
+  Press(Box(MessageBox::Kind::YesNo), "Window/Buttons/yes");
+  EXPECT_TRUE(Box(MessageBox::Kind::YesNo).IsShown());
+  EXPECT_EQ(DialogUISystem::Instance().CurrentDialog(), &Box(MessageBox::Kind::YesNo));
+  Press(Box(MessageBox::Kind::YesNo), "Window/Buttons/no");
+  EXPECT_EQ(answers, (std::vector<std::string>{"first yes", "again no"}));
+  EXPECT_EQ(DialogUISystem::Instance().CurrentDialog(), nullptr);
+}
+
+TEST_F(DialogTest, TheBackKeyClosesAQuestionWithoutAnAnswer) {
+  int answers = 0;
+  MessageBox::ShowYesNoMessageT("frame/button/yes", [&](bool) { ++answers; });
+  EXPECT_TRUE(Scene().OnBackBtn());
+  Run(0.5f);
+  EXPECT_EQ(answers, 0);
+  EXPECT_FALSE(Box(MessageBox::Kind::YesNo).Object().IsActive());
+}
+
+TEST_F(DialogTest, ASecondTapOnBuyWhileClosingBuysNothing) {
+  struct Product {
+    std::string Name = "Gold";
+  };
+  int bought = 0;
+  BuyItemQuestionPopupDialog* popup = BuyItemQuestionPopupDialog::OpenPopupDialog(Product{}, [&] { ++bought; });
+  ASSERT_NE(popup, nullptr);
+  Run(0.6f);
+  popup->OnOkClickButton();
+  Run(0.1f);
+  popup->OnOkClickButton();
+  Run(0.5f);
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(popup->Object().IsActive());
+}
+
+}  // namespace
+}  // namespace morvane

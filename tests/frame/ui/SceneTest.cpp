@@ -1,0 +1,174 @@
+#include "frame/scene/SceneLogic.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/resources/GameResources.h"
+#include "frame/resources/SceneObjectFactory.h"
+#include "frame/scene/FadeInOutScreen.h"
+#include "frame/scene/LoadingScene.h"
+#include "frame/views/UpdateJobScreenUI.h"
+#include "tests/frame/ui/KitFixture.h"
+
+namespace morvane {
+namespace {
+
+class SavingScene : public SceneLogic {
+ public:
+  void SaveData() override {
+    SceneLogic::SaveData();
+    ++Engine::Current().Service<int>();
+  }
+};
+
+using SceneTest = KitTest;
+
+TEST_F(SceneTest, AFadeAskedDuringAnotherGoesOnFromWhereItStands) {
+  Canvas& canvas = Canvas::Create(engine_.SceneRoot(), "Faded");
+  FadeInOutScreen::StartFadeIn(canvas, 1);
+  const FadeInOutScreen* fade = canvas.Object().Find(FadeInOutScreen::kName)->Get<FadeInOutScreen>();
+  while (fade->CurrentAlpha() > 0.5f) engine_.Step(kFrame);
+  bool ended = false;
+  FadeInOutScreen::StartFadeOut(canvas, 1, [&] { ended = true; });
+  Run(0.45f);
+  EXPECT_FALSE(ended);
+  Run(0.1f);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(SceneTest, AFadeOfNoLengthEndsAtTheEndOfTheFrame) {
+  Canvas& canvas = Canvas::Create(engine_.SceneRoot(), "Faded");
+  bool ended = false;
+  FadeInOutScreen::StartFadeOut(canvas, 0, [&] { ended = true; });
+  EXPECT_FALSE(ended);
+  engine_.Step(kFrame);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(SceneTest, EachSwitchRemembersTheSceneItLeaves) {
+  LoadingScene::LoadLevel(nullptr, "A");
+  LoadingScene::LoadLevel(nullptr, "B");
+  EXPECT_EQ(LoadingScene::PrevSceneName(), "A");
+  EXPECT_EQ(LoadingScene::NextSceneName(), "B");
+  EXPECT_EQ(LoadingScene::CurrentSceneName(), "B");
+}
+
+TEST_F(SceneTest, TheLoadingSceneWaitsForItsFadeAndThenLoadsTheNextScene) {
+  engine_.RegisterScene("Next", [](SceneObject& root) { root.Add<SceneLogic>(); });
+  LoadingScene::LoadLevel(&Scene(), "Next");
+  Run(0.3f);
+  EXPECT_EQ(engine_.SceneName(), "Loading");
+  Run(1);
+  EXPECT_EQ(engine_.SceneName(), "Next");
+}
+
+TEST_F(SceneTest, SavesOncePerFocusPeriod) {
+  engine_.RegisterScene("Saving", [](SceneObject& root) { root.Add<SavingScene>(); });
+  engine_.LoadScene("Saving");
+  engine_.Step(kFrame);
+  int& saves = engine_.Service<int>();
+  engine_.SetFocused(false);
+  engine_.SetFocused(false);
+  EXPECT_EQ(saves, 1);
+  engine_.SetFocused(true);
+  engine_.SetFocused(false);
+  EXPECT_EQ(saves, 2);
+  engine_.LoadScene("Test");
+  engine_.Step(kFrame);
+  EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SceneTest, TheDragThresholdFollowsTheScreenHeight) {
+  for (const auto& [height, threshold] : {std::pair{1080.0f, 16.0f}, {240.0f, 5.0f}}) {
+    UiSystem::Current().SetScreenSize({height / 2, height});
+    engine_.LoadScene("Test");
+    engine_.Step(kFrame);
+    EXPECT_EQ(UiSystem::Current().DragThreshold(), threshold) << height;
+  }
+}
+
+TEST_F(SceneTest, TheBusyScreenShowsItsSpinnerOnlyAfterItsTime) {
+  UpdateJobScreenUI& busy = *Scene().UpdateJobScreen();
+  busy.OnStartupJob(2);
+  Run(1.5f);
+  busy.OnEndJob();
+  EXPECT_FALSE(busy.IsProgressVisible());
+  EXPECT_FALSE(busy.IsActiveScreenUI());
+  Run(0.2f);
+  // A new job during the fade brings the screen back at once, keeping its time.
+  busy.OnStartupJob(5);
+  EXPECT_TRUE(busy.IsActiveScreenUI());
+  EXPECT_EQ(busy.Object().Get<CanvasGroup>()->Alpha(), 1);
+  EXPECT_EQ(busy.VisibleProgressTime, 2);
+  busy.OnEndJob();
+  Run(0.6f);
+  EXPECT_FALSE(busy.Object().IsActive());
+}
+
+TEST_F(SceneTest, TwoMusicRequestsInAFadePlayOnlyTheSecond) {
+  Audio& audio = engine_.Service<Audio>();
+  BGMControl& music = engine_.SceneRoot().CreateChild("Music").Add<BGMControl>();
+  engine_.Step(kFrame);
+  music.PlayAudio("bgm/main");
+  EXPECT_EQ(audio.MusicPath(), "bgm/main");
+  music.PlayAudio("bgm/boss");
+  Run(0.2f);
+  music.PlayAudio("bgm/fight");
+  Run(0.2f);
+  EXPECT_EQ(audio.MusicPath(), "bgm/main");
+  Run(0.2f);
+  EXPECT_EQ(audio.MusicPath(), "bgm/fight");
+  EXPECT_FALSE(music.IsFadingOut());
+
+  music.SetMasterVolume(1.5f);
+  EXPECT_EQ(music.BaseVolume(), 1);
+  music.SetMasterVolume(-1);
+  EXPECT_EQ(music.BaseVolume(), 0);
+}
+
+TEST_F(SceneTest, AMissingSpriteIsLookedUpOncePerScene) {
+  GameResources& resources = *GameResources::Instance();
+  const int before = resources.SceneCache().LookupCount();
+  EXPECT_EQ(resources.GetHeroImage(7), nullptr);
+  EXPECT_EQ(resources.GetHeroImage(7), nullptr);
+  EXPECT_EQ(resources.SceneCache().LookupCount(), before + 1);
+  resources.DoEndScene("Test");
+  EXPECT_EQ(resources.GetHeroImage(7), nullptr);
+  EXPECT_EQ(resources.SceneCache().LookupCount(), before + 2);
+  EXPECT_NE(resources.GetLogTypeImage("sprites/ui/window"), nullptr);
+}
+
+TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
+  enum class Stone { None, King, Sword1, Sword2, Sword3, Dark };
+  EXPECT_EQ(GameResourcesData::StoneTitleImage(1), "sprites/ninestone/title/sword");
+  GameResources& resources = *GameResources::Instance();
+  EXPECT_EQ(resources.GetNineStoneTitleImage(Stone::None), nullptr);
+  EXPECT_EQ(resources.GetNineStoneGradeFrameImage(2), nullptr);
+  EXPECT_EQ(GameResources::GetItemGradeColor(4).b, 0);
+  EXPECT_EQ(GameResources::GetItemGradeColor(9).r, 0.42f);
+  EXPECT_EQ(GameResourcesData::GetAudioClip("FX/Click_Button").audio, "fx/click_button");
+  EXPECT_TRUE(GameResourcesData::GetAudioClip("fx/none").audio.empty());
+}
+
+TEST_F(SceneTest, AFactoryMakesNothingFromAMissingTemplateAndDestroysWhatItDoesNotPool) {
+  SceneObjectFactory factory(engine_.SceneRoot());
+  std::string name = "stale";
+  SceneObject* object = &engine_.SceneRoot();
+  EXPECT_FALSE(factory.CreateObject("prefabs/none", name, object));
+  EXPECT_EQ(object, nullptr);
+  EXPECT_TRUE(name.empty());
+
+  ASSERT_TRUE(factory.CreateObject(UpdateJobScreenUI::kTemplate, name, object));
+  EXPECT_EQ(name, UpdateJobScreenUI::kTemplate);
+  factory.FreeObject(UpdateJobScreenUI::kTemplate, *object);
+  SceneObject* again = nullptr;
+  factory.CreateObject(UpdateJobScreenUI::kTemplate, name, again);
+  EXPECT_EQ(again, object);
+  factory.FreeObject("prefabs/other", *again);
+  EXPECT_TRUE(again->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace morvane
