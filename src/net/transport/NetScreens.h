@@ -1,5 +1,5 @@
-// What the transport shows while it works: the busy screen, the retry prompt and the fatal error screen. The frame
-// installs its own; until then the fatal screen is only logged and the prompt is the transport's own popup.
+// Where the transport shows the busy screen, the retry prompt and the fatal error screen. Without this service, or
+// with a member left empty, it uses the current scene's.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,8 @@
 #include "engine/base/UniqueId.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
+#include "frame/scene/SceneLogic.h"
+#include "frame/views/UpdateJobScreenUI.h"
 #include "frame/time/TimeManager.h"
 #include "net/http/CurlHttpClient.h"
 #include "net/transport/NetScreens.h"
@@ -20,6 +22,8 @@ constexpr std::string_view kNetworkMessageKey = "error/msg/network";
 constexpr std::string_view kTokenMessageKey = "error/msg/token";
 // The client counts a token as expired this long before the server does.
 constexpr int64_t kTokenMarginSeconds = 300;
+// The busy screen shows its spinner only for requests that take longer.
+constexpr float kBusyScreenDelaySeconds = 2.0f;
 
 struct TransportSlot {
   Handle<NetTransferManager> instance;
@@ -47,7 +51,12 @@ void NetTransferManager::OnCreate() { Http(); }
 IHttpClient& NetTransferManager::Http() {
   if (!http_) {
     http_ = Engine::Current().FindService<IHttpClient>();
-    if (!http_) http_ = &Engine::Current().Provide<IHttpClient>(std::make_unique<CurlHttpClient>());
+    if (!http_) {
+      const NetSettings* settings = Engine::Current().FindService<NetSettings>();
+      TrustedServer trusted = settings ? TrustedServer{settings->GatewayServerUrl, settings->GameServerCertificateFile}
+                                       : TrustedServer{};
+      http_ = &Engine::Current().Provide<IHttpClient>(std::make_unique<CurlHttpClient>(std::move(trusted)));
+    }
   }
   return *http_;
 }
@@ -176,13 +185,20 @@ void NetTransferManager::OpenFatalErrorScreen(std::string_view titleKey, std::st
   const std::string message = Tr(messageKey);
   LogError(FormatText("{0}: {1}", title, message));
   const NetScreens* screens = Engine::Current().FindService<NetScreens>();
-  if (screens && screens->OpenFatalErrorScreen) screens->OpenFatalErrorScreen(title, message);
+  if (screens && screens->OpenFatalErrorScreen) return screens->OpenFatalErrorScreen(title, message);
+  if (SceneLogic* scene = SceneLogic::Current()) scene->OpenFatalErrorScreenUI(title, message);
 }
 
 void NetTransferManager::UpdateRequestCount(int count) {
   currentRequestCount_ += count;
+  const bool busy = currentRequestCount_ >= 1;
   const NetScreens* screens = Engine::Current().FindService<NetScreens>();
-  if (screens && screens->SetBusy) screens->SetBusy(currentRequestCount_ >= 1);
+  if (screens && screens->SetBusy) return screens->SetBusy(busy);
+  const SceneLogic* scene = SceneLogic::Current();
+  UpdateJobScreenUI* screen = scene ? scene->UpdateJobScreen() : nullptr;
+  if (!screen) return;
+  if (busy && !screen->IsActiveScreenUI()) screen->OnStartupJob(kBusyScreenDelaySeconds);
+  if (!busy && screen->IsActiveScreenUI()) screen->OnEndJob();
 }
 
 void NetTransferManager::SetAccessToken(const NetUserAccessToken& token) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/scene/SceneLogic.h"
 #include "net/transport/NetScreens.h"
 
 namespace morvane {
@@ -15,20 +16,18 @@ constexpr float kHideSeconds = 1.0f;
 constexpr float kStartScale = 0.5f;
 constexpr float kWindowWidth = 600;
 constexpr float kButtonWidth = 240;
-// Above every dialog of the scene.
-constexpr int kCanvasOrder = 900;
 
 SceneObject& BuildPopup(SceneObject& parent) {
-  const Box screen = Canvas::Create(parent, std::string(PopupTryNetworkConnect::kObjectName), kCanvasOrder).Object();
+  const Box screen = Box(parent).Stack(std::string(PopupTryNetworkConnect::kObjectName));
   const Box shade = screen.Stack("Shade").BlockTouches();
   shade.Solid("Dim", theme::kShade);
   const Box window = shade.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
-  window.Text("Title", "net/retry/title", TextRole::Title);
+  window.Text("Title", Tr("net/retry/title"), TextRole::Title);
   window.Divider();
-  window.Text("Message", "net/retry/message").Wrap();
+  window.Text("Message", Tr("net/retry/message")).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f);
-  ButtonControl& no = buttons.Button("NoButton", "net/retry/quit", ButtonStyle::Secondary).Width(kButtonWidth);
-  ButtonControl& ok = buttons.Button("OKButton", "net/retry/retry", ButtonStyle::Primary).Width(kButtonWidth);
+  ButtonControl& no = buttons.Button("NoButton", Tr("net/retry/quit"), ButtonStyle::Secondary).Width(kButtonWidth);
+  ButtonControl& ok = buttons.Button("OKButton", Tr("net/retry/retry"), ButtonStyle::Primary).Width(kButtonWidth);
   screen.Add<PopupTryNetworkConnect>(PopupTryNetworkConnect::View{ok, no, window.Object(), screen.Group()});
   return screen;
 }
@@ -44,6 +43,7 @@ PopupTryNetworkConnect* PopupTryNetworkConnect::OnPopupUI(std::function<void(boo
   if (!engine.HasTemplate(kTemplatePath)) engine.RegisterTemplate(std::string(kTemplatePath), BuildPopup);
   const NetScreens* screens = engine.FindService<NetScreens>();
   SceneObject* parent = screens && screens->PopupParent ? screens->PopupParent() : nullptr;
+  if (!parent && SceneLogic::Current()) parent = &SceneLogic::Current()->PopupView();
   SceneObject* made = engine.Instantiate(kTemplatePath, parent ? *parent : engine.SceneRoot());
   PopupTryNetworkConnect* popup = made ? made->Get<PopupTryNetworkConnect>() : nullptr;
   if (!popup) return nullptr;

@@ -1,0 +1,112 @@
+#include "engine/scene/Engine.h"
+#include "engine/ui/BackdropBlur.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "lobby/start/GuestLoginPopUpDialog.h"
+#include "lobby/start/StartScene.h"
+#include "lobby/start/StartViews.h"
+#include "net/transport/PopupTryNetworkConnect.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kWindowWidth = 620;
+constexpr float kLoginButtonWidth = 460;
+constexpr float kEmblemSize = 300;
+
+// A notice over the blurred scene with one button; hidden until it is opened.
+template <class View>
+View& BuildBlockingView(Box screen, const char* name, const char* title, const char* message, const char* button,
+                        const char* buttonName) {
+  const Box view = screen.Stack(name).BlockTouches().Hidden();
+  view.Solid("Shade", theme::kShade);
+  const Box window = view.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  window.Text("Title", Tr(title), TextRole::Title);
+  window.Divider();
+  window.Text("Message", Tr(message)).Wrap();
+  ButtonControl& action = window.Button(buttonName, Tr(button)).Width(kLoginButtonWidth);
+  return view.Add<View>(view.Group(), action);
+}
+
+GuestLoginPopUpDialog& BuildGuestDialog(SceneObject& root) {
+  const Box stack = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
+  stack.Add<DialogUISystem>();
+  const Box dialog = stack.Stack(std::string(GuestLoginPopUpDialog::kName)).BlockTouches().Hidden();
+  dialog.Solid("Shade", theme::kShade);
+  const Box window = dialog.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  window.Text("Title", Tr("start/guest/title"), TextRole::Title);
+  window.Divider();
+  window.Text("Message", Tr("start/guest/message")).Wrap();
+  const Box buttons = window.Row("Buttons").Justify(0.5f);
+  ButtonControl& cancel = buttons.Button("CancelButton", Tr("start/guest/cancel"), ButtonStyle::Secondary).Width(240);
+  ButtonControl& go = buttons.Button("ContinueButton", Tr("start/guest/continue"), ButtonStyle::Positive).Width(240);
+  return dialog.Add<GuestLoginPopUpDialog>(go, cancel);
+}
+
+void BuildStartScene(SceneObject& root, bool development) {
+  const Box screen = Canvas::Create(root, "Canvas").Object();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box intro = screen.Stack("IntroView");
+  intro.Text("Title", "Morvane", TextRole::Banner).Verbatim();
+
+  const Box login = screen.Column("LoginView").Padding(theme::kMargin, 180, theme::kMargin, 120).Gap(28);
+  CanvasGroup& loginGroup = login.Group();
+  const Box emblem = login.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);
+  emblem.Picture("Glow", theme::kGlow).Tint(theme::kGold);
+  emblem.Picture("Rays", theme::kRays).Tint(theme::kGold);
+  emblem.Text("Title", "Morvane", TextRole::Banner).Verbatim();
+  login.Text("Tagline", Tr("start/tagline"), TextRole::Heading);
+  login.Spacer();
+
+  const Box buttons = login.Column("LoginButtons").Gap(theme::kGap).AnchorX(0.5f);
+  ButtonControl& guest = buttons.Button("GuestLoginBtn", Tr("start/button/guest"), ButtonStyle::Positive)
+                             .Width(kLoginButtonWidth);
+  ButtonControl& google = buttons.Button("GoogleLoginBtn", Tr("start/button/google"), ButtonStyle::Info)
+                              .Width(kLoginButtonWidth);
+  ButtonControl& facebook = buttons.Button("FacebookLoginBtn", Tr("start/button/facebook"), ButtonStyle::Info)
+                                .Width(kLoginButtonWidth);
+  ButtonControl& start = buttons.Button("StartBtn", Tr("start/button/start")).Width(kLoginButtonWidth);
+  ButtonControl& console =
+      buttons.Button("DevConsoleSceneBtn", Tr("start/button/console"), ButtonStyle::Secondary).Width(kLoginButtonWidth);
+  console.Object().SetActive(development);
+
+  Label& message = login.Text("MessageText", "", TextRole::Value).Verbatim();
+  Slider& progress = login.Bar("ProgressBar", BarStyle::Gold);
+
+  const Box blur = screen.Stack("Blur").Hidden();
+  Component& blurEffect = blur.Add<BackdropBlur>();
+  auto& maintenance = BuildBlockingView<MaintenanceView>(screen, "MaintenanceView", "start/maintenance/title",
+                                                         "error/msg/maintenance", "start/maintenance/exit",
+                                                         "AppExitButton");
+  auto& update = BuildBlockingView<NeedAppUpdateView>(screen, "NeedAppUpdateView", "start/update/title",
+                                                      "start/update/message", "start/update/download",
+                                                      "AppDownloadBtn");
+
+  const Box error = screen.Stack("ErrorPopup").BlockTouches().Hidden();
+  error.Solid("Shade", theme::kShade);
+  const Box errorWindow = error.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  errorWindow.Text("Title", Tr("start/error/title"), TextRole::Title);
+  Label& errorText = errorWindow.Text("Message", "").Wrap();
+  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(240)->action = [error] {
+    error.Object().SetActive(false);
+  };
+
+  GuestLoginPopUpDialog& guestDialog = BuildGuestDialog(root);
+  screen.Add<ReleaseStartScene>(
+      StartScene::View{start, maintenance, update, progress, message},
+      ReleaseStartScene::Buttons{guest, google, facebook, console, blurEffect, intro.Object(), loginGroup,
+                                 buttons.Object(), guestDialog, error.Object(), errorText});
+}
+
+}  // namespace
+
+void RegisterStartScenes(Engine& engine) {
+  engine.RegisterScene(std::string(ReleaseStartScene::SceneName), [](SceneObject& root) { BuildStartScene(root, false); });
+  engine.RegisterScene("StartDev", [](SceneObject& root) { BuildStartScene(root, true); });
+  PopupTryNetworkConnect::RegisterTemplate(engine);
+}
+
+}  // namespace morvane
