@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "config/GameData.h"
 #include "engine/scene/Engine.h"
+#include "frame/context/AppContext.h"
 #include "frame/context/AppServiceFactory.h"
 #include "frame/data/Settings.h"
 #include "frame/scene/FrameWiring.h"
@@ -10,7 +11,12 @@
 #include "lobby/MainSceneLayout.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
+#include "lobby/start/SimulatedSheetView.h"
+#include "lobby/start/StartScene.h"
+#include "net/iap/NetClientPurchaseServer.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "platform/signin/LocalSignIn.h"
+#include "platform/store/LocalStore.h"
 #include "platform/web/LocalWebView.h"
 
 namespace morvane {
@@ -24,6 +30,21 @@ void WireServices(AppServiceFactory& services) {
   };
   services.loadGameConfig = [](AppContextBehaviour& gameData) { static_cast<GameData&>(gameData).LoadGameData(); };
   services.Provide<GameCenterLogic>(AppService::GameCenter);
+  services.Provide(AppService::Iap, "IapLogic", [](SceneObject& object) -> AppContextBehaviour& {
+    IapLogic& iap = object.Add<IapLogic>();
+    iap.SetServer(&object.Add<NetClientPurchaseServer>());
+    iap.SetGameData(AppContext::GameConfigData());
+    return iap;
+  });
+}
+
+// The simulated sign-in and store, which answer through a sheet on the current scene.
+void WirePlatform(Engine& engine, const AppOptions& options) {
+  SimulatedSheet& sheet = engine.Service<SimulatedSheet>();
+  sheet.SetPresenter(SimulatedSheetView::Present);
+  engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder));
+  engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder));
+  engine.Provide<IStore>(std::make_unique<LocalStore>(sheet));
 }
 
 }  // namespace
@@ -36,6 +57,9 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
+  WirePlatform(engine, options);
+  RegisterStartScenes(engine);
+  engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);
 }
 
 }  // namespace morvane

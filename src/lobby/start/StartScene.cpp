@@ -76,7 +76,7 @@ void StartScene::OnStartProcess() {
   view_.StartBtn.Object().SetActive(true);
 }
 
-void StartScene::LoadNextScene() { MainScene::Load(); }
+void StartScene::LoadNextScene() { MainScene::Load(this); }
 
 void ReleaseStartScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
 

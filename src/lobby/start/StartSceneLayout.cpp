@@ -62,12 +62,12 @@ void BuildStartScene(SceneObject& root, bool development) {
   login.Spacer();
 
   const Box buttons = login.Column("LoginButtons").Gap(theme::kGap).AnchorX(0.5f);
-  ButtonControl& guest = buttons.Button("GuestLoginBtn", Tr("start/button/guest"), ButtonStyle::Positive)
-                             .Width(kLoginButtonWidth);
-  ButtonControl& google = buttons.Button("GoogleLoginBtn", Tr("start/button/google"), ButtonStyle::Info)
-                              .Width(kLoginButtonWidth);
-  ButtonControl& facebook = buttons.Button("FacebookLoginBtn", Tr("start/button/facebook"), ButtonStyle::Info)
-                                .Width(kLoginButtonWidth);
+  ButtonControl& guest =
+      buttons.Button("GuestLoginBtn", Tr("start/button/guest"), ButtonStyle::Positive).Width(kLoginButtonWidth);
+  ButtonControl& google =
+      buttons.Button("GoogleLoginBtn", Tr("start/button/google"), ButtonStyle::Info).Width(kLoginButtonWidth);
+  ButtonControl& facebook =
+      buttons.Button("FacebookLoginBtn", Tr("start/button/facebook"), ButtonStyle::Info).Width(kLoginButtonWidth);
   ButtonControl& start = buttons.Button("StartBtn", Tr("start/button/start")).Width(kLoginButtonWidth);
   ButtonControl& console =
       buttons.Button("DevConsoleSceneBtn", Tr("start/button/console"), ButtonStyle::Secondary).Width(kLoginButtonWidth);
@@ -78,12 +78,12 @@ void BuildStartScene(SceneObject& root, bool development) {
 
   const Box blur = screen.Stack("Blur").Hidden();
   Component& blurEffect = blur.Add<BackdropBlur>();
-  auto& maintenance = BuildBlockingView<MaintenanceView>(screen, "MaintenanceView", "start/maintenance/title",
-                                                         "error/msg/maintenance", "start/maintenance/exit",
-                                                         "AppExitButton");
-  auto& update = BuildBlockingView<NeedAppUpdateView>(screen, "NeedAppUpdateView", "start/update/title",
-                                                      "start/update/message", "start/update/download",
-                                                      "AppDownloadBtn");
+  auto& maintenance =
+      BuildBlockingView<MaintenanceView>(screen, "MaintenanceView", "start/maintenance/title", "error/msg/maintenance",
+                                         "start/maintenance/exit", "AppExitButton");
+  auto& update =
+      BuildBlockingView<NeedAppUpdateView>(screen, "NeedAppUpdateView", "start/update/title", "start/update/message",
+                                           "start/update/download", "AppDownloadBtn");
 
   const Box error = screen.Stack("ErrorPopup").BlockTouches().Hidden();
   error.Solid("Shade", theme::kShade);
@@ -104,7 +104,8 @@ void BuildStartScene(SceneObject& root, bool development) {
 }  // namespace
 
 void RegisterStartScenes(Engine& engine) {
-  engine.RegisterScene(std::string(ReleaseStartScene::SceneName), [](SceneObject& root) { BuildStartScene(root, false); });
+  engine.RegisterScene(std::string(ReleaseStartScene::SceneName),
+                       [](SceneObject& root) { BuildStartScene(root, false); });
   engine.RegisterScene("StartDev", [](SceneObject& root) { BuildStartScene(root, true); });
   PopupTryNetworkConnect::RegisterTemplate(engine);
 }

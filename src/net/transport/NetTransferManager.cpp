@@ -5,8 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/SceneLogic.h"
-#include "frame/views/UpdateJobScreenUI.h"
 #include "frame/time/TimeManager.h"
+#include "frame/views/UpdateJobScreenUI.h"
 #include "net/http/CurlHttpClient.h"
 #include "net/transport/NetScreens.h"
 #include "net/transport/NetSettings.h"
@@ -53,8 +53,8 @@ IHttpClient& NetTransferManager::Http() {
     http_ = Engine::Current().FindService<IHttpClient>();
     if (!http_) {
       const NetSettings* settings = Engine::Current().FindService<NetSettings>();
-      TrustedServer trusted = settings ? TrustedServer{settings->GatewayServerUrl, settings->GameServerCertificateFile}
-                                       : TrustedServer{};
+      TrustedServer trusted =
+          settings ? TrustedServer{settings->GatewayServerUrl, settings->GameServerCertificateFile} : TrustedServer{};
       http_ = &Engine::Current().Provide<IHttpClient>(std::make_unique<CurlHttpClient>(std::move(trusted)));
     }
   }
