@@ -4,7 +4,9 @@
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
 #include "frame/scene/LoadingScene.h"
-#include "lobby/LobbyPageUI.h"
+#include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/pages/TabUI.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rank/RankScene.h"
 #include "net/client/NetClientLogic.h"
@@ -40,19 +42,19 @@ void MainScene::BindButtons() {
   top.notice.action = [this] { view_->notice.OpenUI(); };
   top.rank.action = [this] { RankScene::Load(this); };
   top.setting.action = [this] { LoadingScene::LoadLevel(this, "SettingScene"); };
-  for (int i = 0; i < kLobbyPageCount; ++i) {
-    view_->tabs[static_cast<size_t>(i)]->action = [this, i] { ShowPage(static_cast<PageIndex>(i)); };
-  }
-  view_->quitYes.action = [] { AppContext::ExecuteApplicationQuit(); };
-  view_->quitNo.action = [this] { view_->quitQuestion.SetActive(false); };
+  view_->tabs.onSelectTab.Add(this, [this](int index) { view_->pages.ShowPage(index); });
+  view_->pages.onUpdateView.Add(
+      this, [this] { view_->tabs.UpdateView(view_->pages.ShowFlag(), view_->pages.CurrentPage()); });
+  view_->pages.onPagePositionChanged.Add(this, [this](Vec2 position) { view_->tabs.OnPagePositionChanged(position); });
 }
 
 void MainScene::OnStart() {
   QORSceneLogic::OnStart();
   BindButtons();
   if (BGMControl* music = AppContext::BGMController()) music->PlayAudio("bgm/main");
+  view_->tabs.Init();
+  view_->pages.Init(static_cast<int>(kLobbyHomePage), false);
   if (NetClientLogic* net = AppContext::NetLogic()) net->OnEnterMainScene();
-  ShowPage(kLobbyHomePage);
   const PageIndex reserved = ReservedPage();
   if (reserved != PageIndex::NumValues) {
     SetReservedPage(PageIndex::NumValues);
@@ -61,37 +63,23 @@ void MainScene::OnStart() {
 }
 
 void MainScene::ShowPage(PageIndex page) {
-  if (!IsLobbyPage(page)) page = kLobbyHomePage;
-  current_ = page;
-  for (int i = 0; i < kLobbyPageCount; ++i) {
-    const bool shown = static_cast<PageIndex>(i) == page;
-    view_->pages[static_cast<size_t>(i)]->SetActive(shown);
-    if (LobbyPageUI* ui = PageUIAt(static_cast<PageIndex>(i))) ui->Show(shown);
-  }
-  UpdateTabs();
+  view_->pages.ShowPage(static_cast<int>(IsLobbyPage(page) ? page : kLobbyHomePage));
 }
 
-void MainScene::UpdateTabs() {
-  for (int i = 0; i < kLobbyPageCount; ++i) {
-    view_->tabs[static_cast<size_t>(i)]->SetHighlighted(static_cast<PageIndex>(i) == current_);
-  }
-}
-
-LobbyPageUI* MainScene::PageUIAt(PageIndex page) const {
-  return IsLobbyPage(page) ? view_->pages[static_cast<size_t>(page)]->GetInChildren<LobbyPageUI>() : nullptr;
-}
+MainScene::PageIndex MainScene::CurrentPage() const { return static_cast<PageIndex>(view_->pages.CurrentPage()); }
 
 bool MainScene::OnBackBtn() {
-  if (view_->quitQuestion.IsActive()) {
-    view_->quitQuestion.SetActive(false);
-  } else if (view_->notice.IsVisible()) {
+  PageUI* page = view_->pages.PageUIAt(view_->pages.CurrentPage());
+  if (view_->notice.IsVisible()) {
     view_->notice.CloseUI();
-  } else if (LobbyPageUI* page = PageUIAt(current_); (page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
+  } else if ((page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
     // The page or a dialog used the key.
-  } else if (current_ != kLobbyHomePage && (!page || page->OnFireGoHomePage())) {
+  } else if (CurrentPage() != kLobbyHomePage && (!page || page->OnFireGoHomPage())) {
     ShowPage(kLobbyHomePage);
   } else {
-    view_->quitQuestion.SetActive(true);
+    MessageBox::ShowYesNoMessageT("message/exitgame", [](bool yes) {
+      if (yes) AppContext::ExecuteApplicationQuit();
+    });
   }
   return true;
 }

@@ -3,7 +3,6 @@
 // The back key walks the notice page, the current page, the home page and finally the question whether to quit.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include <optional>
@@ -14,9 +13,9 @@
 
 namespace morvane {
 
-class LobbyPageUI;
 class NoticeViewPopup;
-class Label;
+class PagesUI;
+class TabUI;
 
 class MainScene : public QORSceneLogic {
  public:
@@ -33,14 +32,10 @@ class MainScene : public QORSceneLogic {
   };
 
   struct View {
-    std::array<SceneObject*, kLobbyPageCount> pages;
-    std::array<ButtonControl*, kLobbyPageCount> tabs;
+    PagesUI& pages;
+    TabUI& tabs;
     TopBar topBar;
     NoticeViewPopup& notice;
-    // The yes/no question before quitting.
-    SceneObject& quitQuestion;
-    ButtonControl& quitYes;
-    ButtonControl& quitNo;
   };
 
   // Once, right after the layout is built under MainView().
@@ -55,7 +50,7 @@ class MainScene : public QORSceneLogic {
   static MainScene* Current();
 
   void ShowPage(PageIndex page);
-  PageIndex CurrentPage() const { return current_; }
+  PageIndex CurrentPage() const;
   bool CanBackBtn() override { return true; }
   // Always handles the key.
   bool OnBackBtn() override;
@@ -64,13 +59,9 @@ class MainScene : public QORSceneLogic {
   void OnStart() override;
 
  private:
-  LobbyPageUI* PageUIAt(PageIndex page) const;
-  void UpdateTabs();
-
   void BindButtons();
 
   std::optional<View> view_;
-  PageIndex current_ = kLobbyHomePage;
 };
 
 }  // namespace morvane

@@ -1,10 +1,12 @@
 #include "lobby/MainSceneLayout.h"
 
-#include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Toggle.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/pages/TabUI.h"
 #include "lobby/CurrencyBar.h"
+#include "lobby/LobbyPageUI.h"
 #include "lobby/MainScene.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
@@ -12,7 +14,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kTabRaise = 20;
 constexpr float kTabHeight = 132;
 constexpr float kTickerHeight = 44;
 constexpr float kCurrencyIcon = 44;
@@ -36,23 +37,6 @@ constexpr std::array<PageEntry, kLobbyPageCount> kPages{{
 
 constexpr std::array<const char*, CurrencyBar::kShown.size()> kCurrencyIcons{
     "sprites/lobby/currency/gold", "sprites/lobby/currency/jewel", "sprites/lobby/currency/medal"};
-
-// A tab that rises and shows its name while its page is current, and blends between the two as the pages move.
-class LobbyTabButton : public ButtonControl {
- public:
-  LobbyTabButton(SceneObject& face, CanvasGroup& caption) : face_(face), caption_(caption) {}
-
-  void SetHighlighted(bool highlighted) override { SetBlendedHighlight(highlighted ? 1 : 0); }
-  void SetBlendedHighlight(float blend) override {
-    face_.position.y = -kTabRaise * Clamp01(blend);
-    caption_.SetAlpha(Lerp(0.55f, 1, Clamp01(blend)));
-    face_.scale = Vec2{1, 1} * Lerp(0.9f, 1.05f, Clamp01(blend));
-  }
-
- private:
-  SceneObject& face_;
-  CanvasGroup& caption_;
-};
 
 MainScene::TopBar BuildTopBar(Box screen) {
   const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(8);
@@ -88,17 +72,17 @@ void BuildTicker(Box screen) {
   strip.Add<NoticeTicker>(text);
 }
 
-std::array<ButtonControl*, kLobbyPageCount> BuildTabs(Box screen) {
-  const Box tabs = screen.Panel("Tabs", PanelStyle::Strip).AsRow().Height(kTabHeight).Padding(8, 4);
-  std::array<ButtonControl*, kLobbyPageCount> buttons{};
-  for (size_t i = 0; i < kPages.size(); ++i) {
-    const Box tab = tabs.Stack(FormatText("Tab{0}", kPages[i].name)).Grow().Tall().BlockTouches();
+TabUI& BuildTabs(Box screen) {
+  const Box tabs = screen.Panel("Tabs", PanelStyle::Strip).AsRow().Height(kTabHeight).Padding(8, 24, 8, 4);
+  for (const PageEntry& entry : kPages) {
+    const Box tab = tabs.Stack(FormatText("Tab{0}", entry.name)).Grow().Tall().BlockTouches();
     const Box face = tab.Column("Face").Justify(0.5f).Gap(0);
-    face.Icon("Icon", kPages[i].tabIcon, 76);
-    const Widget<Label> caption = face.Text("Label", Tr(kPages[i].tabText), TextRole::Small);
-    buttons[i] = &tab.Add<LobbyTabButton>(face.Object(), caption.Group());
+    Image& glow = face.Picture("Glow", theme::kGlow).Tint(theme::kGold).Floating();
+    face.Icon("Icon", entry.tabIcon, 76);
+    const Widget<Label> caption = face.Text("Label", Tr(entry.tabText), TextRole::Small);
+    tab.Add<MainTabButton>(&caption.Group(), &glow);
   }
-  return buttons;
+  return tabs.Add<TabUI>();
 }
 
 NoticeViewPopup& BuildNotice(Box screen) {
@@ -126,18 +110,6 @@ NoticeViewPopup& BuildNotice(Box screen) {
   return notice;
 }
 
-SceneObject& BuildQuestion(Box screen, ButtonControl*& yes, ButtonControl*& no) {
-  const Box question = screen.Stack("QuitQuestion").BlockTouches().Hidden();
-  question.Add<BackdropBlur>();
-  question.Solid("Shade", theme::kShade);
-  const Box window = question.Panel("Window", PanelStyle::Window).Width(560).AnchorY(0.5f).Gap(28);
-  window.Text("Text", Tr("message/exitgame"), TextRole::Body).Wrap();
-  const Box row = window.Row("Answers").Justify(0.5f).Gap(24);
-  no = &*row.Button("No", Tr("main/quit/no"), ButtonStyle::Secondary).Width(200);
-  yes = &*row.Button("Yes", Tr("main/quit/yes"), ButtonStyle::Danger).Width(200);
-  return question;
-}
-
 }  // namespace
 
 void BuildMainScene(SceneObject& root) {
@@ -148,21 +120,19 @@ void BuildMainScene(SceneObject& root) {
   const MainScene::TopBar top = BuildTopBar(lobby);
   BuildTicker(lobby);
 
-  const Box pages = lobby.Stack("Pages").Grow();
+  const Box area = lobby.Stack("Pages").Grow().Clip();
+  const Box strip = area.Stack("Strip");
   const LobbyPages& registry = Engine::Current().Service<LobbyPages>();
-  std::array<SceneObject*, kLobbyPageCount> slots{};
   for (size_t i = 0; i < kPages.size(); ++i) {
-    const Box slot = pages.Stack(kPages[i].name);
+    const Box slot = strip.Stack(kPages[i].name).Floating();
     registry.Build(static_cast<LobbyPage>(i), slot);
-    slots[i] = &slot.Object();
+    if (!slot.Object().Get<PageUI>()) slot.Add<LobbyPageUI>();
   }
-  const std::array<ButtonControl*, kLobbyPageCount> tabs = BuildTabs(lobby);
+  PagesUI& pages = area.Add<PagesUI>(strip.Object());
+  TabUI& tabs = BuildTabs(lobby);
 
   NoticeViewPopup& notice = BuildNotice(screen);
-  ButtonControl* yes = nullptr;
-  ButtonControl* no = nullptr;
-  SceneObject& question = BuildQuestion(screen, yes, no);
-  scene.SetView(MainScene::View{slots, tabs, top, notice, question, *yes, *no});
+  scene.SetView(MainScene::View{pages, tabs, top, notice});
 }
 
 }  // namespace morvane

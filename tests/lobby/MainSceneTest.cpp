@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/MainSceneLayout.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
@@ -79,14 +80,21 @@ TEST_F(LobbyTest, TheBackKeyGoesHomeAndThenAsksBeforeQuitting) {
   MainScene::Load(nullptr, Page::NineStonePage);
   Run();
   MainScene& lobby = *MainScene::Current();
-  SceneObject& question = *lobby.MainView().Find("QuitQuestion");
+  const auto asking = [] {
+    const MessageBox* box = MessageBox::Find(MessageBox::Kind::YesNo);
+    return box && box->IsShown();
+  };
   lobby.OnBackBtn();
+  Run(10);
   EXPECT_EQ(lobby.CurrentPage(), Page::DungeonsPage);
-  EXPECT_FALSE(question.IsActive());
+  EXPECT_FALSE(asking());
   lobby.OnBackBtn();
-  EXPECT_TRUE(question.IsActive());
+  Run(10);
+  EXPECT_TRUE(asking());
+  EXPECT_EQ(MessageBox::Find(MessageBox::Kind::YesNo)->Text(), "Leave Morvane for now?");
   lobby.OnBackBtn();
-  EXPECT_FALSE(question.IsActive());
+  Run(10);
+  EXPECT_FALSE(asking());
   EXPECT_FALSE(engine_.IsQuitRequested());
 }
 
