@@ -35,6 +35,7 @@ class TextControl : public Component, public IUiHighlightFxContext {
   Label* UGuiText();
 
   void FireFx();
+  bool IsHighlighting() const { return fxAnimation_ && fxAnimation_->IsOnAnimation(); }
   void EnableAnimation(bool enable);
   // Draws the highlight in place of the default wobble and tint.
   void InitUpdateAnimationFunc(std::function<void(float)> update) { updateAnimationFunc_ = std::move(update); }

@@ -1,0 +1,85 @@
+#include "frame/ui/Widgets.h"
+
+#include "engine/host/Device.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+
+void InvisibleUIGraphic::OnCreate() {
+  Graphic::OnCreate();
+  Object().GetOrAdd<UiRect>().touchTarget = true;
+}
+
+ScreenTopExpandAreaUI& ScreenTopExpandAreaUI::Build(SceneObject& parent) {
+  const Box battery = Box(parent).Row("Battery").Gap(4);
+  Image& charge = battery.Icon("Charge", "sprites/ui/icon/up", 24).Tint(theme::kGood);
+  const Box well = battery.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(56, 26).Padding(4);
+  Image& bar = well.Solid("Level", theme::kGood);
+  bar.SetFill(Image::Fill::LeftToRight);
+  return battery.Add<ScreenTopExpandAreaUI>(bar, charge);
+}
+
+void ScreenTopExpandAreaUI::ShowBattery() {
+  if (!Object().IsActiveInHierarchy()) return;
+  const BatteryStatus battery = Engine::Current().Service<Device>().Battery();
+  charge_.SetEnabled(battery.state == BatteryState::Charging);
+  bar_.SetFillAmount(battery.level);
+}
+
+Routine ScreenTopExpandAreaUI::Watch() {
+  while (true) {
+    ShowBattery();
+    co_await Seconds{kRefreshSeconds};
+  }
+}
+
+std::vector<std::string> LongTextControl::Cut(std::string_view text) {
+  std::vector<std::string> blocks;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(start + kBlockSize, text.size() - 1);
+    const size_t lineBreak = text.substr(start, end - start + 1).rfind('\n');
+    if (lineBreak != std::string_view::npos) {
+      blocks.emplace_back(text.substr(start, lineBreak));
+      start += lineBreak + 1;
+    } else if (end < text.size() - 1) {
+      blocks.emplace_back(text.substr(start, end - start));
+      start = end;
+    } else {
+      blocks.emplace_back(text.substr(start));
+      break;
+    }
+  }
+  return blocks;
+}
+
+Label& LongTextControl::Block(size_t index) {
+  while (textList_.size() <= index) {
+    const Widget<Label> block = Box(*model_.Object().Parent()).Text("Block", "", TextRole::Body).Wrap().Left();
+    block->SetStyle(model_.Style());
+    block->SetColor(model_.GetColor());
+    textList_.push_back(&*block);
+  }
+  return *textList_[index];
+}
+
+void LongTextControl::SetText(const std::string& text) {
+  if (text == textValue_) return;
+  textValue_ = text;
+  model_.Object().SetActive(false);
+  const std::vector<std::string> blocks = Cut(text);
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    Label& block = Block(i);
+    block.SetText(blocks[i]);
+    block.Object().SetActive(true);
+  }
+  for (size_t i = blocks.size(); i < textList_.size(); ++i) {
+    textList_[i]->SetText("");
+    textList_[i]->Object().SetActive(false);
+  }
+  used_ = blocks.size();
+}
+
+}  // namespace morvane

@@ -1,0 +1,183 @@
+#include "engine/host/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/Buttons.h"
+#include "frame/ui/TextControl.h"
+#include "frame/ui/Widgets.h"
+#include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/pages/TabUI.h"
+#include "frame/views/FrontScreenView.h"
+#include "tests/frame/ui/KitFixture.h"
+
+namespace morvane {
+namespace {
+
+using WidgetTest = KitTest;
+
+TEST_F(WidgetTest, ATextHighlightsFromItsSecondChangeOnAndNeverForNothing) {
+  TextControl& text = Box(Scene().MainView()).Text("Gold", "").Add<TextControl>(nullptr, true);
+  text.SetText("10");
+  EXPECT_FALSE(text.IsHighlighting());
+  text.SetText("");
+  EXPECT_FALSE(text.IsHighlighting());
+  text.SetNumber(1234567);
+  EXPECT_EQ(text.Text(), "1,234,567");
+  EXPECT_TRUE(text.IsHighlighting());
+}
+
+TEST_F(WidgetTest, ButtonsDimTheirFacesAndGreyButtonsChangeOnlyOnce) {
+  const Box parent(Scene().MainView());
+  ButtonControl& button = parent.Button("Plain", "Plain");
+  button.SetBlendedHighlight(1);
+  EXPECT_EQ(button.Button().TargetGraphic()->Alpha(), 0.5f);
+  button.SetBlendedHighlight(0);
+  EXPECT_EQ(button.Button().TargetGraphic()->Alpha(), 1);
+
+  const Box face = parent.ButtonFace("Grey");
+  Label& label = face.Text("Label", "Grey", TextRole::Button);
+  GrayScaleButton& grey = face.Add<GrayScaleButton>();
+  grey.SetInteractable(false);
+  EXPECT_EQ(label.Alpha(), 0.5f);
+  label.SetAlpha(1);
+  grey.SetInteractable(false);
+  EXPECT_EQ(label.Alpha(), 1);
+}
+
+TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {
+  const auto sizes = [](const std::string& text) {
+    std::vector<size_t> lengths;
+    for (const std::string& block : LongTextControl::Cut(text)) lengths.push_back(block.size());
+    return lengths;
+  };
+  EXPECT_EQ(sizes(std::string(1100, 'a')), (std::vector<size_t>{512, 512, 76}));
+  EXPECT_EQ(sizes(std::string(300, 'a') + "\n" + std::string(400, 'b')), (std::vector<size_t>{300, 400}));
+  EXPECT_EQ(sizes("end\n"), (std::vector<size_t>{3}));
+  EXPECT_EQ(sizes(""), (std::vector<size_t>{}));
+}
+
+TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
+  engine_.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  ScreenTopExpandAreaUI& battery = ScreenTopExpandAreaUI::Build(Scene().MainView());
+  engine_.Step(kFrame);
+  EXPECT_EQ(battery.Object().Find("Well/Level")->Get<Image>()->FillAmount(), 0.5f);
+  EXPECT_TRUE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
+}
+
+TEST_F(WidgetTest, TheScreenFrameFollowsTheScreensShape) {
+  FrontScreenView& frame = FrontScreenView::Build(Scene().PopupView());
+  SceneObject& view = frame.Object();
+  struct Case {
+    Vec2 screen;
+    bool sides, ends;
+    float alpha;
+  };
+  for (const Case& c : {Case{{600, 1000}, true, false, 1}, Case{{900, 1600}, false, false, 0},
+                        Case{{500, 1000}, false, false, 0}, Case{{900, 1900}, false, true, 1}}) {
+    UiSystem::Current().SetScreenSize(c.screen);
+    EXPECT_EQ(view.Find("Left")->IsActive(), c.sides) << c.screen.x;
+    EXPECT_EQ(view.Find("Top")->IsActive(), c.ends) << c.screen.x;
+    EXPECT_EQ(view.Get<CanvasGroup>()->Alpha(), c.alpha) << c.screen.x;
+  }
+}
+
+class CountingPage : public PageUI {
+ public:
+  int shown = 0;
+
+ protected:
+  void OnShowPage(bool show, bool current) override { shown += show && current; }
+};
+
+class PagesTest : public KitTest {
+ protected:
+  void Build(int count) {
+    const Box area = Box(Scene().MainView()).Stack("Pages").Size(1080, 600).Floating();
+    const Box strip = area.Stack("Strip");
+    const Box tabs = Box(Scene().MainView()).Row("Tabs").Floating();
+    for (int i = 0; i < count; ++i) {
+      pages_.push_back(&strip.Stack(FormatText("Page{0}", i)).Floating().Add<CountingPage>());
+      tabs_.push_back(&tabs.ButtonFace(FormatText("Tab{0}", i)).Add<MainTabButton>(nullptr, nullptr));
+    }
+    strip.Object().position = {0, 600};
+    tabUI_ = &tabs.Add<TabUI>();
+    tabUI_->Init();
+    pagesUI_ = &area.Add<PagesUI>(strip.Object());
+    pagesUI_->onPagePositionChanged.Add(this->pagesUI_, [this](Vec2 at) {
+      position_ = at;
+      tabUI_->OnPagePositionChanged(at);
+    });
+  }
+  float Raise(int tab) const { return -tabs_[static_cast<size_t>(tab)]->Object().position.y / MainTabButton::kRaise; }
+  void Swipe(float dx, float seconds) {
+    pagesUI_->OnBeginDrag({});
+    Run(seconds);
+    pagesUI_->OnDrag({.delta = {dx, 0}});
+    pagesUI_->OnEndDrag({});
+    Run(1);
+  }
+
+  std::vector<CountingPage*> pages_;
+  std::vector<MainTabButton*> tabs_;
+  TabUI* tabUI_ = nullptr;
+  PagesUI* pagesUI_ = nullptr;
+  Vec2 position_{-1, -1};
+};
+
+TEST_F(PagesTest, TheHomePageIsInViewAtOnceWithItsTabRaised) {
+  Build(5);
+  pagesUI_->Init(2, false);
+  EXPECT_EQ(pages_[4]->Object().position.x - pages_[0]->Object().position.x, 4 * 1080);
+  EXPECT_EQ(position_, (Vec2{2, 0}));
+  EXPECT_EQ(Raise(2), 1);
+  EXPECT_EQ(Raise(1), 0);
+  EXPECT_EQ(pages_[2]->shown, 1);
+  pages_[2]->OnShowPageUI(true, true);
+  EXPECT_EQ(pages_[2]->ShowPageCount(), 1);
+}
+
+TEST_F(PagesTest, QuickSwipesTurnThePageAndSlowShortOnesDoNot) {
+  Build(3);
+  pagesUI_->Init(0, false);
+  Swipe(-30, 0.3f);
+  EXPECT_EQ(pagesUI_->CurrentPage(), 1);
+  Swipe(-30, 0.8f);
+  EXPECT_EQ(pagesUI_->CurrentPage(), 1);
+  EXPECT_EQ(position_.x, 1);
+  // Not past the first page.
+  pagesUI_->ShowPage(0);
+  Run(1);
+  pagesUI_->OnBeginDrag({});
+  pagesUI_->OnDrag({.delta = {300, 0}});
+  EXPECT_EQ(position_.x, 0);
+}
+
+TEST_F(PagesTest, AHideableContainerSlidesInAtItsPageAndOutOnASecondChoice) {
+  Build(3);
+  pagesUI_->Init(0, true);
+  EXPECT_EQ(position_, (Vec2{0, 1}));
+  pagesUI_->ShowPage(1);
+  engine_.Step(kFrame);
+  EXPECT_EQ(position_.x, 1);
+  Run(1);
+  EXPECT_EQ(position_, (Vec2{1, 0}));
+  EXPECT_TRUE(pages_[1]->IsActivePage());
+  pagesUI_->ShowPage(1);
+  Run(1);
+  EXPECT_FALSE(pagesUI_->ShowFlag());
+  EXPECT_EQ(position_, (Vec2{1, 1}));
+  EXPECT_FALSE(pages_[1]->Object().IsActive());
+}
+
+TEST_F(PagesTest, TabsBlendBetweenTwoPages) {
+  Build(3);
+  tabUI_->OnPagePositionChanged({1.5f, 0});
+  EXPECT_FLOAT_EQ(Raise(1), 0.75f);
+  EXPECT_FLOAT_EQ(Raise(2), 0.75f);
+  EXPECT_FLOAT_EQ(Raise(0), 0);
+}
+
+}  // namespace
+}  // namespace morvane
