@@ -1,21 +1,31 @@
 #include "net/client/NetClientLogic.h"
 
-#include "net/client/IFightRecord.h"
+#include <numeric>
+
+#include "config/GameData.h"
+#include "config/Records.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/time/QORTime.h"
+#include "frame/time/TimeManager.h"
+#include "net/client/Operation.h"
 #include "net/client/PlayerListeners.h"
-#include "net/iap/PurchaseReceipts.h"
-#include "net/login/ILoginProvider.h"
+#include "net/login/GuestLoginProvider.h"
 #include "net/player/UserGameDbSetAccessHelper.h"
-#include "net/sync/IDataSyncProvider.h"
+#include "net/transport/NetTransferManager.h"
 #include "net/wire/Wire.h"
 
 namespace morvane {
 
 namespace {
 
-template <class Callback, class... Args>
-void Answer(const Callback& callback, Args&&... args) {
-  if (callback) callback(std::forward<Args>(args)...);
-}
+constexpr double kRestartAfterPauseMinutes = 10.0;
+constexpr double kMailCountRefreshMinutes = 5.0;
+constexpr double kSecondsPerMinute = 60.0;
+
+double MinutesSince(DateTime then) { return (TimeManager::Now() - then) / kSecondsPerMinute; }
 
 }  // namespace
 
@@ -23,238 +33,272 @@ NetClientLogic::NetClientLogic() : db_(std::make_unique<UserGameDbSetAccessHelpe
 
 NetClientLogic::~NetClientLogic() = default;
 
-// not yet: the operations below answer false and change nothing until they are built.
+void NetClientLogic::OnStartup() { isActiveLogic_ = false; }
 
-void NetClientLogic::Initialize(const Done& callback) { Answer(callback, false); }
+void NetClientLogic::Initialize(const Done& callback) {
+  Initialize(hooks_.MakeProvider ? hooks_.MakeProvider() : nullptr, callback);
+}
+
 void NetClientLogic::Initialize(std::unique_ptr<IDataSyncProvider> provider, const Done& callback) {
+  run_.Reset();
+  isRestarting_ = false;
+  db_ = std::make_unique<UserGameDbSetAccessHelper>();
   provider_ = std::move(provider);
-  Answer(callback, false);
-}
-void NetClientLogic::OnFireRestartApplication() {}
-void NetClientLogic::Update() {}
-void NetClientLogic::OnFocusChanged(bool) {}
-void NetClientLogic::OnPauseChanged(bool pause) { isApplicationPause_ = pause; }
-
-void NetClientLogic::CheckNotifyEventByReward(const std::vector<QORRewardInfo>&) {}
-NetClientEventHandler* NetClientLogic::CheckNotifyEventByReward(const QORRewardInfo&) { return nullptr; }
-
-bool NetClientLogic::IsValidResult(std::optional<int> errorNum, bool) { return errorNum == 1; }
-
-void NetClientLogic::TryConnectionServer(Done callback) { Answer(callback, false); }
-bool NetClientLogic::IsNeedRegisterOrFindAccount() const { return true; }
-LoginProvider NetClientLogic::UserCurrentLoginType() const { return LoginProvider::None; }
-ILoginProvider* NetClientLogic::GetLoginProvider(LoginProvider) { return nullptr; }
-void NetClientLogic::ExecUserAccountLogin(LoginProvider, Callback<ILoginProvider*, bool> callback) {
-  Answer(callback, nullptr, false);
-}
-void NetClientLogic::ExecRegisterUserAccountAsync(LoginProvider, Done callback) { Answer(callback, false); }
-void NetClientLogic::TryUserLoginAsync(Done callback) { Answer(callback, false); }
-
-void NetClientLogic::OnEnterMainScene() { ++enterMainSceneCount_; }
-
-const UserInfo* NetClientLogic::AppUserInfo() const { return nullptr; }
-std::string NetClientLogic::UserNickname() const { return db_->UserGameInfo().NickName; }
-bool NetClientLogic::IsUpdateableUserNickName() const { return false; }
-int NetClientLogic::GetUserPossessionOf(PossessionType) const { return 0; }
-int NetClientLogic::GetUserMultiPointOf(MultiPurposePoint) const { return 0; }
-void NetClientLogic::RemoveDeviceData() {}
-void NetClientLogic::ExecuteModifyUserNickNameAsync(std::string, Callback<MODIFY_NICKNAME_RESULT> callback) {
-  Answer(callback, MODIFY_NICKNAME_RESULT::INVAILD);
-}
-void NetClientLogic::ExecuteUsingCouponAsyc(std::string, Callback<COUPON_USE_RESULT>) {}
-void NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t, Callback<const NetFightOtherUserInfo*> callback) {
-  Answer(callback, nullptr);
-}
-void NetClientLogic::ExecuteGetNormalRankListAsync(RankType, RankSortType, Callback<const ResultNormalRankList&>) {}
-
-int NetClientLogic::GetMainSelectedHeroCharNum() const { return 0; }
-const UserGameHeroInfo* NetClientLogic::GetMainSelectedHeroChar() const { return nullptr; }
-const UserGameHeroInfo* NetClientLogic::GetHeroCharInfo(int) const { return nullptr; }
-int NetClientLogic::GetHasActiveHeroCharNum() const { return 0; }
-bool NetClientLogic::IsNeedHeroLevelUp() const { return false; }
-bool NetClientLogic::IsNeedHeroSkillLevelUp() const { return false; }
-void NetClientLogic::ExecuteMainSelectedHeroAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteHeroLevelUpAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteHeroSkillLevelUpAsync(int, int, Done callback) { Answer(callback, false); }
-
-IUserHeroPartsItemInfo* NetClientLogic::GetHeroPartsItemInfo(int, HeroPartsIDs) const { return nullptr; }
-IUserHeroPartsItemInfo* NetClientLogic::GetHeroPartsItemInfo(int) const { return nullptr; }
-void NetClientLogic::ForEachPartsItemList(const Callback<IUserHeroPartsItemInfo&>&) const {}
-IUserConsumableItem* NetClientLogic::GetConsumableItem(int) const { return nullptr; }
-int NetClientLogic::GetKeepPartsConsumItemCount() const { return 0; }
-const HeroPartsItemConfig* NetClientLogic::FindNextMakeHeroPartsItem(int, HeroPartsIDs) const { return nullptr; }
-bool NetClientLogic::IsNeedHeroCreatePartsItem() const { return false; }
-bool NetClientLogic::IsEnableCreatePartsItem(int, HeroPartsIDs) const { return false; }
-bool NetClientLogic::IsEnableCreatePartsItem(int) const { return false; }
-bool NetClientLogic::IsEnableMakeHeroPartsItem(const HeroPartsItemConfig&) const { return false; }
-bool NetClientLogic::IsEnableFullCheckMakeHeroPartsItem(const HeroPartsItemConfig&) const { return false; }
-bool NetClientLogic::IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig&) const { return false; }
-void NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig&, const PartsMakeBuffItemConfig*,
-                                                    Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig&, Done callback) {
-  Answer(callback, false);
+  if (provider_) {
+    if (GameData* config = GameData::Current()) provider_->TryInit(*config);
+  }
+  userDungeonSignin_.Clear();
+  fightItemSync_.InitLogic();
+  ResetRunCounters();
+  isActiveLogic_ = true;
+  if (callback) callback(true);
 }
 
-IUserRelicItem* NetClientLogic::GetRelicItem(int) const { return nullptr; }
-std::vector<IUserRelicItem*> NetClientLogic::GetRelicItemList() const { return {}; }
-void NetClientLogic::ForEachRelicItemList(const Callback<IUserRelicItem&>&) const {}
-std::optional<RelicSlotInfo> NetClientLogic::GetAtRelicDeckSlot(int) const { return std::nullopt; }
-std::optional<RelicSlotInfo> NetClientLogic::GetAtRelicSlotWithItem(int) const { return std::nullopt; }
-bool NetClientLogic::IsNeedRelicItemGradeUp() const { return false; }
-bool NetClientLogic::IsEnableLevelUpRelicItemGrade(const RelicItemConfig&) const { return false; }
-void NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteEquipRelicItemAsync(int, const RelicItemConfig*, Done callback) { Answer(callback, false); }
-int NetClientLogic::GetNextRelicSlotIndex() const { return -1; }
-void NetClientLogic::ExecuteUnlockRelocSlot(int, const Done& callback) { Answer(callback, false); }
-
-IUserNineStoneItem* NetClientLogic::GetNineStoneItem(int) const { return nullptr; }
-IUserNineStoneItem* NetClientLogic::GetNineStoneItemAtSlot(NineStoneIds) const { return nullptr; }
-void NetClientLogic::ForEachNineStoneItem(NineStoneIds, const Callback<IUserNineStoneItem&>&) const {}
-void NetClientLogic::ForEachEquipNineStoneItem(const Callback<IUserNineStoneItem&>&) const {}
-int NetClientLogic::GetNineStoneBonusLineScore(NineStoneIds) const { return 0; }
-bool NetClientLogic::IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds>) const { return false; }
-void NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteNineStoneEquipAsync(int, Done callback) { Answer(callback, false); }
-
-IUserTemplarsInfo* NetClientLogic::ActiveTemplars() const { return nullptr; }
-void NetClientLogic::ExecuteTryTemplarsPointMultipleAsync(std::string, int, bool, Done callback) {
-  Answer(callback, false);
+void NetClientLogic::ResetRunCounters() {
+  enterMainSceneCount_ = 0;
+  readyOpenRelicSlotIndex_ = -1;
+  updateBossDungeonCount_ = 0;
 }
 
-const PlayerNormalDungeonData& NetClientLogic::NormalDungeonData() const { return db_->NormalDungeon(); }
-void NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord&, Done callback) {
-  Answer(callback, false);
+void NetClientLogic::OnFireRestartApplication() {
+  ResetRunCounters();
+  // The provider stays until the next Initialize, for screens that close still read its database; replies of this
+  // run are dropped.
+  run_.Reset();
+  isRestarting_ = true;
 }
 
-const PlayerBossDungeonData& NetClientLogic::BossDungeonData() const { return db_->BossDungeon(); }
-int NetClientLogic::LastBossDungeonStageNum() const { return db_->LastBossDungeonStageNum(); }
-int NetClientLogic::BossDungeonEnterCoin() const { return 0; }
-void NetClientLogic::ExecuteEnterBossDungeonAsync(Done callback, bool) { Answer(callback, false); }
-void NetClientLogic::ExecuteBossDungeonSelectedStage(int, const Done& callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteEnterFightBossDungeonAsync(int, int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteFightBossDungeonResultAsync(int, int, bool, const IFightRecord&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int, int, int, const IFightRecord&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteBuyBossDungeonEnterCoinAsync(int, Done callback) { Answer(callback, false); }
-
-const PlayerGoldDungeonData& NetClientLogic::GoldDungeonData() const { return db_->GoldDungeon(); }
-bool NetClientLogic::IsEnableBuyGoldDungeonTicket(int) const { return false; }
-void NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteFightGoldDungeonResultAsync(int, const IFightRecord&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteBuyGoldDungeonEnterCoinAsync(int, Done callback) { Answer(callback, false); }
-
-IUserFightUsingItem* NetClientLogic::GetFightUsingItem(int) const { return nullptr; }
-IUserFightBuffItem* NetClientLogic::GetFightBuffItem(int) const { return nullptr; }
-void NetClientLogic::ForEachFightUsingItem(const Callback<IUserFightUsingItem&>&) const {}
-void NetClientLogic::ForEachFightBuffItem(const Callback<IUserFightBuffItem&>&) const {}
-void NetClientLogic::ExecuteFireUseUsingItem(int, int, const Done& callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteFireUseBuffItem(int, int, const Done& callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteFightUsingItemOnOff(IUserFightUsingItem&, bool, const Done& callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::OnFightBuffItemTimeLimitCheck() {}
-void NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord&, const ShopItemConfig&, Done callback) {
-  Answer(callback, false);
+void NetClientLogic::Update() {
+  if (provider_) provider_->UpdateFrame(QORTime::DeltaTime());
 }
 
-IUserGachaInfo& NetClientLogic::GachaInfo() const { return db_->GachaInfo(); }
-bool NetClientLogic::IsEnableTryNineStoneGacha(bool) const { return false; }
-bool NetClientLogic::IsEnableTryRelicGoldGacha() const { return false; }
-bool NetClientLogic::IsEnableTryRelicJewelGacha(bool) const { return false; }
-void NetClientLogic::ExecuteTryNineStoneGachaAsync(bool, Callback<const NetGachaOpenResult*> callback) {
-  Answer(callback, nullptr);
-}
-void NetClientLogic::ExecuteTryRelicGachaAsync(bool, bool, Callback<const NetGachaOpenResult*> callback) {
-  Answer(callback, nullptr);
-}
-void NetClientLogic::ExecuteTryTodayRelicGachaRefreshAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteTryTodayStoneGachaRefreshAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
-  Answer(callback, nullptr);
-}
-void NetClientLogic::ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
-  Answer(callback, nullptr);
+void NetClientLogic::OnFocusChanged(bool focus) {
+  if (provider_) provider_->NotifyFocus(focus);
 }
 
-IUserChestInfo& NetClientLogic::ChestInfo() const { return db_->ChestInfo(); }
-IUserDailyRewardInfo& NetClientLogic::DailyRewardsInfo() const { return db_->DailyReward(); }
-bool NetClientLogic::IsNeedDailyReward() const { return false; }
-IUserEventLoginInfo* NetClientLogic::GetEventLoginInfo(int) const { return nullptr; }
-IUserAdvertisementInfo* NetClientLogic::GetAdvertisementInfo(int) const { return nullptr; }
-IUserQuestInfo* NetClientLogic::GetQuestInfo(int, int) const { return nullptr; }
-IUserQuestGroupInfo* NetClientLogic::GetQuestGroup(int) const { return nullptr; }
-void NetClientLogic::ExecuteUpdateChestAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback) { Answer(callback, nullptr); }
-void NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteTryEventLoginRewardAsync(int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteTryQuestCompleteAsync(int, int, Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int, Done callback) { Answer(callback, false); }
-
-UserAchievementsDataList& NetClientLogic::Achievements() const { return db_->Achievements(); }
-void NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate>, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsData&, Done callback) {
-  Answer(callback, false);
-}
-void NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>&,
-                                                          Callback<const std::vector<QORRewardInfo>*> callback) {
-  Answer(callback, nullptr);
+void NetClientLogic::OnPauseChanged(bool pause) {
+  if (!isActiveLogic_) return;
+  if (pause) applicationPauseTime_ = TimeManager::Now();
+  if (!pause && isApplicationPause_ && enterMainSceneCount_ >= 1) {
+    const bool tokenExpired = hooks_.IsAccessTokenValid && !hooks_.IsAccessTokenValid();
+    if (MinutesSince(applicationPauseTime_) >= kRestartAfterPauseMinutes || tokenExpired) {
+      if (hooks_.RestartApplication) hooks_.RestartApplication();
+      return;
+    }
+  }
+  isApplicationPause_ = pause;
+  if (provider_) provider_->NotifyPause(pause);
 }
 
-IUserShopBuyItemInfo* NetClientLogic::GetShopProduct(int) const { return nullptr; }
-void NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig&,
-                                                    Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
-  Answer(callback, SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-}
-void NetClientLogic::ExecuteBeginPurchaseAsync(int, Callback<const ClinetResultPurchasePayload&> callback) {
-  Answer(callback, ClinetResultPurchasePayload{});
-}
-void NetClientLogic::ExecuteProcessPurchaseAsync(int, std::string, const ApplePurchaseReceipt*,
-                                                 const GooglePurchaseReceipt*,
-                                                 Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
-  Answer(callback, SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-}
-void NetClientLogic::ExecuteFailedPurchaseAsync(int, IAP_EERROR, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
-  Answer(callback, SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-}
-void NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt&,
-                                                    Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
-  Answer(callback, SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD);
+NetClientEventHandler* NetClientLogic::CheckNotifyEventByReward(const QORRewardInfo& reward) {
+  switch (reward.TypeId) {
+    case RewardItemType::Jewel:
+    case RewardItemType::HeroMedal:
+    case RewardItemType::TimePiece: return &events_.OnNeedUpdate(EventType::UpdatePossessions);
+    case RewardItemType::PartsConsumItem: return &events_.OnNeedUpdate(EventType::UpdatePartsConumItem);
+    case RewardItemType::FightUsingItem: return &events_.OnNeedUpdate(EventType::UpdateFightUsingItem);
+    case RewardItemType::FightBuffItem: return &events_.OnNeedUpdate(EventType::UpdateFightBuffItem);
+    default: return nullptr;
+  }
 }
 
-bool NetClientLogic::IsNeedOpenMailBox() const { return false; }
-void NetClientLogic::ForEachMailBox(const Callback<IUserMailBoxInfo&>&) const {}
-void NetClientLogic::ExecuteUserMailBoxCountAsyc() {}
-void NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) { Answer(callback, false); }
-void NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t, Done callback) { Answer(callback, false); }
+void NetClientLogic::CheckNotifyEventByReward(const std::vector<QORRewardInfo>& rewards) {
+  for (const QORRewardInfo& reward : rewards) CheckNotifyEventByReward(reward);
+}
+
+void NetClientLogic::ShowMessage(std::string_view key) {
+  const std::string text = Tr(key);
+  if (hooks_.ShowOKMessage) {
+    hooks_.ShowOKMessage(text);
+  } else {
+    LogWarning("Server message: " + text);
+  }
+}
+
+bool NetClientLogic::IsValidResult(std::optional<int> errorNum, bool showMessage) {
+  if (!errorNum) {
+    if (showMessage) ShowMessage("error/msg/default");
+    return false;
+  }
+  lastSyncError_ = static_cast<NetTransfeErrorCode>(*errorNum);
+  switch (lastSyncError_) {
+    case NetTransfeErrorCode::VAILD: return true;
+    case NetTransfeErrorCode::INVAILD:
+      if (showMessage) ShowMessage("error/msg/default");
+      break;
+    case NetTransfeErrorCode::SERVER_MAINTENANCE:
+      if (hooks_.OpenFatalErrorScreen) {
+        hooks_.OpenFatalErrorScreen(Tr("error/type/notice"), Tr("error/msg/maintenance"));
+      } else {
+        LogError("The server is under maintenance");
+      }
+      break;
+    case NetTransfeErrorCode::FIGHT_SIGIN_ERROR: ShowMessage("error/msg/certification"); break;
+    case NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE: ShowMessage("error/msg/not enough price"); break;
+    default: break;
+  }
+  return false;
+}
+
+void NetClientLogic::FirePossessions(const std::map<int, int>& totals) {
+  if (db_->UserGameInfo().UpdatePossessionForServer(totals)) Fire(EventType::UpdatePossessions);
+}
+
+void NetClientLogic::MarkPossessions(const std::map<int, int>& totals) {
+  if (db_->UserGameInfo().UpdatePossessionForServer(totals)) events_.OnNeedUpdate(EventType::UpdatePossessions);
+}
+
+bool NetClientLogic::KnownItems(const std::vector<NetUserItemInfo>& items) const {
+  const GameData* config = GameData::Current();
+  if (!config) return true;
+  for (const NetUserItemInfo& item : items) {
+    const int id = item.IdentityNumber;
+    bool known = true;
+    switch (item.Position()) {
+      case ItemPosition::Relic: known = config->GetRelicItemConfig(id) != nullptr; break;
+      case ItemPosition::Consumable: known = config->GetPartsConsumableItem(id) != nullptr; break;
+      case ItemPosition::PartsBuildBuff: known = config->GetHeroPartsBuildBuffItem(id) != nullptr; break;
+      case ItemPosition::FightBuff: known = config->GetFightBuffItem(id) != nullptr; break;
+      case ItemPosition::FightUsing: known = config->GetFightUsingItem(id) != nullptr; break;
+      case ItemPosition::SoulStone: known = config->GetHeroCharConfig(id) != nullptr; break;
+      case ItemPosition::NineStone: known = config->GetNineStoneItemConfig(id) != nullptr; break;
+      default: break;
+    }
+    if (!known) {
+      LogError("A reply names an item that the configuration does not know: " + std::to_string(id));
+      return false;
+    }
+  }
+  return true;
+}
+
+// The start road.
+
+void NetClientLogic::TryConnectionServer(Done callback) {
+  NetTransferManager::Instance().OnStartup(
+      Bind(&run_, [callback = std::move(callback)](const RecvTransferGameServerServerInfo* info) {
+        if (callback) callback(info && info->IsValid());
+      }));
+}
+
+bool NetClientLogic::IsNeedRegisterOrFindAccount() const {
+  return !provider_ || provider_->IsNeedRegisterOrFindAccount();
+}
+
+LoginProvider NetClientLogic::UserCurrentLoginType() const {
+  return provider_ ? provider_->UserCurrentLoginType() : LoginProvider::None;
+}
+
+ILoginProvider* NetClientLogic::GetLoginProvider(LoginProvider kind) {
+  if (const auto found = loginProviders_.find(kind); found != loginProviders_.end()) return found->second.get();
+  std::unique_ptr<ILoginProvider> made;
+  if (kind == LoginProvider::Guest) {
+    made = std::make_unique<GuestLoginProvider>();
+  } else if (kind != LoginProvider::None && hooks_.MakeLoginProvider) {
+    made = hooks_.MakeLoginProvider(kind);
+  }
+  if (!made) return nullptr;
+  return loginProviders_.emplace(kind, std::move(made)).first->second.get();
+}
+
+void NetClientLogic::ExecUserAccountLogin(LoginProvider kind, Callback<ILoginProvider*, bool> callback) {
+  ILoginProvider* provider = GetLoginProvider(kind);
+  if (!provider) {
+    if (callback) callback(nullptr, false);
+    return;
+  }
+  provider->TryLogin(Bind(&run_, [provider, callback = std::move(callback)](bool signedIn) {
+    if (callback) callback(provider, signedIn);
+  }));
+}
+
+void NetClientLogic::ExecRegisterUserAccountAsync(LoginProvider kind, Done callback) {
+  ExecUserAccountLogin(kind, [this, callback = std::move(callback)](ILoginProvider* login, bool signedIn) {
+    if (!signedIn || !login || !provider_) {
+      if (callback) callback(false);
+      return;
+    }
+    provider_->ExecRegisterUserAccount(*login, Bind(&run_, [this, callback](const ResultRegisterUser* result) {
+      const bool valid = IsValidResult(result ? std::optional(result->ErrorNum) : std::nullopt, true);
+      if (callback) callback(valid);
+    }));
+  });
+}
+
+void NetClientLogic::TryUserLoginAsync(Done callback) {
+  const LoginProvider kind = UserCurrentLoginType();
+  if (kind == LoginProvider::None) {
+    if (callback) callback(false);
+    return;
+  }
+  ExecUserAccountLogin(kind, [this, callback = std::move(callback)](ILoginProvider* login, bool signedIn) {
+    if (!signedIn || !login || !provider_) {
+      if (callback) callback(false);
+      return;
+    }
+    provider_->TryLogin(*login, Bind(&run_, [this, callback](const ResultLogin* result) {
+      bool valid = IsValidResult(result ? std::optional(result->ErrorNum) : std::nullopt, true);
+      valid = valid && result->DbContext && db_->TryBuildForClientData(*result->DbContext);
+      if (valid) {
+        db_->MailBoxService().UpdateMailBoxCountFromServer(result->UserMailBoxCount);
+        updateUserMailCountTime_ = TimeManager::Now();
+        if (hooks_.RestorePurchases) hooks_.RestorePurchases();
+      }
+      if (callback) callback(valid);
+    }));
+  });
+}
+
+void NetClientLogic::OnEnterMainScene() {
+  ++enterMainSceneCount_;
+  if (MinutesSince(updateUserMailCountTime_) >= kMailCountRefreshMinutes) ExecuteUserMailBoxCountAsyc();
+  if (achievementListener_) achievementListener_->OnEnterMainScene();
+  if (gameServiceListener_) gameServiceListener_->OnEnterMainScene();
+}
+
+// The account.
+
+const UserInfo* NetClientLogic::AppUserInfo() const { return db_->HasDatabase() ? &db_->UserAppInfo() : nullptr; }
+
+std::string NetClientLogic::UserNickname() const {
+  const std::string& name = db_->UserGameInfo().NickName;
+  return name.empty() ? FormatText("QORUser{0}", db_->UserAppInfo().GameUserNum) : name;
+}
+
+bool NetClientLogic::IsUpdateableUserNickName() const { return db_->UserGameInfo().NickName.empty(); }
+
+int NetClientLogic::GetUserPossessionOf(PossessionType type) const { return db_->UserGameInfo().GetPossessionOf(type); }
+
+int NetClientLogic::GetUserMultiPointOf(MultiPurposePoint kind) const { return db_->MultiPoints().GetPointOf(kind); }
+
+void NetClientLogic::RemoveDeviceData() {
+  LogInfo("Reset All!! ..");
+  if (hooks_.WipeDeviceData) hooks_.WipeDeviceData();
+  if (Engine::Exists()) Engine::Current().RequestQuit();
+}
+
+// The fight item sync's way into the player's items.
 
 UserFightBuffItem* NetClientLogic::FindFightBuffItem(int itemNumber) { return db_->FindBuffItem(itemNumber); }
+
 UserFightUsingItem* NetClientLogic::FindFightUsingItem(int itemNumber) { return db_->FindUsingItem(itemNumber); }
-void NetClientLogic::CheckDeleteUsingItem(int) {}
-void NetClientLogic::CheckDeleteBuffItem(int) {}
-void NetClientLogic::ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo>, BatchCallback callback) {
-  Answer(callback, nullptr);
+
+void NetClientLogic::CheckDeleteUsingItem(int itemNumber) {
+  if (db_->CheckDeleteUsingItem(itemNumber)) Fire(EventType::UpdateFightUsingItem);
 }
 
-void NetClientLogic::FirePossessions(const std::map<int, int>&) {}
-void NetClientLogic::MarkPossessions(const std::map<int, int>&) {}
-void NetClientLogic::ResetRunCounters() {}
+void NetClientLogic::CheckDeleteBuffItem(int itemNumber) {
+  if (db_->CheckDeleteBuffItem(itemNumber)) Fire(EventType::UpdateFightBuffItem);
+}
+
+void NetClientLogic::ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) {
+  Send(
+      &IDataSyncProvider::ExecuteFightUseItemList, QueryFightItemUse{.UseItem = std::move(items)},
+      [this, callback = std::move(callback)](const ResultFightItemUse* result) {
+        const bool usable = result && KnownItems(result->item);
+        if (callback) callback(usable ? &result->item : nullptr);
+      },
+      false);
+}
 
 }  // namespace morvane

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/enums/Enums.h"
@@ -41,6 +42,7 @@ struct HeroPartsItemConfig;
 struct NetAchievementUpdate;
 struct NetChestOpenResult;
 struct NetFightOtherUserInfo;
+struct NetUserItemInfo;
 struct NetGachaOpenResult;
 struct NetTodayGachaOpenResult;
 struct PartsMakeBuffItemConfig;
@@ -58,6 +60,24 @@ struct UserDungeonSigninInfo {
   void Clear() { *this = {}; }
 };
 
+// What the operations need of the frame and of the services above them. The application wires them; without them
+// messages are only logged and a restart or purchase restore does not happen.
+struct NetClientHooks {
+  std::function<void(const std::string& text)> ShowOKMessage;
+  std::function<void(const std::string& title, const std::string& message)> OpenFatalErrorScreen;
+  std::function<void()> RestartApplication;
+  // Re-sends the store receipts kept from earlier runs; called after every login.
+  std::function<void()> RestorePurchases;
+  // The token of the game server is still usable.
+  std::function<bool()> IsAccessTokenValid;
+  // Makes the provider that talks to the game server.
+  std::function<std::unique_ptr<IDataSyncProvider>()> MakeProvider;
+  // Makes the sign-in of a kind; a guest needs none.
+  std::function<std::unique_ptr<ILoginProvider>(LoginProvider kind)> MakeLoginProvider;
+  // Deletes the preferences and the local files.
+  std::function<void()> WipeDeviceData;
+};
+
 class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext, private IFightItemNetSyncContext {
  public:
   using EventType = NetClientEventType;
@@ -69,6 +89,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   ~NetClientLogic() override;
 
   // Life.
+  void SetHooks(NetClientHooks hooks) { hooks_ = std::move(hooks); }
+  void OnStartup() override;
   void Initialize(const Done& callback);
   // The same over a given provider.
   void Initialize(std::unique_ptr<IDataSyncProvider> provider, const Done& callback);
@@ -343,6 +365,10 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
   void TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
 
+  void ShowMessage(std::string_view key);
+  bool KnownItems(const std::vector<NetUserItemInfo>& items) const;
+
+  NetClientHooks hooks_;
   NetClientEvents events_;
   Event<int> onReChargeSpinCount_;
   std::map<LoginProvider, std::unique_ptr<ILoginProvider>> loginProviders_;

@@ -9,7 +9,9 @@
 
 namespace morvane {
 
+struct LevelUpCost;
 struct NineStoneItemConfig;
+struct NineStoneItemGradeConfig;
 
 constexpr bool IsStoneSymbol(NineStoneIds id) { return id > NineStoneIds::None && id < NineStoneIds::NumValues; }
 
@@ -26,6 +28,11 @@ struct UserNineStoneItem {
   int GradeIndex() const { return GradeLevel; }
   ItemGradePosition Grade() const { return static_cast<ItemGradePosition>(GradeLevel); }
   const NineStoneItemConfig* Config() const;
+  // The row of the current grade; nullptr without one.
+  const NineStoneItemGradeConfig* GradeConfig() const;
+  // A level-up is priced by the cost row of the level that it reaches, Level + 1. The check, the screens and the
+  // server all take this row, so the price shown is the price charged.
+  const LevelUpCost* LevelUpCostRow() const;
 
   // Each is false when the stone or its grade is not configured.
   bool IsEnableLevelUp() const;

@@ -40,6 +40,10 @@ struct UserChestInfo {
   void SetPoint(int64_t point) { AchievePoint = point; }
   int64_t UpdatePoint(int64_t count);
   void SetDisableChest();
+
+ private:
+  // The configuration link has been made once.
+  bool initialised_ = false;
 };
 
 struct UserAdvertisementInfo {

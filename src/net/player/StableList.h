@@ -47,6 +47,19 @@ class StableList {
     return listed ? *listed : Add(std::move(fresh));
   }
 
+  // Like FindOrAdd, but a record that was listed under the key before comes back as it was left, so that records
+  // nested in it keep their addresses too.
+  T& FindOrRelist(T fresh) {
+    const KeyType key = fresh._key();
+    const auto slot = slots_.find(key);
+    if (slot == slots_.end()) return Add(std::move(fresh));
+    if (!slot->second.listed) {
+      slot->second.listed = true;
+      order_.push_back(&slot->second.record);
+    }
+    return slot->second.record;
+  }
+
   // The last record takes the place of the removed one.
   bool Remove(KeyType key) {
     T* record = Find(key);

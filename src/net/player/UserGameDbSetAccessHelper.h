@@ -25,9 +25,12 @@ struct NetUserNineStoneItem;
 
 class UserGameDbSetAccessHelper {
  public:
-  UserGameDbSetAccessHelper() = default;
+  // The newest accessor answers the records' questions about the player's amounts (PlayerWallet.h).
+  UserGameDbSetAccessHelper();
+  ~UserGameDbSetAccessHelper();
   UserGameDbSetAccessHelper(const UserGameDbSetAccessHelper&) = delete;
   UserGameDbSetAccessHelper& operator=(const UserGameDbSetAccessHelper&) = delete;
+  static UserGameDbSetAccessHelper* Current();
 
   // After a login: prepares what the client derives from the database, which must outlive its use here. False, with
   // the reason logged and the database not taken, when it lists a record twice.
