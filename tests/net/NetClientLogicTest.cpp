@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include "frame/time/TimeManager.h"
+#include "net/client/IFightRecord.h"
+#include "tests/net/PlayerFixture.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kBettingItem = 60003;
+constexpr int kOtherBettingItem = 60005;
+constexpr int kSpinItem = 60001;
+
+// A fight that has earned some gold.
+class StandInFight final : public IFightRecord {
+ public:
+  FightSummary Summary() const override { return summary; }
+  int GainedPossessionOf(PossessionType type) const override { return gains[static_cast<size_t>(type)]; }
+  int SpendablePossessionOf(PossessionType type) const override { return GainedPossessionOf(type) + 1'000'000; }
+  std::vector<QORRewardInfo> BuildDropItem() const override { return {}; }
+  void OnGainsBooked(const PossessionAmounts& booked) override {
+    for (size_t kind = 0; kind < gains.size(); ++kind) gains[kind] -= std::max(0, booked[kind]);
+  }
+
+  FightSummary summary;
+  PossessionAmounts gains{};
+};
+
+NetUserItemInfo UsingCount(int item, int count) {
+  return {.Pos = static_cast<int>(ItemPosition::FightUsing), .IdentityNumber = item, .Count = count};
+}
+
+class NetClientLogicTest : public PlayerFixture {
+ protected:
+  const ShopItemConfig& FightShopProduct() {
+    const ShopItemConfig* found = nullptr;
+    data->ForEachShopItemConfig([&](const ShopItemConfig& product) {
+      if (!found && product.PriceUnit != PossessionType::Cash && product.PriceUnit != PossessionType::None) {
+        found = &product;
+      }
+    });
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  int Count(int item) {
+    const UserFightUsingItem* owned = Db().FindUsingItem(item);
+    return owned ? owned->Count : 0;
+  }
+};
+
+TEST_F(NetClientLogicTest, ResultCodesShowTheirMessages) {
+  struct Case {
+    std::optional<int> code;
+    bool showMessage;
+    std::vector<std::string> shown;
+    int fatal;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, {"Something went wrong. Please try again."}, 0},
+      {0, false, {}, 0},
+      {2, false, {}, 1},
+      {3, false, {"This fight could not be confirmed by the server."}, 0},
+      {4, false, {"You do not have enough to pay for this."}, 0},
+      {7, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    fatalScreens = 0;
+    EXPECT_FALSE(logic->IsValidResult(c.code, c.showMessage));
+    EXPECT_EQ(messages, c.shown) << c.code.value_or(-1);
+    EXPECT_EQ(fatalScreens, c.fatal) << c.code.value_or(-1);
+  }
+  EXPECT_TRUE(logic->IsValidResult(1, true));
+}
+
+TEST_F(NetClientLogicTest, ALoginWithoutAStoredAccountAnswersFalse) {
+  provider->loginType = LoginProvider::None;
+  EXPECT_FALSE(Login());
+}
+
+// A database that lists a record twice cannot be indexed, so the login fails instead of running half-built.
+TEST_F(NetClientLogicTest, ALoginWhoseDatabaseCannotBeBuiltFails) {
+  Store().UserHeroes.Add(UserGameHeroInfo::CreateHero(1));
+  Store().UserHeroes.Add(UserGameHeroInfo::CreateHero(1));
+  EXPECT_FALSE(Login());
+  EXPECT_EQ(logic->AppUserInfo(), nullptr);
+}
+
+TEST_F(NetClientLogicTest, ANicknameLeftEmptyCanStillBeChosenOnce) {
+  Store().GameUserInfo.GameUserNum = 123;
+  ASSERT_TRUE(Login());
+  EXPECT_EQ(logic->UserNickname(), "QORUser123");
+  std::optional<MODIFY_NICKNAME_RESULT> answer;
+  logic->ExecuteModifyUserNickNameAsync("", [&](MODIFY_NICKNAME_RESULT r) { answer = r; });
+  EXPECT_EQ(answer, MODIFY_NICKNAME_RESULT::INVAILD);
+  EXPECT_TRUE(provider->calls.empty());
+  logic->ExecuteModifyUserNickNameAsync("Ilsa", [&](MODIFY_NICKNAME_RESULT r) { answer = r; });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  ResultUserNicknameUpdate renamed = Accepted<ResultUserNicknameUpdate>();
+  renamed.Result = 1;
+  renamed.NickName = "Ilsa";
+  provider->Reply(renamed);
+  EXPECT_EQ(answer, MODIFY_NICKNAME_RESULT::VAILD);
+  EXPECT_EQ(logic->UserNickname(), "Ilsa");
+  logic->ExecuteModifyUserNickNameAsync("Other", [&](MODIFY_NICKNAME_RESULT r) { answer = r; });
+  EXPECT_EQ(answer, MODIFY_NICKNAME_RESULT::INVAILD);
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// A reply that cannot be read, or that speaks of what the player does not own, changes nothing.
+TEST_F(NetClientLogicTest, MalformedOrForeignRepliesChangeNothing) {
+  Store().UserHeroes.Add({.HeroUniqNumber = 1, .HeroLevel = 3, .SoulStone = 50});
+  SetPossession(PossessionType::Gold, 100'000);
+  ASSERT_TRUE(Login());
+  std::vector<bool> answers;
+  int possessionEvents = 0;
+  logic->OnUpdateUserPossessions().Add([&] { ++possessionEvents; });
+  const auto levelUp = [&] { logic->ExecuteHeroLevelUpAsync(1, [&](bool ok) { answers.push_back(ok); }); };
+
+  levelUp();
+  provider->ReplyText("{\"error\": \"1\", \"HeroInfo\": ");
+  levelUp();
+  ResultHeroLevelUp foreign = Accepted<ResultHeroLevelUp>();
+  foreign.HeroInfo = {.HeroNumber = 2, .Level = 9};
+  foreign.SetPossessionOf(PossessionType::Gold, 1);
+  provider->Reply(foreign);
+  levelUp();
+  provider->Drop();
+  EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(logic->GetHeroCharInfo(1)->HeroLevel, 3);
+  EXPECT_EQ(logic->GetUserPossessionOf(PossessionType::Gold), 100'000);
+  EXPECT_EQ(possessionEvents, 0);
+
+  levelUp();
+  ResultHeroLevelUp accepted = Accepted<ResultHeroLevelUp>();
+  accepted.HeroInfo = {.HeroNumber = 1, .Level = 4, .SoulStoneCount = 47};
+  accepted.SetPossessionOf(PossessionType::Gold, 99'000);
+  provider->Reply(accepted);
+  EXPECT_EQ(answers.back(), true);
+  EXPECT_EQ(logic->GetHeroCharInfo(1)->HeroLevel, 4);
+  EXPECT_EQ(logic->GetUserPossessionOf(PossessionType::Gold), 99'000);
+  EXPECT_EQ(possessionEvents, 1);
+}
+
+TEST_F(NetClientLogicTest, TemplarsMultipleNeedsATemplarInUse) {
+  ASSERT_TRUE(Login());
+  Db().TemplarsManagement().Clear();
+  std::optional<bool> answer;
+  logic->ExecuteTryTemplarsPointMultipleAsync("sign", 10, false, [&](bool ok) { answer = ok; });
+  EXPECT_EQ(answer, false);
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+TEST_F(NetClientLogicTest, SixUsesOfAnItemSendOneBatchWithWhatRemains) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+  ASSERT_TRUE(Login());
+  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+  for (int use = 0; use < 5; ++use) logic->ExecuteFireUseUsingItem(kBettingItem, 1, {});
+  EXPECT_TRUE(provider->calls.empty());
+  logic->ExecuteFireUseUsingItem(kBettingItem, 1, {});
+  ASSERT_EQ(provider->calls.size(), 1u);
+  const QueryFightItemUse batch = provider->NextQuery<QueryFightItemUse>();
+  ASSERT_EQ(batch.UseItem.size(), 1u);
+  EXPECT_EQ(batch.UseItem[0].Count, 14);
+  std::optional<bool> answer;
+  logic->ExecuteFireUseUsingItem(kBettingItem, 15, [&](bool ok) { answer = ok; });
+  EXPECT_EQ(answer, false);
+  EXPECT_EQ(Count(kBettingItem), 14);
+}
+
+// A batch that fails is not lost: its uses go with the next batch, the sync is free again, and a purchase that
+// waited for it hears false.
+TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+  ASSERT_TRUE(Login());
+  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+  StandInFight fight;
+  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
+  std::vector<bool> answers;
+  logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&](bool ok) { answers.push_back(ok); });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_EQ(provider->Next().Path, Api::kFightUseItemList.Path);
+  provider->Reply(ResultFightItemUse{});
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(Count(kBettingItem), 18);
+
+  logic->ExecuteFireUseUsingItem(kBettingItem, 18, {});
+  ASSERT_EQ(provider->calls.size(), 1u);
+  const QueryFightItemUse resent = provider->NextQuery<QueryFightItemUse>();
+  ASSERT_EQ(resent.UseItem.size(), 1u);
+  EXPECT_EQ(resent.UseItem[0].Count, 0);
+  ResultFightItemUse emptied = Accepted<ResultFightItemUse>();
+  emptied.item = {UsingCount(kBettingItem, 0)};
+  provider->Reply(emptied);
+  EXPECT_EQ(Db().FindUsingItem(kBettingItem), nullptr);
+}
+
+// After a purchase, the uses made while it was under way come off again, but only from the items whose count the
+// server has just written.
+TEST_F(NetClientLogicTest, APurchaseTakesPendingUsesOnlyFromTheCountsItWrote) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 10});
+  Store().UserFightUsingItems.Add({.ItemNumber = kOtherBettingItem, .Count = 10});
+  ASSERT_TRUE(Login());
+  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+  StandInFight fight;
+  fight.gains[static_cast<size_t>(PossessionType::Gold)] = 300;
+  std::optional<bool> answer;
+  int spins = 0;
+  logic->OnReChargeSpinCount().Add([&](int count) { spins += count; });
+  logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&](bool ok) { answer = ok; });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_EQ(provider->NextQuery<QueryFightShopItemBuy>().GetPossessionOf(PossessionType::Gold), 300);
+  logic->ExecuteFireUseUsingItem(kBettingItem, 1, {});
+  logic->ExecuteFireUseUsingItem(kOtherBettingItem, 1, {});
+  ResultFightShopItemBuy bought = Accepted<ResultFightShopItemBuy>();
+  bought.Items = {UsingCount(kBettingItem, 15), UsingCount(kSpinItem, 3)};
+  bought.SetPossessionOf(PossessionType::Gold, 5'000);
+  provider->Reply(bought);
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(Count(kBettingItem), 14);
+  EXPECT_EQ(Count(kOtherBettingItem), 9);
+  EXPECT_EQ(spins, 3);
+  EXPECT_EQ(Db().FindUsingItem(kSpinItem), nullptr);
+  EXPECT_EQ(fight.gains[static_cast<size_t>(PossessionType::Gold)], 0);
+  EXPECT_EQ(logic->GetUserPossessionOf(PossessionType::Gold), 5'000);
+}
+
+TEST_F(NetClientLogicTest, SwitchingABettingItemOnSwitchesTheOtherOff) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 1, .Using = true});
+  Store().UserFightUsingItems.Add({.ItemNumber = kOtherBettingItem, .Count = 1});
+  Store().UserFightUsingItems.Add({.ItemNumber = kSpinItem, .Count = 1, .Using = true});
+  ASSERT_TRUE(Login());
+  logic->ExecuteFightUsingItemOnOff(*logic->GetFightUsingItem(kOtherBettingItem), true, {});
+  EXPECT_FALSE(logic->GetFightUsingItem(kBettingItem)->Using);
+  EXPECT_TRUE(logic->GetFightUsingItem(kOtherBettingItem)->Using);
+  EXPECT_TRUE(logic->GetFightUsingItem(kSpinItem)->Using);
+}
+
+TEST_F(NetClientLogicTest, ABossEntrySpendsPointsBeforeCoins) {
+  ASSERT_TRUE(Login());
+  logic->ExecuteEnterBossDungeonAsync({});
+  ResultBossDungeonInfo info = Accepted<ResultBossDungeonInfo>();
+  info.Dungeon = {.EnterCoinCount = 2, .CurrentStage = 1};
+  info.Stage = std::vector<NetBossStageData>{{.BossNumber = 1, .LevelIndex = 1}};
+  provider->Reply(info);
+  logic->ExecuteEnterBossDungeonAsync({});
+  EXPECT_TRUE(provider->calls.empty());
+  Db().MultiPoints().SetPointOf(MultiPurposePoint::BossDungeonEnterCoin, 1);
+  for (int entry = 0; entry < 2; ++entry) {
+    logic->ExecuteEnterFightBossDungeonAsync(1, 1, {});
+    provider->Reply(Accepted<ResultBossDungeonEnter>());
+  }
+  EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin), 0);
+  EXPECT_EQ(logic->BossDungeonData().EnterCoinCount, 1);
+  EXPECT_EQ(logic->BossDungeonData().FindStageLevel(1, 1)->EnterCount, 2);
+}
+
+// A free coin pays for jewel draws only: a gold draw neither sends nor spends it.
+TEST_F(NetClientLogicTest, AFreeCoinIsSpentOnlyOnAJewelDraw) {
+  SetPossession(PossessionType::Gold, 10'000'000);
+  Store().MultiPurposePoints.SetPointOf(MultiPurposePoint::JewelRelcGacha, 1);
+  ASSERT_TRUE(Login());
+  Db().GachaInfo().RelicGoldGacha.Level = 1;
+  logic->ExecuteTryRelicGachaAsync(false, true, {});
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_FALSE(provider->NextQuery<QueryTryRelicGacha>().UsingFreeCoin);
+  provider->Reply(Accepted<ResultTryRelicGacha>());
+  EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::JewelRelcGacha), 1);
+  logic->ExecuteTryRelicGachaAsync(true, true, {});
+  provider->Reply(Accepted<ResultTryRelicGacha>());
+  EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::JewelRelcGacha), 0);
+  bool answeredNull = false;
+  logic->ExecuteTryRelicGachaAsync(true, true, [&](const NetGachaOpenResult* r) { answeredNull = r == nullptr; });
+  EXPECT_TRUE(answeredNull);
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// Only claimable achievements are sent, only those go up a level, and the screen hears once.
+TEST_F(NetClientLogicTest, ClaimingSeveralAchievementsSendsAndAdvancesOnlyTheClaimable) {
+  ASSERT_TRUE(Login());
+  UserAchievementsDataList& list = logic->Achievements();
+  std::vector<UserAchievementsData*> records;
+  list.Achievements.ForEach([&](UserAchievementsData& record) {
+    if (records.size() < 3 && record.CurrentAchievementInfo().IsValid()) records.push_back(&record);
+  });
+  ASSERT_EQ(records.size(), 3u);
+  records[0]->AchievePoint = records[0]->CurrentAchievementInfo().GoalPoint;
+  records[2]->AchievePoint = records[2]->CurrentAchievementInfo().GoalPoint;
+  int answers = 0;
+  const std::vector<QORRewardInfo>* rewards = nullptr;
+  logic->ExecuteCompletedAllAchievementsAsync({records[0], records[1], records[2]},
+                                              [&](const std::vector<QORRewardInfo>* r) {
+                                                ++answers;
+                                                rewards = r;
+                                                ASSERT_NE(r, nullptr);
+                                                EXPECT_FALSE(r->empty());
+                                              });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  const QueryAchievementsAllCompleted sent = provider->NextQuery<QueryAchievementsAllCompleted>();
+  EXPECT_EQ(sent.UniqNumber, (std::vector<int>{records[0]->Id, records[2]->Id}));
+  provider->Reply(Accepted<ResultAchievementsCompleted>());
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(records[0]->Level, 1);
+  EXPECT_EQ(records[1]->Level, 0);
+  EXPECT_EQ(records[2]->Level, 1);
+}
+
+// The event-login record offers day 1 of a running event from the start, so its reward can be claimed.
+TEST_F(NetClientLogicTest, AnEventLoginRewardIsClaimableFromTheFirstLogin) {
+  ASSERT_TRUE(Login());
+  const UserEventLoginInfo* event = logic->GetEventLoginInfo(1);
+  ASSERT_NE(event, nullptr);
+  EXPECT_TRUE(event->IsAvailableTryComplete());
+  std::optional<bool> answer;
+  logic->ExecuteTryEventLoginRewardAsync(1, [&](bool ok) { answer = ok; });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  const QueryTryEventLoginReward query = provider->NextQuery<QueryTryEventLoginReward>();
+  EXPECT_EQ(query.GroupNum, 1);
+  EXPECT_EQ(query.TrySequenceNum, 1);
+  ResultTryEventLoginReward claimed = Accepted<ResultTryEventLoginReward>();
+  claimed.LoginEvent = {.Group = 1, .Sequence = 2, .UpdateTime = TimeManager::Now()};
+  provider->Reply(claimed);
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(event->Sequence, 2);
+  logic->ExecuteTryEventLoginRewardAsync(1, [&](bool ok) { answer = ok; });
+  EXPECT_EQ(answer, false);
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+TEST_F(NetClientLogicTest, TheDailyRewardAfterTheLastDayStartsAgain) {
+  Store().DailyReward = {.ConfirmSequence = data->DailyRewardLogic().NumSequenceCount(),
+                         .LastConfirmTime = TimeManager::Now().AddDays(-2)};
+  ASSERT_TRUE(Login());
+  logic->ExecuteReceiveDailyRewardAsync(99, {});
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_EQ(provider->NextQuery<QueryDailyReceiveReward>().Sequence, 1);
+  ResultDailyReceiveReward received = Accepted<ResultDailyReceiveReward>();
+  received.Info = {.ConfirmSequence = 1, .LastConfirmTime = TimeManager::Now()};
+  provider->Reply(received);
+  logic->ExecuteReceiveDailyRewardAsync(2, {});
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+TEST_F(NetClientLogicTest, ACouponTurnsTheMailBadgeOn) {
+  ASSERT_TRUE(Login());
+  EXPECT_FALSE(logic->IsNeedOpenMailBox());
+  logic->ExecuteUsingCouponAsyc("WELCOME", {});
+  ResultUseCoupon used = Accepted<ResultUseCoupon>();
+  used.Result = static_cast<int>(COUPON_USE_RESULT::SUCCESS);
+  provider->Reply(used);
+  EXPECT_TRUE(logic->IsNeedOpenMailBox());
+}
+
+}  // namespace
+}  // namespace morvane
