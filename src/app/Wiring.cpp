@@ -7,13 +7,17 @@
 #include "frame/context/AppServiceFactory.h"
 #include "frame/data/Settings.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/scene/SceneLogic.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/MainScene.h"
 #include "lobby/MainSceneLayout.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/start/SimulatedSheetView.h"
 #include "lobby/start/StartScene.h"
+#include "net/client/NetClientLogic.h"
 #include "net/iap/NetClientPurchaseServer.h"
+#include "net/transport/NetTransferManager.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/signin/LocalSignIn.h"
 #include "platform/store/LocalStore.h"
@@ -22,6 +26,22 @@
 namespace morvane {
 namespace {
 
+NetClientHooks NetClientWiring() {
+  return {.ShowOKMessage = [](const std::string& key) { MessageBox::ShowOKMessage(key); },
+          .OpenFatalErrorScreen =
+              [](const std::string& title, const std::string& message) {
+                if (SceneLogic* scene = SceneLogic::Current()) scene->OpenFatalErrorScreenUI(title, message);
+              },
+          .RestartApplication = [] { AppContext::ExcuteApplicationRestart(); },
+          .RestorePurchases =
+              [] {
+                if (IapLogic* iap = AppContext::Iap()) iap->OnProcessPurchaseRestore();
+              },
+          .IsAccessTokenValid = [] { return NetTransferManager::Instance().IsVaildAccessToken(); },
+          .MakeProvider = {},
+          .WipeDeviceData = {}};
+}
+
 // The services of the application context, each on its own line.
 void WireServices(AppServiceFactory& services) {
   services.Provide<GameData>(AppService::GameData);
@@ -29,6 +49,14 @@ void WireServices(AppServiceFactory& services) {
     static_cast<GameData&>(gameData).LoadTranslations();
   };
   services.loadGameConfig = [](AppContextBehaviour& gameData) { static_cast<GameData&>(gameData).LoadGameData(); };
+  services.Provide(AppService::NetLogic, "NetClientLogic", [](SceneObject& object) -> AppContextBehaviour& {
+    NetClientLogic& net = object.Add<NetClientLogic>();
+    net.SetHooks(NetClientWiring());
+    return net;
+  });
+  services.initializeNetLogic = [](AppContextBehaviour& net, std::function<void()> done) {
+    static_cast<NetClientLogic&>(net).Initialize([done = std::move(done)](bool) { done(); });
+  };
   services.Provide<GameCenterLogic>(AppService::GameCenter);
   services.Provide(AppService::Iap, "IapLogic", [](SceneObject& object) -> AppContextBehaviour& {
     IapLogic& iap = object.Add<IapLogic>();

@@ -56,11 +56,11 @@ TEST_F(NetClientLogicTest, ResultCodesShowTheirMessages) {
     int fatal;
   };
   const Case cases[] = {
-      {std::nullopt, true, {"Something went wrong. Please try again."}, 0},
+      {std::nullopt, true, {"error/msg/default"}, 0},
       {0, false, {}, 0},
       {2, false, {}, 1},
-      {3, false, {"This fight could not be confirmed by the server."}, 0},
-      {4, false, {"You do not have enough to pay for this."}, 0},
+      {3, false, {"error/msg/certification"}, 0},
+      {4, false, {"error/msg/not enough price"}, 0},
       {7, true, {}, 0},
   };
   for (const Case& c : cases) {

@@ -95,7 +95,7 @@ class PlayerFixture : public testing::Test {
     data = &engine.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data->LoadGameData()) << data->LoadingError();
     logic = &engine.PersistentRoot().CreateChild("Net").Add<NetClientLogic>();
-    logic->SetHooks({.ShowOKMessage = [this](const std::string& text) { messages.push_back(text); },
+    logic->SetHooks({.ShowOKMessage = [this](const std::string& key) { messages.push_back(key); },
                      .OpenFatalErrorScreen = [this](const std::string&, const std::string&) { ++fatalScreens; }});
     auto made = std::make_unique<ScriptedProvider>();
     provider = made.get();

@@ -12,7 +12,6 @@
 #include "frame/time/TimeManager.h"
 #include "net/client/Operation.h"
 #include "net/client/PlayerListeners.h"
-#include "net/login/GuestLoginProvider.h"
 #include "net/player/UserGameDbSetAccessHelper.h"
 #include "net/transport/NetTransferManager.h"
 #include "net/wire/Wire.h"
@@ -107,11 +106,10 @@ void NetClientLogic::CheckNotifyEventByReward(const std::vector<QORRewardInfo>& 
 }
 
 void NetClientLogic::ShowMessage(std::string_view key) {
-  const std::string text = Tr(key);
   if (hooks_.ShowOKMessage) {
-    hooks_.ShowOKMessage(text);
+    hooks_.ShowOKMessage(std::string(key));
   } else {
-    LogWarning("Server message: " + text);
+    LogWarning("Server message: " + Tr(key));
   }
 }
 
@@ -191,12 +189,7 @@ LoginProvider NetClientLogic::UserCurrentLoginType() const {
 
 ILoginProvider* NetClientLogic::GetLoginProvider(LoginProvider kind) {
   if (const auto found = loginProviders_.find(kind); found != loginProviders_.end()) return found->second.get();
-  std::unique_ptr<ILoginProvider> made;
-  if (kind == LoginProvider::Guest) {
-    made = std::make_unique<GuestLoginProvider>();
-  } else if (kind != LoginProvider::None && hooks_.MakeLoginProvider) {
-    made = hooks_.MakeLoginProvider(kind);
-  }
+  std::unique_ptr<ILoginProvider> made = kind == LoginProvider::None ? nullptr : MakeLoginProvider(kind);
   if (!made) return nullptr;
   return loginProviders_.emplace(kind, std::move(made)).first->second.get();
 }

@@ -63,7 +63,8 @@ struct UserDungeonSigninInfo {
 // What the operations need of the frame and of the services above them. The application wires them; without them
 // messages are only logged and a restart or purchase restore does not happen.
 struct NetClientHooks {
-  std::function<void(const std::string& text)> ShowOKMessage{};
+  // Gets the translation key of the message.
+  std::function<void(const std::string& key)> ShowOKMessage{};
   std::function<void(const std::string& title, const std::string& message)> OpenFatalErrorScreen{};
   std::function<void()> RestartApplication{};
   // Re-sends the store receipts kept from earlier runs; called after every login.
@@ -72,8 +73,6 @@ struct NetClientHooks {
   std::function<bool()> IsAccessTokenValid{};
   // Makes the provider that talks to the game server.
   std::function<std::unique_ptr<IDataSyncProvider>()> MakeProvider{};
-  // Makes the sign-in of a kind; a guest needs none.
-  std::function<std::unique_ptr<ILoginProvider>(LoginProvider kind)> MakeLoginProvider{};
   // Deletes the preferences and the local files.
   std::function<void()> WipeDeviceData{};
 };
