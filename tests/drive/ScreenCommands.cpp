@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Button.h"
+#include "frame/context/AppContext.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Inspect.h"
@@ -80,6 +81,12 @@ void AddScreenCommands(Driver& driver) {
     driver.Step();
   });
   driver.AddCommand("restart", [&](const Arguments&) { driver.Stop(); });
+  // The game's own restart, as after a long pause: new services, then the release start scene.
+  driver.AddCommand("app-restart", [&](const Arguments&) {
+    driver.App();
+    AppContext::ExcuteApplicationRestart();
+    driver.Step();
+  });
   driver.AddCommand("skip-time", [&](const Arguments& args) { driver.SkipTime(args.Number(0)); });
   driver.AddCommand("development", [&](const Arguments&) { driver.Options().development = true; });
   driver.AddCommand("window", [&](const Arguments& args) { driver.Resize(args.Int(0), args.Int(1)); });
