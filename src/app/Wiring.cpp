@@ -13,6 +13,7 @@
 #include "lobby/MainSceneLayout.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
+#include "lobby/settings/SettingScene.h"
 #include "lobby/start/SimulatedSheetView.h"
 #include "lobby/start/StartScene.h"
 #include "net/client/NetClientLogic.h"
@@ -85,6 +86,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
+  engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
   WirePlatform(engine, options);
   RegisterStartScenes(engine);
   engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);

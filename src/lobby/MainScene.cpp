@@ -9,6 +9,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rank/RankScene.h"
+#include "lobby/settings/SettingScene.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -41,7 +42,7 @@ void MainScene::BindButtons() {
   top.achievements.action = [this] { LoadingScene::LoadLevel(this, "Achievements"); };
   top.notice.action = [this] { view_->notice.OpenUI(); };
   top.rank.action = [this] { RankScene::Load(this); };
-  top.setting.action = [this] { LoadingScene::LoadLevel(this, "SettingScene"); };
+  top.setting.action = [this] { SettingScene::Load(this); };
   view_->tabs.onSelectTab.Add(this, [this](int index) { view_->pages.ShowPage(index); });
   view_->pages.onUpdateView.Add(
       this, [this] { view_->tabs.UpdateView(view_->pages.ShowFlag(), view_->pages.CurrentPage()); });

@@ -1,0 +1,117 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextInput.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/Buttons.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/popups/PopupLayout.h"
+#include "lobby/settings/NickNamePopupDialog.h"
+#include "lobby/settings/SettingScene.h"
+
+namespace morvane {
+namespace {
+
+constexpr size_t kNicknameLimit = 12;
+constexpr size_t kCouponLimit = 14;
+constexpr std::array<const char*, 4> kOptionTexts{"setting/option/sound", "setting/option/quality",
+                                                  "setting/option/vibrate", "setting/option/autospin"};
+constexpr std::array<std::array<const char*, 2>, 4> kOptionWords{{
+    {"setting/option/on", "setting/option/off"},
+    {"setting/option/high", "setting/option/low"},
+    {"setting/option/on", "setting/option/off"},
+    {"setting/option/on", "setting/option/off"},
+}};
+
+ImageSwapButton& SwapButton(Box row, std::string name, std::string_view text) {
+  const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(150).Height(72);
+  face.Text("Label", text, TextRole::Button);
+  return face.Add<ImageSwapButton>(std::string(theme::SpriteOf(ButtonStyle::Secondary)));
+}
+
+Box Section(Box page, std::string name, std::string_view title) {
+  const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(10);
+  card.Text("Title", title, TextRole::Heading).Left();
+  return card;
+}
+
+void BuildNicknameDialog(SceneObject& root) {
+  SceneObject& canvas = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
+  const DialogUISystem& modal = DialogUISystem::AddTo(canvas);
+  const Box window = PopupWindow(modal.Object(), NickNamePopupDialog::kName);
+  window.Text("Title", Tr("setting/nickname/title"), TextRole::Title);
+  window.Text("Rule", Tr("setting/nickname/rule"), TextRole::Caption).Wrap();
+  TextInput& input = window.Input("Input", Tr("setting/nickname/placeholder"));
+  input.SetCharacterLimit(kNicknameLimit);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
+  ButtonControl& cancel = row.Button("Cancel", Tr("setting/nickname/cancel"), ButtonStyle::Secondary).Width(220);
+  ButtonControl& apply = row.Button("Apply", Tr("setting/nickname/apply"), ButtonStyle::Positive).Width(220);
+  FinishPopup<NickNamePopupDialog>(window, input, cancel, apply);
+}
+
+}  // namespace
+
+void SettingScene::Build(SceneObject& root) {
+  SettingScene& scene = root.Add<SettingScene>();
+  const Box screen = scene.MainView();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box frame = screen.Column("Frame").Padding(theme::kMargin).Gap(theme::kGap);
+  const Box top = frame.Row("Top").Gap(theme::kGap);
+  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
+  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("setting/title"), TextRole::Title);
+  const Box page = ContentOf(frame.List("Scroll")).Gap(theme::kGap);
+
+  const Box account = Section(page, "Account", Tr("setting/account"));
+  Label& version = account.Text("Version", "", TextRole::Caption).Left();
+  Label& number = account.Text("UserNumber", "", TextRole::Caption).Left().Verbatim();
+  const Box nameRow = account.Row("NameRow").Gap(theme::kGap);
+  Label& nickname = nameRow.Text("NickName", "", TextRole::Value).Left().Grow().Verbatim();
+  ButtonControl& rename = nameRow.Button("NickNameBtn", Tr("setting/nickname/change"), ButtonStyle::Info).Width(200);
+  ButtonControl& copy = account.Button("CopyInfo", Tr("setting/copy"), ButtonStyle::Secondary);
+
+  const Box options = Section(page, "Options", Tr("setting/options"));
+  std::array<OptionPair*, 4> made{};
+  std::vector<OptionPair> pairs;
+  pairs.reserve(kOptionTexts.size());
+  for (size_t i = 0; i < kOptionTexts.size(); ++i) {
+    const Box row = options.Row(FormatText("Option{0}", i)).Gap(theme::kGap);
+    row.Text("Name", Tr(kOptionTexts[i]), TextRole::Body).Left().Grow();
+    ImageSwapButton& on = SwapButton(row, "On", Tr(kOptionWords[i][0]));
+    ImageSwapButton& off = SwapButton(row, "Off", Tr(kOptionWords[i][1]));
+    pairs.push_back({on, off});
+    made[i] = &pairs.back();
+  }
+
+  const Box coupons = Section(page, "Coupon", Tr("setting/coupon"));
+  const Box couponRow = coupons.Row("CouponRow").Gap(theme::kGap);
+  TextInput& coupon = couponRow.Input("CouponInput", "XXXX-XXXX-XXXX").Grow();
+  coupon.SetCharacterLimit(kCouponLimit);
+  ButtonControl& use = couponRow.Button("UseCoupon", Tr("setting/coupon/use"), ButtonStyle::Positive).Width(180);
+
+  const Box service = Section(page, "GameService", Tr("setting/gameservice"));
+  const Box serviceRow = service.Row("ServiceRow").Gap(theme::kGap);
+  ButtonControl& leaderboard = serviceRow.Button("Leaderboard", Tr("setting/leaderboard"), ButtonStyle::Info).Grow();
+  ButtonControl& achievements =
+      serviceRow.Button("PlatformAchievements", Tr("setting/achievements"), ButtonStyle::Info).Grow();
+
+  const Box help = Section(page, "Help", Tr("setting/help"));
+  const Box helpRow = help.Row("HelpRow").Gap(theme::kGap);
+  ButtonControl& mail = helpRow.Button("ServiceCenter", Tr("setting/support"), ButtonStyle::Secondary).Grow();
+  ButtonControl& review = helpRow.Button("AppReview", Tr("setting/review"), ButtonStyle::Primary).Grow();
+
+  BuildNicknameDialog(root);
+  scene.SetView({version,
+                 number,
+                 nickname,
+                 {*made[0], *made[1], *made[2], *made[3]},
+                 rename,
+                 coupon,
+                 use,
+                 leaderboard,
+                 achievements,
+                 copy,
+                 mail,
+                 review,
+                 back});
+}
+
+}  // namespace morvane
