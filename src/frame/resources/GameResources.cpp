@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/ui/Image.h"
 #include "frame/resources/SpriteGroups.h"
 
 namespace morvane {
@@ -126,6 +128,46 @@ const Sprite* GameResources::Numbered(std::string_view pattern, int number, bool
 
 const Sprite* GameResources::GetShopItemImage(std::string_view name) {
   return name.empty() ? nullptr : Cached(FormatText("sprites/shop_item/{0}", name), false);
+}
+
+const Sprite* GameResources::GetGameStageBgTexture(int stage, int subStage) {
+  const std::string path = FormatText("fight/bg/bg-{0:000}-{1:000}", stage, subStage);
+  const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path);
+  if (!sprite) LogError(FormatText("resources load error{0}", path));
+  return sprite;
+}
+
+const Sprite* GameResources::GetBossNPCTexture(int id) {
+  return Engine::Current().Service<SpriteLibrary>().FindOptional(FormatText("Sprites/icon/boss/bm{0:000}", id));
+}
+
+const Sprite* GameResources::LoadCharWeaponTexture(bool isPlayer, int id) {
+  if (id <= 0) return nullptr;
+  const std::string path = FormatText(isPlayer ? "characters/{0:000}/weapon" : "monsters/{0:000}/weapon", id);
+  return Engine::Current().Service<SpriteLibrary>().FindOptional(path);
+}
+
+const Rig* GameResources::FindRig(const std::string& path) {
+  return Engine::Current().Service<RigLibrary>().FindOptional(path);
+}
+
+const Rig* GameResources::GetHeroCharacterSkeletonData(int id) {
+  return id > 0 ? FindRig(FormatText("characters/{0:000}/rigan_SkeletonData", id)) : nullptr;
+}
+
+const Rig* GameResources::GetMonsterCharacterSkeletonData(int id) {
+  return id > 0 ? FindRig(FormatText("monsters/{0:000}/rigan_SkeletonData", id)) : nullptr;
+}
+
+SceneObject* GameResources::InstantiateCharacter(SceneObject& parent) {
+  SceneObject& home = parent.Parent() ? *parent.Parent() : parent;
+  if (!Engine::Current().HasTemplate(kCharacterTemplate)) return nullptr;
+  return Engine::Current().Instantiate(kCharacterTemplate, home);
+}
+
+void GameResources::DisableImageEffect(Image& image, bool enable) {
+  image.Ui().greyed = enable;
+  image.SetColor(enable ? kDisabled : Color::White());
 }
 
 const Sprite* GameResources::GetIconImage(std::string_view key) { return SpriteGroups::Instance().GetSprite(key); }

@@ -20,6 +20,8 @@
 
 namespace morvane {
 
+class Image;
+struct Rig;
 struct Sprite;
 
 // The sprites of one scene by path, and the paths known to be missing.
@@ -93,6 +95,29 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return Cached("chest/sprite/" + Lowered(EnumName(grade)), true);
   }
 
+  // Pictures that are loaded directly, not through the scene cache.
+  const Sprite* GetGameStageBgTexture(int stage, int subStage);
+  const Sprite* GetBossNPCTexture(int id);
+  const Sprite* LoadCharWeaponTexture(bool isPlayer, int id);
+
+  // Rigs of the fight characters and chests; nullptr for an id of 0 or less.
+  static const Rig* GetHeroCharacterSkeletonData(int id);
+  static const Rig* GetMonsterCharacterSkeletonData(int id);
+  template <class ChestGrade>
+  static const Rig* GetChestSkeletonData(ChestGrade grade) {
+    return FindRig("chest/rigan/" + Lowered(EnumName(grade)) + "/chestbox_SkeletonData");
+  }
+  // A copy of the fight character's template beside `parent`, and its character control.
+  template <class CharControl>
+  CharControl* CreateCharControl(SceneObject& parent) {
+    SceneObject* copy = InstantiateCharacter(parent);
+    return copy ? copy->Get<CharControl>() : nullptr;
+  }
+  static constexpr const char* kCharacterTemplate = "prefabs/fight/FightCharacterPrefab";
+
+  // Greys a picture out, or gives it back its look.
+  static void DisableImageEffect(Image& image, bool enable);
+
   // An icon of a sprite group, by "group/name" in any case.
   const Sprite* GetIconImage(std::string_view key);
   template <class PossessionType>
@@ -149,6 +174,8 @@ class GameResources : public SingletonBehaviour<GameResources> {
   static Color ItemGradeColor(int grade);
   static Color ItemDisabledGradeMarkColor(int grade);
 
+  static const Rig* FindRig(const std::string& path);
+  static SceneObject* InstantiateCharacter(SceneObject& parent);
   const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }
   const Sprite* Numbered(std::string_view pattern, int number, bool logs = true);
   const Sprite* PossessionImage(int type);
