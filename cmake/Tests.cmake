@@ -2,7 +2,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 morvane_library(test_support tests/support GTest::gmock)
-morvane_library(drive tests/drive morvane_app)
+morvane_library(drive tests/drive morvane_app morvane_test_support)
 morvane_program(morvane-drive tests/drive/main.cpp morvane_drive)
 
 # tests/<folder> becomes the program <folder>_tests.

@@ -1,6 +1,7 @@
 #include "tests/drive/Commands.h"
 
 #include "tests/drive/Driver.h"
+#include "tests/drive/scenes/DungeonStandIn.h"
 #include "tests/drive/scenes/GalleryScene.h"
 #include "tests/drive/scenes/UiKitScene.h"
 
@@ -13,6 +14,7 @@ void AddCommands(Driver& driver) {
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);
     RegisterUiKitScene(Engine::Current());
+    InstallDungeonStandIn(Engine::Current());
   });
 }
 

@@ -1,0 +1,26 @@
+// What the dungeon scenes need from the rest of the game: the player as a fight sees it, the hero to fight with, the
+// server's result operation and the way back to the lobby. src/app installs the game's own as an engine service; a
+// test or the driver may install another.
+#pragma once
+
+#include <functional>
+
+#include "fight/FightServices.h"
+
+namespace morvane {
+
+class FightData;
+
+class IDungeonHost {
+ public:
+  virtual ~IDungeonHost() = default;
+
+  virtual FightServices Services() = 0;
+  virtual int MainHeroId() const = 0;
+  // Sends a finished normal run; `done` learns whether the server took it. Called once a run.
+  virtual void SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) = 0;
+  // Leaves the fight for the lobby's home page.
+  virtual void OnExitFightScene() = 0;
+};
+
+}  // namespace morvane

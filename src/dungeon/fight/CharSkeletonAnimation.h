@@ -1,0 +1,42 @@
+// Plays a fighter's rig: its named motions on track 0, attacks sped up to fit the time that the fight allows, and the
+// rig's own events passed on. The rig runs on the engine's clock at the player's time scale, which is 0 while paused.
+#pragma once
+
+#include "dungeon/fight/CharAnimation.h"
+#include "engine/base/Tracked.h"
+
+namespace morvane {
+
+class WorldRig;
+
+class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
+ public:
+  explicit CharSkeletonAnimation(WorldRig& rig);
+  ~CharSkeletonAnimation() override;
+
+  void Reset() override;
+  void Update(float deltaTime) override;
+  void SetAnimationSpeed(float speed) override;
+  void SetPaused(bool paused) override;
+  bool GetWeaponPosition(Vec2& position, float& rotation) const override;
+  bool GetHitPosition(Vec2& position) const override { return BonePosition("head", position); }
+  bool GetBodyPosition(Vec2& position) const override { return BonePosition("body", position); }
+  bool GetHeadPosition(Vec2& position) const override { return BonePosition("head", position); }
+  bool IsAnimationEnded() const override;
+  float TimeScale() const { return paused_ ? 0 : globalTimeScale_ * currentTimeScale_; }
+
+ protected:
+  void SetAnimation(int track, std::string_view name, bool loop, float maxTimeLength) override;
+  void CancelEventAni() override;
+
+ private:
+  bool BonePosition(std::string_view bone, Vec2& position) const;
+  void ApplyTimeScale();
+
+  Handle<WorldRig> rig_;
+  float globalTimeScale_ = 1;
+  float currentTimeScale_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace morvane

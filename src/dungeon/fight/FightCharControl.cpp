@@ -1,0 +1,248 @@
+#include "dungeon/fight/FightCharControl.h"
+
+#include <fmt/core.h>
+
+#include "dungeon/fight/CharDummyAnimation.h"
+#include "dungeon/fight/CharSkeletonAnimation.h"
+#include "dungeon/fight/CharStatusUI.h"
+#include "dungeon/fight/FightView.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/rig/WorldRig.h"
+#include "engine/world/WorldSprite.h"
+#include "fight/character/CharLogic.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
+constexpr float kHealSeconds = 1.2f;
+// Monsters stand a little behind the hero.
+constexpr float kMonsterDepth = 2;
+
+std::string RigPath(bool isPlayer, int resId) {
+  return fmt::format("fight/{}/{:03d}", isPlayer ? "heroes" : "monsters", resId);
+}
+
+WorldSprite& AddSprite(SceneObject& parent, std::string name, std::string_view sprite, float depth) {
+  SceneObject& object = parent.CreateChild(std::move(name));
+  WorldSprite& graphic = object.Add<WorldSprite>();
+  graphic.SetSprite(sprite);
+  graphic.depth = depth;
+  return graphic;
+}
+
+}  // namespace
+
+void FightCharControl::OnCreate() {
+  SceneObject& character = Object().CreateChild("Character");
+  shadow_ = &AddSprite(Object(), "Shadow", "sprites/ui/glow", 1);
+  shadow_->size = Vec2{1.3f, 0.3f};
+  shadow_->paint.tint = Color{0, 0, 0, 0.55f};
+  rig_ = &character.Add<WorldRig>();
+  shield_ = &AddSprite(Object(), "Invincible", "fight/fx/shield", -1);
+  shield_->Object().position = {0, 0.8f};
+  shield_->size = Vec2{1.8f, 1.8f};
+  shield_->SetEnabled(false);
+  heal_ = &AddSprite(Object(), "Heal", "fight/fx/heal", -1);
+  heal_->Object().position = {0, 0.8f};
+  heal_->paint.additive = true;
+  heal_->SetEnabled(false);
+  animation_ = std::make_unique<CharDummyAnimation>();
+  animation_->SetListener(this);
+}
+
+void FightCharControl::OnDestroy() {
+  if (view_ && status_) view_->FreeStatus(*status_);
+  if (CharLogic* logic = logic_.Get()) logic->SetFightCharControl(nullptr);
+}
+
+void FightCharControl::LoadResource(bool isPlayer, int resId) {
+  if (resId == resId_ && isPlayer == isPlayer_ && resId > 0) return;
+  resId_ = resId;
+  isPlayer_ = isPlayer;
+  if (resId > 0 && rig_->Load(RigPath(isPlayer, resId))) {
+    animation_ = std::make_unique<CharSkeletonAnimation>(*rig_);
+  } else {
+    rig_->SetEnabled(false);
+    animation_ = std::make_unique<CharDummyAnimation>();
+  }
+  animation_->SetListener(this);
+}
+
+void FightCharControl::Init(CharLogic& logic, FightView& view) {
+  const float modelScale = logic.CharFightInfo().CharScale > 0 ? logic.CharFightInfo().CharScale : 1;
+  LoadResource(logic.IsPlayer(), logic.ResId());
+  SetEnabled(true);
+  animation_->Reset();
+  paused_ = dead_ = destroyed_ = false;
+  deadTime_ = destroyTime_ = flashTime_ = healTime_ = 0;
+  SetColor(Color::White());
+  logic_ = logic;
+  view_ = view;
+  Object().SetName(fmt::format("{}{}", logic.IsPlayer() ? "player" : "enemy", logic.CharId()));
+  // Everything faces right; monsters are turned round.
+  const float scale = kModelScale * modelScale;
+  rig_->Object().scale = {logic.IsPlayer() ? scale : -scale, scale};
+  rig_->depth = logic.IsPlayer() ? 0 : kMonsterDepth;
+  shadow_->size = Vec2{1.2f * modelScale, 0.28f * modelScale};
+  status_ = &view.CreateStatus(*this);
+  logic.SetFightCharControl(this);
+  Object().position = {logic.Position(), 0};
+  OnCharStateChanged();
+}
+
+void FightCharControl::OnCharStateChanged() {
+  CharLogic* logic = logic_.Get();
+  if (destroyed_ || !logic) return;
+  switch (logic->CurState()) {
+    case CharState::Ready: return animation_->StartReadyMotion();
+    case CharState::Walk: return animation_->StartWalk();
+    case CharState::Attack: return animation_->Attack(logic->AttackTimeLength());
+    case CharState::SlotAttack: return animation_->SkillAttack(logic->AttackTimeLength());
+    case CharState::Win: return animation_->StartWinMotion();
+    case CharState::Dead:
+      dead_ = true;
+      deadTime_ = destroyTime_ = 0;
+      if (status_) status_->SetBarsVisible(false);
+      return animation_->OnDead();
+    case CharState::Revive:
+      dead_ = false;
+      deadTime_ = destroyTime_ = 0;
+      if (status_) status_->SetBarsVisible(true);
+      return animation_->OnRevive();
+    default: return;
+  }
+}
+
+void FightCharControl::OnEvent(ICharAnimation& /*animation*/, std::string_view eventName) {
+  CharLogic* logic = logic_.Get();
+  if (destroyed_ || !logic) return;
+  if (logic->Debugging()) LogInfo(fmt::format("AnimationEvent <color=cyan>{}</color>", eventName));
+  if (eventName == "fire") {
+    logic->OnAnimationEventAttack();
+  } else if (eventName == "attack") {
+    const bool skill = logic->IsInSkillAction();
+    const bool player = logic->IsPlayer();
+    const int resId = logic->ResId();
+    logic->OnAnimationEventAttack();
+    const std::string sound = !player ? "fx/attack1" : fmt::format("fx/{}{}", skill ? "skill" : "attack", resId);
+    Engine::Current().Service<Audio>().PlayEffect(sound, 1);
+  }
+}
+
+void FightCharControl::OnSetAnimation(ICharAnimation&, int track, std::string_view name, bool loop, float) {
+  const CharLogic* logic = logic_.Get();
+  if (destroyed_ || !logic || !logic->Debugging()) return;
+  LogInfo(fmt::format("AnimationStart track={} ani=<color=yellow>{}</color> loop={}", track, name, loop));
+}
+
+void FightCharControl::OnEndAnimation(ICharAnimation&) {
+  if (CharLogic* logic = logic_.Get(); logic && !destroyed_) logic->OnAnimationEnded();
+}
+
+void FightCharControl::OnCharAttackBy(const AttackInfo& attack) {
+  if (destroyed_ || !view_) return;
+  if (attack.FinalAp > 0) {
+    view_->ShowDamage(*this, attack.FinalAp, attack.IsCritical);
+    animation_->OnAttacked();
+    flashTime_ = kFlashSeconds;
+  }
+  if (attack.Dodged) view_->ShowDodge(*this);
+}
+
+void FightCharControl::OnCharHpChanged(int64_t delta) {
+  if (destroyed_ || delta <= 0 || !view_) return;
+  view_->ShowHeal(*this, delta);
+  // A heal during the effect does not start a second one.
+  if (healTime_ <= 0) healTime_ = kHealSeconds;
+}
+
+void FightCharControl::OnActivationCharSkill(const FightSkillEntry& entry) {
+  if (status_) status_->ActiveSkill(entry);
+}
+
+void FightCharControl::OnInActivationCharSkill(const FightSkillEntry& entry) {
+  if (status_) status_->InActiveSkill(entry);
+}
+
+void FightCharControl::SetActionSpeed(float speed) { animation_->SetAnimationSpeed(speed); }
+
+void FightCharControl::SetPaused(bool paused) {
+  paused_ = paused;
+  animation_->SetPaused(paused);
+}
+
+void FightCharControl::SetColor(Color color) {
+  rig_->paint.tint = color;
+  shadow_->paint.tint.a = 0.55f * color.a;
+}
+
+Vec2 FightCharControl::HeadPosition() const {
+  Vec2 position;
+  if (animation_->GetHeadPosition(position)) return position;
+  return Object().WorldPosition() + Vec2{0, 1.0f};
+}
+
+Vec2 FightCharControl::BodyPosition() const {
+  Vec2 position;
+  if (animation_->GetBodyPosition(position)) return position;
+  return Object().WorldPosition() + Vec2{0, 0.5f};
+}
+
+void FightCharControl::Update() {
+  CharLogic* logic = logic_.Get();
+  if (destroyed_) return;
+  const float dt = paused_ ? 0 : QORTime::DeltaTime();
+  if (flashTime_ > 0) {
+    flashTime_ = std::max(0.0f, flashTime_ - dt);
+    const float t = flashTime_ / kFlashSeconds;
+    rig_->paint.tint = Lerp(Color::White(), kFlashColor, t).WithA(rig_->paint.tint.a);
+    rig_->paint.flash = 0.35f * t * t;
+  }
+  animation_->Update(dt);
+  if (destroyed_) return;
+  UpdateEffects();
+  healTime_ -= dt;
+
+  if (dead_ && !isPlayer_) {
+    if (!view_ || !view_->IsOnScreen(Object().WorldPosition())) return DestroyCharControl();
+    deadTime_ += dt;
+    if (animation_->IsAnimationEnded() || deadTime_ > kCorpseSeconds) {
+      destroyTime_ += dt;
+      SetColor(Color::White().WithA(1 - SmoothStep(destroyTime_ / kFadeSeconds)));
+      if (destroyTime_ > kFadeSeconds) return DestroyCharControl();
+    }
+  }
+  if (logic) Object().position = {logic->Position(), logic->IsPlayer() ? 0.0f : 0.05f};
+}
+
+void FightCharControl::UpdateEffects() {
+  const CharLogic* logic = logic_.Get();
+  const bool invincible = logic && logic->IsPlayer() && !logic->IsDead() && logic->Invincible();
+  if (shield_->IsEnabled() != invincible) shield_->SetEnabled(invincible);
+  if (invincible) shield_->paint.tint.a = 0.75f + 0.25f * std::sin(QORTime::Time() * 6);
+  heal_->SetEnabled(healTime_ > 0);
+  if (healTime_ > 0) {
+    const float t = 1 - healTime_ / kHealSeconds;
+    heal_->Object().position = {0, 0.6f + t * 0.8f};
+    heal_->paint.tint.a = std::sin(t * kPi);
+  }
+}
+
+void FightCharControl::DestroyCharControl() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (CharLogic* logic = logic_.Get()) logic->SetFightCharControl(nullptr);
+  logic_ = nullptr;
+  shield_->SetEnabled(false);
+  heal_->SetEnabled(false);
+  if (view_) {
+    if (status_) view_->FreeStatus(*status_);
+    status_ = nullptr;
+    view_->FreeCharacter(*this);
+  }
+}
+
+}  // namespace morvane

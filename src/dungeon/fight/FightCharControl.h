@@ -1,0 +1,85 @@
+// The field character of one fighter: its rig, the motions that its logic's states call for, the hits that land on
+// the rig's "attack" events, the red flash and numbers of a hit, the heal and invincible effects, and the fade of a
+// dead monster. The fight view creates one per fighter (named "player" or "enemy" and the id) and pools it by
+// resource number once it frees itself.
+#pragma once
+
+#include <memory>
+
+#include "dungeon/fight/CharAnimation.h"
+#include "engine/scene/Component.h"
+#include "fight/character/IFightCharControl.h"
+
+namespace morvane {
+
+class CharLogic;
+class CharStatusUI;
+class FightView;
+class WorldRig;
+class WorldSprite;
+struct AttackInfo;
+
+class FightCharControl final : public Component, public IFightCharControl, private ICharAnimationListener {
+ public:
+  // Art pixels to world units at a monster scale of 1.
+  static constexpr float kModelScale = 0.62f;
+  static constexpr float kFlashSeconds = 0.5f;
+  static constexpr float kCorpseSeconds = 3.0f;
+  static constexpr float kFadeSeconds = 1.0f;
+
+  // Loads the rig of the resource once; a resource of 0 or less, or a missing rig, leaves the dummy player.
+  void LoadResource(bool isPlayer, int resId);
+  void Init(CharLogic& logic, FightView& view);
+  void OnCharStateChanged();
+  void OnCharAttackBy(const AttackInfo& attack);
+  void OnCharHpChanged(int64_t delta);
+  void SetActionSpeed(float speed);
+  void SetPaused(bool paused);
+  void OnActivationCharSkill(const FightSkillEntry& entry) override;
+  void OnInActivationCharSkill(const FightSkillEntry& entry) override;
+  // Gives the character back to the view's pool.
+  void DestroyCharControl();
+
+  CharLogic* Logic() const { return logic_.Get(); }
+  int ResourceId() const { return resId_; }
+  bool IsPlayer() const { return isPlayer_; }
+  bool IsFree() const { return destroyed_; }
+  ICharAnimation& Animation() const { return *animation_; }
+  // In the world: the head (or a unit above the feet without a rig), and the middle of the body.
+  Vec2 HeadPosition() const;
+  Vec2 BodyPosition() const;
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnEvent(ICharAnimation& animation, std::string_view eventName) override;
+  void OnComplete(ICharAnimation&, int) override {}
+  void OnSetAnimation(ICharAnimation&, int track, std::string_view name, bool loop, float timeScale) override;
+  void OnTimeScaleChanged(ICharAnimation&, float) override {}
+  void OnEndAnimation(ICharAnimation& animation) override;
+  void SetColor(Color color);
+  void UpdateEffects();
+
+  Handle<CharLogic> logic_;
+  Handle<FightView> view_;
+  Handle<CharStatusUI> status_;
+  WorldRig* rig_ = nullptr;
+  WorldSprite* shadow_ = nullptr;
+  WorldSprite* shield_ = nullptr;
+  WorldSprite* heal_ = nullptr;
+  std::unique_ptr<ICharAnimation> animation_;
+  int resId_ = 0;
+  bool isPlayer_ = false;
+  bool paused_ = false;
+  bool dead_ = false;
+  bool destroyed_ = true;
+  float deadTime_ = 0;
+  float destroyTime_ = 0;
+  float flashTime_ = 0;
+  float healTime_ = 0;
+};
+
+}  // namespace morvane

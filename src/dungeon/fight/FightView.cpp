@@ -1,0 +1,218 @@
+#include "dungeon/fight/FightView.h"
+
+#include <fmt/core.h>
+
+#include "config/ConfigLookups.h"
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/CharStatusUI.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "engine/base/Random.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Slider.h"
+#include "engine/world/WorldSprite.h"
+#include "fight/FightViewLogic.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+// The ground's top edge, where the feet are, lies this far below the middle of the view.
+constexpr float kGroundBelowCentre = 1.55f;
+constexpr float kGroundHeight = 1.9f;
+constexpr float kSceneryHeight = 3.3f;
+constexpr float kCameraFollowRate = 4.0f;
+constexpr float kFirstLayerDepth = 100;
+constexpr float kNumberRise = 70;
+
+}  // namespace
+
+void FightView::OnCreate() {
+  SceneObject& cameraObject = view_.field.CreateChild("Camera");
+  camera_ = &cameraObject.Add<Camera>(view_.field, kHalfHeight);
+  for (int i = 0; i < kLayerCount; ++i) {
+    SceneObject& layer = cameraObject.CreateChild(fmt::format("Layer{}", i + 1));
+    layers_[i].sprite = &layer.Add<WorldSprite>();
+    layers_[i].sprite->depth = kFirstLayerDepth + static_cast<float>(i) * 10;
+  }
+}
+
+void FightView::Init(FightViewLogic& logic) {
+  logic_ = logic;
+  logic.onCharStateChanged.Subscribe(this, [this](CharLogic& character, CharState previous) {
+    if (previous == CharState::Prepar) return CreateCharacter(character);
+    if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharStateChanged();
+  });
+  logic.onCharAttack.Subscribe(this, [this](CharLogic&, CharLogic& victim, const AttackInfo& attack) {
+    if (FightCharControl* control = CharacterOf(victim.CharId())) control->OnCharAttackBy(attack);
+  });
+  logic.onCharHpChanged.Subscribe(this, [this](CharLogic& character, int64_t delta) {
+    if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharHpChanged(delta);
+  });
+  logic.onActionSpeedChanged.Subscribe(this, [this](CharLogic& character) {
+    if (FightCharControl* control = CharacterOf(character.CharId())) control->SetActionSpeed(character.ActionSpeedMult());
+  });
+}
+
+FightCharControl* FightView::CharacterOf(int charId) const {
+  const auto found = characters_.find(charId);
+  if (found == characters_.end()) return nullptr;
+  FightCharControl* control = found->second.Get();
+  return control && !control->IsFree() ? control : nullptr;
+}
+
+void FightView::CreateCharacter(CharLogic& logic) {
+  FightCharControl* control = nullptr;
+  for (auto [it, end] = pool_.equal_range(logic.ResId()); it != end && !control; it = pool_.erase(it)) {
+    control = it->second.Get();
+  }
+  if (!control) control = &view_.field.CreateChild("Fighter").Add<FightCharControl>();
+  control->Object().SetActive(true);
+  characters_[logic.CharId()] = control;
+  control->Init(logic, *this);
+  control->SetPaused(paused_);
+  if (logic.IsPlayer()) PlaceCamera(true);
+}
+
+void FightView::UnlinkCharacterWithId(int id) {
+  const auto found = characters_.find(id);
+  if (found == characters_.end()) return;
+  if (FightCharControl* control = found->second.Get()) control->DestroyCharControl();
+  characters_.erase(id);
+}
+
+void FightView::FreeCharacter(FightCharControl& control) {
+  std::erase_if(characters_, [&control](const auto& entry) { return entry.second.Get() == &control; });
+  control.Object().SetActive(false);
+  pool_.emplace(control.ResourceId(), control);
+}
+
+void FightView::ClearCurrentGame() {
+  for (const auto& [id, control] : std::map(characters_)) {
+    if (control) control->DestroyCharControl();
+  }
+  characters_.clear();
+}
+
+void FightView::SetPaused(bool paused) {
+  paused_ = paused;
+  for (const auto& [id, control] : characters_) {
+    if (control) control->SetPaused(paused);
+  }
+}
+
+void FightView::SetupBg(int background) {
+  const FightViewLogic* logic = logic_.Get();
+  const FightSceneBgSetting* setting = logic ? logic->Services().Config.FindFightSceneBg(background) : nullptr;
+  background_ = setting ? setting->stage : background;
+  for (int i = 0; i < kLayerCount; ++i) {
+    Layer& layer = layers_[i];
+    layer.sprite->SetSprite(fmt::format("fight/bg/bg-{:03d}-{:03d}", background_, i + 1));
+    layer.scrolls = !setting || setting->LayerTypeAt(i) != FightSceneBgLayerType::Fixed;
+    layer.speed = setting ? setting->ScrollSpeedAt(i) : 1.0f / static_cast<float>(i + 1);
+  }
+  LateUpdate();
+}
+
+bool FightView::IsOnScreen(Vec2 world) const {
+  const Vec2 viewport = camera_->WorldToViewport(world);
+  constexpr float kSlack = 0.15f;
+  return viewport.x > -kSlack && viewport.x < 1 + kSlack;
+}
+
+void FightView::PlaceCamera(bool snap) {
+  const FightViewLogic* logic = logic_.Get();
+  const CharLogic* hero = logic ? logic->GetCharacter(true, 0) : nullptr;
+  if (!hero) return;
+  SceneObject& cameraObject = camera_->Object();
+  const float target = hero->Position() + kLookAhead;
+  const float rate = std::min(1.0f, FrameDelta() * kCameraFollowRate);
+  cameraObject.position.x = snap ? target : Lerp(cameraObject.position.x, target, rate);
+  cameraObject.position.y = kGroundBelowCentre;
+}
+
+void FightView::LateUpdate() {
+  PlaceCamera(false);
+  const float width = camera_->HalfWidth() * 2;
+  const float height = camera_->HalfHeight() * 2;
+  const float x = camera_->Object().position.x;
+  for (int i = 0; i < kLayerCount; ++i) {
+    Layer& layer = layers_[i];
+    SceneObject& object = layer.sprite->Object();
+    if (i == 0) {
+      layer.sprite->size = Vec2{width, kGroundHeight};
+      object.position = {0, -kGroundBelowCentre - kGroundHeight / 2 + 0.28f};
+    } else if (i == kLayerCount - 1) {
+      layer.sprite->size = Vec2{width, height};
+      object.position = {0, 0};
+    } else {
+      layer.sprite->size = Vec2{width * 1.4f, kSceneryHeight};
+      object.position = {0, -kGroundBelowCentre + kSceneryHeight / 2 + 0.1f};
+    }
+    const float span = layer.sprite->size->x;
+    layer.sprite->scroll = layer.scrolls ? x * layer.speed / span : 0;
+  }
+}
+
+CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
+  CharStatusUI* status = nullptr;
+  while (!freeStatus_.empty() && !status) {
+    status = freeStatus_.back().Get();
+    freeStatus_.pop_back();
+  }
+  if (!status) {
+    const Box root = Box(view_.statusRoot).Column("Status").Floating().Gap(4);
+    const Box skills = root.Row("Skills").Gap(2).Height(36);
+    const Widget<Slider> hp = root.Bar("Hp", BarStyle::Red).Size(110, 16);
+    status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui()});
+  }
+  status->Object().SetActive(true);
+  Slider& hp = *status->Object().Find("Hp")->Get<Slider>();
+  hp.SetRange(0, 1);
+  hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
+  status->Init(*camera_, control);
+  return *status;
+}
+
+void FightView::FreeStatus(CharStatusUI& status) {
+  status.OnFree();
+  status.Object().SetActive(false);
+  freeStatus_.emplace_back(status);
+}
+
+void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
+  const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
+  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? 44 : 32);
+  if (critical) ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, 26);
+}
+
+void FightView::ShowDodge(const FightCharControl& victim) {
+  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, 28);
+}
+
+void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
+  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, 32);
+}
+
+void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size) {
+  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Tint(color);
+  number->EditStyle().size = size;
+  const Vec2 jitter{Random::Cosmetic().Range(-14.0f, 14.0f), 0};
+  const Vec2 from = WorldToCanvas(world) + jitter;
+  number.Ui().MoveToCanvasPoint(from);
+  StartRoutine(FloatNumber(number.Object(), from));
+}
+
+Routine FightView::FloatNumber(Handle<SceneObject> number, Vec2 from) {
+  co_await Tween::Run(kNumberSeconds, Ease::OutQuad, [number, from](float t) {
+    if (!number) return;
+    number->Ui()->MoveToCanvasPoint(from - Vec2{0, kNumberRise * t});
+    number->GetOrAdd<CanvasGroup>().SetAlpha(t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f);
+    number->scale = Vec2{1, 1} * (t < 0.15f ? 1.4f - t * 2.6f : 1.0f);
+  });
+  if (number) number->Destroy();
+}
+
+}  // namespace morvane

@@ -1,0 +1,85 @@
+// The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the four
+// layers of the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
+// hits and heals, and the hit sparks. It is the simulation's IFightView and makes a field character for every fighter
+// the simulation creates, from a pool kept by resource number.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/world/Camera.h"
+#include "fight/IFightView.h"
+
+namespace morvane {
+
+class CharLogic;
+class CharStatusUI;
+class FightCharControl;
+class WorldSprite;
+
+class FightView final : public Component, public IFightView {
+ public:
+  static constexpr int kLayerCount = 4;
+  static constexpr float kHalfHeight = 2.3f;
+  // How far ahead of the hero the camera looks.
+  static constexpr float kLookAhead = 1.2f;
+  static constexpr float kNumberSeconds = 0.9f;
+
+  struct View {
+    SceneObject& field;   // The world that the camera sees.
+    UiRect& overlay;      // Over the camera's picture, for widgets and numbers.
+    UiRect& statusRoot;   // The status widgets.
+  };
+
+  explicit FightView(View view) : view_(view) {}
+
+  void Init(FightViewLogic& logic) override;
+  void OnStartGame() override {}
+  void ClearCurrentGame() override;
+  void UnlinkCharacterWithId(int id) override;
+  void SetupBg(int background) override;
+  void SetPaused(bool paused) override;
+
+  Camera& FieldCamera() const { return *camera_; }
+  // Null once the character has freed itself.
+  FightCharControl* CharacterOf(int charId) const;
+  int Background() const { return background_; }
+  bool IsOnScreen(Vec2 world) const;
+  Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
+
+  CharStatusUI& CreateStatus(FightCharControl& control);
+  void FreeStatus(CharStatusUI& status);
+  void FreeCharacter(FightCharControl& control);
+  void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
+  void ShowDodge(const FightCharControl& victim);
+  void ShowHeal(const FightCharControl& target, int64_t amount);
+
+ protected:
+  void OnCreate() override;
+  void LateUpdate() override;
+
+ private:
+  struct Layer {
+    WorldSprite* sprite = nullptr;
+    float speed = 0;
+    bool scrolls = false;
+  };
+
+  void CreateCharacter(CharLogic& logic);
+  void ShowNumber(Vec2 world, std::string text, Color color, float size);
+  Routine FloatNumber(Handle<SceneObject> number, Vec2 from);
+  void PlaceCamera(bool snap);
+
+  View view_;
+  Handle<FightViewLogic> logic_;
+  Camera* camera_ = nullptr;
+  std::array<Layer, kLayerCount> layers_{};
+  std::map<int, Handle<FightCharControl>> characters_;
+  std::multimap<int, Handle<FightCharControl>> pool_;
+  std::vector<Handle<CharStatusUI>> freeStatus_;
+  int background_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,162 @@
+// The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
+#include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightView.h"
+#include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/SlotReels.h"
+#include "engine/ui/BackdropBlur.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "engine/world/CameraView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kFieldHeight = 640;
+constexpr float kCounterWidth = 150;
+
+Label& Counter(Box row, std::string name, std::string_view icon) {
+  const Box pill = row.Panel(std::move(name), PanelStyle::Pill).AsRow().Width(kCounterWidth).Height(52).Gap(4);
+  pill.Icon("Icon", icon, 40);
+  return pill.Text("Value", "0", TextRole::Value).Grow();
+}
+
+SlotReels& BuildReels(Box parent) {
+  const float cell = SlotReels::kCellSize;
+  const Box frame = parent.Panel("Reels", PanelStyle::Inset).Padding(8).AsStack();
+  const Box grid = frame.Row("Grid").Gap(0).Size(cell * 3, cell * 3);
+  SlotReels::View view{.reels = {}, .frames = {}, .lines = Box(frame).Stack("Lines").Size(cell * 3, cell * 3).Ui()};
+  for (int x = 0; x < 3; ++x) {
+    const Box column = grid.Stack("Reel" + std::to_string(x + 1)).Size(cell, cell * 3).Clip();
+    view.reels[x].column = &column.Ui();
+    for (int i = 0; i < 4; ++i) {
+      view.reels[x].symbols[i] = &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating();
+    }
+  }
+  const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
+  for (int i = 0; i < 9; ++i) {
+    const Widget<Image> light = lights.Picture("Light", "fight/cell_light").Floating().Size(cell, cell).Hidden();
+    light.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
+    view.frames[i] = &*light;
+  }
+  return frame.Add<SlotReels>(view);
+}
+
+NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
+  const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
+  exit.Add<BackdropBlur>();
+  exit.Solid("Shade", theme::kShade);
+  const Box exitWindow = exit.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
+  exitWindow.Text("Title", Tr("fight/exit/title"), TextRole::Title);
+  exitWindow.Text("Text", Tr("fight/exit/text")).Wrap();
+  const Box exitButtons = exitWindow.Row("Buttons");
+  const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
+
+  const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
+  result.Solid("Shade", theme::kShade);
+  const Box window = result.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(16);
+  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
+  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
+    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
+    row.Icon("Icon", icon, 48);
+    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
+    return row.Text("Value", "0", TextRole::Large).Right();
+  };
+  Label& stage = line("Stage", Tr("fight/result/stage"), "sprites/ui/icon/star");
+  Label& kills = line("Kills", Tr("fight/result/kills"), "fight/fx/burst");
+  Label& gold = line("Gold", Tr("fight/result/gold"), "fight/fx/coin");
+  Label& medals = line("Medals", Tr("fight/result/medals"), "fight/fx/medal");
+  Label& status = window.Text("Status", "", TextRole::Caption);
+  const Widget<ButtonControl> exitButton = window.Button("Exit", Tr("fight/result/exit"), ButtonStyle::Primary);
+  return {exit.Ui(), leave, stay, result.Ui(), stage, kills, gold, medals, status, exitButton};
+}
+
+}  // namespace
+
+void BuildNormalDungeonScene(SceneObject& root) {
+  SceneObject& world = root.CreateChild("World");
+  const Box screen = Canvas::Create(root, "Canvas").Object();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = screen.Column("Page").Width(kReferenceSize.x).Gap(0);
+
+  // The field, with its widgets, counters and curtain.
+  const Box field = page.Stack("Field").Height(kFieldHeight).Clip();
+  CameraView& cameraView = field.Add<CameraView>();
+  const Box overlay = field.Stack("FieldUI");
+  const Box statusRoot = overlay.Stack("Statuses");
+  FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
+  cameraView.SetCamera(&fightView.FieldCamera());
+
+  const Box hud = field.Column("Hud").Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
+  const Box top = hud.Row("Top").Gap(8);
+  Label& gold = Counter(top, "Gold", "fight/fx/coin");
+  Label& jewel = Counter(top, "Jewel", "fight/fx/jewel");
+  Label& medal = Counter(top, "Medal", "fight/fx/medal");
+  top.Spacer();
+  const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
+  const Box info = hud.Row("Info").Gap(8);
+  Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
+  info.Spacer();
+  const Box killPill = info.Panel("Kills", PanelStyle::Pill).AsRow().Height(52).Width(130).Gap(4);
+  killPill.Icon("Icon", "fight/fx/burst", 36);
+  Label& kills = killPill.Text("Value", "0", TextRole::Value).Grow();
+
+  const Box warning = field.Stack("BossWarning").Hidden();
+  const Box strip = warning.Panel("Strip", PanelStyle::Strip).AnchorY(0.45f).Height(150).Gap(0);
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
+  Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
+
+  // The reels and the spin panel.
+  const Box controls = page.Panel("Controls", PanelStyle::Window).AsRow().Grow().Padding(20).Gap(14);
+  const Box left = controls.Column("Left").Gap(10);
+  const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(8);
+  mission.Text("Caption", Tr("fight/mission"), TextRole::Caption).Left().Width(120);
+  Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
+  Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
+  Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(70);
+  SlotReels& reels = BuildReels(left);
+
+  const Box right = controls.Column("Right").Grow().Gap(10);
+  const Box scoreCard = right.Panel("Score", PanelStyle::Inset).Height(76).Gap(0);
+  scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
+  Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
+  const Widget<ButtonControl> skill = right.Button("Skill", Tr("fight/skill"), ButtonStyle::Info).Height(96);
+  const Widget<Image> skillReady = Box(skill).Picture("Ready", theme::kGlow).Floating().Size(200, 96).Hidden();
+  skillReady->SetAdditive(true);
+  const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
+  const Widget<Toggle> autoSpin = right.Toggle("Auto", Tr("fight/auto"));
+  const Box counts = right.Row("Counts").Gap(6);
+  const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
+  spinsPill.Icon("Icon", "sprites/ui/icon/clock", 32);
+  Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
+  Label& recharge = counts.Text("Recharge", "", TextRole::Small).Width(60);
+  Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
+  FightInputControlUI& input = right.Add<FightInputControlUI>(
+      FightInputControlUI::View{*spin, LabelOf(*spin), *autoSpin, spins, recharge, betting});
+
+  const Box fly = screen.Stack("FlyLayer");
+  const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
+  CanvasGroup& missionGroup = mission.Group();
+  root.Add<NormalDungeonScene>(NormalDungeonScene::View{
+      .fight = fightView,
+      .fader = fader,
+      .reels = reels,
+      .input = input,
+      .skill = skill,
+      .skillReady = skillReady,
+      .pause = pause,
+      .bossWarning = warning.Group(),
+      .flyLayer = fly.Ui(),
+      .goldTarget = gold.Ui(),
+      .jewelTarget = jewel.Ui(),
+      .counters = {gold, jewel, medal, stage, kills, score},
+      .mission = {missionGroup, missionStone, missionReward, missionTime},
+      .dialogs = dialogs,
+  });
+}
+
+}  // namespace morvane

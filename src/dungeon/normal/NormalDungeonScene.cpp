@@ -1,0 +1,336 @@
+#include "dungeon/normal/NormalDungeonScene.h"
+
+#include "dungeon/DungeonHost.h"
+#include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightView.h"
+#include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/SlotReels.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kGoldIcon = "fight/fx/coin";
+constexpr std::string_view kJewelIcon = "fight/fx/jewel";
+constexpr float kIconSize = 44;
+constexpr float kIconStagger = 0.06f;
+constexpr float kMissionShowSeconds = 1.6f;
+constexpr float kCountUpSeconds = 1.2f;
+
+std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
+
+std::string_view DropSprite(const FightDropItemInfo& item) {
+  return item.TypeId == RewardItemType::SoulStone ? "fight/fx/soulstone" : "fight/fx/item";
+}
+
+}  // namespace
+
+NormalDungeonScene::~NormalDungeonScene() = default;
+
+void NormalDungeonScene::OnStart() {
+  host_ = Engine::Current().FindService<IDungeonHost>();
+  BindButtons();
+  // A slow clock must never survive a scene.
+  QORTime::SetTimeScale(1);
+  Engine::Current().Service<Audio>().PlayMusic("bgm/fight");
+  if (!host_) {
+    LogError("The normal dungeon has no host to fight for");
+    return;
+  }
+  fight_ = std::make_unique<NormalFight>(host_->Services());
+  NormalFight& fight = *fight_;
+  fight.Init(view_.fight);
+  view_.fight.Init(fight.Simulation());
+  if (!fight.Prepare(host_->MainHeroId())) {
+    LogError("The normal dungeon has no hero to fight with");
+    return;
+  }
+  fight.Simulation().onGameStateChanged.Subscribe(this, [this](FightViewLogicState) { OnGameStateChanged(); });
+  fight.Simulation().onCharStateChanged.Subscribe(
+      this, [this](CharLogic& character, CharState previous) { OnCharStateChanged(character, previous); });
+  fight.OnGain.Subscribe(this, [this](const FightGain& gain) { OnGain(gain); });
+  fight.OnDropItem.Subscribe(this, [this](const FightDropItemInfo& item, int from) { OnDropItem(item, from); });
+  fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
+  fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) {
+    if (fight_ && fight_->Hero()) fight_->Hero()->OnFireActiveTypeSkill(score);
+  });
+  // One subscription for the whole fight: a completed mission is shown and paid once.
+  fight.SlotMissions().OnCompleted.Subscribe(this, [this](FightSlotMissions::Mission mission) {
+    OnMissionCompleted(mission);
+  });
+  fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
+  fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
+
+  view_.input.Init(fight.SlotInput());
+  fight.SlotInput().Init(&view_.input, &view_.reels);
+  fight.SlotInput().OnStartUp();
+  view_.fader.StartFadein(kStartFadeSeconds, [this] {
+    if (fight_) fight_->StartGame();
+  });
+  RefreshCounters();
+  RefreshMission();
+}
+
+void NormalDungeonScene::OnDestroy() {
+  // The boss entrance may have slowed the clock; the next scene starts at normal speed whatever happens here.
+  if (Engine::Exists()) QORTime::SetTimeScale(1);
+  if (fight_) fight_->DoCleanupCurrentGame();
+}
+
+void NormalDungeonScene::BindButtons() {
+  view_.pause.action = [this] { OnBackKey(); };
+  view_.skill.action = [this] {
+    const HeroCharLogic* hero = fight_ ? fight_->Hero() : nullptr;
+    const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
+    if (skill && skill->OnFireReday && !gameOver_ && !gamePaused_) fight_->OnClickActiveTypeSkill(skill->UniqNumber);
+  };
+  view_.dialogs.exitStay.action = [this] {
+    view_.dialogs.exitPopup.Object().SetActive(false);
+    if (!resultSent_) SetGamePaused(false);
+  };
+  view_.dialogs.exitLeave.action = [this] {
+    view_.dialogs.exitPopup.Object().SetActive(false);
+    OnShowGameResultPopDialog();
+  };
+  view_.dialogs.resultExit.action = [this] { OnExitFightScene(); };
+}
+
+void NormalDungeonScene::FixedUpdate() {
+  if (!fight_ || gameOver_ || gamePaused_) return;
+  const float dt = QORTime::FixedDeltaTime();
+  fight_->FixedUpdate(dt);
+  if (fight_ && fight_->Simulation().GameState() != FightViewLogicState::None && !fight_->Simulation().IsPlayerDead()) {
+    fight_->FixedUpdateInput(dt);
+  }
+}
+
+void NormalDungeonScene::Update() {
+  if (UiSystem::Current().BackKeyPressed()) OnBackKey();
+  if (!fight_ || gameOver_ || gamePaused_) return;
+  fight_->Update(QORTime::DeltaTime());
+  const HeroCharLogic* hero = fight_->Hero();
+  if (hero) view_.counters.score.SetText(FormatAmount(static_cast<int64_t>(hero->ExtraAttackDamage())));
+  const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
+  const bool ready = skill && skill->OnFireReday;
+  view_.skill.SetInteractable(ready);
+  view_.skillReady.Object().SetActive(ready);
+  if (!missionShowing_) {
+    view_.mission.time.SetText(FormatText("{0:0}s", std::ceil(std::max(0.0f, fight_->SlotMissions().RefreshTime()))));
+  }
+}
+
+void NormalDungeonScene::OnGameStateChanged() {
+  if (gameOver_ || !fight_) return;
+  switch (fight_->Simulation().GameState()) {
+    case FightViewLogicState::StageChange:
+      view_.fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
+        if (fight_ && !gameOver_) fight_->CompleteStageChange();
+        RefreshCounters();
+      });
+      break;
+    case FightViewLogicState::StageGameOver: StartRoutine(EndAfterClear()); break;
+    default: break;
+  }
+  RefreshCounters();
+}
+
+Routine NormalDungeonScene::EndAfterClear() {
+  co_await Seconds{kGameOverDelay};
+  if (fight_) fight_->OnGameOver();
+}
+
+void NormalDungeonScene::OnCharStateChanged(const CharLogic& character, CharState /*previous*/) {
+  if (gameOver_ || character.IsPlayer()) return;
+  if (character.CurState() == CharState::Create && character.CharFightInfo().IsBoss()) StartRoutine(BossEntrance());
+  if (character.IsDead()) RefreshCounters();
+}
+
+Routine NormalDungeonScene::BossEntrance() {
+  QORTime::SetTimeScale(kBossSlowScale);
+  CanvasGroup* warning = &view_.bossWarning;
+  warning->Object().SetActive(true);
+  warning->SetAlpha(0);
+  Engine::Current().Service<Audio>().PlayEffect("fx/underground_item");
+  co_await Tween::Fade(warning, 1.0f, 0.3f);
+  co_await Seconds{kBossSlowSeconds - 0.3f};
+  QORTime::SetTimeScale(1);
+  co_await Seconds{kBossWarningSeconds - kBossSlowSeconds - 0.3f};
+  co_await Tween::Fade(warning, 0.0f, 0.3f);
+  warning->Object().SetActive(false);
+}
+
+Vec2 NormalDungeonScene::FieldPoint(int charId) const {
+  if (const FightCharControl* control = view_.fight.CharacterOf(charId)) {
+    return view_.fight.WorldToCanvas(control->HeadPosition());
+  }
+  return view_.flyLayer.CanvasCenter();
+}
+
+void NormalDungeonScene::OnGain(const FightGain& gain) {
+  const int icons = std::max(1, gain.Count / kGoldPerIcon);
+  const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
+  switch (gain.Type) {
+    case PossessionType::Gold:
+      FlyIcons(from, kGoldIcon, icons, 1, view_.goldTarget);
+      Engine::Current().Service<Audio>().PlayEffect("fx/get_coin", 1);
+      break;
+    case PossessionType::Jewel: FlyIcons(from, kJewelIcon, icons, 1.5f, view_.jewelTarget); break;
+    default: FlyIcons(from, "fight/fx/timepiece", icons, 1, view_.jewelTarget); break;
+  }
+}
+
+void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharId) {
+  // A drop of a monster already gone is only recorded.
+  if (!view_.fight.CharacterOf(fromCharId)) return;
+  const float scale = item.TypeId == RewardItemType::SoulStone ? 2.0f : 1.2f;
+  FlyIcons(FieldPoint(fromCharId), DropSprite(item), 1, scale, view_.counters.medal.Ui());
+}
+
+void NormalDungeonScene::FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target) {
+  constexpr int kMostIcons = 12;
+  for (int i = 0; i < std::min(count, kMostIcons); ++i) {
+    const Box icon = Box(view_.flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating();
+    const Vec2 scatter{Random::Cosmetic().Range(-30.0f, 30.0f), Random::Cosmetic().Range(-30.0f, 10.0f)};
+    icon.Ui().MoveToCanvasPoint(from);
+    StartRoutine(FlyIcon(icon.Object(), from + scatter, target.CanvasCenter(), kIconStagger * static_cast<float>(i)));
+  }
+}
+
+Routine NormalDungeonScene::FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to, float delay) {
+  if (!icon) co_return;
+  const Vec2 start = icon->Ui()->CanvasCenter();
+  co_await Tween::Run(0.2f, Ease::OutQuad, [icon, start, from](float t) {
+    if (icon) icon->Ui()->MoveToCanvasPoint(Lerp(start, from, t));
+  });
+  if (delay > 0) co_await Seconds{delay};
+  co_await Tween::Run(kCoinSeconds, Ease::InQuad, [icon, from, to](float t) {
+    if (!icon) return;
+    // An arc that rises before it falls into the counter.
+    const Vec2 middle = Lerp(from, to, 0.5f) + Vec2{0, -120};
+    icon->Ui()->MoveToCanvasPoint(Lerp(Lerp(from, middle, t), Lerp(middle, to, t), t));
+    icon->scale = Vec2{1, 1} * Lerp(1.0f, 0.7f, t);
+  });
+  if (icon) icon->Destroy();
+}
+
+void NormalDungeonScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
+  if (missionShowing_) return;
+  StartRoutine(ShowMissionDone(mission));
+}
+
+Routine NormalDungeonScene::ShowMissionDone(FightSlotMissions::Mission mission) {
+  missionShowing_ = true;
+  view_.mission.time.SetText(Tr("fight/mission done"));
+  Engine::Current().Service<Audio>().PlayEffect("fx/slot_success");
+  co_await Tween::Scale(view_.mission.panel.Object(), 1.15f, 0.2f, Ease::OutBack);
+  co_await Tween::Scale(view_.mission.panel.Object(), 1.0f, 0.2f);
+  co_await Seconds{kMissionShowSeconds};
+  missionShowing_ = false;
+  if (!fight_ || gameOver_) co_return;
+  // Paid as an extra gain, flying in from the top corner.
+  fight_->SlotMissions().OnMissionPopup(mission);
+  RefreshMission();
+}
+
+void NormalDungeonScene::RefreshMission() {
+  if (!fight_) return;
+  const FightSlotMissions::Mission& mission = fight_->SlotMissions().CurrentMission();
+  view_.mission.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
+  view_.mission.stone.SetSprite(StoneSprite(mission.nineStoneId));
+  view_.mission.reward.SetText(FormatText("+{0:N0}", mission.rewardCount));
+}
+
+void NormalDungeonScene::RefreshCounters() {
+  if (!fight_) return;
+  FightData& record = fight_->CurrentFightData();
+  view_.counters.gold.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
+  view_.counters.jewel.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
+  view_.counters.medal.SetText(FormatAmount(record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
+  view_.counters.stage.SetText(Translations::Instance().Format("fight/stage", record.CurrentStage,
+                                                               std::max(1, record.CurrentSubStage)));
+  view_.counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
+}
+
+void NormalDungeonScene::SetGamePaused(bool paused) {
+  if (gamePaused_ == paused) return;
+  gamePaused_ = paused;
+  if (fight_) fight_->SetGamePaused(paused);
+}
+
+void NormalDungeonScene::OnBackKey() {
+  if (view_.dialogs.exitPopup.Object().IsActive()) {
+    view_.dialogs.exitPopup.Object().SetActive(false);
+    if (!resultSent_) SetGamePaused(false);
+    return;
+  }
+  if (view_.dialogs.result.Object().IsActive()) {
+    if (resultReply_) OnExitFightScene();
+    return;
+  }
+  // Once the run has ended the back key only leaves, after the server's reply.
+  if (gameOver_ || resultSent_) return OnExitFightScene();
+  SetGamePaused(true);
+  view_.dialogs.exitPopup.Object().SetActive(true);
+}
+
+void NormalDungeonScene::OnGameOver() {
+  if (gameOver_) return;
+  gameOver_ = true;
+  if (!resultSent_) OnShowGameResultPopDialog();
+}
+
+void NormalDungeonScene::OnShowGameResultPopDialog() {
+  // Sent once; the run counts as ended from here on, so nothing resumes it.
+  if (resultSent_ || !fight_) return;
+  resultSent_ = true;
+  gameOver_ = true;
+  SetGamePaused(true);
+  fight_->CalcResult();
+  const FightData& record = fight_->CurrentFightData();
+  view_.dialogs.resultStatus.SetText(Tr("fight/result/sending"));
+  view_.dialogs.resultExit.SetInteractable(false);
+  view_.dialogs.result.Object().SetActive(true);
+  view_.dialogs.resultStage.SetText(FormatAmount(record.CurrentStage));
+  StartRoutine(CountUpResult());
+  if (!host_) return;
+  host_->SendNormalDungeonResult(record, Bind(this, [this](bool ok) {
+    if (resultReply_) return;
+    resultReply_ = true;
+    resultError_ = !ok;
+    view_.dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
+    view_.dialogs.resultExit.SetInteractable(true);
+  }));
+}
+
+Routine NormalDungeonScene::CountUpResult() {
+  if (!fight_) co_return;
+  const FightData& record = fight_->CurrentFightData();
+  const int64_t kills = record.NumMonstersKilled;
+  const int gold = record.GainedPossessionOf(PossessionType::Gold) + record.ResultGold;
+  const int medals = record.GainedPossessionOf(PossessionType::HeroMedal) + record.ReslutHeroMedal;
+  co_await Tween::Run(kCountUpSeconds, Ease::OutQuad, [this, kills, gold, medals](float t) {
+    view_.dialogs.resultKills.SetText(FormatAmount(RoundToInt(static_cast<float>(kills) * t)));
+    view_.dialogs.resultGold.SetText(FormatAmount(RoundToInt(static_cast<float>(gold) * t)));
+    view_.dialogs.resultMedals.SetText(FormatAmount(RoundToInt(static_cast<float>(medals) * t)));
+  });
+}
+
+void NormalDungeonScene::OnExitFightScene() {
+  if (!resultReply_ || !host_) return;
+  QORTime::SetTimeScale(1);
+  host_->OnExitFightScene();
+}
+
+}  // namespace morvane

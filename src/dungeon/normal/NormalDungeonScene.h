@@ -1,0 +1,135 @@
+// The scene "NormalDungeon": stage after stage of monster waves, fought with the slot machine. It runs one
+// NormalFight under the fight view, the reels and the spin panel; fades between stages; turns kills into coins that
+// fly to their counters; slows the game for a boss's entrance; and at the end sends the result, shows it, and goes
+// back to the lobby once the server has answered. The back key pauses the fight behind the exit popup.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "fight/run/NormalFight.h"
+
+namespace morvane {
+
+class ButtonControl;
+class CanvasGroup;
+class Fader;
+class FightInputControlUI;
+class FightView;
+class IDungeonHost;
+class Image;
+class Label;
+class SlotReels;
+class UiRect;
+
+class NormalDungeonScene final : public Component {
+ public:
+  static constexpr float kStartFadeSeconds = 3;
+  static constexpr float kStageFadeDelay = 2;
+  static constexpr float kStageFadeSeconds = 3;
+  static constexpr float kGameOverDelay = 3;
+  static constexpr float kBossSlowScale = 0.3f;
+  static constexpr float kBossSlowSeconds = 3;
+  static constexpr float kBossWarningSeconds = 4;
+  static constexpr float kCoinSeconds = 0.75f;
+  static constexpr int kGoldPerIcon = 5;
+
+  struct Counters {
+    Label& gold;
+    Label& jewel;
+    Label& medal;
+    Label& stage;
+    Label& kills;
+    Label& score;
+  };
+
+  struct Mission {
+    CanvasGroup& panel;
+    Image& stone;
+    Label& reward;
+    Label& time;
+  };
+
+  struct Dialogs {
+    UiRect& exitPopup;
+    ButtonControl& exitLeave;
+    ButtonControl& exitStay;
+    UiRect& result;
+    Label& resultStage;
+    Label& resultKills;
+    Label& resultGold;
+    Label& resultMedals;
+    Label& resultStatus;
+    ButtonControl& resultExit;
+  };
+
+  struct View {
+    FightView& fight;
+    Fader& fader;
+    SlotReels& reels;
+    FightInputControlUI& input;
+    ButtonControl& skill;
+    Image& skillReady;
+    ButtonControl& pause;
+    CanvasGroup& bossWarning;
+    UiRect& flyLayer;
+    UiRect& goldTarget;
+    UiRect& jewelTarget;
+    Counters counters;
+    Mission mission;
+    Dialogs dialogs;
+  };
+
+  explicit NormalDungeonScene(View view) : view_(view) {}
+  ~NormalDungeonScene() override;
+
+  // The exit popup's "leave": ends the run by sending its result.
+  void OnShowGameResultPopDialog();
+  // The result dialog's exit: leaves once the server has answered.
+  void OnExitFightScene();
+  void SetGamePaused(bool paused);
+
+  NormalFight* Fight() const { return fight_.get(); }
+  bool IsGameOver() const { return gameOver_; }
+  bool IsResultSent() const { return resultSent_; }
+  bool HasResultReply() const { return resultReply_; }
+
+ protected:
+  void OnStart() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void BindButtons();
+  void OnGameStateChanged();
+  void OnCharStateChanged(const CharLogic& character, CharState previous);
+  void OnGain(const FightGain& gain);
+  void OnDropItem(const FightDropItemInfo& item, int fromCharId);
+  void OnMissionCompleted(FightSlotMissions::Mission mission);
+  void OnGameOver();
+  void OnBackKey();
+  void RefreshCounters();
+  void RefreshMission();
+  void FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target);
+  Vec2 FieldPoint(int charId) const;
+  Routine FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to, float delay);
+  Routine BossEntrance();
+  Routine EndAfterClear();
+  Routine ShowMissionDone(FightSlotMissions::Mission mission);
+  Routine CountUpResult();
+
+  View view_;
+  IDungeonHost* host_ = nullptr;
+  std::unique_ptr<NormalFight> fight_;
+  bool gamePaused_ = false;
+  bool gameOver_ = false;
+  bool resultSent_ = false;
+  bool resultReply_ = false;
+  bool resultError_ = false;
+  bool missionShowing_ = false;
+};
+
+void BuildNormalDungeonScene(SceneObject& root);
+
+}  // namespace morvane

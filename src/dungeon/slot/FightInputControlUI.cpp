@@ -1,0 +1,43 @@
+#include "dungeon/slot/FightInputControlUI.h"
+
+#include <cmath>
+
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "fight/slot/InputLogic.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/ButtonControl.h"
+
+namespace morvane {
+
+void FightInputControlUI::OnCreate() {
+  view_.spin.action = [this] { OnSpinPressed(); };
+  view_.autoSpin.onValueChanged.Add(this, [this](bool on) {
+    if (input_) input_->SetAutoSpin(on);
+  });
+}
+
+void FightInputControlUI::Init(InputLogic& input) { input_ = &input; }
+
+void FightInputControlUI::OnSpinPressed() {
+  if (!input_) return;
+  if (states_.canStopBtn) return input_->OnStopBtn();
+  if (states_.canSpinBtn) return input_->OnSpinBtn();
+  if (!states_.IsUnlimitedSpin && states_.SpinCount <= 0 && states_.EnableChargSpinCount) input_->BuySpineCount();
+}
+
+void FightInputControlUI::UpdateStates(const InputControlStatesInfo& info) {
+  states_ = info;
+  view_.autoSpin.SetOnSilently(info.autoSpin);
+  const bool outOfSpins = !info.IsUnlimitedSpin && info.SpinCount <= 0;
+  view_.spinText.SetText(Tr(info.canStopBtn ? "fight/stop" : outOfSpins ? "fight/more spins" : "fight/spin"));
+  view_.spin.SetInteractable(info.canStopBtn || info.canSpinBtn || (outOfSpins && info.EnableChargSpinCount));
+  view_.spins.SetText(info.IsUnlimitedSpin ? Tr("fight/unlimited")
+                                           : FormatText("{0}/{1}", info.SpinCount, info.SpinMaxCount));
+  const bool recharging = !info.IsUnlimitedSpin && info.SpinCount < info.SpinMaxCount;
+  view_.recharge.SetText(recharging ? FormatText("{0:0}s", std::ceil(info.SpinRechargeTimeLeft)) : "");
+  view_.betting.SetText(FormatText("x{0}", std::max(1, info.betting)));
+}
+
+}  // namespace morvane

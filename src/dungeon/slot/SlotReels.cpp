@@ -1,0 +1,158 @@
+#include "dungeon/slot/SlotReels.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Image.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kSymbols[] = {
+    "fight/stones/king",  "fight/stones/sword1", "fight/stones/sword2", "fight/stones/sword3", "fight/stones/dark",
+    "fight/stones/ground", "fight/stones/water", "fight/stones/fire",   "fight/stones/potion",
+};
+constexpr float kLineThickness = 12;
+constexpr float kLineLength = SlotReels::kCellSize * 3.1f;
+constexpr float kDiagonalLength = kLineLength * 1.38f;
+
+}  // namespace
+
+SlotReels::SlotReels(View view) : view_(view) {
+  for (int value = 1; value <= 9; ++value) symbolPool_.push_back(value);
+}
+
+std::string_view SlotReels::SymbolSprite(int value) {
+  if (value == SlotmachineLogic::kWildCard) return "fight/fx/burst";
+  return value >= 1 && value <= 9 ? kSymbols[value - 1] : kSymbols[0];
+}
+
+bool SlotReels::IsStopped() const {
+  return std::ranges::all_of(state_, [](const ReelState& reel) { return reel.phase == Phase::Resting; });
+}
+
+int SlotReels::StoppedReels() const {
+  return static_cast<int>(std::ranges::count(state_, Phase::Resting, &ReelState::phase));
+}
+
+void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const SlotmachineLogic::Grid& inputData,
+                          float stopTime) {
+  ClearShown();
+  grid_ = inputData;
+  symbolPool_.assign(spinInfo.valueList.begin(), spinInfo.valueList.end());
+  if (symbolPool_.empty()) symbolPool_ = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (ReelState& reel : state_) reel = {.phase = Phase::Spinning};
+  stopping_ = false;
+  autoStopAt_ = time_ + stopTime;
+}
+
+void SlotReels::StopSpin() {
+  if (stopping_) return;
+  stopping_ = true;
+  for (int i = 0; i < 3; ++i) state_[i].stopAt = time_ + kStopInterval * static_cast<float>(i);
+}
+
+void SlotReels::CloseRow(int /*index*/) { ClearShown(); }
+
+void SlotReels::AnimationShowLine(int index, Direction direction) {
+  if (index < 0 || index >= SlotmachineLogic::N) return;
+  marked_[index] = true;
+  // A line is reported by its three cells; it is drawn once, from its first.
+  const bool first = std::ranges::none_of(pendingLines_, [index, direction](const auto& line) {
+    const int step = direction == Direction::Right ? 1 : direction == Direction::Down ? 3 : direction == Direction::RightDown ? 4 : -2;
+    return line.second == direction && (index - line.first == step || index - line.first == 2 * step);
+  });
+  if (first) pendingLines_.emplace_back(index, direction);
+}
+
+void SlotReels::AnimationShowFrame(int index) {
+  if (index >= 0 && index < SlotmachineLogic::N) marked_[index] = true;
+}
+
+void SlotReels::OnFireAnimationShowLine() {
+  for (const auto& [cell, direction] : pendingLines_) DrawLine(cell, direction);
+  pendingLines_.clear();
+  bool any = false;
+  for (int cell = 0; cell < SlotmachineLogic::N; ++cell) {
+    view_.frames[cell]->Object().SetActive(marked_[cell]);
+    any = any || marked_[cell];
+  }
+  if (any) showLeft_ = std::max(showLeft_, kShowSeconds);
+}
+
+void SlotReels::DrawLine(int cell, Direction direction) {
+  const float x = static_cast<float>(cell % 3), y = static_cast<float>(cell / 3);
+  Vec2 centre{};
+  float angle = 0, length = kLineLength;
+  switch (direction) {
+    case Direction::Right: centre = {1.5f, y + 0.5f}; break;
+    case Direction::Down: centre = {x + 0.5f, 1.5f}, angle = 90; break;
+    case Direction::RightDown: centre = {1.5f, 1.5f}, angle = 45, length = kDiagonalLength; break;
+    case Direction::RightUp: centre = {1.5f, 1.5f}, angle = -45, length = kDiagonalLength; break;
+  }
+  const Box line = Box(view_.lines).Picture("Line", theme::kRounded).Tint(theme::kGold).Floating().Size(length, kLineThickness);
+  line.Object().rotation = angle;
+  line.Object().position = centre * kCellSize - Vec2{length, kLineThickness} / 2.0f;
+}
+
+void SlotReels::ClearShown() {
+  marked_.fill(false);
+  pendingLines_.clear();
+  for (Image* frame : view_.frames) frame->Object().SetActive(false);
+  view_.lines.Object().DestroyChildren();
+  showLeft_ = 0;
+}
+
+void SlotReels::ShowGrid(int reel) {
+  Reel& view = view_.reels[reel];
+  for (int row = 0; row < 3; ++row) view.symbols[row]->SetSprite(SymbolSprite(grid_[reel + 3 * row]));
+  view.symbols[3]->SetSprite(SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
+}
+
+void SlotReels::Place(int reel) {
+  Reel& view = view_.reels[reel];
+  const float offset = state_[reel].offset;
+  for (int row = 0; row < 3; ++row) view.symbols[row]->Object().position = {0, row * kCellSize + offset};
+  view.symbols[3]->Object().position = {0, -kCellSize + offset};
+}
+
+void SlotReels::Update() {
+  const float dt = FrameDelta();
+  time_ += dt;
+  showLeft_ -= dt;
+  if (!stopping_ && !IsStopped() && time_ >= autoStopAt_) StopSpin();
+  for (int reel = 0; reel < 3; ++reel) {
+    ReelState& state = state_[reel];
+    Reel& view = view_.reels[reel];
+    if (state.phase == Phase::Spinning) {
+      state.offset += kSpinSpeed * dt;
+      while (state.offset >= kCellSize) {
+        state.offset -= kCellSize;
+        // Everything moves down a cell, and a new symbol comes in at the top.
+        view.symbols[2]->SetSprite(view.symbols[1]->GetSprite());
+        view.symbols[1]->SetSprite(view.symbols[0]->GetSprite());
+        view.symbols[0]->SetSprite(view.symbols[3]->GetSprite());
+        view.symbols[3]->SetSprite(
+            SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
+      }
+      if (stopping_ && time_ >= state.stopAt) {
+        state.phase = Phase::Landing;
+        state.landTime = 0;
+        ShowGrid(reel);
+      }
+    } else if (state.phase == Phase::Landing) {
+      state.landTime += dt;
+      const float t = std::min(1.0f, state.landTime / kLandSeconds);
+      // Drops in from above and settles with a small overshoot.
+      state.offset = -kCellSize * 0.55f * (1 - Eased(Ease::OutBack, t));
+      if (t >= 1) {
+        state.phase = Phase::Resting;
+        state.offset = 0;
+      }
+    }
+    Place(reel);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,12 @@
+// A test-only way into the dungeon while the game's lobby and server are not wired: a simulated player that keeps its
+// gains between runs, a result operation that answers after a short wait, and a plain lobby, "DungeonLobby", with a
+// button into the normal dungeon and the gold that the player has won so far.
+#pragma once
+
+namespace morvane {
+
+class Engine;
+
+void InstallDungeonStandIn(Engine& engine);
+
+}  // namespace morvane
