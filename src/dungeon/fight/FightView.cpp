@@ -23,7 +23,7 @@ namespace {
 constexpr float kGroundBelowCentre = 1.55f;
 constexpr float kGroundHeight = 1.9f;
 constexpr float kSceneryHeight = 3.3f;
-constexpr float kCameraFollowRate = 4.0f;
+constexpr float kCameraFollowRate = 7.0f;
 constexpr float kFirstLayerDepth = 100;
 constexpr float kNumberRise = 70;
 
@@ -163,7 +163,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
     freeStatus_.pop_back();
   }
   if (!status) {
-    const Box root = Box(view_.statusRoot).Column("Status").Floating().Gap(4);
+    const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(4);
     const Box skills = root.Row("Skills").Gap(2).Height(36);
     const Widget<Slider> hp = root.Bar("Hp", BarStyle::Red).Size(110, 16);
     status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui()});
@@ -197,7 +197,7 @@ void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
 }
 
 void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size) {
-  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Tint(color);
+  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Anchor(0, 0).Tint(color);
   number->EditStyle().size = size;
   const Vec2 jitter{Random::Cosmetic().Range(-14.0f, 14.0f), 0};
   const Vec2 from = WorldToCanvas(world) + jitter;

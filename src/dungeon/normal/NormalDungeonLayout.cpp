@@ -14,7 +14,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kFieldHeight = 640;
+constexpr float kFieldHeight = 716;
 constexpr float kCounterWidth = 150;
 
 Label& Counter(Box row, std::string name, std::string_view icon) {
@@ -32,12 +32,12 @@ SlotReels& BuildReels(Box parent) {
     const Box column = grid.Stack("Reel" + std::to_string(x + 1)).Size(cell, cell * 3).Clip();
     view.reels[x].column = &column.Ui();
     for (int i = 0; i < 4; ++i) {
-      view.reels[x].symbols[i] = &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating();
+      view.reels[x].symbols[i] = &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating().Anchor(0, 0);
     }
   }
   const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
   for (int i = 0; i < 9; ++i) {
-    const Widget<Image> light = lights.Picture("Light", "fight/cell_light").Floating().Size(cell, cell).Hidden();
+    const Widget<Image> light = lights.Picture("Light", "fight/cell_light").Floating().Anchor(0, 0).Size(cell, cell).Hidden();
     light.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
     view.frames[i] = &*light;
   }
@@ -114,7 +114,7 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box controls = page.Panel("Controls", PanelStyle::Window).AsRow().Grow().Padding(20).Gap(14);
   const Box left = controls.Column("Left").Gap(10);
   const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(8);
-  mission.Text("Caption", Tr("fight/mission"), TextRole::Caption).Left().Width(120);
+  mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(96);
   Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(70);

@@ -201,7 +201,7 @@ void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharI
 void NormalDungeonScene::FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target) {
   constexpr int kMostIcons = 12;
   for (int i = 0; i < std::min(count, kMostIcons); ++i) {
-    const Box icon = Box(view_.flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating();
+    const Box icon = Box(view_.flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating().Anchor(0, 0);
     const Vec2 scatter{Random::Cosmetic().Range(-30.0f, 30.0f), Random::Cosmetic().Range(-30.0f, 10.0f)};
     icon.Ui().MoveToCanvasPoint(from);
     StartRoutine(FlyIcon(icon.Object(), from + scatter, target.CanvasCenter(), kIconStagger * static_cast<float>(i)));

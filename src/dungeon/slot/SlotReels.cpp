@@ -14,8 +14,6 @@ constexpr std::string_view kSymbols[] = {
     "fight/stones/ground", "fight/stones/water", "fight/stones/fire",   "fight/stones/potion",
 };
 constexpr float kLineThickness = 12;
-constexpr float kLineLength = SlotReels::kCellSize * 3.1f;
-constexpr float kDiagonalLength = kLineLength * 1.38f;
 
 }  // namespace
 
@@ -40,6 +38,7 @@ void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const Slotmachine
                           float stopTime) {
   ClearShown();
   grid_ = inputData;
+  result_ = spinInfo.result;
   symbolPool_.assign(spinInfo.valueList.begin(), spinInfo.valueList.end());
   if (symbolPool_.empty()) symbolPool_ = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (ReelState& reel : state_) reel = {.phase = Phase::Spinning};
@@ -58,12 +57,8 @@ void SlotReels::CloseRow(int /*index*/) { ClearShown(); }
 void SlotReels::AnimationShowLine(int index, Direction direction) {
   if (index < 0 || index >= SlotmachineLogic::N) return;
   marked_[index] = true;
-  // A line is reported by its three cells; it is drawn once, from its first.
-  const bool first = std::ranges::none_of(pendingLines_, [index, direction](const auto& line) {
-    const int step = direction == Direction::Right ? 1 : direction == Direction::Down ? 3 : direction == Direction::RightDown ? 4 : -2;
-    return line.second == direction && (index - line.first == step || index - line.first == 2 * step);
-  });
-  if (first) pendingLines_.emplace_back(index, direction);
+  // The lines themselves are read from the spin's result when they are shown.
+  (void)direction;
 }
 
 void SlotReels::AnimationShowFrame(int index) {
@@ -71,8 +66,9 @@ void SlotReels::AnimationShowFrame(int index) {
 }
 
 void SlotReels::OnFireAnimationShowLine() {
-  for (const auto& [cell, direction] : pendingLines_) DrawLine(cell, direction);
-  pendingLines_.clear();
+  if (result_) {
+    for (const SlotLine& line : result_->Lines()) DrawLine(line);
+  }
   bool any = false;
   for (int cell = 0; cell < SlotmachineLogic::N; ++cell) {
     view_.frames[cell]->Object().SetActive(marked_[cell]);
@@ -81,24 +77,25 @@ void SlotReels::OnFireAnimationShowLine() {
   if (any) showLeft_ = std::max(showLeft_, kShowSeconds);
 }
 
-void SlotReels::DrawLine(int cell, Direction direction) {
-  const float x = static_cast<float>(cell % 3), y = static_cast<float>(cell / 3);
-  Vec2 centre{};
-  float angle = 0, length = kLineLength;
-  switch (direction) {
-    case Direction::Right: centre = {1.5f, y + 0.5f}; break;
-    case Direction::Down: centre = {x + 0.5f, 1.5f}, angle = 90; break;
-    case Direction::RightDown: centre = {1.5f, 1.5f}, angle = 45, length = kDiagonalLength; break;
-    case Direction::RightUp: centre = {1.5f, 1.5f}, angle = -45, length = kDiagonalLength; break;
-  }
-  const Box line = Box(view_.lines).Picture("Line", theme::kRounded).Tint(theme::kGold).Floating().Size(length, kLineThickness);
-  line.Object().rotation = angle;
-  line.Object().position = centre * kCellSize - Vec2{length, kLineThickness} / 2.0f;
+void SlotReels::DrawLine(const SlotLine& line) {
+  const std::array<int, 3> cells = line.Cells();
+  // A partial line of potions is drawn over its potions only.
+  const int last = line.isPartial ? std::clamp(line.partialCount, 1, 3) - 1 : 2;
+  const auto centre = [](int cell) {
+    return Vec2{static_cast<float>(cell % 3) + 0.5f, static_cast<float>(cell / 3) + 0.5f} * kCellSize;
+  };
+  const Vec2 from = centre(cells[0]), to = centre(cells[last]);
+  const Vec2 along = to - from;
+  const float length = Length(along) + kCellSize * (last == 0 ? 0.6f : 0.9f);
+  const Color color = line.isPartial ? theme::kGood : line.isCategoryLine ? theme::kInfo : theme::kGold;
+  const Box drawn =
+      Box(view_.lines).Picture("Line", theme::kRounded).Tint(color).Floating().Anchor(0, 0).Size(length, kLineThickness);
+  drawn.Object().rotation = std::atan2(along.y, along.x) / kRadiansPerDegree;
+  drawn.Object().position = (from + to) / 2.0f - Vec2{length, kLineThickness} / 2.0f;
 }
 
 void SlotReels::ClearShown() {
   marked_.fill(false);
-  pendingLines_.clear();
   for (Image* frame : view_.frames) frame->Object().SetActive(false);
   view_.lines.Object().DestroyChildren();
   showLeft_ = 0;

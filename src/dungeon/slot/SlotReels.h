@@ -14,7 +14,7 @@ class UiRect;
 
 class SlotReels final : public Component, public ISlotmachineControl {
  public:
-  static constexpr float kCellSize = 116;
+  static constexpr float kCellSize = 122;
   static constexpr float kSpinSpeed = 1900;  // Canvas units a second.
   static constexpr float kStopInterval = 0.22f;
   static constexpr float kLandSeconds = 0.28f;
@@ -64,14 +64,14 @@ class SlotReels final : public Component, public ISlotmachineControl {
 
   void Place(int reel);
   void ShowGrid(int reel);
-  void DrawLine(int cell, Direction direction);
+  void DrawLine(const SlotLine& line);
   void ClearShown();
 
   View view_;
   std::array<ReelState, 3> state_{};
   SlotmachineLogic::Grid grid_{};
   std::array<bool, 9> marked_{};
-  std::vector<std::pair<int, Direction>> pendingLines_;
+  const SlotmachineLogic* result_ = nullptr;
   std::vector<int> symbolPool_;
   float time_ = 0;
   float autoStopAt_ = 0;

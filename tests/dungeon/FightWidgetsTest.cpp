@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "config/characters/FightSkillEntry.h"
+#include "dungeon/fight/CharStatusUI.h"
+#include "dungeon/fight/Fader.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+
+class FightWidgetsTest : public testing::Test {
+ protected:
+  FightWidgetsTest() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {}
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Step(kFrame);
+  }
+
+  Engine engine;
+  Box screen;
+};
+
+TEST_F(FightWidgetsTest, AFadeInStartsTheFightAtOnceUnderACurtainThatClearsInItsTime) {
+  Image& curtain = screen.Solid("Curtain", Color::Black());
+  Fader& fader = screen.Add<Fader>(curtain);
+  bool started = false;
+  fader.StartFadein(3, [&] { started = true; });
+  EXPECT_TRUE(started);
+  EXPECT_FLOAT_EQ(fader.CurrentColor().a, 1);
+  Run(3.1f);
+  EXPECT_FLOAT_EQ(fader.CurrentColor().a, 0);
+}
+
+TEST_F(FightWidgetsTest, AStageFadeIsBlackWhenItCallsBackAndClearAfterIt) {
+  Image& curtain = screen.Solid("Curtain", Color::Black());
+  Fader& fader = screen.Add<Fader>(curtain);
+  curtain.SetEnabled(false);
+  float alphaAtBlack = -1;
+  fader.StartFade(2, 3, [&] { alphaAtBlack = fader.CurrentColor().a; });
+  Run(2);
+  EXPECT_LT(fader.CurrentColor().a, 0.05f);
+  Run(1.6f);
+  EXPECT_FLOAT_EQ(alphaAtBlack, 1);
+  Run(1.6f);
+  EXPECT_FALSE(curtain.IsEnabled());
+}
+
+TEST_F(FightWidgetsTest, CoveringAtOnceDropsTheRunningFadeAndItsCallback) {
+  Image& curtain = screen.Solid("Curtain", Color::Black());
+  Fader& fader = screen.Add<Fader>(curtain);
+  int calls = 0;
+  fader.StartFade(2, 3, [&] { ++calls; });
+  Run(2.5f);
+  fader.SetFadeOut();
+  Run(5);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(curtain.IsEnabled());
+  EXPECT_FLOAT_EQ(fader.CurrentColor().a, 1);
+}
+
+TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
+  const Box status = screen.Column("Status");
+  const Widget<Slider> hp = status.Bar("Hp", BarStyle::Red);
+  CharStatusUI& widget = status.Add<CharStatusUI>(CharStatusUI::View{*hp, status.Row("Skills").Ui()});
+  FightSkillEntry skill;
+  skill.UniqNumber = 11;
+
+  widget.ActiveSkill(skill);
+  widget.InActiveSkill(skill);
+  Run(0.2f);
+  widget.ActiveSkill(skill);
+  Run(1);
+  EXPECT_EQ(widget.SkillIconCount(), 1);
+
+  widget.InActiveSkill(skill);
+  Run(CharStatusUI::kIconFadeSeconds + 0.1f);
+  EXPECT_EQ(widget.SkillIconCount(), 0);
+}
+
+}  // namespace
+}  // namespace morvane
