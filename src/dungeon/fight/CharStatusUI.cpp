@@ -15,8 +15,9 @@ namespace morvane {
 namespace {
 
 constexpr float kIconSize = 36;
-// Above the head, in canvas units.
-constexpr float kRaise = 34;
+// Above the head's bone, which sits at the neck: in world units, then in canvas units.
+constexpr float kAboveHead = 0.62f;
+constexpr float kRaise = 20;
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void CharStatusUI::LateUpdate() {
   if (const CharLogic* logic = control->Logic(); logic && logic->MaxHp() > 0) {
     view_.hp.SetValue(static_cast<float>(logic->Hp()) / static_cast<float>(logic->MaxHp()));
   }
-  const Vec2 head = camera_->WorldToCanvas(control->HeadPosition());
+  const Vec2 head = camera_->WorldToCanvas(control->HeadPosition() + Vec2{0, kAboveHead});
   Object().Ui()->MoveToCanvasPoint(head - Vec2{0, kRaise});
 }
 

@@ -6,7 +6,7 @@
 #include "dungeon/fight/CharSkeletonAnimation.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightView.h"
-#include "engine/audio/Audio.h"
+#include "frame/audio/AudioFx.h"
 #include "engine/base/Log.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/world/WorldSprite.h"
@@ -128,7 +128,7 @@ void FightCharControl::OnEvent(ICharAnimation& /*animation*/, std::string_view e
     const int resId = logic->ResId();
     logic->OnAnimationEventAttack();
     const std::string sound = !player ? "fx/attack1" : fmt::format("fx/{}{}", skill ? "skill" : "attack", resId);
-    Engine::Current().Service<Audio>().PlayEffect(sound, 1);
+    AudioFx::Instance()->PlayClip(sound, 1);
   }
 }
 

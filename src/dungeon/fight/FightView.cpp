@@ -197,8 +197,9 @@ void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
 }
 
 void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size) {
-  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Anchor(0, 0).Tint(color);
+  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Anchor(0, 0);
   number->EditStyle().size = size;
+  number->EditStyle().color = color;
   const Vec2 jitter{Random::Cosmetic().Range(-14.0f, 14.0f), 0};
   const Vec2 from = WorldToCanvas(world) + jitter;
   number.Ui().MoveToCanvasPoint(from);

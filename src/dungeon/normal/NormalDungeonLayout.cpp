@@ -77,8 +77,9 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 }  // namespace
 
 void BuildNormalDungeonScene(SceneObject& root) {
+  NormalDungeonScene& scene = root.Add<NormalDungeonScene>();
   SceneObject& world = root.CreateChild("World");
-  const Box screen = Canvas::Create(root, "Canvas").Object();
+  const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Width(kReferenceSize.x).Gap(0);
 
@@ -141,7 +142,7 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   CanvasGroup& missionGroup = mission.Group();
-  root.Add<NormalDungeonScene>(NormalDungeonScene::View{
+  scene.SetView(NormalDungeonScene::View{
       .fight = fightView,
       .fader = fader,
       .reels = reels,

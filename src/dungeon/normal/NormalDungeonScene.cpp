@@ -6,7 +6,9 @@
 #include "dungeon/fight/FightView.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/SlotReels.h"
-#include "engine/audio/Audio.h"
+#include "frame/audio/AudioFx.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/context/AppContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
@@ -14,9 +16,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSystem.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/scene/LoadingScene.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
@@ -39,20 +41,26 @@ std::string_view DropSprite(const FightDropItemInfo& item) {
 
 NormalDungeonScene::~NormalDungeonScene() = default;
 
+void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(kSceneName)); }
+
 void NormalDungeonScene::OnStart() {
+  QORSceneLogic::OnStart();
+  if (!view_) return;
   host_ = Engine::Current().FindService<IDungeonHost>();
   BindButtons();
   // A slow clock must never survive a scene.
   QORTime::SetTimeScale(1);
-  Engine::Current().Service<Audio>().PlayMusic("bgm/fight");
+  if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
+    music->PlayAudio("bgm/fight");
+  }
   if (!host_) {
     LogError("The normal dungeon has no host to fight for");
     return;
   }
   fight_ = std::make_unique<NormalFight>(host_->Services());
   NormalFight& fight = *fight_;
-  fight.Init(view_.fight);
-  view_.fight.Init(fight.Simulation());
+  fight.Init(view_->fight);
+  view_->fight.Init(fight.Simulation());
   if (!fight.Prepare(host_->MainHeroId())) {
     LogError("The normal dungeon has no hero to fight with");
     return;
@@ -73,10 +81,10 @@ void NormalDungeonScene::OnStart() {
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
   fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
 
-  view_.input.Init(fight.SlotInput());
-  fight.SlotInput().Init(&view_.input, &view_.reels);
+  view_->input.Init(fight.SlotInput());
+  fight.SlotInput().Init(&view_->input, &view_->reels);
   fight.SlotInput().OnStartUp();
-  view_.fader.StartFadein(kStartFadeSeconds, [this] {
+  view_->fader.StartFadein(kStartFadeSeconds, [this] {
     if (fight_) fight_->StartGame();
   });
   RefreshCounters();
@@ -84,27 +92,28 @@ void NormalDungeonScene::OnStart() {
 }
 
 void NormalDungeonScene::OnDestroy() {
+  QORSceneLogic::OnDestroy();
   // The boss entrance may have slowed the clock; the next scene starts at normal speed whatever happens here.
   if (Engine::Exists()) QORTime::SetTimeScale(1);
   if (fight_) fight_->DoCleanupCurrentGame();
 }
 
 void NormalDungeonScene::BindButtons() {
-  view_.pause.action = [this] { OnBackKey(); };
-  view_.skill.action = [this] {
+  view_->pause.action = [this] { OnBackKey(); };
+  view_->skill.action = [this] {
     const HeroCharLogic* hero = fight_ ? fight_->Hero() : nullptr;
     const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
     if (skill && skill->OnFireReday && !gameOver_ && !gamePaused_) fight_->OnClickActiveTypeSkill(skill->UniqNumber);
   };
-  view_.dialogs.exitStay.action = [this] {
-    view_.dialogs.exitPopup.Object().SetActive(false);
+  view_->dialogs.exitStay.action = [this] {
+    view_->dialogs.exitPopup.Object().SetActive(false);
     if (!resultSent_) SetGamePaused(false);
   };
-  view_.dialogs.exitLeave.action = [this] {
-    view_.dialogs.exitPopup.Object().SetActive(false);
+  view_->dialogs.exitLeave.action = [this] {
+    view_->dialogs.exitPopup.Object().SetActive(false);
     OnShowGameResultPopDialog();
   };
-  view_.dialogs.resultExit.action = [this] { OnExitFightScene(); };
+  view_->dialogs.resultExit.action = [this] { OnExitFightScene(); };
 }
 
 void NormalDungeonScene::FixedUpdate() {
@@ -117,17 +126,17 @@ void NormalDungeonScene::FixedUpdate() {
 }
 
 void NormalDungeonScene::Update() {
-  if (UiSystem::Current().BackKeyPressed()) OnBackKey();
+  QORSceneLogic::Update();
   if (!fight_ || gameOver_ || gamePaused_) return;
   fight_->Update(QORTime::DeltaTime());
   const HeroCharLogic* hero = fight_->Hero();
-  if (hero) view_.counters.score.SetText(FormatAmount(static_cast<int64_t>(hero->ExtraAttackDamage())));
+  if (hero) view_->counters.score.SetText(FormatAmount(static_cast<int64_t>(hero->ExtraAttackDamage())));
   const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
   const bool ready = skill && skill->OnFireReday;
-  view_.skill.SetInteractable(ready);
-  view_.skillReady.Object().SetActive(ready);
+  view_->skill.SetInteractable(ready);
+  view_->skillReady.Object().SetActive(ready);
   if (!missionShowing_) {
-    view_.mission.time.SetText(FormatText("{0:0}s", std::ceil(std::max(0.0f, fight_->SlotMissions().RefreshTime()))));
+    view_->mission.time.SetText(FormatText("{0:0}s", std::ceil(std::max(0.0f, fight_->SlotMissions().RefreshTime()))));
   }
 }
 
@@ -135,7 +144,7 @@ void NormalDungeonScene::OnGameStateChanged() {
   if (gameOver_ || !fight_) return;
   switch (fight_->Simulation().GameState()) {
     case FightViewLogicState::StageChange:
-      view_.fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
+      view_->fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
         if (fight_ && !gameOver_) fight_->CompleteStageChange();
         RefreshCounters();
       });
@@ -159,10 +168,10 @@ void NormalDungeonScene::OnCharStateChanged(const CharLogic& character, CharStat
 
 Routine NormalDungeonScene::BossEntrance() {
   QORTime::SetTimeScale(kBossSlowScale);
-  CanvasGroup* warning = &view_.bossWarning;
+  CanvasGroup* warning = &view_->bossWarning;
   warning->Object().SetActive(true);
   warning->SetAlpha(0);
-  Engine::Current().Service<Audio>().PlayEffect("fx/underground_item");
+  AudioFx::Instance()->PlayClip("fx/underground_item", 1);
   co_await Tween::Fade(warning, 1.0f, 0.3f);
   co_await Seconds{kBossSlowSeconds - 0.3f};
   QORTime::SetTimeScale(1);
@@ -172,10 +181,10 @@ Routine NormalDungeonScene::BossEntrance() {
 }
 
 Vec2 NormalDungeonScene::FieldPoint(int charId) const {
-  if (const FightCharControl* control = view_.fight.CharacterOf(charId)) {
-    return view_.fight.WorldToCanvas(control->HeadPosition());
+  if (const FightCharControl* control = view_->fight.CharacterOf(charId)) {
+    return view_->fight.WorldToCanvas(control->HeadPosition());
   }
-  return view_.flyLayer.CanvasCenter();
+  return view_->flyLayer.CanvasCenter();
 }
 
 void NormalDungeonScene::OnGain(const FightGain& gain) {
@@ -183,25 +192,25 @@ void NormalDungeonScene::OnGain(const FightGain& gain) {
   const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
   switch (gain.Type) {
     case PossessionType::Gold:
-      FlyIcons(from, kGoldIcon, icons, 1, view_.goldTarget);
-      Engine::Current().Service<Audio>().PlayEffect("fx/get_coin", 1);
+      FlyIcons(from, kGoldIcon, icons, 1, view_->goldTarget);
+      AudioFx::Instance()->PlayClip("fx/get_coin", 1);
       break;
-    case PossessionType::Jewel: FlyIcons(from, kJewelIcon, icons, 1.5f, view_.jewelTarget); break;
-    default: FlyIcons(from, "fight/fx/timepiece", icons, 1, view_.jewelTarget); break;
+    case PossessionType::Jewel: FlyIcons(from, kJewelIcon, icons, 1.5f, view_->jewelTarget); break;
+    default: FlyIcons(from, "fight/fx/timepiece", icons, 1, view_->jewelTarget); break;
   }
 }
 
 void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharId) {
   // A drop of a monster already gone is only recorded.
-  if (!view_.fight.CharacterOf(fromCharId)) return;
+  if (!view_->fight.CharacterOf(fromCharId)) return;
   const float scale = item.TypeId == RewardItemType::SoulStone ? 2.0f : 1.2f;
-  FlyIcons(FieldPoint(fromCharId), DropSprite(item), 1, scale, view_.counters.medal.Ui());
+  FlyIcons(FieldPoint(fromCharId), DropSprite(item), 1, scale, view_->counters.medal.Ui());
 }
 
 void NormalDungeonScene::FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target) {
   constexpr int kMostIcons = 12;
   for (int i = 0; i < std::min(count, kMostIcons); ++i) {
-    const Box icon = Box(view_.flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating().Anchor(0, 0);
+    const Box icon = Box(view_->flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating().Anchor(0, 0);
     const Vec2 scatter{Random::Cosmetic().Range(-30.0f, 30.0f), Random::Cosmetic().Range(-30.0f, 10.0f)};
     icon.Ui().MoveToCanvasPoint(from);
     StartRoutine(FlyIcon(icon.Object(), from + scatter, target.CanvasCenter(), kIconStagger * static_cast<float>(i)));
@@ -232,10 +241,10 @@ void NormalDungeonScene::OnMissionCompleted(FightSlotMissions::Mission mission) 
 
 Routine NormalDungeonScene::ShowMissionDone(FightSlotMissions::Mission mission) {
   missionShowing_ = true;
-  view_.mission.time.SetText(Tr("fight/mission done"));
-  Engine::Current().Service<Audio>().PlayEffect("fx/slot_success");
-  co_await Tween::Scale(view_.mission.panel.Object(), 1.15f, 0.2f, Ease::OutBack);
-  co_await Tween::Scale(view_.mission.panel.Object(), 1.0f, 0.2f);
+  view_->mission.time.SetText(Tr("fight/mission done"));
+  AudioFx::Instance()->PlayClip("fx/slot_success", 1);
+  co_await Tween::Scale(view_->mission.panel.Object(), 1.15f, 0.2f, Ease::OutBack);
+  co_await Tween::Scale(view_->mission.panel.Object(), 1.0f, 0.2f);
   co_await Seconds{kMissionShowSeconds};
   missionShowing_ = false;
   if (!fight_ || gameOver_) co_return;
@@ -247,20 +256,20 @@ Routine NormalDungeonScene::ShowMissionDone(FightSlotMissions::Mission mission) 
 void NormalDungeonScene::RefreshMission() {
   if (!fight_) return;
   const FightSlotMissions::Mission& mission = fight_->SlotMissions().CurrentMission();
-  view_.mission.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
-  view_.mission.stone.SetSprite(StoneSprite(mission.nineStoneId));
-  view_.mission.reward.SetText(FormatText("+{0:N0}", mission.rewardCount));
+  view_->mission.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
+  view_->mission.stone.SetSprite(StoneSprite(mission.nineStoneId));
+  view_->mission.reward.SetText(FormatText("+{0:N0}", mission.rewardCount));
 }
 
 void NormalDungeonScene::RefreshCounters() {
   if (!fight_) return;
   FightData& record = fight_->CurrentFightData();
-  view_.counters.gold.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
-  view_.counters.jewel.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
-  view_.counters.medal.SetText(FormatAmount(record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
-  view_.counters.stage.SetText(Translations::Instance().Format("fight/stage", record.CurrentStage,
+  view_->counters.gold.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.jewel.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.medal.SetText(FormatAmount(record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.stage.SetText(Translations::Instance().Format("fight/stage", record.CurrentStage,
                                                                std::max(1, record.CurrentSubStage)));
-  view_.counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
+  view_->counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
 }
 
 void NormalDungeonScene::SetGamePaused(bool paused) {
@@ -269,20 +278,26 @@ void NormalDungeonScene::SetGamePaused(bool paused) {
   if (fight_) fight_->SetGamePaused(paused);
 }
 
+bool NormalDungeonScene::OnBackBtn() {
+  if (QORSceneLogic::OnBackBtn()) return true;
+  OnBackKey();
+  return true;
+}
+
 void NormalDungeonScene::OnBackKey() {
-  if (view_.dialogs.exitPopup.Object().IsActive()) {
-    view_.dialogs.exitPopup.Object().SetActive(false);
+  if (view_->dialogs.exitPopup.Object().IsActive()) {
+    view_->dialogs.exitPopup.Object().SetActive(false);
     if (!resultSent_) SetGamePaused(false);
     return;
   }
-  if (view_.dialogs.result.Object().IsActive()) {
+  if (view_->dialogs.result.Object().IsActive()) {
     if (resultReply_) OnExitFightScene();
     return;
   }
   // Once the run has ended the back key only leaves, after the server's reply.
   if (gameOver_ || resultSent_) return OnExitFightScene();
   SetGamePaused(true);
-  view_.dialogs.exitPopup.Object().SetActive(true);
+  view_->dialogs.exitPopup.Object().SetActive(true);
 }
 
 void NormalDungeonScene::OnGameOver() {
@@ -299,18 +314,18 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   SetGamePaused(true);
   fight_->CalcResult();
   const FightData& record = fight_->CurrentFightData();
-  view_.dialogs.resultStatus.SetText(Tr("fight/result/sending"));
-  view_.dialogs.resultExit.SetInteractable(false);
-  view_.dialogs.result.Object().SetActive(true);
-  view_.dialogs.resultStage.SetText(FormatAmount(record.CurrentStage));
+  view_->dialogs.resultStatus.SetText(Tr("fight/result/sending"));
+  view_->dialogs.resultExit.SetInteractable(false);
+  view_->dialogs.result.Object().SetActive(true);
+  view_->dialogs.resultStage.SetText(FormatAmount(record.CurrentStage));
   StartRoutine(CountUpResult());
   if (!host_) return;
   host_->SendNormalDungeonResult(record, Bind(this, [this](bool ok) {
     if (resultReply_) return;
     resultReply_ = true;
     resultError_ = !ok;
-    view_.dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
-    view_.dialogs.resultExit.SetInteractable(true);
+    view_->dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
+    view_->dialogs.resultExit.SetInteractable(true);
   }));
 }
 
@@ -321,9 +336,9 @@ Routine NormalDungeonScene::CountUpResult() {
   const int gold = record.GainedPossessionOf(PossessionType::Gold) + record.ResultGold;
   const int medals = record.GainedPossessionOf(PossessionType::HeroMedal) + record.ReslutHeroMedal;
   co_await Tween::Run(kCountUpSeconds, Ease::OutQuad, [this, kills, gold, medals](float t) {
-    view_.dialogs.resultKills.SetText(FormatAmount(RoundToInt(static_cast<float>(kills) * t)));
-    view_.dialogs.resultGold.SetText(FormatAmount(RoundToInt(static_cast<float>(gold) * t)));
-    view_.dialogs.resultMedals.SetText(FormatAmount(RoundToInt(static_cast<float>(medals) * t)));
+    view_->dialogs.resultKills.SetText(FormatAmount(RoundToInt(static_cast<float>(kills) * t)));
+    view_->dialogs.resultGold.SetText(FormatAmount(RoundToInt(static_cast<float>(gold) * t)));
+    view_->dialogs.resultMedals.SetText(FormatAmount(RoundToInt(static_cast<float>(medals) * t)));
   });
 }
 

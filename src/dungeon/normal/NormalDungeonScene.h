@@ -5,9 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "engine/scene/Component.h"
 #include "fight/run/NormalFight.h"
+#include "frame/scene/QORSceneLogic.h"
 
 namespace morvane {
 
@@ -22,7 +23,7 @@ class Label;
 class SlotReels;
 class UiRect;
 
-class NormalDungeonScene final : public Component {
+class NormalDungeonScene final : public QORSceneLogic {
  public:
   static constexpr float kStartFadeSeconds = 3;
   static constexpr float kStageFadeDelay = 2;
@@ -80,8 +81,12 @@ class NormalDungeonScene final : public Component {
     Dialogs dialogs;
   };
 
-  explicit NormalDungeonScene(View view) : view_(view) {}
+  static constexpr std::string_view kSceneName = "NormalDungeon";
+
   ~NormalDungeonScene() override;
+  void SetView(View view) { view_.emplace(view); }
+  // Leaves `fromScene` for this one through the loading scene.
+  static void Load(SceneLogic* fromScene);
 
   // The exit popup's "leave": ends the run by sending its result.
   void OnShowGameResultPopDialog();
@@ -99,6 +104,7 @@ class NormalDungeonScene final : public Component {
   void FixedUpdate() override;
   void Update() override;
   void OnDestroy() override;
+  bool OnBackBtn() override;
 
  private:
   void BindButtons();
@@ -119,7 +125,7 @@ class NormalDungeonScene final : public Component {
   Routine ShowMissionDone(FightSlotMissions::Mission mission);
   Routine CountUpResult();
 
-  View view_;
+  std::optional<View> view_;
   IDungeonHost* host_ = nullptr;
   std::unique_ptr<NormalFight> fight_;
   bool gamePaused_ = false;

@@ -1,0 +1,112 @@
+#include "dungeon/normal/NormalDungeonScene.h"
+
+#include <gtest/gtest.h>
+
+#include "dungeon/DungeonHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiRect.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/ButtonControl.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kSceneFrame = 1.0f / 30;
+
+// A player with one hero, and a server whose reply comes when the test says so.
+class TestHost final : public IDungeonHost {
+ public:
+  TestHost() : player_(ShippedConfig()) { player_.OwnHero(1, 5); }
+
+  FightServices Services() override { return player_.Services(); }
+  int MainHeroId() const override { return 1; }
+  void SendNormalDungeonResult(const FightData&, std::function<void(bool)> done) override {
+    ++sends;
+    pending = std::move(done);
+  }
+  void OnExitFightScene() override { ++exits; }
+
+  int sends = 0;
+  int exits = 0;
+  std::function<void(bool)> pending;
+
+ private:
+  SimulatedPlayer player_;
+};
+
+class NormalDungeonSceneTest : public testing::Test {
+ protected:
+  NormalDungeonSceneTest() {
+    auto made = std::make_unique<TestHost>();
+    host = made.get();
+    engine.Provide<IDungeonHost>(std::move(made));
+    engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+    engine.RegisterScene("Elsewhere", [](SceneObject&) {});
+    engine.LoadScene(NormalDungeonScene::kSceneName);
+    Run(1);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kSceneFrame) engine.Step(kSceneFrame);
+  }
+
+  NormalDungeonScene& Scene() { return *engine.SceneRoot().Get<NormalDungeonScene>(); }
+  bool IsOpen(std::string_view dialog) {
+    const SceneObject* found = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(dialog));
+    return found && found->IsActiveInHierarchy();
+  }
+  void Tap(std::string_view path) {
+    SceneObject* button = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(path));
+    ASSERT_NE(button, nullptr) << path;
+    button->Get<ButtonControl>()->action();
+  }
+
+  Engine engine;
+  TestHost* host = nullptr;
+};
+
+TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunNeverResumes) {
+  Run(6);
+  ASSERT_NE(Scene().Fight(), nullptr);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  EXPECT_TRUE(IsOpen("ExitPopupDialog"));
+  EXPECT_TRUE(Scene().Fight()->IsGamePaused());
+  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  EXPECT_EQ(host->sends, 1);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
+
+  // Before the reply the back key neither resumes the run nor offers the popup again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  Scene().OnExitFightScene();
+  Run(2);
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  EXPECT_TRUE(Scene().Fight()->IsGamePaused());
+  EXPECT_EQ(host->exits, 0);
+  EXPECT_EQ(host->sends, 1);
+
+  host->pending(true);
+  host->pending(true);  // A second reply changes nothing.
+  Tap("GameResultDialog/Window/Exit");
+  EXPECT_EQ(host->exits, 1);
+  EXPECT_EQ(host->sends, 1);
+}
+
+TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
+  NormalFight& fight = *Scene().Fight();
+  Scene().SetGamePaused(true);
+  const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(4);
+  EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+}
+
+TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack) {
+  QORTime::SetTimeScale(0.3f);
+  engine.LoadScene("Elsewhere");
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace morvane
