@@ -2,6 +2,9 @@
 
 #include "app/AppOptions.h"
 #include "config/GameData.h"
+#include "dungeon/NetDungeonHost.h"
+#include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/page/DungeonPageUI.h"
 #include "engine/scene/Engine.h"
 #include "frame/context/AppContext.h"
 #include "frame/context/AppServiceFactory.h"
@@ -87,6 +90,9 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
   engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
+  engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
+  engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+  engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
   WirePlatform(engine, options);
   RegisterStartScenes(engine);
   engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "fight/FightServices.h"
 
@@ -15,7 +16,8 @@ class IDungeonHost {
  public:
   virtual ~IDungeonHost() = default;
 
-  virtual FightServices Services() = 0;
+  // What a fight in the normal dungeon is played with, from its start; nothing while the game cannot fight.
+  virtual std::optional<FightServices> StartNormalDungeon() = 0;
   virtual int MainHeroId() const = 0;
   // Sends a finished normal run; `done` learns whether the server took it. Called once a run.
   virtual void SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) = 0;

@@ -19,7 +19,7 @@ class TestHost final : public IDungeonHost {
  public:
   TestHost() : player_(ShippedConfig()) { player_.OwnHero(1, 5); }
 
-  FightServices Services() override { return player_.Services(); }
+  std::optional<FightServices> StartNormalDungeon() override { return player_.Services(); }
   int MainHeroId() const override { return 1; }
   void SendNormalDungeonResult(const FightData&, std::function<void(bool)> done) override {
     ++sends;

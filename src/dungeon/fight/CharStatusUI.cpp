@@ -4,6 +4,9 @@
 
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -43,7 +46,9 @@ void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
     if (found->object) found->object->GetOrAdd<CanvasGroup>().SetAlpha(1);
     return;
   }
-  const Box icon = Box(view_.skills).Icon("Skill", "sprites/ui/icon/star", kIconSize).Tint(theme::kGold);
+  const std::string sprite = FormatText("sprites/skills/{0}", entry.UniqNumber);
+  const bool drawn = Engine::Current().Service<SpriteLibrary>().Exists(sprite);
+  const Box icon = Box(view_.skills).Icon("Skill", drawn ? std::string_view(sprite) : "sprites/ui/icon/star", kIconSize);
   icons_.push_back({entry.UniqNumber, icon.Object(), {}});
 }
 

@@ -19,8 +19,8 @@
 namespace morvane {
 namespace {
 
-// The ground's top edge, where the feet are, lies this far below the middle of the view.
-constexpr float kGroundBelowCentre = 1.55f;
+// The ground's top edge, where the feet are, lies this far above the bottom of the view.
+constexpr float kGroundAboveBottom = 0.75f;
 constexpr float kGroundHeight = 1.9f;
 constexpr float kSceneryHeight = 3.3f;
 constexpr float kCameraFollowRate = 7.0f;
@@ -130,11 +130,14 @@ void FightView::PlaceCamera(bool snap) {
   const float target = hero->Position() + kLookAhead;
   const float rate = std::min(1.0f, FrameDelta() * kCameraFollowRate);
   cameraObject.position.x = snap ? target : Lerp(cameraObject.position.x, target, rate);
-  cameraObject.position.y = kGroundBelowCentre;
+  cameraObject.position.y = camera_->HalfHeight() - kGroundAboveBottom;
 }
 
 void FightView::LateUpdate() {
+  const float fieldHeight = view_.overlay.Size().y;
+  if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
   PlaceCamera(false);
+  const float groundBelowCentre = camera_->HalfHeight() - kGroundAboveBottom;
   const float width = camera_->HalfWidth() * 2;
   const float height = camera_->HalfHeight() * 2;
   const float x = camera_->Object().position.x;
@@ -143,13 +146,15 @@ void FightView::LateUpdate() {
     SceneObject& object = layer.sprite->Object();
     if (i == 0) {
       layer.sprite->size = Vec2{width, kGroundHeight};
-      object.position = {0, -kGroundBelowCentre - kGroundHeight / 2 + 0.28f};
+      object.position = {0, -groundBelowCentre - kGroundHeight / 2 + 0.28f};
     } else if (i == kLayerCount - 1) {
-      layer.sprite->size = Vec2{width, height};
+      // The sky keeps its shape and covers the view.
+      const float skyWidth = std::max(width, height * 2);
+      layer.sprite->size = Vec2{skyWidth, skyWidth / 2};
       object.position = {0, 0};
     } else {
       layer.sprite->size = Vec2{width * 1.4f, kSceneryHeight};
-      object.position = {0, -kGroundBelowCentre + kSceneryHeight / 2 + 0.1f};
+      object.position = {0, -groundBelowCentre + kSceneryHeight / 2 + 0.1f};
     }
     const float span = layer.sprite->size->x;
     layer.sprite->scroll = layer.scrolls ? x * layer.speed / span : 0;

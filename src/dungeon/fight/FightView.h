@@ -21,7 +21,9 @@ class WorldSprite;
 class FightView final : public Component, public IFightView {
  public:
   static constexpr int kLayerCount = 4;
+  // Half of what the camera sees upwards in a field of the design's height; a taller field sees more, at one scale.
   static constexpr float kHalfHeight = 2.3f;
+  static constexpr float kDesignHeight = 716;
   // How far ahead of the hero the camera looks.
   static constexpr float kLookAhead = 1.2f;
   static constexpr float kNumberSeconds = 0.9f;

@@ -14,7 +14,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kFieldHeight = 716;
+constexpr float kControlsHeight = 564;
 constexpr float kCounterWidth = 150;
 
 Label& Counter(Box row, std::string name, std::string_view icon) {
@@ -67,8 +67,8 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   };
   Label& stage = line("Stage", Tr("fight/result/stage"), "sprites/ui/icon/star");
   Label& kills = line("Kills", Tr("fight/result/kills"), "fight/fx/burst");
-  Label& gold = line("Gold", Tr("fight/result/gold"), "fight/fx/coin");
-  Label& medals = line("Medals", Tr("fight/result/medals"), "fight/fx/medal");
+  Label& gold = line("Gold", Tr("fight/result/gold"), "sprites/lobby/currency/gold");
+  Label& medals = line("Medals", Tr("fight/result/medals"), "sprites/lobby/currency/medal");
   Label& status = window.Text("Status", "", TextRole::Caption);
   const Widget<ButtonControl> exitButton = window.Button("Exit", Tr("fight/result/exit"), ButtonStyle::Primary);
   return {exit.Ui(), leave, stay, result.Ui(), stage, kills, gold, medals, status, exitButton};
@@ -81,21 +81,21 @@ void BuildNormalDungeonScene(SceneObject& root) {
   SceneObject& world = root.CreateChild("World");
   const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = screen.Column("Page").Width(kReferenceSize.x).Gap(0);
+  const Box page = screen.Column("Page").Gap(0);
 
   // The field, with its widgets, counters and curtain.
-  const Box field = page.Stack("Field").Height(kFieldHeight).Clip();
+  const Box field = page.Stack("Field").Grow().Clip();
   CameraView& cameraView = field.Add<CameraView>();
   const Box overlay = field.Stack("FieldUI");
   const Box statusRoot = overlay.Stack("Statuses");
   FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
   cameraView.SetCamera(&fightView.FieldCamera());
 
-  const Box hud = field.Column("Hud").Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
+  const Box hud = field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
   const Box top = hud.Row("Top").Gap(8);
-  Label& gold = Counter(top, "Gold", "fight/fx/coin");
-  Label& jewel = Counter(top, "Jewel", "fight/fx/jewel");
-  Label& medal = Counter(top, "Medal", "fight/fx/medal");
+  Label& gold = Counter(top, "Gold", "sprites/lobby/currency/gold");
+  Label& jewel = Counter(top, "Jewel", "sprites/lobby/currency/jewel");
+  Label& medal = Counter(top, "Medal", "sprites/lobby/currency/medal");
   top.Spacer();
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
@@ -112,7 +112,12 @@ void BuildNormalDungeonScene(SceneObject& root) {
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
-  const Box controls = page.Panel("Controls", PanelStyle::Window).AsRow().Grow().Padding(20).Gap(14);
+  const Box controls = page.Panel("Controls", PanelStyle::Window)
+                           .AsRow()
+                           .Size(kReferenceSize.x, kControlsHeight)
+                           .AnchorX(0.5f)
+                           .Padding(20)
+                           .Gap(14);
   const Box left = controls.Column("Left").Gap(10);
   const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(8);
   mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(96);

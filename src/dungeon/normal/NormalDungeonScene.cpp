@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -24,8 +25,9 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kGoldIcon = "fight/fx/coin";
-constexpr std::string_view kJewelIcon = "fight/fx/jewel";
+constexpr std::string_view kGoldIcon = "sprites/lobby/currency/gold";
+constexpr std::string_view kJewelIcon = "sprites/lobby/currency/jewel";
+constexpr std::string_view kTimePieceIcon = "sprites/lobby/currency/timepiece";
 constexpr float kIconSize = 44;
 constexpr float kIconStagger = 0.06f;
 constexpr float kMissionShowSeconds = 1.6f;
@@ -33,8 +35,11 @@ constexpr float kCountUpSeconds = 1.2f;
 
 std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
 
-std::string_view DropSprite(const FightDropItemInfo& item) {
-  return item.TypeId == RewardItemType::SoulStone ? "fight/fx/soulstone" : "fight/fx/item";
+std::string DropSprite(const FightDropItemInfo& item) {
+  std::string path;
+  if (item.TypeId == RewardItemType::SoulStone) path = FormatText("sprites/heroes/soul/{0}", item.TypeDefID);
+  if (item.TypeId == RewardItemType::PartsConsumItem) path = FormatText("sprites/items/material/{0}", item.TypeDefID);
+  return Engine::Current().Service<SpriteLibrary>().Exists(path) ? path : "fight/fx/item";
 }
 
 }  // namespace
@@ -53,11 +58,12 @@ void NormalDungeonScene::OnStart() {
   if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
     music->PlayAudio("bgm/fight");
   }
-  if (!host_) {
-    LogError("The normal dungeon has no host to fight for");
+  const std::optional<FightServices> services = host_ ? host_->StartNormalDungeon() : std::nullopt;
+  if (!services) {
+    LogError("The normal dungeon has nothing to fight with");
     return;
   }
-  fight_ = std::make_unique<NormalFight>(host_->Services());
+  fight_ = std::make_unique<NormalFight>(*services);
   NormalFight& fight = *fight_;
   fight.Init(view_->fight);
   view_->fight.Init(fight.Simulation());
@@ -196,7 +202,7 @@ void NormalDungeonScene::OnGain(const FightGain& gain) {
       AudioFx::Instance()->PlayClip("fx/get_coin", 1);
       break;
     case PossessionType::Jewel: FlyIcons(from, kJewelIcon, icons, 1.5f, view_->jewelTarget); break;
-    default: FlyIcons(from, "fight/fx/timepiece", icons, 1, view_->jewelTarget); break;
+    default: FlyIcons(from, kTimePieceIcon, icons, 1, view_->jewelTarget); break;
   }
 }
 

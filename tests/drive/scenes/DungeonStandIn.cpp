@@ -22,7 +22,7 @@ class StandInDungeonHost final : public IDungeonHost, public Tracked {
     player_.AutoSpin = true;
   }
 
-  FightServices Services() override { return player_.Services(); }
+  std::optional<FightServices> StartNormalDungeon() override { return player_.Services(); }
   int MainHeroId() const override { return kHero; }
   int Gold() const { return player_.Gold; }
 
@@ -46,7 +46,9 @@ class StandInDungeonHost final : public IDungeonHost, public Tracked {
 };
 
 void BuildDungeonLobby(SceneObject& root) {
-  const auto* host = dynamic_cast<StandInDungeonHost*>(Engine::Current().FindService<IDungeonHost>());
+  Engine& engine = Engine::Current();
+  auto* host = dynamic_cast<StandInDungeonHost*>(engine.FindService<IDungeonHost>());
+  if (!host) host = &static_cast<StandInDungeonHost&>(engine.Provide<IDungeonHost>(std::make_unique<StandInDungeonHost>()));
   const Box screen = Canvas::Create(root, "Canvas").Object();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box window = screen.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
@@ -58,9 +60,7 @@ void BuildDungeonLobby(SceneObject& root) {
 }  // namespace
 
 void InstallDungeonStandIn(Engine& engine) {
-  if (!engine.FindService<IDungeonHost>()) engine.Provide<IDungeonHost>(std::make_unique<StandInDungeonHost>());
   engine.RegisterScene("DungeonLobby", BuildDungeonLobby);
-  engine.RegisterScene("NormalDungeon", BuildNormalDungeonScene);
 }
 
 }  // namespace morvane

@@ -256,24 +256,6 @@ def effects():
     svg.fill("M8 88Q128 -20 248 88Q128 20 8 88Z", svg.linear(("#ffffff", 0.95), ("#9ad8ff", 0.2)))
     out["slash"] = svg
     svg = Svg(64, 64)
-    svg.shape(circle(32, 32, 26), GOLD, 3).fill(circle(32, 32, 18), "none", 1, dark(GOLD, 0.3), 2.5)
-    svg.fill(rect(28, 22, 8, 20, 2), dark(GOLD, 0.25))
-    out["coin"] = svg.shine("M12 26Q32 6 52 26Q32 16 12 26Z", 0.6)
-    svg = Svg(64, 64)
-    svg.gem(32, 32, 28, "#3dd8e0", 3)
-    out["jewel"] = svg
-    svg = Svg(64, 64)
-    svg.shape("M16 6L48 6L48 12Q48 28 36 32Q48 36 48 52L48 58L16 58L16 52Q16 36 28 32Q16 28 16 12Z", "#b58aff", 3)
-    svg.fill("M22 48Q32 38 42 48L42 54L22 54Z", GOLD)
-    out["timepiece"] = svg
-    svg = Svg(64, 64)
-    svg.fill(poly((20, 4), (32, 20), (44, 4)), "#d9404a", 1, INK, 2.5)
-    svg.shape(circle(32, 38, 20), GOLD, 3).fill(star(32, 38, 12, 5, 5), light(GOLD), 1, INK, 2)
-    out["medal"] = svg
-    svg = Svg(64, 64)
-    svg.shape("M32 4L56 14Q58 44 32 60Q6 44 8 14Z", "#e05aff", 3).fill(circle(32, 30, 9), WHITE, 0.8)
-    out["soulstone"] = svg
-    svg = Svg(64, 64)
     svg.shape(rect(8, 18, 48, 40, 6), "#b5763a", 3).shape(rect(6, 12, 52, 14, 4), GOLD, 3)
     out["item"] = svg
     return out

@@ -1,0 +1,49 @@
+#include "dungeon/NetDungeonHost.h"
+
+#include "config/GameData.h"
+#include "engine/base/Log.h"
+#include "fight/record/FightData.h"
+#include "fight/run/NetFightPlayer.h"
+#include "frame/context/AppContext.h"
+#include "frame/scene/SceneLogic.h"
+#include "lobby/MainScene.h"
+#include "net/client/NetClientLogic.h"
+
+namespace morvane {
+
+NetDungeonHost::NetDungeonHost() = default;
+NetDungeonHost::~NetDungeonHost() = default;
+
+std::optional<FightServices> NetDungeonHost::StartNormalDungeon() {
+  NetClientLogic* net = AppContext::NetLogic();
+  GameData* data = AppContext::GameConfigData();
+  if (!net || !data) {
+    LogError("A fight needs the network service and the game data");
+    return std::nullopt;
+  }
+  net->OnStartupFightScene(DungeonIds::NormalDungeon);
+  net->OnEnterFightScene(DungeonIds::NormalDungeon);
+  player_ = std::make_unique<NetFightPlayer>(*net, data->GameOption().EnableAutoSpin);
+  return FightServices{*data, *player_, noAchievements_};
+}
+
+int NetDungeonHost::MainHeroId() const {
+  const NetClientLogic* net = AppContext::NetLogic();
+  return net ? net->GetMainSelectedHeroCharNum() : 0;
+}
+
+void NetDungeonHost::SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return done(false);
+  net->ExecuteFightNormalDungeonResultAsync(record, std::move(done));
+}
+
+void NetDungeonHost::OnExitFightScene() {
+  if (NetClientLogic* net = AppContext::NetLogic()) {
+    net->OnCleanupFightScene(DungeonIds::NormalDungeon);
+    net->OnExitFightScene();
+  }
+  MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::NumValues);
+}
+
+}  // namespace morvane

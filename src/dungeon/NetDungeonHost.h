@@ -1,0 +1,28 @@
+// The game's own IDungeonHost: the signed-in player through NetClientLogic, the shipped configuration, the result
+// sent to the game server, and the lobby's home page afterwards.
+#pragma once
+
+#include <memory>
+
+#include "dungeon/DungeonHost.h"
+
+namespace morvane {
+
+class NetFightPlayer;
+
+class NetDungeonHost final : public IDungeonHost {
+ public:
+  NetDungeonHost();
+  ~NetDungeonHost() override;
+
+  std::optional<FightServices> StartNormalDungeon() override;
+  int MainHeroId() const override;
+  void SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) override;
+  void OnExitFightScene() override;
+
+ private:
+  std::unique_ptr<NetFightPlayer> player_;
+  IFightAchievements noAchievements_;
+};
+
+}  // namespace morvane

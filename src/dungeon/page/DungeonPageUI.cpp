@@ -1,0 +1,65 @@
+#include "dungeon/page/DungeonPageUI.h"
+
+#include "dungeon/normal/NormalDungeonScene.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/SceneLogic.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/DungeonRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kCardHeight = 420;
+constexpr float kPictureHeight = 240;
+
+}  // namespace
+
+void DungeonInfoUI::OnCreate() {
+  view_.enter.action = [this] { OnEnterDungeon(); };
+  view_.record.Object().SetActive(false);
+}
+
+void DungeonInfoUI::UpdateView() {
+  view_.name.SetText(Tr("common/normal dungeon"));
+  const NetClientLogic* net = AppContext::NetLogic();
+  const int64_t best = net ? net->NormalDungeonData().NumMaxKilled : 0;
+  view_.record.Object().SetActive(best > 0);
+  if (best > 0) view_.record.SetText(FormatText("{0} : {1:N0}", Tr("common/bestscore"), best));
+}
+
+void DungeonInfoUI::OnEnterDungeon() {
+  LogInfo(FormatText("OnEnterDungeon{0}", static_cast<int>(dungeon_)));
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net || entering_) return;
+  entering_ = true;
+  net->ExecuteEnterNormalDungeonAsync(Bind(this, [this](bool ok) {
+    entering_ = false;
+    if (ok) NormalDungeonScene::Load(SceneLogic::Current());
+  }));
+}
+
+void DungeonPageUI::OnShowPage(bool isCurrent) {
+  if (!isCurrent) return;
+  Object().ForEachInChildren<DungeonInfoUI>([](DungeonInfoUI& card) { card.UpdateView(); });
+}
+
+void BuildDungeonPage(Box page) {
+  page.Add<DungeonPageUI>();
+  const Box column = page.Column("Dungeons").Padding(theme::kMargin).Gap(theme::kGap);
+  const Box cards = ContentOf(column.List("List")).Gap(theme::kGap);
+  const Box card = cards.Panel("NormalDungeon", PanelStyle::Card).Height(kCardHeight).Gap(10);
+  card.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover).Height(kPictureHeight).Clip();
+  const Box texts = card.Row("Texts");
+  Label& name = texts.Text("Name", "", TextRole::Heading).Left().Grow();
+  Label& record = texts.Text("Record", "", TextRole::Caption).Right();
+  const Widget<ButtonControl> enter = card.Button("Enter", Tr("common/enter dungeon"), ButtonStyle::Positive);
+  card.Add<DungeonInfoUI>(DungeonIds::NormalDungeon, DungeonInfoUI::View{name, record, enter});
+}
+
+}  // namespace morvane

@@ -1,0 +1,49 @@
+// The lobby's home page: a card for each dungeon that can be played, with its picture, its name, the player's best
+// score and an enter button. Entering is a server operation; only its success loads the dungeon's scene, and a
+// press while the request is out does nothing.
+#pragma once
+
+#include <vector>
+
+#include "config/enums/Enums.h"
+#include "frame/layout/Box.h"
+#include "lobby/LobbyPageUI.h"
+
+namespace morvane {
+
+class ButtonControl;
+class Label;
+
+class DungeonInfoUI final : public Component {
+ public:
+  struct View {
+    Label& name;
+    Label& record;
+    ButtonControl& enter;
+  };
+
+  DungeonInfoUI(DungeonIds dungeon, View view) : dungeon_(dungeon), view_(view) {}
+
+  void UpdateView();
+  void OnEnterDungeon();
+  DungeonIds Dungeon() const { return dungeon_; }
+  bool IsEntering() const { return entering_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  DungeonIds dungeon_;
+  View view_;
+  bool entering_ = false;
+};
+
+class DungeonPageUI final : public LobbyPageUI {
+ public:
+  void OnShowPage(bool isCurrent) override;
+};
+
+// Fills the lobby's dungeon page.
+void BuildDungeonPage(Box page);
+
+}  // namespace morvane
