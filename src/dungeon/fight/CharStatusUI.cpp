@@ -48,7 +48,8 @@ void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
   }
   const std::string sprite = FormatText("sprites/skills/{0}", entry.UniqNumber);
   const bool drawn = Engine::Current().Service<SpriteLibrary>().Exists(sprite);
-  const Box icon = Box(view_.skills).Icon("Skill", drawn ? std::string_view(sprite) : "sprites/ui/icon/star", kIconSize);
+  const Box icon =
+      Box(view_.skills).Icon("Skill", drawn ? std::string_view(sprite) : "sprites/ui/icon/star", kIconSize);
   icons_.push_back({entry.UniqNumber, icon.Object(), {}});
 }
 

@@ -6,11 +6,11 @@
 #include "dungeon/fight/CharSkeletonAnimation.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightView.h"
-#include "frame/audio/AudioFx.h"
 #include "engine/base/Log.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
+#include "frame/audio/AudioFx.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {

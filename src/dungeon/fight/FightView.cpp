@@ -52,7 +52,8 @@ void FightView::Init(FightViewLogic& logic) {
     if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharHpChanged(delta);
   });
   logic.onActionSpeedChanged.Subscribe(this, [this](CharLogic& character) {
-    if (FightCharControl* control = CharacterOf(character.CharId())) control->SetActionSpeed(character.ActionSpeedMult());
+    if (FightCharControl* control = CharacterOf(character.CharId()))
+      control->SetActionSpeed(character.ActionSpeedMult());
   });
 }
 

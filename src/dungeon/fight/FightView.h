@@ -29,9 +29,9 @@ class FightView final : public Component, public IFightView {
   static constexpr float kNumberSeconds = 0.9f;
 
   struct View {
-    SceneObject& field;   // The world that the camera sees.
-    UiRect& overlay;      // Over the camera's picture, for widgets and numbers.
-    UiRect& statusRoot;   // The status widgets.
+    SceneObject& field;  // The world that the camera sees.
+    UiRect& overlay;     // Over the camera's picture, for widgets and numbers.
+    UiRect& statusRoot;  // The status widgets.
   };
 
   explicit FightView(View view) : view_(view) {}

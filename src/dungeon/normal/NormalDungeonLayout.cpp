@@ -32,12 +32,14 @@ SlotReels& BuildReels(Box parent) {
     const Box column = grid.Stack("Reel" + std::to_string(x + 1)).Size(cell, cell * 3).Clip();
     view.reels[x].column = &column.Ui();
     for (int i = 0; i < 4; ++i) {
-      view.reels[x].symbols[i] = &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating().Anchor(0, 0);
+      view.reels[x].symbols[i] =
+          &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating().Anchor(0, 0);
     }
   }
   const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
   for (int i = 0; i < 9; ++i) {
-    const Widget<Image> light = lights.Picture("Light", "fight/cell_light").Floating().Anchor(0, 0).Size(cell, cell).Hidden();
+    const Widget<Image> light =
+        lights.Picture("Light", "fight/cell_light").Floating().Anchor(0, 0).Size(cell, cell).Hidden();
     light.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
     view.frames[i] = &*light;
   }
@@ -91,7 +93,8 @@ void BuildNormalDungeonScene(SceneObject& root) {
   FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
   cameraView.SetCamera(&fightView.FieldCamera());
 
-  const Box hud = field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
+  const Box hud =
+      field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
   const Box top = hud.Row("Top").Gap(8);
   Label& gold = Counter(top, "Gold", "sprites/lobby/currency/gold");
   Label& jewel = Counter(top, "Jewel", "sprites/lobby/currency/jewel");

@@ -6,9 +6,6 @@
 #include "dungeon/fight/FightView.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/SlotReels.h"
-#include "frame/audio/AudioFx.h"
-#include "frame/audio/BGMControl.h"
-#include "frame/context/AppContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/audio/AudioFx.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/LoadingScene.h"
@@ -81,9 +81,8 @@ void NormalDungeonScene::OnStart() {
     if (fight_ && fight_->Hero()) fight_->Hero()->OnFireActiveTypeSkill(score);
   });
   // One subscription for the whole fight: a completed mission is shown and paid once.
-  fight.SlotMissions().OnCompleted.Subscribe(this, [this](FightSlotMissions::Mission mission) {
-    OnMissionCompleted(mission);
-  });
+  fight.SlotMissions().OnCompleted.Subscribe(
+      this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
   fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
 
@@ -270,11 +269,14 @@ void NormalDungeonScene::RefreshMission() {
 void NormalDungeonScene::RefreshCounters() {
   if (!fight_) return;
   FightData& record = fight_->CurrentFightData();
-  view_->counters.gold.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
-  view_->counters.jewel.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
-  view_->counters.medal.SetText(FormatAmount(record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
-  view_->counters.stage.SetText(Translations::Instance().Format("fight/stage", record.CurrentStage,
-                                                               std::max(1, record.CurrentSubStage)));
+  view_->counters.gold.SetText(
+      FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.jewel.SetText(
+      FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.medal.SetText(FormatAmount(
+      record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
+  view_->counters.stage.SetText(
+      Translations::Instance().Format("fight/stage", record.CurrentStage, std::max(1, record.CurrentSubStage)));
   view_->counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
 }
 
@@ -326,13 +328,14 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   view_->dialogs.resultStage.SetText(FormatAmount(record.CurrentStage));
   StartRoutine(CountUpResult());
   if (!host_) return;
-  host_->SendNormalDungeonResult(record, Bind(this, [this](bool ok) {
-    if (resultReply_) return;
-    resultReply_ = true;
-    resultError_ = !ok;
-    view_->dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
-    view_->dialogs.resultExit.SetInteractable(true);
-  }));
+  host_->SendNormalDungeonResult(
+      record, Bind(this, [this](bool ok) {
+        if (resultReply_) return;
+        resultReply_ = true;
+        resultError_ = !ok;
+        view_->dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
+        view_->dialogs.resultExit.SetInteractable(true);
+      }));
 }
 
 Routine NormalDungeonScene::CountUpResult() {

@@ -32,8 +32,10 @@ void FightInputControlUI::UpdateStates(const InputControlStatesInfo& info) {
   view_.autoSpin.SetOnSilently(info.autoSpin);
   const bool outOfSpins = !info.IsUnlimitedSpin && info.SpinCount <= 0;
   const bool turning = info.autoSpin && !outOfSpins;
-  view_.spinText.SetText(
-      Tr(info.canStopBtn ? "fight/stop" : turning ? "fight/auto on" : outOfSpins ? "fight/more spins" : "fight/spin"));
+  view_.spinText.SetText(Tr(info.canStopBtn ? "fight/stop"
+                            : turning       ? "fight/auto on"
+                            : outOfSpins    ? "fight/more spins"
+                                            : "fight/spin"));
   view_.spin.SetInteractable(info.canStopBtn || info.canSpinBtn || (outOfSpins && info.EnableChargSpinCount));
   view_.spins.SetText(info.IsUnlimitedSpin ? Tr("fight/unlimited")
                                            : FormatText("{0}/{1}", info.SpinCount, info.SpinMaxCount));

@@ -10,8 +10,8 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kSymbols[] = {
-    "fight/stones/king",  "fight/stones/sword1", "fight/stones/sword2", "fight/stones/sword3", "fight/stones/dark",
-    "fight/stones/ground", "fight/stones/water", "fight/stones/fire",   "fight/stones/potion",
+    "fight/stones/king",   "fight/stones/sword1", "fight/stones/sword2", "fight/stones/sword3", "fight/stones/dark",
+    "fight/stones/ground", "fight/stones/water",  "fight/stones/fire",   "fight/stones/potion",
 };
 constexpr float kLineThickness = 12;
 
@@ -88,8 +88,12 @@ void SlotReels::DrawLine(const SlotLine& line) {
   const Vec2 along = to - from;
   const float length = Length(along) + kCellSize * (last == 0 ? 0.6f : 0.9f);
   const Color color = line.isPartial ? theme::kGood : line.isCategoryLine ? theme::kInfo : theme::kGold;
-  const Box drawn =
-      Box(view_.lines).Picture("Line", theme::kRounded).Tint(color).Floating().Anchor(0, 0).Size(length, kLineThickness);
+  const Box drawn = Box(view_.lines)
+                        .Picture("Line", theme::kRounded)
+                        .Tint(color)
+                        .Floating()
+                        .Anchor(0, 0)
+                        .Size(length, kLineThickness);
   drawn.Object().rotation = std::atan2(along.y, along.x) / kRadiansPerDegree;
   drawn.Object().position = (from + to) / 2.0f - Vec2{length, kLineThickness} / 2.0f;
 }
@@ -104,7 +108,8 @@ void SlotReels::ClearShown() {
 void SlotReels::ShowGrid(int reel) {
   Reel& view = view_.reels[reel];
   for (int row = 0; row < 3; ++row) view.symbols[row]->SetSprite(SymbolSprite(grid_[reel + 3 * row]));
-  view.symbols[3]->SetSprite(SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
+  view.symbols[3]->SetSprite(
+      SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
 }
 
 void SlotReels::Place(int reel) {

@@ -48,7 +48,8 @@ class StandInDungeonHost final : public IDungeonHost, public Tracked {
 void BuildDungeonLobby(SceneObject& root) {
   Engine& engine = Engine::Current();
   auto* host = dynamic_cast<StandInDungeonHost*>(engine.FindService<IDungeonHost>());
-  if (!host) host = &static_cast<StandInDungeonHost&>(engine.Provide<IDungeonHost>(std::make_unique<StandInDungeonHost>()));
+  if (!host)
+    host = &static_cast<StandInDungeonHost&>(engine.Provide<IDungeonHost>(std::make_unique<StandInDungeonHost>()));
   const Box screen = Canvas::Create(root, "Canvas").Object();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box window = screen.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
@@ -59,8 +60,6 @@ void BuildDungeonLobby(SceneObject& root) {
 
 }  // namespace
 
-void InstallDungeonStandIn(Engine& engine) {
-  engine.RegisterScene("DungeonLobby", BuildDungeonLobby);
-}
+void InstallDungeonStandIn(Engine& engine) { engine.RegisterScene("DungeonLobby", BuildDungeonLobby); }
 
 }  // namespace morvane
