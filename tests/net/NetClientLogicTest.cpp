@@ -353,5 +353,81 @@ TEST_F(NetClientLogicTest, ACouponTurnsTheMailBadgeOn) {
   EXPECT_TRUE(logic->IsNeedOpenMailBox());
 }
 
+TEST_F(NetClientLogicTest, ALongPauseInTheLobbyRestartsTheApplication) {
+  int restarts = 0;
+  bool tokenValid = true;
+  logic->SetHooks({.RestartApplication = [&] { ++restarts; }, .IsAccessTokenValid = [&] { return tokenValid; }});
+  const auto pauseFor = [&](double seconds) {
+    logic->OnPauseChanged(true);
+    engine.Clock().utcSeconds += seconds;
+    logic->OnPauseChanged(false);
+  };
+  pauseFor(3600);
+  EXPECT_EQ(restarts, 0) << "the lobby was never entered";
+  logic->OnEnterMainScene();
+  provider->calls.clear();
+  pauseFor(9 * 60 + 59);
+  EXPECT_EQ(restarts, 0);
+  tokenValid = false;
+  pauseFor(60);
+  EXPECT_EQ(restarts, 1);
+  tokenValid = true;
+  pauseFor(10 * 60);
+  EXPECT_EQ(restarts, 2);
+}
+
+TEST_F(NetClientLogicTest, TheLobbyAsksForTheMailCountAtMostEveryFiveMinutes) {
+  provider->mailCount = 2;
+  ASSERT_TRUE(Login());
+  EXPECT_TRUE(logic->IsNeedOpenMailBox());
+  engine.Clock().utcSeconds += 4 * 60;
+  logic->OnEnterMainScene();
+  EXPECT_TRUE(provider->calls.empty());
+  engine.Clock().utcSeconds += 60;
+  logic->OnEnterMainScene();
+  ASSERT_EQ(provider->calls.size(), 1u);
+  int mailEvents = 0;
+  logic->OnUpdateMailBoxInfo().Add([&] { ++mailEvents; });
+  ResultGetMailBoxCount count = Accepted<ResultGetMailBoxCount>();
+  count.MailCount = 0;
+  provider->Reply(count);
+  EXPECT_FALSE(logic->IsNeedOpenMailBox());
+  EXPECT_EQ(mailEvents, 1);
+}
+
+TEST_F(NetClientLogicTest, RewardsMarkTheEventsOfTheirKindOnce) {
+  int possessions = 0;
+  int materials = 0;
+  logic->OnUpdateUserPossessions().Add([&] { ++possessions; });
+  logic->OnUpdatePartsConumItems().Add([&] { ++materials; });
+  logic->CheckNotifyEventByReward({{RewardItemType::Gold, 0, 5}, {RewardItemType::Relic, 101, 1}});
+  logic->OnFireEventNotify();
+  EXPECT_EQ(possessions + materials, 0);
+  logic->CheckNotifyEventByReward(
+      {{RewardItemType::Jewel, 0, 5}, {RewardItemType::Jewel, 0, 1}, {RewardItemType::PartsConsumItem, 3, 1}});
+  logic->OnFireEventNotify();
+  logic->OnFireEventNotify();
+  EXPECT_EQ(possessions, 1);
+  EXPECT_EQ(materials, 1);
+}
+
+TEST_F(NetClientLogicTest, OneLoginProviderIsMadeForEachKind) {
+  EXPECT_EQ(logic->GetLoginProvider(LoginProvider::Guest), logic->GetLoginProvider(LoginProvider::Guest));
+  EXPECT_EQ(logic->GetLoginProvider(LoginProvider::None), nullptr);
+}
+
+// Replies to the run before a restart reach nobody and change nothing.
+TEST_F(NetClientLogicTest, RepliesOfAnEarlierRunAreDropped) {
+  ASSERT_TRUE(Login());
+  std::optional<bool> answer;
+  logic->ExecuteUpdateUserMailBoxAsync([&](bool ok) { answer = ok; });
+  logic->OnFireRestartApplication();
+  ResultGetUserMail mail = Accepted<ResultGetUserMail>();
+  mail.MailBoxList = std::vector<NetUserMailBoxInfo>{{.UniqNumber = 4}};
+  provider->Reply(mail);
+  EXPECT_FALSE(answer);
+  EXPECT_FALSE(logic->IsNeedOpenMailBox());
+}
+
 }  // namespace
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "config/GameConfigLoader.h"
 #include "frame/time/TimeManager.h"
 #include "net/player/StableList.h"
+#include "net/player/UserDbSetBuilder.h"
 #include "tests/net/PlayerFixture.h"
 
 namespace morvane {
@@ -247,6 +248,55 @@ TEST_F(PlayerRecordsTest, AchievementsOfOneConditionAllReceiveTheReportedValue) 
   list.AddNextValueAchievePoint(AchievementCondition::KillCount, 6);
   EXPECT_EQ(kills[0]->AchievePoint, 9);
   EXPECT_EQ(kills[1]->AchievePoint, 9);
+}
+
+TEST_F(PlayerRecordsTest, ALoginFillsTheDatabaseInPlace) {
+  const int stone = data->GetAtNineStoneItemConfig(0)->ItemNumber;
+  NetUserSyncDbSet set;
+  set.GameInfo = {.nickName = "Ilsa", .SelectedHeroNumber = 1, .possessions = {0, 500, 20}};
+  set.HeroInfos = std::vector<NetUserHeroCharInfo>{{.HeroNumber = 1, .Level = 3}, {.HeroNumber = 2, .Level = 1}};
+  set.HeroParts = std::vector<NetUserHeroPartsData>{{.HeroId = 1, .PartsID = 0, .ItemNumber = 1101, .Level = 2}};
+  set.NineStoneItems =
+      std::vector<NetUserNineStoneItem>{{.ItemNumber = stone, .Count = 2, .Level = 1, .GradeLevel = 1}};
+  set.NineStoneDeck.ActiveItem = std::vector<int>{stone};
+  ASSERT_TRUE(BuildUserDbSet(Store(), set));
+  const UserGameHeroInfo* hero = Store().UserHeroes.Find(1);
+  ASSERT_NE(hero, nullptr);
+  const UserHeroPartsItemInfo* weapon = hero->GetPartsItem(HeroPartsIDs::Weapon);
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->Level, 2);
+  EXPECT_TRUE(Store().UserNineStoneItems.Find(stone)->Using);
+  // Without templars the player has the first one, in use.
+  EXPECT_EQ(Store().TemplarsManagement.UsingTemplars()->UniqNumber, 1);
+
+  set.HeroInfos->at(0).Level = 4;
+  set.HeroParts->at(0).Level = 3;
+  ASSERT_TRUE(BuildUserDbSet(Store(), set));
+  EXPECT_EQ(Store().UserHeroes.Find(1), hero);
+  EXPECT_EQ(hero->HeroLevel, 4);
+  EXPECT_EQ(hero->GetPartsItem(HeroPartsIDs::Weapon), weapon);
+  EXPECT_EQ(weapon->Level, 3);
+
+  set.HeroInfos->push_back({.HeroNumber = 1, .Level = 9});
+  EXPECT_FALSE(BuildUserDbSet(Store(), set));
+  EXPECT_EQ(hero->HeroLevel, 4);
+}
+
+TEST_F(PlayerRecordsTest, TheLocalFileKeepsOnlyTheAccountAndTheGoldSlots) {
+  Store().GameUserInfo = {.AuthNumber = 5, .GameUserNum = 6, .Password = "pw", .LoginType = UserLoginType::Guest};
+  Store().GoldDungeonSlot = {{.DungeonId = 2, .FightHeroIDs = {1, 3}, .NumBuyTryCount = 1, .NumCurrentTicket = 2}};
+  Store().UserHeroes.Add(UserGameHeroInfo::CreateHero(1));
+  const std::string text = JsonWriter::WriteToString(Store(), BindingFlags::All);
+  EXPECT_NE(text.find("\"UserInfo\""), std::string::npos);
+  EXPECT_NE(text.find("\"goldDgSlots\""), std::string::npos);
+  EXPECT_NE(text.find("\"goldDgSlotBuildTime\""), std::string::npos);
+  EXPECT_NE(text.find("\"guest\""), std::string::npos);
+  EXPECT_EQ(text.find("HeroNum"), std::string::npos);
+  const std::optional<UserNetDbSet> read = JsonReader::ReadFromString<UserNetDbSet>(text, BindingFlags::All);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GameUserInfo.GameUserNum, 6);
+  EXPECT_EQ(read->GameUserInfo.LoginType, UserLoginType::Guest);
+  EXPECT_EQ(read->GoldDungeonSlot.at(0).FightHeroIDs, (std::vector<int>{1, 3}));
 }
 
 }  // namespace

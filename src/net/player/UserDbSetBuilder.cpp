@@ -1,7 +1,11 @@
 #include "net/player/UserDbSetBuilder.h"
 
+#include <set>
+#include <utility>
+
 #include "config/GameData.h"
 #include "config/Records.h"
+#include "engine/base/Log.h"
 #include "frame/time/TimeManager.h"
 #include "net/player/PlayerWallet.h"
 #include "net/player/UserNetDbSet.h"
@@ -70,9 +74,35 @@ void BuildTemplars(UserNetDbSet& db, const NetUserSyncDbSet& from) {
   }
 }
 
+// A list that names one record twice cannot be told apart from a damaged one.
+template <class Entry, class Key>
+bool HasUniqueKeys(const std::optional<std::vector<Entry>>& entries, Key key) {
+  if (!entries) return true;
+  std::set<decltype(key(entries->front()))> seen;
+  for (const Entry& entry : *entries) {
+    if (!seen.insert(key(entry)).second) return false;
+  }
+  return true;
+}
+
+bool IsWellFormed(const NetUserSyncDbSet& from) {
+  return HasUniqueKeys(from.HeroInfos, [](const NetUserHeroCharInfo& e) { return e.HeroNumber; }) &&
+         HasUniqueKeys(from.HeroParts, [](const NetUserHeroPartsData& e) { return std::pair(e.HeroId, e.PartsID); }) &&
+         HasUniqueKeys(from.ConsumableItems, [](const NetUserConsumableItem& e) { return e.ItemNumber; }) &&
+         HasUniqueKeys(from.FightUsingItems, [](const NetUserUsingItem& e) { return e.ItemNumber; }) &&
+         HasUniqueKeys(from.FightBuffItems, [](const NetUserBuffItem& e) { return e.ItemNumber; }) &&
+         HasUniqueKeys(from.RelicItems, [](const NetUserRelicItem& e) { return e.ItemNumber; }) &&
+         HasUniqueKeys(from.NineStoneItems, [](const NetUserNineStoneItem& e) { return e.ItemNumber; }) &&
+         HasUniqueKeys(from.Achievements, [](const NetUserAchievementsData& e) { return e.UniqNumber; });
+}
+
 }  // namespace
 
 bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
+  if (!IsWellFormed(from)) {
+    LogError("The login's data set lists a record twice");
+    return false;
+  }
   const GameData* config = PlayerConfig();
   db.UserGameInfo.UpdateUserInfo(from.GameInfo);
   db.MultiPurposePoints.Clear();
