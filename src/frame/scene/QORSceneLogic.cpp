@@ -16,7 +16,9 @@ void QORSceneLogic::OnStart() {
 }
 
 void QORSceneLogic::OnDestroy() {
-  if (INotification* notice = AppContext::Notice()) notice->OnEndScene(*this);
+  // Leaving a scene never makes the context: at the end of a run it may be gone already.
+  INotification* notice = AppContext::HasInstance() ? AppContext::Notice() : nullptr;
+  if (notice) notice->OnEndScene(*this);
   SceneLogic::OnDestroy();
 }
 
