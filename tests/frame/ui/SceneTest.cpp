@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/audio/AudioClipList.h"
+#include "frame/audio/AudioFx.h"
 #include "frame/audio/BGMControl.h"
 #include "frame/resources/GameResources.h"
 #include "frame/resources/SceneObjectFactory.h"
@@ -126,6 +128,26 @@ TEST_F(SceneTest, TwoMusicRequestsInAFadePlayOnlyTheSecond) {
   EXPECT_EQ(music.BaseVolume(), 1);
   music.SetMasterVolume(-1);
   EXPECT_EQ(music.BaseVolume(), 0);
+}
+
+TEST_F(SceneTest, EffectsPlayAtTheirListedVolumeAndClipListsInTurn) {
+  std::vector<std::pair<std::string, float>> played;
+  Lifetime listener;
+  engine_.Service<Audio>().OnEffect.Add(
+      &listener, [&](std::string_view path, float volume) { played.emplace_back(path, volume); });
+  AudioFx& fx = *AudioFx::Instance();
+  fx.Play("FX/Click_Button", 0.5f);
+  fx.Play("fx/none");
+  AudioClipList& clips = engine_.SceneRoot().CreateChild("Clips").Add<AudioClipList>(
+      std::vector<std::string>{"fx/attack1", "fx/attack2", "fx/attack3"}, true);
+  for (int i = 0; i < 4; ++i) clips.PlayBy(fx, 1);
+  fx.SetAudioEnabled(false);
+  fx.Play("fx/click_button");
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(played[0], (std::pair<std::string, float>{"fx/click_button", 0.4f}));
+  EXPECT_EQ(played[1].first, "fx/attack1");
+  EXPECT_EQ(played[3].first, "fx/attack3");
+  EXPECT_EQ(played[4].first, "fx/attack1");
 }
 
 TEST_F(SceneTest, AMissingSpriteIsLookedUpOncePerScene) {
