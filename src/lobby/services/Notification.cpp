@@ -1,0 +1,112 @@
+#include "lobby/services/Notification.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/QORSceneLogic.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/anim/AniUtil.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kIconSize = 88;
+constexpr float kSideMargin = 24;
+constexpr float kTopMargin = 16;
+
+// A strip across the top, above the position it slides from.
+NotificationUI& BuildNotificationUI(SceneObject& popupView) {
+  const Box strip = Box(popupView)
+                        .Panel("NotificationUI", PanelStyle::Strip)
+                        .AsRow()
+                        .Floating()
+                        .AnchorY(0)
+                        .Margin(kSideMargin, kTopMargin, kSideMargin, 0)
+                        .Gap(16);
+  Image& icon = strip.Icon("Icon", "", kIconSize);
+  const Box texts = strip.Column("Texts").Grow().Gap(4);
+  Label& title = texts.Text("Title", "", TextRole::Heading).Left();
+  Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap();
+  return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});
+}
+
+}  // namespace
+
+void NotificationUI::Show(const ToastEntry& entry) {
+  view_.icon.SetSprite(entry.image);
+  view_.icon.Object().GetOrAdd<CanvasGroup>().SetAlpha(entry.image ? 1 : 0);
+  view_.title.SetText(entry.title);
+  view_.message.SetText(entry.message);
+}
+
+void Notification::OnBeginScene(QORSceneLogic&) {
+  dirty_ = active_ = true;
+  checkTime_ = 0;
+  loop_.Stop();
+  loop_ = StartRoutine(DisplayLoop());
+}
+
+void Notification::OnEndScene(QORSceneLogic&) {
+  active_ = false;
+  if (NotificationUI* widget = widget_.Get()) widget->Object().Destroy();
+  widget_ = nullptr;
+  loop_.Stop();
+}
+
+void Notification::AddEntry(Entry entry) {
+  if (!entry.id.empty() && HasEntry(entry.id)) return;
+  entries_.push_back(std::move(entry));
+  onEntryAdded.Fire();
+}
+
+bool Notification::HasEntry(const std::string& id) const {
+  return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.id == id; });
+}
+
+void Notification::Update() {
+  if (!dirty_ || !active_) return;
+  if (checkTime_ < CheckTimeDelay) {
+    checkTime_ += FrameDelta();
+    return;
+  }
+  dirty_ = false;
+  onCheckUpdate.Fire();
+}
+
+bool Notification::PrepareWidget() {
+  if (!widget_) {
+    SceneLogic* scene = SceneLogic::Current();
+    if (!scene) return false;
+    widget_ = &BuildNotificationUI(scene->PopupView());
+  }
+  widget_->Object().MoveToFront();
+  return true;
+}
+
+Routine Notification::DisplayLoop() {
+  for (;;) {
+    co_await NextFrame{};
+    if (active_ && !entries_.empty() && PrepareWidget()) co_await ShowToast(entries_.front(), entries_.size() > 1);
+  }
+}
+
+Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
+  if (!widget_) co_return;
+  SceneObject& banner = widget_->Object();
+  // Above the screen's edge is up.
+  const auto place = [this](float share) {
+    if (NotificationUI* widget = widget_.Get()) widget->Object().position = {0, -kSlideDistance * share};
+  };
+  banner.SetActive(true);
+  place(1);
+  widget_->Show(entry);
+  co_await AniUtil::RunTime(kSlideInSeconds, [&](float f) { place((1 - f) * (1 - f)); });
+  co_await Seconds{kStaySeconds};
+  co_await AniUtil::RunTime(moreWaiting ? kHurriedSlideOutSeconds : kSlideOutSeconds, [&](float f) { place(f * f); });
+  if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
+}
+
+}  // namespace morvane

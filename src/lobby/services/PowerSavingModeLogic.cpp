@@ -1,0 +1,124 @@
+#include "lobby/services/PowerSavingModeLogic.h"
+
+#include "config/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/host/Device.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kGlowSize = 520;
+constexpr float kSpinnerSize = 160;
+constexpr float kFullTurn = 2 * kPi;
+
+float OptionVolume() {
+  const GameData* gameData = GameData::Current();
+  return !gameData || gameData->GameOption().EnableSound ? 1.0f : 0.0f;
+}
+
+void SetWhiteAlpha(Image& image, float alpha) {
+  Color color = Color::White();
+  color.a = alpha;
+  image.SetColor(color);
+}
+
+}  // namespace
+
+void PowerSavingModeLogic::SetTurnOff(std::vector<Component*> components) {
+  turnOff_.clear();
+  for (Component* component : components) turnOff_.emplace_back(component);
+}
+
+void PowerSavingModeLogic::OnEnable() {
+  view_.mainCanvasGroup.SetBlocksTouches(false);
+  view_.mainCanvasGroup.SetAlpha(0);
+}
+
+void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
+  if (!Object().IsActiveInHierarchy()) return;
+  Engine::Current().Service<Audio>().SetMasterVolume(0);
+  Object().MoveToFront();
+  CanvasGroup& group = view_.mainCanvasGroup;
+  group.SetBlocksTouches(true);
+  fade_.Stop();
+  group.SetAlpha(0);
+  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] { SwitchOffViews(); }));
+  active_ = true;
+
+  StopAnimations();
+  Image* glow = &view_.animImage01;
+  Image* rays = &view_.animImage02;
+  SetWhiteAlpha(*glow, 1);
+  SetWhiteAlpha(*rays, 0);
+  const Handle<Image> glowHandle = glow, raysHandle = rays;
+  const Handle<SceneObject> spinner = &view_.animImage03;
+  animations_.push_back(StartRoutine(Tween::PingPong(kBlinkSeconds, Ease::Linear, [glowHandle](float t) {
+    if (glowHandle) SetWhiteAlpha(*glowHandle, 1 - t);
+  })));
+  animations_.push_back(StartRoutine(Tween::PingPong(kBlinkSeconds, Ease::Linear, [raysHandle](float t) {
+    if (raysHandle) SetWhiteAlpha(*raysHandle, t);
+  })));
+  animations_.push_back(StartRoutine([](Handle<SceneObject> target) -> Routine {
+    for (;;) {
+      co_await Tween::Run(kTurnSeconds, Ease::Linear, [target](float t) {
+        if (target) target->rotation = kFullTurn * t;
+      });
+    }
+  }(spinner)));
+}
+
+void PowerSavingModeLogic::OnFireExitPowerSavingMode() {
+  if (!Object().IsActiveInHierarchy()) return;
+  Engine::Current().Service<Audio>().SetMasterVolume(OptionVolume());
+  for (const Handle<Component>& component : switchedOff_) {
+    if (component && !component->IsActiveAndEnabled()) component->SetEnabled(true);
+  }
+  switchedOff_.clear();
+
+  CanvasGroup& group = view_.mainCanvasGroup;
+  group.SetBlocksTouches(false);
+  fade_.Stop();  // An entry still fading in switches nothing off.
+  fade_ = StartRoutine(Tween::Fade(&group, 0, kFadeSeconds, Ease::Linear));
+  active_ = false;
+  StopAnimations();
+}
+
+void PowerSavingModeLogic::OnFireInputTrigger() {
+  if (active_) OnFireExitPowerSavingMode();
+}
+
+void PowerSavingModeLogic::SwitchOffViews() {
+  for (const Handle<Component>& component : turnOff_) {
+    if (!component || !component->IsActiveAndEnabled()) continue;
+    component->SetEnabled(false);
+    switchedOff_.push_back(component);
+  }
+}
+
+void PowerSavingModeLogic::StopAnimations() {
+  for (const RoutineHandle& animation : animations_) animation.Stop();
+  animations_.clear();
+}
+
+void PowerSavingModeButton::OnClick() {
+  ButtonControl::OnClick();
+  if (logic_) logic_->OnFireEnterPowerSavingMode();
+}
+
+PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent) {
+  const Box overlay = Box(parent).Stack("PowerSaving").Floating().BlockTouches();
+  overlay.Solid("Shade", theme::kInk);
+  Image& glow = overlay.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+  Image& rays = overlay.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+  Image& spinner =
+      overlay.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain).Size(kSpinnerSize, kSpinnerSize).Anchor(0.5f, 0.45f);
+  overlay.Text("Message", "powersaving/message", TextRole::Heading).Anchor(0.5f, 0.7f);
+  return overlay.Add<PowerSavingModeLogic>(
+      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object()});
+}
+
+}  // namespace morvane

@@ -1,0 +1,72 @@
+// Power saving for a running fight: an overlay fades in over the screen, the sound goes quiet and the chosen views
+// stop drawing; a touch on the overlay brings everything back. Leaving gives the sound the volume that the player's
+// sound option calls for, and wakes only the views that this mode put to sleep.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/TouchHandlers.h"
+#include "frame/ui/ButtonControl.h"
+
+namespace morvane {
+
+class CanvasGroup;
+class Image;
+
+class PowerSavingModeLogic : public Component, public IPressHandler {
+ public:
+  static constexpr float kFadeSeconds = 1;
+  static constexpr float kBlinkSeconds = 1.5f;
+  static constexpr float kTurnSeconds = 2.5f;
+
+  struct View {
+    CanvasGroup& mainCanvasGroup;
+    Image& animImage01;
+    Image& animImage02;
+    SceneObject& animImage03;
+  };
+
+  explicit PowerSavingModeLogic(View view) : view_(view) {}
+
+  // Cameras' views and canvases to switch off once the overlay covers the screen.
+  void SetTurnOff(std::vector<Component*> components);
+
+  // Both do nothing while the overlay is not active in the scene.
+  void OnFireEnterPowerSavingMode();
+  void OnFireExitPowerSavingMode();
+  // Leaves the mode when it is on.
+  void OnFireInputTrigger();
+  bool IsActivePowerSavingMode() const { return active_; }
+
+  void OnPress(const Touch&) override { OnFireInputTrigger(); }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void SwitchOffViews();
+  void StopAnimations();
+
+  View view_;
+  std::vector<Handle<Component>> turnOff_;
+  std::vector<Handle<Component>> switchedOff_;
+  RoutineHandle fade_;
+  std::vector<RoutineHandle> animations_;
+  bool active_ = false;
+};
+
+// The button that dims the fight.
+class PowerSavingModeButton : public ButtonControl {
+ public:
+  explicit PowerSavingModeButton(PowerSavingModeLogic* logic) : logic_(logic) {}
+
+  void OnClick() override;
+
+ private:
+  Handle<PowerSavingModeLogic> logic_;
+};
+
+// The overlay, over the whole of `parent`; hidden until the mode is entered.
+PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent);
+
+}  // namespace morvane
