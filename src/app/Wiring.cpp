@@ -17,11 +17,15 @@
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/settings/SettingScene.h"
+#include "lobby/services/AchievementsLogic.h"
+#include "lobby/services/AdvertisementLogic.h"
+#include "lobby/services/Notification.h"
 #include "lobby/start/SimulatedSheetView.h"
 #include "lobby/start/StartScene.h"
 #include "net/client/NetClientLogic.h"
 #include "net/iap/NetClientPurchaseServer.h"
 #include "net/transport/NetTransferManager.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/signin/LocalSignIn.h"
 #include "platform/store/LocalStore.h"
@@ -61,6 +65,9 @@ void WireServices(AppServiceFactory& services) {
   services.initializeNetLogic = [](AppContextBehaviour& net, std::function<void()> done) {
     static_cast<NetClientLogic&>(net).Initialize([done = std::move(done)](bool) { done(); });
   };
+  services.Provide<AchievementsLogic>(AppService::Achievements);
+  services.Provide<AdvertisementLogic>(AppService::Advertisement);
+  services.Provide<Notification>(AppService::Notification);
   services.Provide<GameCenterLogic>(AppService::GameCenter);
   services.Provide(AppService::Iap, "IapLogic", [](SceneObject& object) -> AppContextBehaviour& {
     IapLogic& iap = object.Add<IapLogic>();
@@ -70,13 +77,14 @@ void WireServices(AppServiceFactory& services) {
   });
 }
 
-// The simulated sign-in and store, which answer through a sheet on the current scene.
+// The simulated sign-in, store and ads, which answer through a sheet on the current scene.
 void WirePlatform(Engine& engine, const AppOptions& options) {
   SimulatedSheet& sheet = engine.Service<SimulatedSheet>();
   sheet.SetPresenter(SimulatedSheetView::Present);
   engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder));
   engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder));
   engine.Provide<IStore>(std::make_unique<LocalStore>(sheet));
+  engine.Provide<IAdsService>(std::make_unique<LocalAdsService>(sheet));
 }
 
 }  // namespace
