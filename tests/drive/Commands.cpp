@@ -10,6 +10,7 @@ namespace morvane {
 void AddCommands(Driver& driver) {
   AddInputCommands(driver);
   AddScreenCommands(driver);
+  AddServiceCommands(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

@@ -10,5 +10,6 @@ void AddCommands(Driver& driver);
 
 void AddInputCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
+void AddServiceCommands(Driver& driver);
 
 }  // namespace morvane

@@ -15,9 +15,10 @@ class NineStoneTest : public FightFixture {
     const std::pair<int, int> equipped[] = {{2, 10}, {3, 12}, {4, 14}, {9, 21}};
     for (const auto& [id, score] : equipped) {
       stones += FormatText("{0}{{'Id':{1},'ItemNumber':{2},'BeginGrade':1}}", stones.empty() ? "" : ",", id, 100 + id);
-      grades += FormatText("{0}{{'ItemNumber':{1},'Grade':1,'LineScore':{2},'AttrIDs':[],'AttrValues':[],"
-                           "'AttrValuesLvAdd':[]}}",
-                           grades.empty() ? "" : ",", 100 + id, score);
+      grades += FormatText(
+          "{0}{{'ItemNumber':{1},'Grade':1,'LineScore':{2},'AttrIDs':[],'AttrValues':[],"
+          "'AttrValuesLvAdd':[]}}",
+          grades.empty() ? "" : ",", 100 + id, score);
       player.Stones.push_back({.ItemNumber = 100 + id, .Level = 1, .GradeLevel = 1, .Using = true});
     }
     Load("'NineStoneItemConfigs':[" + stones + "],'NineStoneItemGradeConfigs':[" + grades +
@@ -30,12 +31,12 @@ TEST_F(NineStoneTest, ASymbolWithoutAStoneScoresNothingAndIsReported) {
   errors.clear();
   const FightNineStoneLogic stones(simulation);
   EXPECT_EQ(stones.GetLineMatchScore(NineStoneIds::Sword2), 12);
-  EXPECT_EQ(stones.GetSwordCategoryScore(), 18);         // floor(36 × 50 / 100)
-  EXPECT_EQ(stones.GetPotionCategoryScore(1), 3);        // floor(21 × 15 / 100)
-  EXPECT_EQ(stones.GetPotionCategoryScore(2), 8);        // floor(21 × 40 / 100)
+  EXPECT_EQ(stones.GetSwordCategoryScore(), 18);   // floor(36 × 50 / 100)
+  EXPECT_EQ(stones.GetPotionCategoryScore(1), 3);  // floor(21 × 15 / 100)
+  EXPECT_EQ(stones.GetPotionCategoryScore(2), 8);  // floor(21 × 40 / 100)
   EXPECT_EQ(stones.GetPotionCategoryScore(3), 0);
   EXPECT_EQ(stones.GetFullSwordCategoryScore(), 500);
-  EXPECT_EQ(stones.GetKingCountScore(3), 0);             // No king table.
+  EXPECT_EQ(stones.GetKingCountScore(3), 0);  // No king table.
   ASSERT_NE(stones.FindSlot(NineStoneIds::Potion), nullptr);
   EXPECT_EQ(stones.FindSlot(NineStoneIds::Potion)->ItemNumber, 109);
 

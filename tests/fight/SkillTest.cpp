@@ -11,8 +11,8 @@ FightSkillEffectiveInfo Effect(SkillEffectiveType type, float parm, bool usingMu
   return {.EffectiveType = type, .Parm = parm, .Multiple = 1, .UsingMultiple = usingMultiple};
 }
 
-FightSkillEntry Skill(int number, SkillType type, SkillSwitchOnCondition on, float onParm,
-                      SkillSwitchOffCondition off, float offParm, std::vector<FightSkillEffectiveInfo> effects) {
+FightSkillEntry Skill(int number, SkillType type, SkillSwitchOnCondition on, float onParm, SkillSwitchOffCondition off,
+                      float offParm, std::vector<FightSkillEffectiveInfo> effects) {
   return {.UniqNumber = number,
           .Level = 1,
           .Type = type,
@@ -55,8 +55,9 @@ TEST(SkillTest, BuffsOnFromTheStartSwitchOffWithoutACoolDownSkill) {
 
 TEST(SkillTest, TheActiveSkillWaitsForThePlayerAndLastsByItsMultiple) {
   HeroFightSkillLogic skills;
-  FightSkillEntry active = Skill(7, SkillType::Active, SkillSwitchOnCondition::CoolDownTime, 10, SkillSwitchOffCondition::LifeTime, 4,
-                                 {Effect(SlotDamageAddPer, 5, true), Effect(AttackSpeedAddPer, 30)});
+  FightSkillEntry active =
+      Skill(7, SkillType::Active, SkillSwitchOnCondition::CoolDownTime, 10, SkillSwitchOffCondition::LifeTime, 4,
+            {Effect(SlotDamageAddPer, 5, true), Effect(AttackSpeedAddPer, 30)});
   active.UsingSwitchOffMultiple = true;
   skills.AttachSkillEntry(active);
   skills.AttachSkillEntry(active);  // The same number again.
@@ -80,8 +81,8 @@ TEST(SkillTest, TheActiveSkillWaitsForThePlayerAndLastsByItsMultiple) {
 }
 
 TEST(SkillTest, TheTimeLeftCountsDownFromAWholeSecondAndStopsAtZero) {
-  FightSkillEntry skill = Skill(1, SkillType::Passive, SkillSwitchOnCondition::PassiveBuff, 0,
-                                SkillSwitchOffCondition::LifeTime, 5.7f, {});
+  FightSkillEntry skill =
+      Skill(1, SkillType::Passive, SkillSwitchOnCondition::PassiveBuff, 0, SkillSwitchOffCondition::LifeTime, 5.7f, {});
   const std::pair<float, float> cases[] = {{0, 5}, {1.5f, 3.5f}, {5, 0}, {5.6f, 0}};
   for (const auto& [elapsed, left] : cases) {
     skill.ElapsedTime = elapsed;

@@ -42,13 +42,13 @@ TEST_F(WavesTest, AResumedBossLevelSkipsOnlyTheWavesItsKillsCover) {
   };
   const Case cases[] = {
       {-1, 0, {11, 11}},  // A cleared level's record.
-      {0, 0, {11, 11}},   {1, 0, {11, 11}}, {2, 2, {12}}, {3, 3, {13}}, {4, 4, {}}, {40, 4, {}},
+      {0, 0, {11, 11}},  {1, 0, {11, 11}}, {2, 2, {12}}, {3, 3, {13}}, {4, 4, {}}, {40, 4, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.killed);
     simulation.DoCleanupCurrentGame();
-    const auto enemies = FirstEnemies({.DungeonId = DungeonIds::BossDungeon, .Stage = 1, .BossNumber = 1,
-                                       .CurrentEnemyIndex = c.killed});
+    const auto enemies = FirstEnemies(
+        {.DungeonId = DungeonIds::BossDungeon, .Stage = 1, .BossNumber = 1, .CurrentEnemyIndex = c.killed});
     EXPECT_EQ(waves.NumSkippedMonsters(), c.skipped);
     EXPECT_EQ(enemies, c.enemies);
     EXPECT_EQ(simulation.GameState(),
@@ -67,9 +67,9 @@ TEST_F(WavesTest, TheMiniMapCountsTheWholeLevel) {
 
 TEST_F(WavesTest, ADungeonWithoutRowsEndsCleanly) {
   Load(std::string(kBossLevel));
-  for (const EnterDungeonInfo& dungeon : {EnterDungeonInfo{.DungeonId = DungeonIds::None},
-                                          EnterDungeonInfo{.DungeonId = DungeonIds::NormalDungeon},
-                                          EnterDungeonInfo{.DungeonId = DungeonIds::BossDungeon, .Stage = 9}}) {
+  for (const EnterDungeonInfo& dungeon :
+       {EnterDungeonInfo{.DungeonId = DungeonIds::None}, EnterDungeonInfo{.DungeonId = DungeonIds::NormalDungeon},
+        EnterDungeonInfo{.DungeonId = DungeonIds::BossDungeon, .Stage = 9}}) {
     simulation.DoCleanupCurrentGame();
     EXPECT_THAT(FirstEnemies(dungeon), testing::IsEmpty());
     EXPECT_EQ(simulation.GameState(), FightViewLogicState::StageGameOver);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
@@ -20,7 +19,7 @@ constexpr float kTopMargin = 16;
 // A strip across the top, above the position it slides from.
 NotificationUI& BuildNotificationUI(SceneObject& popupView) {
   const Box strip = Box(popupView)
-                        .Panel("NotificationUI", PanelStyle::Strip)
+                        .Panel("NotificationUI", PanelStyle::Window)
                         .AsRow()
                         .Floating()
                         .AnchorY(0)
@@ -37,7 +36,8 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView) {
 
 void NotificationUI::Show(const ToastEntry& entry) {
   view_.icon.SetSprite(entry.image);
-  view_.icon.Object().GetOrAdd<CanvasGroup>().SetAlpha(entry.image ? 1 : 0);
+  // Without a picture the texts take its place.
+  view_.icon.Object().SetActive(entry.image != nullptr);
   view_.title.SetText(entry.title);
   view_.message.SetText(entry.message);
 }
@@ -107,6 +107,7 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   co_await Seconds{kStaySeconds};
   co_await AniUtil::RunTime(moreWaiting ? kHurriedSlideOutSeconds : kSlideOutSeconds, [&](float f) { place(f * f); });
   if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
+  if (widget_ && entries_.empty()) widget_->Object().SetActive(false);
 }
 
 }  // namespace morvane

@@ -35,7 +35,7 @@ class NotificationUI : public Component {
 
   explicit NotificationUI(View view) : view_(view) {}
 
-  // Hides the icon when the entry has no image.
+  // Leaves the icon out when the entry has no image.
   void Show(const ToastEntry& entry);
 
  private:

@@ -112,13 +112,15 @@ void PowerSavingModeButton::OnClick() {
 PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent) {
   const Box overlay = Box(parent).Stack("PowerSaving").Floating().BlockTouches();
   overlay.Solid("Shade", theme::kInk);
-  Image& glow = overlay.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
-  Image& rays = overlay.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
-  Image& spinner =
-      overlay.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain).Size(kSpinnerSize, kSpinnerSize).Anchor(0.5f, 0.45f);
+  Image& glow =
+      overlay.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+  Image& rays =
+      overlay.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+  Image& spinner = overlay.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain)
+                       .Size(kSpinnerSize, kSpinnerSize)
+                       .Anchor(0.5f, 0.45f);
   overlay.Text("Message", "powersaving/message", TextRole::Heading).Anchor(0.5f, 0.7f);
-  return overlay.Add<PowerSavingModeLogic>(
-      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object()});
+  return overlay.Add<PowerSavingModeLogic>(PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object()});
 }
 
 }  // namespace morvane

@@ -1,0 +1,22 @@
+#include "frame/context/AppContext.h"
+#include "frame/resources/GameResources.h"
+#include "lobby/services/Notification.h"
+#include "tests/drive/Commands.h"
+#include "tests/drive/Driver.h"
+
+namespace morvane {
+
+void AddServiceCommands(Driver& driver) {
+  // toast ACHIEVEMENT TITLE: queues a toast with that achievement's picture; 0 for none.
+  driver.AddCommand("toast", [](const Arguments& args) {
+    auto* notice = AppContext::Notice<Notification>();
+    if (!notice) throw ScriptFailure("There is no toast queue");
+    const int achievement = args.Int(0);
+    GameResources* resources = AppContext::Resources();
+    notice->AddEntry({.image = achievement > 0 && resources ? resources->GetAchievementsImage(achievement) : nullptr,
+                      .title = args.Rest(1),
+                      .message = "A message below the title, long enough to show how it wraps on a narrow screen."});
+  });
+}
+
+}  // namespace morvane
