@@ -52,6 +52,15 @@ class CannedDownloader : public ITextDownloader {
   std::optional<std::string> reply_;
 };
 
+TEST_F(DataFolderTest, TheFirstRunMakesAPassPhraseThatOnlyItsOwnerReads) {
+  const std::string phrase = Settings::Current().FilePassPhrase;
+  EXPECT_GE(phrase.size(), 16u);
+  const auto permissions = std::filesystem::status(folder_ / Settings::kFileName).permissions();
+  EXPECT_EQ(permissions & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Settings::Load(folder_.string()).FilePassPhrase, phrase);
+}
+
 TEST_F(DataFolderTest, AFailedWriteKeepsTheOldFile) {
   DataFileManager& files = DataFileManager::Instance();
   files.WriteFile("UserNetDbset", "old");
