@@ -9,22 +9,15 @@
 #include "frame/data/Settings.h"
 #include "lobby/gameservice/GameCenterImplAndroid.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
 
 class GameCenterLogicTest : public testing::Test {
  protected:
-  GameCenterLogicTest() {
-    folder_ = std::filesystem::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    Settings::Current() = Settings::Load(folder_.string());
-  }
-  ~GameCenterLogicTest() override {
-    Settings::Current() = {};
-    std::filesystem::remove_all(folder_);
-  }
+  GameCenterLogicTest() { Settings::Current() = Settings::Load(folder_.Path().string()); }
+  ~GameCenterLogicTest() override { Settings::Current() = {}; }
 
   GameCenterLogic& Start() {
     SceneObject& object = engine_.PersistentRoot().CreateChild("GameCenter");
@@ -53,7 +46,7 @@ class GameCenterLogicTest : public testing::Test {
     return goals;
   }
 
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
   Engine engine_;
   LocalGameService service_;
 };

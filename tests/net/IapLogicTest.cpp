@@ -9,6 +9,7 @@
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
 #include "net/iap/IapLogicImplStore.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
@@ -72,12 +73,7 @@ class FakeServer : public IPurchaseServer {
 class IapLogicTest : public ::testing::Test {
  protected:
   IapLogicTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("iap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Settings::Current() = Settings::Load(folder.string());
+    Settings::Current() = Settings::Load(folder.Path().string());
     EXPECT_TRUE(config.Load(R"({"ConfigInfo":{"Version":2},"RelicConfigScript":[],"NineStoneLevelUpCost":[],
       "NormalDungeonMedalConfigs":[],"BossDungeonStageConfig":[],"ShopItemConfig":[
       {"ProductId":101,"PriceUnit":"Cash","Price":299},{"ProductId":7,"PriceUnit":"Gold","Price":100}]})"))
@@ -87,7 +83,6 @@ class IapLogicTest : public ::testing::Test {
     engine.Provide<IStore>(std::move(fake));
     Start();
   }
-  ~IapLogicTest() override { std::filesystem::remove_all(folder); }
 
   // A new run of the service, as after a restart.
   void Start() {
@@ -104,7 +99,7 @@ class IapLogicTest : public ::testing::Test {
   }
 
   Engine engine;
-  std::filesystem::path folder;
+  TemporaryFolder folder;
   ConfigLookups config;
   FakeStore* store;
   FakeServer server;
