@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/InHierarchyTemplateUtil.h"
 #include "frame/ui/Buttons.h"
 #include "frame/ui/TextControl.h"
 #include "frame/ui/Widgets.h"
@@ -81,6 +82,30 @@ TEST_F(WidgetTest, TheScreenFrameFollowsTheScreensShape) {
     EXPECT_EQ(view.Find("Top")->IsActive(), c.ends) << c.screen.x;
     EXPECT_EQ(view.Get<CanvasGroup>()->Alpha(), c.alpha) << c.screen.x;
   }
+}
+
+struct Row : Component {};
+
+TEST_F(WidgetTest, TemplateCopiesAreReusedInOrder) {
+  const Box list = Box(Scene().MainView()).Column("List");
+  const auto make = [](SceneObject& parent) -> Row& { return Box(parent).Stack("Row").Add<Row>(); };
+  Row& model = make(list.Object());
+  make(list.Object());
+  make(list.Object());
+  InHierarchyTemplateUtil<Row> rows;
+  rows.TryInit(model, make, &list.Object(), true);
+  EXPECT_EQ(rows.Count(), 3u);
+  rows.GetAtEntry(2);
+  rows.ForEach([](Row& row) { row.Object().SetActive(true); });
+  Row& second = rows.GetAtEntry(1);
+  second.Object().SetActive(false);
+  EXPECT_EQ(&rows.GetNext(), &second);
+  rows.GetNext();
+  EXPECT_EQ(rows.Count(), 4u);
+  rows.Disable(1);
+  int active = 0;
+  rows.ForEachActive([&](Row&) { ++active; });
+  EXPECT_EQ(active, 1);
 }
 
 class CountingPage : public PageUI {
