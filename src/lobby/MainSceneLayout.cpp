@@ -36,7 +36,7 @@ constexpr std::array<PageEntry, kLobbyPageCount> kPages{{
 }};
 
 constexpr std::array<const char*, CurrencyBar::kShown.size()> kCurrencyIcons{
-    "sprites/lobby/currency/gold", "sprites/lobby/currency/jewel", "sprites/lobby/currency/medal"};
+    "sprites/possession/gold", "sprites/possession/jewel", "sprites/possession/heromedal"};
 
 MainScene::TopBar BuildTopBar(Box screen) {
   const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(8);

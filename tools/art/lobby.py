@@ -1,6 +1,6 @@
 """The lobby's own pictures: the tab and top-bar icons and the currency marks."""
-from art.kit import (BLUE, BONE, BRONZE, DUSK, GOLD, INK, PURPLE, RED, STEEL, WHITE, WOOD, Svg, blob, circle, dark,
-                     ellipse, light, mirrored, poly, rect, star)
+from art.kit import (BLUE, BONE, BRONZE, DUSK, GOLD, GREEN, INK, PURPLE, RED, STEEL, WHITE, WOOD, Svg, blob, circle,
+                     dark, ellipse, light, mirrored, poly, rect, star)
 
 
 def trophy():
@@ -123,12 +123,23 @@ def timepiece():
     return svg.fill("M24 16H40Q38 24 32 28Q26 24 24 16Z", GOLD)
 
 
+def cash():
+    svg = Svg(64, 64)
+    svg.shape(rect(6, 16, 52, 32, 5), GREEN, 3.5)
+    svg.fill(circle(32, 32, 9), dark(GREEN, 0.3))
+    svg.rod("M32 25V39", light(GREEN, 0.6), 3, 0)
+    return svg.shine(rect(10, 19, 22, 6, 3))
+
+
 def generate():
     pictures = {
         "icon/trophy": trophy(), "icon/notice": notice(), "icon/mail": mail(), "icon/gift": gift(),
         "icon/rank": rank(), "tab/relic": relic(), "tab/hero": hero(), "tab/dungeon": dungeon(),
-        "tab/stone": stone(), "tab/shop": shop(), "currency/gold": gold(), "currency/jewel": jewel(),
-        "currency/medal": medal(), "currency/timepiece": timepiece(),
+        "tab/stone": stone(), "tab/shop": shop(),
     }
     for name, svg in pictures.items():
         yield svg.file(f"sprites/lobby/{name}")
+    # The currencies, where the price buttons and the reward boxes look for them.
+    for name, svg in {"gold": gold(), "jewel": jewel(), "heromedal": medal(), "timepiece": timepiece(),
+                      "cash": cash()}.items():
+        yield svg.file(f"sprites/possession/{name}")
