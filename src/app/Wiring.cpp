@@ -20,6 +20,7 @@
 #include "lobby/services/AdvertisementLogic.h"
 #include "lobby/services/Notification.h"
 #include "lobby/settings/SettingScene.h"
+#include "lobby/shop/ShopPageUI.h"
 #include "lobby/start/SimulatedSheetView.h"
 #include "lobby/start/StartScene.h"
 #include "net/client/NetClientLogic.h"
@@ -95,6 +96,9 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
+  LobbyPages& lobbyPages = engine.Service<LobbyPages>();
+  lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
+  lobbyPages.SetPossessions([]() -> IUserPossessionContext* { return AppContext::NetLogic(); });
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
   engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);

@@ -112,11 +112,13 @@ void MessageBox::ShowMessage(const std::string& msg, float closeTime) {
 
 void MessageBox::ShowMessageT(const std::string& key, float closeTime) { ShowMessage(Tr(key), closeTime); }
 
-void MessageBox::ShowOKMessage(const std::string& key) {
+void MessageBox::ShowOKMessage(const std::string& key) { ShowOKMessageText(Tr(key)); }
+
+void MessageBox::ShowOKMessageText(const std::string& text) {
   if (MessageBox* box = GetInstance(Kind::Ok)) {
     box->registerToDialogSystem_ = false;
     box->timeout_ = 0;
-    box->Message(Tr(key));
+    box->Message(text);
   }
 }
 
@@ -127,7 +129,8 @@ void MessageBox::ShowYesNoMessageT(const std::string& key, std::function<void(bo
     box->onButton_ = [action = std::move(action)](const std::string& name) {
       if (action) action(name == kYes);
     };
-    box->Message(Tr(key));
+    // Callers may hand a text they translated already; it is shown as it stands.
+    box->Message(Translations::Instance().GetTextValue(key, key));
   }
 }
 

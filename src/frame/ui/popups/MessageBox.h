@@ -33,6 +33,8 @@ class MessageBox : public Component, public IDialogUI {
   // These three take a translation key.
   static void ShowMessageT(const std::string& key, float closeTime);
   static void ShowOKMessage(const std::string& key);
+  // The same with a text already translated, shown as it stands.
+  static void ShowOKMessageText(const std::string& text);
   // `action` hears true for "yes" and false for any other button; closing by the back key answers nothing.
   static void ShowYesNoMessageT(const std::string& key, std::function<void(bool)> action);
   // The box of a kind in the current scene, or nullptr.

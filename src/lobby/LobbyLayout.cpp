@@ -1,0 +1,25 @@
+#include "lobby/LobbyLayout.h"
+
+#include "lobby/widgets/PriceUnitButton.h"
+
+namespace morvane {
+
+PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** caption) {
+  const Widget<Image> face = parent.ButtonFace(std::move(name)).Width(width).Height(theme::kButtonHeight);
+  const Box column = face.Column("Content").Justify(0.5f).Gap(0);
+  if (caption) *caption = &*column.Text("Message", "", TextRole::Small).Wrap();
+  const Box row = column.Row("Price").Justify(0.5f).Gap(6);
+  Image& icon = row.Icon("Icon", "", 40);
+  Label& price = row.Text("Value", "", TextRole::Button);
+  return face.Add<PriceUnitButton>(&icon, &price);
+}
+
+Box ItemBox(Box parent, std::string name, float size) {
+  const Box box = parent.Stack(std::move(name)).Size(size, size);
+  box.Picture("Frame", "sprites/items/frame/1");
+  box.Picture("Icon", "", Image::Fit::Contain).Margin(size * 0.12f, size * 0.12f, size * 0.12f, size * 0.12f);
+  box.Text("Count", "", TextRole::Small).Right().Anchor(1, 1).Margin(0, 0, 8, 4);
+  return box;
+}
+
+}  // namespace morvane

@@ -1,0 +1,20 @@
+// Layout pieces that several lobby screens share.
+#pragma once
+
+#include <string>
+
+#include "frame/layout/Box.h"
+
+namespace morvane {
+
+class PriceUnitButton;
+class Image;
+
+// A buy button: the price currency's icon and the price over a button face, with an optional line of text above.
+PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** caption = nullptr);
+
+// A square item box: a frame, the item's picture and a count in its corner. The children are "Frame", "Icon" and
+// "Count".
+Box ItemBox(Box parent, std::string name, float size);
+
+}  // namespace morvane

@@ -1,0 +1,286 @@
+#include "lobby/gacha/GachaItemOpenUI.h"
+
+#include "config/GameData.h"
+#include "config/items/GachaConfigs.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/resources/GameResources.h"
+#include "lobby/widgets/PriceUnitButton.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/GachaRecords.h"
+#include "net/wire/ProgressData.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kOpenFadeSeconds = 0.5f;
+constexpr float kCloseFadeSeconds = 1;
+constexpr float kOpeningSeconds = 1;
+constexpr float kPickupScaleSeconds = 0.6f;
+constexpr float kCommandFadeSeconds = 0.5f;
+constexpr float kCommandRise = 100;
+constexpr float kPunchScale = 1.2f;
+constexpr float kPunchSeconds = 1;
+
+}  // namespace
+
+int NextPickupGroupSize(int listSize, int pickedUp, bool quick) {
+  const int left = std::max(0, listSize - pickedUp);
+  return quick ? left : std::min(GachaItemOpenUI::kGroupSize, left);
+}
+
+void GachaItemOpenUI::OnCreate() {
+  view_.nextButton.action = [this] { OnStartNineStoneMultiple(false); };
+  view_.skipButton.action = [this] { OnStartNineStoneMultiple(true); };
+  for (CommandView* command : view_.commands) command->exit.action = [this] { OnCloseUI(); };
+  Object().SetActive(false);
+}
+
+void GachaItemOpenUI::OnEnable() {
+  SetAllHiddenCommandView();
+  tryResultCount_ = 0;
+  pickupIndex_ = 0;
+  view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
+}
+
+void GachaItemOpenUI::OnDisable() {
+  entries_.clear();
+  resultBoxesUsed_ = 0;
+  for (ResultBox* box : resultBoxes_) box->Object().SetActive(false);
+  for (ResultBox* box : view_.pickupBoxes) box->Object().SetActive(false);
+}
+
+void GachaItemOpenUI::OnOpenUI() {
+  Object().SetActive(true);
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  PlayOpening();
+}
+
+void GachaItemOpenUI::OnCloseUI() {
+  if (const auto end = std::exchange(endAction_, nullptr)) end();
+  type_ = GachaType::NumValues;
+  view_.opening.SetActive(false);
+  autoNext_.Stop();
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetInteractable(false);
+  StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseFadeSeconds), [this, &group] {
+    group.SetInteractable(true);
+    Object().SetActive(false);
+  }));
+}
+
+void GachaItemOpenUI::BeginDraw(GachaType type, std::function<void()> endAction) {
+  OnOpenUI();
+  endAction_ = std::move(endAction);
+  type_ = type;
+}
+
+void GachaItemOpenUI::ExecuteTryNineStoneGacha(bool isDefault, std::function<void()> endAction) {
+  BeginDraw(isDefault ? GachaType::NineStoneDefault : GachaType::NineStoneMultiple, std::move(endAction));
+  ProcTryNineStoneGacha(isDefault);
+}
+
+void GachaItemOpenUI::ExecuteTryRelicGacha(bool isJewelGacha, bool usingFreeCoin, std::function<void()> endAction) {
+  BeginDraw(isJewelGacha ? GachaType::RelicJewel : GachaType::RelicGold, std::move(endAction));
+  ProcTryRelicGacha(isJewelGacha, usingFreeCoin);
+}
+
+void GachaItemOpenUI::ProcTryNineStoneGacha(bool isDefault) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net || !net->IsEnableTryNineStoneGacha(isDefault)) return OnCloseUI();
+  SetAllHiddenCommandView();
+  net->ExecuteTryNineStoneGachaAsync(isDefault, Bind(this, [this](const NetGachaOpenResult* result) {
+                                       OnReceiveRewards(result ? &result->Reward : nullptr);
+                                     }));
+}
+
+void GachaItemOpenUI::ProcTryRelicGacha(bool isJewel, bool freeCoin) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const bool allowed = net && (isJewel ? net->IsEnableTryRelicJewelGacha(freeCoin) : net->IsEnableTryRelicGoldGacha());
+  if (!allowed) return OnCloseUI();
+  SetAllHiddenCommandView();
+  net->ExecuteTryRelicGachaAsync(isJewel, freeCoin, Bind(this, [this](const NetGachaOpenResult* result) {
+                                   OnReceiveRewards(result ? &result->Reward : nullptr);
+                                 }));
+}
+
+void GachaItemOpenUI::OnReceiveRewards(const std::vector<QORRewardInfo>* rewards) {
+  if (!rewards) return OnCloseUI();
+  received_ = *rewards;
+  pickupIndex_ = 0;
+  if (type_ == GachaType::NineStoneMultiple) return OnStartNineStoneMultiple(false);
+  pickup_.Stop();
+  pickup_ = StartRoutine(Pickup(received_, true));
+}
+
+void GachaItemOpenUI::OnStartNineStoneMultiple(bool quickPickup) {
+  if (received_.empty()) return;
+  autoNext_.Stop();
+  const int size = static_cast<int>(received_.size());
+  if (pickupIndex_ >= size) return;
+  const int count = NextPickupGroupSize(size, pickupIndex_, quickPickup);
+  const auto from = received_.begin() + pickupIndex_;
+  pickup_.Stop();
+  pickup_ = StartRoutine(Pickup({from, from + count}, pickupIndex_ + count >= size));
+}
+
+void GachaItemOpenUI::PlayOpening() {
+  view_.opening.SetActive(true);
+  view_.opening.scale = {0.6f, 0.6f};
+  opening_.Stop();
+  opening_ = StartRoutine(Tween::Scale(Handle<SceneObject>(view_.opening), 1, kOpeningSeconds, Ease::OutBack));
+}
+
+Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
+  SetAllHiddenCommandView();
+  view_.pickupView.SetActive(false);
+  PlayOpening();
+  co_await Seconds{kOpeningSeconds};
+  // At most the last four are shown; all of them are counted.
+  const size_t first = items.size() > kPickupBoxes ? items.size() - kPickupBoxes : 0;
+  GameResources* resources = GameResources::Instance();
+  size_t box = 0;
+  for (size_t i = first; i < items.size() && box < kPickupBoxes; ++i, ++box) {
+    ResultBox& shown = *view_.pickupBoxes[box];
+    shown.Object().SetActive(true);
+    const QORRewardInfo& item = items[i];
+    shown.icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
+    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
+    shown.frame.SetSprite(frame);
+    shown.frame.Object().SetActive(frame != nullptr);
+    shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
+  }
+  for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
+  pickupIndex_ += static_cast<int>(items.size());
+  view_.opening.SetActive(false);
+  view_.pickupView.SetActive(true);
+  view_.pickupView.scale = {0, 0};
+  co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
+  for (const QORRewardInfo& item : items) AppendResultItem(item);
+  ++tryResultCount_;
+  AfterPickup(lastGroup);
+}
+
+void GachaItemOpenUI::AfterPickup(bool lastGroup) {
+  if (type_ != GachaType::NineStoneMultiple || lastGroup) return OpenCommandView();
+  autoNext_ = StartRoutine(AutoNext(kAutoNextSeconds));
+}
+
+Routine GachaItemOpenUI::AutoNext(float seconds) {
+  view_.autoNextView.SetActive(true);
+  CanvasGroup& group = view_.autoNextView.GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  StartRoutine(Tween::Fade(&group, 1, kCommandFadeSeconds));
+  for (float t = 0;; t += 1) {
+    if (t >= seconds) {
+      view_.autoNextView.SetActive(false);
+      OnStartNineStoneMultiple(false);
+      co_return;
+    }
+    view_.autoNextMessage.SetText(Tr("shop/gacha/auto recall", seconds - t));
+    co_await Seconds{1};
+  }
+}
+
+void GachaItemOpenUI::AppendResultItem(const QORRewardInfo& item) {
+  CanvasGroup& grid = view_.resultView.GetOrAdd<CanvasGroup>();
+  if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kOpenFadeSeconds));
+  auto [found, added] = entries_.try_emplace({item.TypeId, item.Identity});
+  Entry& entry = found->second;
+  if (added) {
+    if (resultBoxesUsed_ == resultBoxes_.size()) resultBoxes_.push_back(&view_.makeResultBox());
+    entry.box = resultBoxes_[resultBoxesUsed_++];
+    entry.box->Object().SetActive(true);
+    entry.box->Object().MoveToFront();
+    GameResources* resources = GameResources::Instance();
+    entry.box->icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
+    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
+    entry.box->frame.SetSprite(frame);
+    entry.box->frame.Object().SetActive(frame != nullptr);
+  }
+  entry.count += item.Count;
+  entry.box->count.SetText(FormatText("X{0}", entry.count));
+  const Handle<SceneObject> root(entry.box->Object());
+  StartRoutine(Tween::Then(Tween::Scale(root, kPunchScale, kPunchSeconds),
+                           [this, root] { StartRoutine(Tween::Scale(root, 1, kPunchSeconds)); }));
+}
+
+int GachaItemOpenUI::ResultCountOf(const QORRewardInfo& item) const {
+  const auto found = entries_.find({item.TypeId, item.Identity});
+  return found == entries_.end() ? 0 : found->second.count;
+}
+
+void GachaItemOpenUI::SetAllHiddenCommandView() {
+  for (CommandView* command : view_.commands) command->root.SetActive(false);
+  view_.autoNextView.SetActive(false);
+}
+
+void GachaItemOpenUI::OpenCommandView() {
+  if (type_ == GachaType::NumValues) return;
+  CommandView& command = *view_.commands[static_cast<size_t>(type_)];
+  NetClientLogic* net = AppContext::NetLogic();
+  const GameData* data = GameData::Current();
+  command.root.SetActive(true);
+  CanvasGroup& group = command.root.GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  StartRoutine(Tween::Fade(&group, 1, kCommandFadeSeconds));
+  command.root.position = {0, kCommandRise};
+  StartRoutine(
+      Tween::Move(Handle<SceneObject>(command.root), {0, 0}, type_ == GachaType::NineStoneMultiple ? 0.8f : 1.0f));
+  if (!net || !data) return;
+  const IUserGachaInfo& gacha = net->GachaInfo();
+  const auto offer = [&command](PossessionType unit, int price, std::function<void()> draw) {
+    command.oneMore.Object().SetActive(true);
+    command.oneMore.SetPriceInfo(unit, price);
+    command.oneMore.action = command.oneMore.CanBuy() ? std::move(draw) : nullptr;
+  };
+  switch (type_) {
+    case GachaType::NineStoneDefault:
+      offer(PossessionType::Jewel, data->NineStoneGachaConfigs().DefaultJewelPrice,
+            [this] { ExecuteTryNineStoneGacha(true, std::exchange(endAction_, nullptr)); });
+      break;
+    case GachaType::NineStoneMultiple:
+      offer(PossessionType::Jewel, data->NineStoneGachaConfigs().MultipleJewelPrice,
+            [this] { ExecuteTryNineStoneGacha(false, std::exchange(endAction_, nullptr)); });
+      break;
+    case GachaType::RelicGold:
+      offer(PossessionType::Gold, gacha.FindGoldGachaPrice(),
+            [this] { ExecuteTryRelicGacha(false, false, std::exchange(endAction_, nullptr)); });
+      break;
+    case GachaType::RelicJewel: {
+      const int coins = net->GetUserMultiPointOf(MultiPurposePoint::JewelRelcGacha);
+      if (command.oneMorePoint) command.oneMorePoint->Object().SetActive(coins > 0);
+      if (coins > 0) {
+        command.oneMore.Object().SetActive(false);
+        if (command.oneMorePointText) command.oneMorePointText->SetText(Tr("shop/fmt/gacha/keep point", coins));
+        if (command.oneMorePoint) {
+          command.oneMorePoint->action = [this] {
+            ExecuteTryRelicGacha(true, true, std::exchange(endAction_, nullptr));
+          };
+        }
+        break;
+      }
+      offer(PossessionType::Jewel, gacha.FindJewelGachaPrice(),
+            [this] { ExecuteTryRelicGacha(true, false, std::exchange(endAction_, nullptr)); });
+      command.oneMore.ExtraCanBuyFunc = [net] { return net->IsEnableTryRelicJewelGacha(false); };
+      command.oneMore.UpdateView();
+      const int daily = data->RelicGachaConfigs().DailyJewelGachaCount();
+      if (command.oneMoreText) {
+        command.oneMoreText->SetText(FormatText("{0}\n( {1} / {2})", Tr("common/remaincount"),
+                                                daily - gacha.RelicJewelGacha.DailyTryPayCount, daily));
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace morvane

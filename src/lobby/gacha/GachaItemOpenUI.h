@@ -1,0 +1,133 @@
+// The overlay that runs one gacha draw from the request to the reveal: the opening, a pick-up view of the drawn
+// items, a grid that adds them up, and command views that offer another draw of the same kind. The multiple stone
+// draw is revealed three at a time, with the next group coming by itself after 5 s unless the player asks for it or
+// skips to the rest. The overlay's results add up over all draws made from one opening.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "config/enums/QORRewardInfo.h"
+#include "engine/scene/Component.h"
+#include "net/wire/WireEnums.h"
+
+namespace morvane {
+
+class ButtonControl;
+class Image;
+class Label;
+class PriceUnitButton;
+
+enum class GachaType { NineStoneDefault, NineStoneMultiple, RelicGold, RelicJewel, NumValues };
+
+// The items to reveal next: all that are left when `quick`, else up to three.
+int NextPickupGroupSize(int listSize, int pickedUp, bool quick);
+
+// What the gacha view asks of the overlay that runs its draws. `endAction` runs when the overlay closes.
+class IGachaDrawRunner {
+ public:
+  virtual void ExecuteTryNineStoneGacha(bool isDefault, std::function<void()> endAction) = 0;
+  virtual void ExecuteTryRelicGacha(bool isJewelGacha, bool usingFreeCoin, std::function<void()> endAction) = 0;
+
+ protected:
+  ~IGachaDrawRunner() = default;
+};
+
+class GachaItemOpenUI : public Component, public IGachaDrawRunner {
+ public:
+  static constexpr int kGroupSize = 3;
+  static constexpr float kAutoNextSeconds = 5;
+  static constexpr size_t kPickupBoxes = 4;
+
+  struct CommandView {
+    SceneObject& root;
+    ButtonControl& exit;
+    PriceUnitButton& oneMore;
+    // Only the relic jewel view has the free-coin button.
+    ButtonControl* oneMorePoint = nullptr;
+    Label* oneMorePointText = nullptr;
+    Label* oneMoreText = nullptr;
+  };
+
+  // One item box of the pick-up view or the result grid.
+  class ResultBox : public Component {
+   public:
+    ResultBox(Image& icon, Image& frame, Label& count) : icon(icon), frame(frame), count(count) {}
+    Image& icon;
+    Image& frame;
+    Label& count;
+  };
+
+  struct View {
+    SceneObject& opening;
+    SceneObject& pickupView;
+    std::array<ResultBox*, kPickupBoxes> pickupBoxes;
+    SceneObject& resultView;
+    std::function<ResultBox&()> makeResultBox;
+    std::array<CommandView*, 4> commands;
+    SceneObject& autoNextView;
+    Label& autoNextMessage;
+    ButtonControl& nextButton;
+    ButtonControl& skipButton;
+  };
+
+  explicit GachaItemOpenUI(View view) : view_(std::move(view)) {}
+
+  void ExecuteTryNineStoneGacha(bool isDefault, std::function<void()> endAction) override;
+  void ExecuteTryRelicGacha(bool isJewelGacha, bool usingFreeCoin, std::function<void()> endAction) override;
+  // Opens the overlay for a draw of this kind; the reply then goes to OnReceiveRewards.
+  void BeginDraw(GachaType type, std::function<void()> endAction);
+  void OnOpenUI();
+  void OnCloseUI();
+  void OnStartNineStoneMultiple(bool quickPickup);
+  void AppendResultItem(const QORRewardInfo& item);
+  void SetAllHiddenCommandView();
+
+  // Runs a draw's reply as the server would give it; for the draws above and for tests.
+  void OnReceiveRewards(const std::vector<QORRewardInfo>* rewards);
+
+  GachaType CurrentGachaType() const { return type_; }
+  int ItemPickupIndex() const { return pickupIndex_; }
+  int TryResultCount() const { return tryResultCount_; }
+  // The total shown for one item.
+  int ResultCountOf(const QORRewardInfo& item) const;
+  int ResultBoxCount() const { return static_cast<int>(entries_.size()); }
+  bool IsAutoNextRunning() const { return autoNext_.IsRunning(); }
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Entry {
+    ResultBox* box;
+    int count = 0;
+  };
+
+  void ProcTryNineStoneGacha(bool isDefault);
+  void ProcTryRelicGacha(bool isJewel, bool freeCoin);
+  Routine Pickup(std::vector<QORRewardInfo> items, bool lastGroup);
+  Routine AutoNext(float seconds);
+  void AfterPickup(bool lastGroup);
+  void OpenCommandView();
+  void PlayOpening();
+
+  View view_;
+  GachaType type_ = GachaType::NumValues;
+  std::vector<QORRewardInfo> received_;
+  int pickupIndex_ = 0;
+  int tryResultCount_ = 0;
+  std::function<void()> endAction_;
+  std::map<std::pair<RewardItemType, int>, Entry> entries_;
+  std::vector<ResultBox*> resultBoxes_;
+  size_t resultBoxesUsed_ = 0;
+  RoutineHandle autoNext_;
+  RoutineHandle pickup_;
+  RoutineHandle opening_;
+};
+
+}  // namespace morvane

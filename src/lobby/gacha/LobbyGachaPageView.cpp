@@ -1,0 +1,134 @@
+#include "lobby/gacha/LobbyGachaPageView.h"
+
+#include "config/GameData.h"
+#include "config/items/GachaConfigs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "lobby/gacha/GachaItemOpenUI.h"
+#include "lobby/widgets/PriceUnitButton.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/GachaRecords.h"
+
+namespace morvane {
+
+GachaPageState GachaPageState::Read() {
+  GachaPageState state;
+  const NetClientLogic* net = AppContext::NetLogic();
+  const GameData* data = GameData::Current();
+  if (!net || !data) return state;
+  const IUserGachaInfo& gacha = net->GachaInfo();
+  state.goldLevel = gacha.GoldGachaLevel();
+  state.goldAvailable = gacha.RelicGoldGacha.IsAvailable();
+  state.goldPrice = gacha.FindGoldGachaPrice();
+  state.jewelPrice = gacha.FindJewelGachaPrice();
+  state.dailyJewelDraws = data->RelicGachaConfigs().DailyJewelGachaCount();
+  state.paidJewelDraws = gacha.RelicJewelGacha.DailyTryPayCount;
+  state.freeCoins = net->GetUserMultiPointOf(MultiPurposePoint::JewelRelcGacha);
+  state.stonePrice = data->NineStoneGachaConfigs().DefaultJewelPrice;
+  state.stoneMultiplePrice = data->NineStoneGachaConfigs().MultipleJewelPrice;
+  return state;
+}
+
+void LobbyGachaPageView::OnCreate() {
+  view_.nineStone.action = [this] { OnClickTryNineStoneGacha(true); };
+  view_.nineStoneMultiple.action = [this] { OnClickTryNineStoneGacha(false); };
+  view_.relicGold.action = [this] { OnClickTryRelicGoldGacha(); };
+  view_.relicJewel.action = [this] { OnClickTryRelicJewelGacha(); };
+  view_.freeRelicJewel.action = [this] { OnClickTryRelicJewelFreeGacha(); };
+}
+
+void LobbyGachaPageView::OnEnable() {
+  needUpdateView_ = true;
+  if (NetClientLogic* net = AppContext::NetLogic()) {
+    net->OnUpdateMultiPurposePoint().Subscribe(this, [this] { OnUpdateView(false); });
+  }
+}
+
+void LobbyGachaPageView::OnDisable() {
+  if (NetClientLogic* net = AppContext::NetLogic()) net->OnUpdateMultiPurposePoint().Unsubscribe(this);
+  needUpdateView_ = false;
+}
+
+void LobbyGachaPageView::OpenPage() {
+  if (!Object().IsActive()) {
+    Object().SetActive(true);
+    CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+    group.SetAlpha(0);
+    fade_.Stop();
+    fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds, [&group](float t) { group.SetAlpha(t); });
+  }
+  OnUpdateView(false);
+}
+
+void LobbyGachaPageView::OnClosePageView() {
+  if (!Object().IsActive()) return;
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(1);
+  fade_.Stop();
+  fade_ = AniUtil::StartSmoothLerp(
+      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+}
+
+void LobbyGachaPageView::OnUpdateView(bool force) {
+  if (!Object().IsActiveInHierarchy() || (!force && !needUpdateView_)) return;
+  needUpdateView_ = false;
+  const GachaPageState state = read_();
+  view_.goldLevel.SetText(FormatText("Lv({0})", state.goldLevel));
+  view_.jewelTries.SetText(FormatText("{0}\n( {1} / {2})", Tr("common/remaincount"),
+                                      state.dailyJewelDraws - state.paidJewelDraws, state.dailyJewelDraws));
+  view_.nineStone.SetPriceInfo(PossessionType::Jewel, state.stonePrice);
+  view_.nineStoneMultiple.SetPriceInfo(PossessionType::Jewel, state.stoneMultiplePrice);
+  view_.relicGold.SetPriceInfo(PossessionType::Gold, state.goldPrice);
+  if (!state.goldAvailable || state.goldPrice < 0) view_.relicGold.DisablePriceInfo(true);
+  const bool free = state.freeCoins > 0;
+  view_.relicJewel.Object().SetActive(!free);
+  view_.freeRelicJewel.Object().SetActive(free);
+  if (free) {
+    view_.freeCoins.SetText(Tr("shop/fmt/gacha/keep point", state.freeCoins));
+  } else {
+    view_.relicJewel.SetPriceInfo(PossessionType::Jewel, state.jewelPrice);
+    if (state.paidJewelDraws >= state.dailyJewelDraws || state.jewelPrice < 0) view_.relicJewel.DisablePriceInfo(true);
+  }
+}
+
+void LobbyGachaPageView::OnClickTryNineStoneGacha(bool isDefault) {
+  const GachaPageState state = read_();
+  const int price = isDefault ? state.stonePrice : state.stoneMultiplePrice;
+  MessageBox::ShowYesNoMessageT(Tr("shop/gacha/use jewel", price), Bind(this, [this, isDefault](bool yes) {
+                                  if (!yes) return;
+                                  needUpdateView_ = true;
+                                  view_.opening.ExecuteTryNineStoneGacha(isDefault, End());
+                                }));
+}
+
+void LobbyGachaPageView::OnClickTryRelicJewelGacha() {
+  const GachaPageState state = read_();
+  if (state.jewelPrice < 0) return;
+  MessageBox::ShowYesNoMessageT(Tr("shop/gacha/use jewel", state.jewelPrice), Bind(this, [this](bool yes) {
+                                  if (!yes) return;
+                                  needUpdateView_ = true;
+                                  view_.opening.ExecuteTryRelicGacha(true, false, End());
+                                }));
+}
+
+void LobbyGachaPageView::OnClickTryRelicJewelFreeGacha() {
+  // The coin pays for the draw, so today's paid draws do not matter.
+  if (read_().freeCoins <= 0) return;
+  needUpdateView_ = true;
+  view_.opening.ExecuteTryRelicGacha(true, true, End());
+}
+
+void LobbyGachaPageView::OnClickTryRelicGoldGacha() {
+  const GachaPageState state = read_();
+  if (state.goldPrice < 0) return;
+  MessageBox::ShowYesNoMessageT(Tr("shop/gacha/use gold", state.goldPrice), Bind(this, [this](bool yes) {
+                                  if (!yes) return;
+                                  needUpdateView_ = true;
+                                  view_.opening.ExecuteTryRelicGacha(false, false, End());
+                                }));
+}
+
+}  // namespace morvane

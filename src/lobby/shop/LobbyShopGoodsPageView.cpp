@@ -1,0 +1,130 @@
+#include "lobby/shop/LobbyShopGoodsPageView.h"
+
+#include "config/GameData.h"
+#include "config/lobby/ShopConfigs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "lobby/shop/LobbyShopItemBoxUI.h"
+#include "lobby/shop/ShopResultText.h"
+#include "net/client/NetClientLogic.h"
+#include "net/iap/IapLogic.h"
+#include "net/player/ShopRecords.h"
+
+namespace morvane {
+namespace {
+
+struct CategoryTexts {
+  const char* title;
+  const char* tip;
+};
+
+CategoryTexts TextsOf(ShopPageCategory category) {
+  switch (category) {
+    case ShopPageCategory::ShopSpecial: return {"shop/special/title", "shop/special/tip"};
+    case ShopPageCategory::ShopRecommend: return {"shop/recommend/title", "shop/recommend/tip"};
+    default: return {"shop/normal/title", "shop/normal/tip"};
+  }
+}
+
+}  // namespace
+
+void LobbyShopGoodsPageView::OnUpdatePage(ShopPageCategory category) {
+  if (!needUpdateView_ && category == category_) return;
+  needUpdateView_ = true;
+  category_ = category;
+  OnUpdateView();
+}
+
+void LobbyShopGoodsPageView::OnClosePageView() {
+  needUpdateView_ = true;
+  if (!Object().IsActive()) return;
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetInteractable(false);
+  group.SetAlpha(1);
+  fade_.Stop();
+  fade_ = AniUtil::StartSmoothLerp(
+      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+}
+
+LobbyShopItemBoxUI& LobbyShopGoodsPageView::Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used,
+                                                 const MakeBox& make) {
+  if (used == pool.size()) pool.push_back(&make());
+  LobbyShopItemBoxUI& box = *pool[used++];
+  box.Object().SetActive(true);
+  return box;
+}
+
+void LobbyShopGoodsPageView::OnUpdateView() {
+  if (!needUpdateView_) return;
+  if (!Object().IsActive()) {
+    Object().SetActive(true);
+    CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetInteractable(false);
+    fade_.Stop();
+    fade_ = AniUtil::StartSmoothLerp(
+        *this, kFadeSeconds, [&group](float t) { group.SetAlpha(t); }, [&group] { group.SetInteractable(true); });
+  }
+  for (LobbyShopItemBoxUI* box : imageBoxes_) box->Object().SetActive(false);
+  for (LobbyShopItemBoxUI* box : plainBoxes_) box->Object().SetActive(false);
+  const CategoryTexts texts = TextsOf(category_);
+  view_.title.SetText(Tr(texts.title));
+  view_.tip.SetText(Tr(texts.tip));
+
+  const GameData* data = GameData::Current();
+  const NetClientLogic* net = AppContext::NetLogic();
+  if (data && net) {
+    const bool plain = category_ == ShopPageCategory::ShopNormal;
+    size_t used = 0;
+    data->ForEachShopItemConfig([&](const ShopItemConfig& product) {
+      const IUserShopBuyItemInfo* counter = net->GetShopProduct(product.ProductId);
+      if (!counter || !counter->Available() || !product.EnableCatagory(ShopItemCategory::LobbyShop) ||
+          product.SubCategory != static_cast<int>(category_)) {
+        return;
+      }
+      LobbyShopItemBoxUI& box =
+          plain ? Next(plainBoxes_, used, view_.makePlainBox) : Next(imageBoxes_, used, view_.makeImageBox);
+      box.InitBoxUI(product, [this](const ShopItemConfig& bought) { OnBuyItemAction(bought); });
+    });
+  }
+  view_.emptyNote.SetActive(ShownBoxes().empty());
+  view_.scroll.SetOffset(0);
+}
+
+std::vector<LobbyShopItemBoxUI*> LobbyShopGoodsPageView::ShownBoxes() const {
+  std::vector<LobbyShopItemBoxUI*> shown;
+  for (const auto* pool : {&imageBoxes_, &plainBoxes_}) {
+    for (LobbyShopItemBoxUI* box : *pool) {
+      if (box->Object().IsActive()) shown.push_back(box);
+    }
+  }
+  return shown;
+}
+
+void LobbyShopGoodsPageView::OnBuyItemAction(const ShopItemConfig& product) {
+  const auto done = Bind(this, [this](SHOP_BUY_ITEM_ERROR_CODE code) { OnShowBuyItemResult(code); });
+  if (product.PriceUnit == PossessionType::Cash) {
+    if (IapLogic* iap = AppContext::Iap()) iap->OnProductPurchase(product.ProductId, done);
+    return;
+  }
+  const int productId = product.ProductId;
+  BuyItemQuestionPopupDialog::OpenPopupDialog(product, [productId, done] {
+    NetClientLogic* net = AppContext::NetLogic();
+    const GameData* data = GameData::Current();
+    const ShopItemConfig* config = data ? data->GetShopProduct(productId) : nullptr;
+    if (net && config) net->ExecuteShopBuyItemNonCashAsync(*config, done);
+  });
+}
+
+void LobbyShopGoodsPageView::OnShowBuyItemResult(SHOP_BUY_ITEM_ERROR_CODE code) {
+  const std::string text = ShopBuyResultText(code);
+  if (!text.empty()) MessageBox::ShowOKMessageText(text);
+  if (code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS && needUpdateView_) OnUpdateView();
+}
+
+}  // namespace morvane

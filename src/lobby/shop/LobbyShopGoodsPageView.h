@@ -1,0 +1,65 @@
+// The goods lists of the shop: special and recommended products on large picture boxes, the normal ones on plain
+// boxes. A list shows the lobby-shop products of its number that the player may still buy, and is rebuilt after
+// every purchase, so a product bought up to its limit leaves it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "frame/ui/anim/AniUtil.h"
+#include "net/wire/WireEnums.h"
+
+namespace morvane {
+
+class Label;
+class LobbyShopItemBoxUI;
+class ScrollView;
+struct ShopItemConfig;
+
+enum class ShopPageCategory { ShopSpecial = 0, ShopRecommend = 1, ShopNormal = 2, Gacha = 100, Count = 101 };
+
+class LobbyShopGoodsPageView : public Component {
+ public:
+  static constexpr float kFadeSeconds = 0.8f;
+  using MakeBox = std::function<LobbyShopItemBoxUI&()>;
+
+  struct View {
+    Label& title;
+    Label& tip;
+    ScrollView& scroll;
+    // Make one more box under the list.
+    MakeBox makeImageBox;
+    MakeBox makePlainBox;
+    // Shown when the list has nothing to offer.
+    SceneObject& emptyNote;
+  };
+
+  explicit LobbyShopGoodsPageView(View view) : view_(std::move(view)) {}
+
+  void OnUpdatePage(ShopPageCategory category);
+  void OnClosePageView();
+  void OnUpdateView();
+  void OnBuyItemAction(const ShopItemConfig& product);
+  void OnShowBuyItemResult(SHOP_BUY_ITEM_ERROR_CODE code);
+
+  bool NeedUpdateView() const { return needUpdateView_; }
+  ShopPageCategory CurrentCategory() const { return category_; }
+  // The boxes shown now, in order.
+  std::vector<LobbyShopItemBoxUI*> ShownBoxes() const;
+
+ protected:
+  void OnDisable() override { category_ = ShopPageCategory::Count; }
+
+ private:
+  LobbyShopItemBoxUI& Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used, const MakeBox& make);
+
+  View view_;
+  std::vector<LobbyShopItemBoxUI*> imageBoxes_;
+  std::vector<LobbyShopItemBoxUI*> plainBoxes_;
+  ShopPageCategory category_ = ShopPageCategory::Count;
+  bool needUpdateView_ = false;
+  AniUtil::Animation fade_;
+};
+
+}  // namespace morvane

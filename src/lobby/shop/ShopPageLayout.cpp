@@ -1,0 +1,208 @@
+#include "lobby/shop/ShopPageLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/MainScene.h"
+#include "lobby/gacha/GachaItemOpenUI.h"
+#include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/shop/LobbyShopItemBoxUI.h"
+#include "lobby/shop/ShopBuyItemButton.h"
+#include "lobby/shop/ShopPageUI.h"
+#include "lobby/widgets/PriceUnitButton.h"
+
+#include <memory>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/special", "shop/tab/recommend",
+                                                    "shop/tab/normal"};
+constexpr float kPlainIcon = 120;
+constexpr float kImageIcon = 200;
+constexpr float kResultBoxSize = 110;
+constexpr float kPickupBoxSize = 140;
+
+// Keeps the command views' records for as long as the overlay lives.
+struct CommandViews : Component {
+  std::vector<std::unique_ptr<GachaItemOpenUI::CommandView>> views;
+};
+
+ShopBuyItemButton& BuyButton(Box parent, float width) {
+  const Widget<Image> face = parent.ButtonFace("Buy").Width(width).Height(theme::kButtonHeight);
+  const Box cash = face.Row("Cash").Justify(0.5f);
+  Label& cashPrice = cash.Text("Price", "", TextRole::Button).Verbatim();
+  const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(6);
+  Image& unit = noneCash.Icon("Unit", "", 40);
+  Label& price = noneCash.Text("Price", "", TextRole::Button);
+  return face.Add<ShopBuyItemButton>(
+      ShopBuyItemButton::View{cash.Object(), noneCash.Object(), unit, price, cashPrice, face});
+}
+
+LobbyShopItemBoxUI& MakeImageBox(Box content) {
+  const Box box = content.Panel("ImageBox", PanelStyle::CardLit).Gap(8);
+  Image& icon = box.Icon("Icon", "", kImageIcon).AnchorX(0.5f);
+  Label& name = box.Text("Name", "", TextRole::Heading).Wrap();
+  Label& remain = box.Text("Remain", "", TextRole::Caption).Tint(theme::kGold);
+  ShopBuyItemButton& buy = BuyButton(box, 300);
+  box.Object().Find("Buy")->Ui()->EditStyle().anchor.x = 0.5f;
+  return box.Add<LobbyShopItemBoxUI>(LobbyShopItemBoxUI::View{icon, name, remain, buy}, true);
+}
+
+LobbyShopItemBoxUI& MakePlainBox(Box content) {
+  const Box box = content.Panel("PlainBox", PanelStyle::Card).AsRow().Gap(theme::kGap);
+  Image& icon = box.Icon("Icon", "", kPlainIcon);
+  const Box texts = box.Column("Texts").Grow().Gap(4);
+  Label& name = texts.Text("Name", "", TextRole::Heading).Left().Wrap();
+  Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
+  ShopBuyItemButton& buy = BuyButton(box, 190);
+  return box.Add<LobbyShopItemBoxUI>(LobbyShopItemBoxUI::View{icon, name, desc, buy}, false);
+}
+
+LobbyShopGoodsPageView& BuildGoods(Box area) {
+  const Box goods = area.Column("Goods").Floating().Gap(theme::kGap).Hidden();
+  const Box heading = goods.Panel("Heading", PanelStyle::Strip).Gap(2);
+  Label& title = heading.Text("Title", "", TextRole::Heading);
+  Label& tip = heading.Text("Tip", "", TextRole::Caption).Wrap();
+  const Box well = goods.Stack("Well").Grow();
+  const Widget<ScrollView> list = well.List("List");
+  const Box empty =
+      well.Text("Empty", Tr("shop/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
+  const Box content = ContentOf(*list).Gap(15).Padding(theme::kMargin, 0);
+  ButtonControl& home = goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
+  home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
+  return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
+      title, tip, *list, [content]() -> LobbyShopItemBoxUI& { return MakeImageBox(content); },
+      [content]() -> LobbyShopItemBoxUI& { return MakePlainBox(content); }, empty.Object()});
+}
+
+GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float size) {
+  const Box box = ItemBox(parent, std::move(name), size);
+  SceneObject& object = box.Object();
+  return box.Add<GachaItemOpenUI::ResultBox>(*object.Find("Icon")->Get<Image>(), *object.Find("Frame")->Get<Image>(),
+                                             *object.Find("Count")->Get<Label>());
+}
+
+GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool withPoint,
+                                              std::vector<std::unique_ptr<GachaItemOpenUI::CommandView>>& keep) {
+  const Box view = parent.Row(std::move(name)).Justify(0.5f).Gap(theme::kGap).Hidden();
+  ButtonControl& exit = view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  Label* oneMoreText = nullptr;
+  PriceUnitButton& oneMore = PriceButton(view, "OneMoreBtn", 300, withPoint ? &oneMoreText : nullptr);
+  ButtonControl* point = nullptr;
+  Label* pointText = nullptr;
+  if (withPoint) {
+    const Widget<ButtonControl> button = view.Button("OneMorePointBtn", "", ButtonStyle::Positive).Width(300);
+    LabelOf(*button).Object().SetActive(false);
+    pointText = &*button.Text("Message", "", TextRole::Button);
+    point = &*button;
+  }
+  keep.push_back(std::make_unique<GachaItemOpenUI::CommandView>(
+      GachaItemOpenUI::CommandView{view.Object(), exit, oneMore, point, pointText, oneMoreText}));
+  return *keep.back();
+}
+
+}  // namespace
+
+GachaItemOpenUI& BuildGachaOpening(Box page) {
+  const Box overlay = page.Stack("GachaOpen").Floating().BlockTouches();
+  overlay.Solid("Shade", theme::kShade);
+  const Box column = overlay.Column("Column").Padding(theme::kMargin).Gap(theme::kGap).Justify(0.5f);
+  const Box opening = column.Stack("Opening").Size(360, 360).AnchorX(0.5f);
+  opening.Picture("Rays", theme::kRays).Tint(theme::kGold);
+  opening.Picture("Glow", theme::kGlow).Tint(theme::kGold);
+  opening.Picture("Chest", "chest/sprite/epic_open", Image::Fit::Contain);
+
+  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(kPickupBoxSize + 20);
+  std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
+  for (size_t i = 0; i < pickups.size(); ++i)
+    pickups[i] = &MakeResultBox(pickup, FormatText("Pickup{0}", i), kPickupBoxSize);
+
+  const Box results = column.Panel("ResultView", PanelStyle::Inset).Height(300);
+  const Box grid = ContentOf(results.List("Grid")).AsGrid(5).Gap(8);
+
+  const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + 40);
+  auto& keep = overlay.Add<CommandViews>().views;
+  std::array<GachaItemOpenUI::CommandView*, 4> views{
+      &MakeCommandView(commands, "CommandNineStoneDefault", false, keep),
+      &MakeCommandView(commands, "CommandNineStoneMultiple", false, keep),
+      &MakeCommandView(commands, "CommandRelicGold", false, keep),
+      &MakeCommandView(commands, "CommandRelicJewel", true, keep)};
+  const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(8).Hidden();
+  Label& message = autoNext.Text("Message", "", TextRole::Value);
+  const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
+  ButtonControl& next = autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(240);
+  ButtonControl& skip = autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(240);
+
+  return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
+      opening.Object(), pickup.Object(), pickups, results.Object(),
+      [grid]() -> GachaItemOpenUI::ResultBox& { return MakeResultBox(grid, "Result", kResultBoxSize); }, views,
+      autoNext.Object(), message, next, skip});
+}
+
+namespace {
+
+Box GachaCardBox(Box parent, std::string name, std::string_view picture, std::string_view title,
+                 std::string_view text) {
+  const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
+  card.Icon("Picture", picture, 130);
+  const Box texts = card.Column("Texts").Grow().Gap(4);
+  texts.Text("Title", title, TextRole::Heading).Left();
+  texts.Text("Text", text, TextRole::Caption).Left().Wrap();
+  return card;
+}
+
+LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
+  const Box view = area.Column("Gacha").Floating().Hidden();
+  const Box content = ContentOf(view.List("List")).Gap(theme::kGap).Padding(theme::kMargin, 8);
+
+  const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
+                                  Tr("shop/gacha/stone/text"));
+  const Box stoneButtons = stones.Column("Buttons").Gap(8);
+  PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", 200);
+  stoneButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
+  PriceUnitButton& multiple = PriceButton(stoneButtons, "NineStoneMultipleGachaBtn", 200);
+  stoneButtons.Text("MultipleCount", Tr("shop/fmt/gacha/trycount", 11), TextRole::Small);
+
+  const Box gold = GachaCardBox(content, "GoldGacha", "sprites/lobby/tab/relic", Tr("shop/gacha/gold/title"),
+                                Tr("shop/gacha/gold/text"));
+  const Box goldButtons = gold.Column("Buttons").Gap(8);
+  Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
+  PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
+
+  const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
+                                 Tr("shop/gacha/jewel/text"));
+  const Box jewelButtons = jewel.Column("Buttons").Gap(8);
+  Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
+  PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);
+  const Widget<ButtonControl> free =
+      jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(200);
+  LabelOf(*free).Object().SetActive(false);
+  Label& coins = free.Text("Message", "", TextRole::Button);
+
+  return view.Add<LobbyGachaPageView>(
+      LobbyGachaPageView::View{stone, multiple, relicGold, relicJewel, *free, level, tries, coins, opening});
+}
+
+}  // namespace
+
+void ShopPageUI::Build(Box page) {
+  const Box column = page.Column("Shop").Gap(theme::kGap).Padding(0, theme::kGap, 0, 0);
+  const Box tabs = column.Row("Categories").Gap(8).Padding(theme::kMargin, 0);
+  std::array<ButtonControl*, 4> buttons{};
+  std::array<Label*, 4> texts{};
+  for (size_t i = 0; i < kCategoryTexts.size(); ++i) {
+    const Widget<ButtonControl> button =
+        tabs.Button(FormatText("Category{0}", i), Tr(kCategoryTexts[i]), ButtonStyle::Secondary).Grow();
+    buttons[i] = &*button;
+    texts[i] = &LabelOf(*button);
+  }
+  const Box area = column.Stack("Area").Grow();
+  LobbyShopGoodsPageView& goods = BuildGoods(area);
+  GachaItemOpenUI& opening = BuildGachaOpening(page);
+  LobbyGachaPageView& gacha = BuildGacha(area, opening);
+  page.Add<ShopPageUI>(View{buttons, texts, goods, gacha});
+}
+
+}  // namespace morvane

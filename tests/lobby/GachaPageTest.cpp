@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/gacha/GachaItemOpenUI.h"
+#include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/shop/ShopPageLayout.h"
+#include "lobby/shop/ShopResultText.h"
+
+namespace morvane {
+namespace {
+
+struct Draw {
+  bool jewel;
+  bool freeCoin;
+};
+
+struct FakeRunner : IGachaDrawRunner {
+  void ExecuteTryNineStoneGacha(bool, std::function<void()>) override { ++stoneDraws; }
+  void ExecuteTryRelicGacha(bool jewel, bool freeCoin, std::function<void()>) override {
+    relicDraws.push_back({jewel, freeCoin});
+  }
+  int stoneDraws = 0;
+  std::vector<Draw> relicDraws;
+};
+
+class GachaPageTest : public testing::Test {
+ protected:
+  GachaPageTest() {
+    RegisterFrame(engine_);
+    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
+  }
+
+  Engine engine_;
+  SceneObject* screen_ = nullptr;
+};
+
+TEST_F(GachaPageTest, AFreeCoinDrawsEvenWithTodaysPaidDrawsUsedUp) {
+  const Box page(*screen_);
+  GachaPageState state;
+  state.dailyJewelDraws = 5;
+  state.paidJewelDraws = 5;
+  state.jewelPrice = -1;
+  state.freeCoins = 1;
+  FakeRunner runner;
+  const Widget<ButtonControl> free = page.Button("Free", "");
+  LobbyGachaPageView& view = page.Add<LobbyGachaPageView>(
+      LobbyGachaPageView::View{PriceButton(page, "Stone", 100), PriceButton(page, "Stones", 100),
+                               PriceButton(page, "Gold", 100), PriceButton(page, "Jewel", 100), *free,
+                               page.Text("Level", ""), page.Text("Tries", ""), page.Text("Coins", ""), runner},
+      [&state] { return state; });
+  view.OpenPage();
+  Run(1);
+  EXPECT_FALSE(page.Object().Find("Jewel")->IsActive());
+  EXPECT_TRUE(free.Object().IsActive());
+  view.OnClickTryRelicJewelFreeGacha();
+  ASSERT_EQ(runner.relicDraws.size(), 1u);
+  EXPECT_TRUE(runner.relicDraws[0].jewel);
+  EXPECT_TRUE(runner.relicDraws[0].freeCoin);
+  // Without a coin and without a paid draw left, nothing is drawn.
+  state.freeCoins = 0;
+  view.OnClickTryRelicJewelFreeGacha();
+  view.OnClickTryRelicJewelGacha();
+  EXPECT_EQ(runner.relicDraws.size(), 1u);
+}
+
+TEST(GachaPickupTest, GroupsOfThreeAndTheRestAtOnce) {
+  const std::tuple<int, int, bool, int> cases[] = {
+      {11, 0, false, 3}, {11, 9, false, 2}, {11, 3, true, 8}, {11, 11, false, 0}, {2, 0, false, 2}, {0, 0, true, 0},
+  };
+  for (const auto& [size, picked, quick, group] : cases) {
+    EXPECT_EQ(NextPickupGroupSize(size, picked, quick), group) << size << " " << picked << " " << quick;
+  }
+}
+
+TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  int ended = 0;
+  overlay.BeginDraw(GachaType::NineStoneMultiple, [&ended] { ++ended; });
+  std::vector<QORRewardInfo> stones;
+  for (int i = 0; i < 11; ++i) stones.push_back({RewardItemType::NineStoneItem, i < 2 ? 7 : 100 + i, 1});
+  overlay.OnReceiveRewards(&stones);
+  Run(2.5f);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 3);
+  EXPECT_TRUE(overlay.IsAutoNextRunning());
+  // The next group comes by itself after five seconds.
+  Run(5.5f);
+  EXPECT_GE(overlay.ItemPickupIndex(), 6);
+  overlay.OnStartNineStoneMultiple(true);
+  Run(2.5f);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 11);
+  EXPECT_FALSE(overlay.IsAutoNextRunning());
+  EXPECT_EQ(overlay.ResultBoxCount(), 10);
+  EXPECT_EQ(overlay.ResultCountOf({RewardItemType::NineStoneItem, 7, 1}), 2);
+  EXPECT_EQ(overlay.ResultCountOf({RewardItemType::NineStoneItem, 110, 1}), 1);
+  overlay.OnCloseUI();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  int ended = 0;
+  overlay.BeginDraw(GachaType::RelicGold, [&ended] { ++ended; });
+  overlay.OnReceiveRewards(nullptr);
+  Run(1.5f);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(overlay.Object().IsActive());
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(ShopResultTextTest, EachCodeHasItsTextAndOthersShowTheirNumber) {
+  Engine engine;
+  EXPECT_EQ(ShopBuyResultText(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS), "Thank you! Your goods have arrived.");
+  EXPECT_EQ(ShopBuyResultText(SHOP_BUY_ITEM_ERROR_CODE::USER_CANCELLED), "The purchase was cancelled.");
+  EXPECT_EQ(ShopBuyResultText(SHOP_BUY_ITEM_ERROR_CODE::ERROR_IAP), "Something went wrong (error 12).");
+}
+
+}  // namespace
+}  // namespace morvane
