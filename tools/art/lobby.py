@@ -139,7 +139,9 @@ def generate():
     }
     for name, svg in pictures.items():
         yield svg.file(f"sprites/lobby/{name}")
-    # The currencies, where the price buttons and the reward boxes look for them.
+    # The currencies, where the price buttons and the reward boxes look for them, and under the lobby's own names.
     for name, svg in {"gold": gold(), "jewel": jewel(), "heromedal": medal(), "timepiece": timepiece(),
                       "cash": cash()}.items():
         yield svg.file(f"sprites/possession/{name}")
+    for name, svg in {"gold": gold(), "jewel": jewel(), "medal": medal(), "timepiece": timepiece()}.items():
+        yield svg.file(f"sprites/lobby/currency/{name}")
