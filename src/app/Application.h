@@ -22,6 +22,8 @@ class Application {
   ~Application();
 
   Engine& GetEngine() { return engine_; }
+  // The game server inside the process; null when the settings name another.
+  server::LocalServer* LocalServer() const { return server_.get(); }
   void Dispatch(const HostEvent& event);
   void Step(float deltaSeconds, double utcSeconds);
   // Needs a current Window that outlives the application.

@@ -25,6 +25,7 @@
 #include "lobby/start/StartScene.h"
 #include "net/client/NetClientLogic.h"
 #include "net/iap/NetClientPurchaseServer.h"
+#include "net/sync/IDataSyncProvider.h"
 #include "net/transport/NetTransferManager.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
@@ -47,7 +48,7 @@ NetClientHooks NetClientWiring() {
                 if (IapLogic* iap = AppContext::Iap()) iap->OnProcessPurchaseRestore();
               },
           .IsAccessTokenValid = [] { return NetTransferManager::Instance().IsVaildAccessToken(); },
-          .MakeProvider = {},
+          .MakeProvider = [] { return SyncProviderExtensions::GetDataSyncProvider(); },
           .WipeDeviceData = {}};
 }
 

@@ -11,6 +11,7 @@ void AddCommands(Driver& driver) {
   AddInputCommands(driver);
   AddScreenCommands(driver);
   AddServiceCommands(driver);
+  AddNetCommands(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

@@ -11,5 +11,6 @@ void AddCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
+void AddNetCommands(Driver& driver);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "tests/drive/Driver.h"
 
+#include "net/http/IHttpClient.h"
+
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -121,11 +123,22 @@ void Driver::SkipTime(double seconds) {
   if (application_) application_->GetEngine().Clock().utcSeconds = appOptions_.utcSeconds;
 }
 
+namespace {
+
+constexpr int kNetworkWaitMilliseconds = 20;
+
+}  // namespace
+
 void Driver::Step() {
   Application& application = App();
   appOptions_.utcSeconds += kFrameSeconds;
   onBeforeStep.Fire();
   application.Step(kFrameSeconds, appOptions_.utcSeconds);
+  // The game's clock runs ahead of the wall clock, but the server answers in real time: a frame with a request under
+  // way lasts until the network moves, or a little while.
+  if (IHttpClient* http = application.GetEngine().FindService<IHttpClient>(); http && http->IsBusy()) {
+    http->AwaitActivity(kNetworkWaitMilliseconds);
+  }
 }
 
 void Driver::Wait(double seconds) {

@@ -157,6 +157,10 @@ void CurlHttpClient::Poll() {
   }
 }
 
+void CurlHttpClient::AwaitActivity(int milliseconds) {
+  if (!transfers_.empty()) curl_multi_poll(multi_->handle, nullptr, 0, milliseconds, nullptr);
+}
+
 void CurlHttpClient::Drain() {
   for (Poll(); !transfers_.empty(); Poll()) {
     curl_multi_poll(multi_->handle, nullptr, 0, kDrainWaitMilliseconds, nullptr);

@@ -23,6 +23,8 @@ class CurlHttpClient : public IHttpClient {
   TransferId Send(const HttpRequest& request, Callback done) override;
   void Cancel(TransferId id) override;
   void Poll() override;
+  bool IsBusy() const override { return !transfers_.empty(); }
+  void AwaitActivity(int milliseconds) override;
 
   // Polls until no transfer is left. For tools that have no frames to keep going.
   void Drain();

@@ -56,6 +56,10 @@ class IHttpClient {
   // Does nothing for a transfer that has ended.
   virtual void Cancel(TransferId id) = 0;
   virtual void Poll() = 0;
+  // For a host whose clock is not the wall clock, such as a test's: whether a transfer is under way, and a wait of at
+  // most `milliseconds` for the network to move.
+  virtual bool IsBusy() const { return false; }
+  virtual void AwaitActivity(int /*milliseconds*/) {}
 };
 
 }  // namespace morvane
