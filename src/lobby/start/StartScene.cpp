@@ -152,6 +152,7 @@ void ReleaseStartScene::OnStartProcess() {
       button->Object().SetActive(mustRegister);
     }
     Views().StartBtn.Object().SetActive(!mustRegister);
+    Views().ProgressBar.Object().SetActive(false);
     if (mustRegister) buttons_.LoginBtnGroupView.position = loginBtnGroupViewPos0_;
   }));
 }
