@@ -21,6 +21,11 @@ class IDungeonHost {
   virtual int MainHeroId() const = 0;
   // Sends a finished normal run; `done` learns whether the server took it. Called once a run.
   virtual void SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) = 0;
+  // The templar coins held, and the jewel price of a multiply without one.
+  virtual int TemplarCoins() const = 0;
+  virtual int TemplarsMultiplePrice() const = 0;
+  // Multiplies the templar points of the run whose result was sent last; `done` learns whether it worked.
+  virtual void MultiplyTemplarsPoint(int points, bool useCoin, std::function<void(bool)> done) = 0;
   // Leaves the fight for the lobby's home page.
   virtual void OnExitFightScene() = 0;
 };

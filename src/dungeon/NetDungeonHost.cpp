@@ -1,5 +1,6 @@
 #include "dungeon/NetDungeonHost.h"
 
+#include "config/ConfigInfo.h"
 #include "config/GameData.h"
 #include "engine/base/Log.h"
 #include "fight/record/FightData.h"
@@ -35,7 +36,24 @@ int NetDungeonHost::MainHeroId() const {
 void NetDungeonHost::SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net) return done(false);
+  runSignin_ = net->UserDungeonSignin().Signin;
   net->ExecuteFightNormalDungeonResultAsync(record, std::move(done));
+}
+
+int NetDungeonHost::TemplarCoins() const {
+  const NetClientLogic* net = AppContext::NetLogic();
+  return net ? net->GetUserMultiPointOf(MultiPurposePoint::TemplarsCoin) : 0;
+}
+
+int NetDungeonHost::TemplarsMultiplePrice() const {
+  const GameData* data = AppContext::GameConfigData();
+  return data ? data->AppConfig().TemplarsMultiplePrice : 0;
+}
+
+void NetDungeonHost::MultiplyTemplarsPoint(int points, bool useCoin, std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return done(false);
+  net->ExecuteTryTemplarsPointMultipleAsync(runSignin_, points, useCoin, std::move(done));
 }
 
 void NetDungeonHost::OnExitFightScene() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "dungeon/DungeonHost.h"
 
@@ -18,11 +19,16 @@ class NetDungeonHost final : public IDungeonHost {
   std::optional<FightServices> StartNormalDungeon() override;
   int MainHeroId() const override;
   void SendNormalDungeonResult(const FightData& record, std::function<void(bool)> done) override;
+  int TemplarCoins() const override;
+  int TemplarsMultiplePrice() const override;
+  void MultiplyTemplarsPoint(int points, bool useCoin, std::function<void(bool)> done) override;
   void OnExitFightScene() override;
 
  private:
   std::unique_ptr<NetFightPlayer> player_;
   IFightAchievements noAchievements_;
+  // The token of the run whose result was sent, which a multiply refers to.
+  std::string runSignin_;
 };
 
 }  // namespace morvane

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dungeon/DungeonHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
+#include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -25,9 +28,18 @@ class TestHost final : public IDungeonHost {
     ++sends;
     pending = std::move(done);
   }
+  int TemplarCoins() const override { return coins; }
+  int TemplarsMultiplePrice() const override { return 50; }
+  void MultiplyTemplarsPoint(int, bool useCoin, std::function<void(bool)> done) override {
+    multiplies.push_back(useCoin);
+    pendingMultiply = std::move(done);
+  }
   void OnExitFightScene() override { ++exits; }
 
   int sends = 0;
+  int coins = 0;
+  std::vector<bool> multiplies;
+  std::function<void(bool)> pendingMultiply;
   int exits = 0;
   std::function<void(bool)> pending;
 
@@ -41,6 +53,7 @@ class NormalDungeonSceneTest : public testing::Test {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     engine.Provide<IDungeonHost>(std::move(made));
+    RegisterFrame(engine);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::kSceneName);
@@ -76,20 +89,39 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->sends, 1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
 
-  // Before the reply the back key neither resumes the run nor offers the popup again.
+  // Before the reply the back key neither resumes the run nor offers the popup again, and the exit waits.
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Scene().OnExitFightScene();
-  Run(2);
+  Run(3);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
+  Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
 
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
+  EXPECT_EQ(host->exits, 1);
   Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
+}
+
+TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTheCountAndTheReply) {
+  host->coins = 2;
+  Run(20);
+  Scene().OnShowGameResultPopDialog();
+  if (Scene().Fight()->CurrentFightData().TemplarsPoint <= 0) GTEST_SKIP() << "a run without templar points";
+  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  EXPECT_TRUE(host->multiplies.empty());  // Neither counted nor answered yet.
+  host->pending(true);
+  Run(3);
+  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  EXPECT_EQ(host->multiplies, std::vector<bool>{true});
+  EXPECT_EQ(host->exits, 0);
+  host->pendingMultiply(false);  // Even a refusal ends the run.
+  EXPECT_EQ(host->exits, 1);
 }
 
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {

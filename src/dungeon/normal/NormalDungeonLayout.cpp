@@ -1,6 +1,7 @@
 // The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/SlotReels.h"
@@ -10,6 +11,7 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
 namespace {
@@ -58,22 +60,37 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
 
   const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
+  result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
-  const Box window = result.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(16);
+  const Box window = result.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(14);
   window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
   const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
     const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
     row.Icon("Icon", icon, 48);
     row.Text("Caption", caption, TextRole::Heading).Left().Grow();
-    return row.Text("Value", "0", TextRole::Large).Right();
+    return row.Text("Value", "0000", TextRole::Large).Right();
   };
-  Label& stage = line("Stage", Tr("fight/result/stage"), "sprites/ui/icon/star");
   Label& kills = line("Kills", Tr("fight/result/kills"), "fight/fx/burst");
-  Label& gold = line("Gold", Tr("fight/result/gold"), "sprites/lobby/currency/gold");
   Label& medals = line("Medals", Tr("fight/result/medals"), "sprites/lobby/currency/medal");
-  Label& status = window.Text("Status", "", TextRole::Caption);
+  Label& gold = line("Gold", Tr("fight/result/gold bonus"), "sprites/lobby/currency/gold");
+  Label& points = line("Templars", Tr("fight/result/templars"), "sprites/attr/TemplarsPointAddPer");
+
+  const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(10);
+  multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
+  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(220);
+  coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", 40);
+  Label& kept = coinFace.Text("Label", "", TextRole::Button);
+  ButtonControl& useCoin = coinFace.Tappable();
+  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(220);
+  Image& priceIcon = priceFace.Icon("Icon", "sprites/lobby/currency/jewel", 40);
+  Label& priceText = priceFace.Text("Label", "", TextRole::Button);
+  PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
+
+  Label& status = window.Text("Status", Tr("fight/result/sending"), TextRole::Caption);
   const Widget<ButtonControl> exitButton = window.Button("Exit", Tr("fight/result/exit"), ButtonStyle::Primary);
-  return {exit.Ui(), leave, stay, result.Ui(), stage, kills, gold, medals, status, exitButton};
+  NormalDungeonResultDialog& dialog = result.Add<NormalDungeonResultDialog>(
+      NormalDungeonResultDialog::View{exitButton, useCoin, price, kills, medals, gold, points, kept, status});
+  return {exit.Ui(), leave, stay, dialog};
 }
 
 }  // namespace

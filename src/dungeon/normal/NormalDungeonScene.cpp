@@ -4,6 +4,7 @@
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/Log.h"
@@ -118,7 +119,6 @@ void NormalDungeonScene::BindButtons() {
     view_->dialogs.exitPopup.Object().SetActive(false);
     OnShowGameResultPopDialog();
   };
-  view_->dialogs.resultExit.action = [this] { OnExitFightScene(); };
 }
 
 void NormalDungeonScene::FixedUpdate() {
@@ -299,7 +299,7 @@ void NormalDungeonScene::OnBackKey() {
     return;
   }
   if (view_->dialogs.result.Object().IsActive()) {
-    if (resultReply_) OnExitFightScene();
+    if (view_->dialogs.result.IsCounted()) OnExitFightScene();
     return;
   }
   // Once the run has ended the back key only leaves, after the server's reply.
@@ -320,39 +320,34 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   resultSent_ = true;
   gameOver_ = true;
   SetGamePaused(true);
-  fight_->CalcResult();
+  const FightNormalDungeonResultLogic result = fight_->CalcResult();
   const FightData& record = fight_->CurrentFightData();
-  view_->dialogs.resultStatus.SetText(Tr("fight/result/sending"));
-  view_->dialogs.resultExit.SetInteractable(false);
-  view_->dialogs.result.Object().SetActive(true);
-  view_->dialogs.resultStage.SetText(FormatAmount(record.CurrentStage));
-  StartRoutine(CountUpResult());
+  NormalDungeonResultDialog& dialog = view_->dialogs.result;
+  dialog.InitFightData(result, record.NumMonstersKilled, record.TemplarsPoint, this, [this] { OnExitFightScene(); });
+  dialog.Open();
   if (!host_) return;
-  host_->SendNormalDungeonResult(
-      record, Bind(this, [this](bool ok) {
-        if (resultReply_) return;
-        resultReply_ = true;
-        resultError_ = !ok;
-        view_->dialogs.resultStatus.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
-        view_->dialogs.resultExit.SetInteractable(true);
-      }));
+  host_->SendNormalDungeonResult(record, Bind(this, [this](bool ok) {
+                                   if (resultReply_) return;
+                                   resultReply_ = true;
+                                   resultError_ = !ok;
+                                   view_->dialogs.result.OnRecvDungeonResult(ok);
+                                   if (exitRequested_) OnExitFightScene();
+                                 }));
 }
 
-Routine NormalDungeonScene::CountUpResult() {
-  if (!fight_) co_return;
-  const FightData& record = fight_->CurrentFightData();
-  const int64_t kills = record.NumMonstersKilled;
-  const int gold = record.GainedPossessionOf(PossessionType::Gold) + record.ResultGold;
-  const int medals = record.GainedPossessionOf(PossessionType::HeroMedal) + record.ReslutHeroMedal;
-  co_await Tween::Run(kCountUpSeconds, Ease::OutQuad, [this, kills, gold, medals](float t) {
-    view_->dialogs.resultKills.SetText(FormatAmount(RoundToInt(static_cast<float>(kills) * t)));
-    view_->dialogs.resultGold.SetText(FormatAmount(RoundToInt(static_cast<float>(gold) * t)));
-    view_->dialogs.resultMedals.SetText(FormatAmount(RoundToInt(static_cast<float>(medals) * t)));
-  });
+int NormalDungeonScene::GetUserPossessionOf(PossessionType type) const {
+  return fight_ ? fight_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser)
+                : 0;
+}
+
+Event<>& NormalDungeonScene::OnUpdatePossessionInfo() {
+  return fight_ ? fight_->CurrentFightData().OnUpdateFightPossessions : noPossessions_;
 }
 
 void NormalDungeonScene::OnExitFightScene() {
-  if (!resultReply_ || !host_) return;
+  // The exit waits for the server's reply to the result, and follows it once it comes.
+  exitRequested_ = true;
+  if (!resultReply_ || !host_ || std::exchange(exited_, true)) return;
   QORTime::SetTimeScale(1);
   host_->OnExitFightScene();
 }

@@ -9,6 +9,7 @@
 
 #include "fight/run/NormalFight.h"
 #include "frame/scene/QORSceneLogic.h"
+#include "net/client/IUserPossessionContext.h"
 
 namespace morvane {
 
@@ -20,10 +21,11 @@ class FightView;
 class IDungeonHost;
 class Image;
 class Label;
+class NormalDungeonResultDialog;
 class SlotReels;
 class UiRect;
 
-class NormalDungeonScene final : public QORSceneLogic {
+class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionContext {
  public:
   static constexpr float kStartFadeSeconds = 3;
   static constexpr float kStageFadeDelay = 2;
@@ -55,13 +57,7 @@ class NormalDungeonScene final : public QORSceneLogic {
     UiRect& exitPopup;
     ButtonControl& exitLeave;
     ButtonControl& exitStay;
-    UiRect& result;
-    Label& resultStage;
-    Label& resultKills;
-    Label& resultGold;
-    Label& resultMedals;
-    Label& resultStatus;
-    ButtonControl& resultExit;
+    NormalDungeonResultDialog& result;
   };
 
   struct View {
@@ -94,6 +90,10 @@ class NormalDungeonScene final : public QORSceneLogic {
   void OnExitFightScene();
   void SetGamePaused(bool paused);
 
+  // The player's amounts with the gains of the run, which the fight's prices are paid from.
+  int GetUserPossessionOf(PossessionType type) const override;
+  Event<>& OnUpdatePossessionInfo() override;
+
   NormalFight* Fight() const { return fight_.get(); }
   bool IsGameOver() const { return gameOver_; }
   bool IsResultSent() const { return resultSent_; }
@@ -123,7 +123,6 @@ class NormalDungeonScene final : public QORSceneLogic {
   Routine BossEntrance();
   Routine EndAfterClear();
   Routine ShowMissionDone(FightSlotMissions::Mission mission);
-  Routine CountUpResult();
 
   std::optional<View> view_;
   IDungeonHost* host_ = nullptr;
@@ -134,6 +133,9 @@ class NormalDungeonScene final : public QORSceneLogic {
   bool resultReply_ = false;
   bool resultError_ = false;
   bool missionShowing_ = false;
+  bool exitRequested_ = false;
+  bool exited_ = false;
+  Event<> noPossessions_;
 };
 
 void BuildNormalDungeonScene(SceneObject& root);

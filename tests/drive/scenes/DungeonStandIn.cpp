@@ -31,10 +31,17 @@ class StandInDungeonHost final : public IDungeonHost, public Tracked {
     Engine::Current().StartRoutine(*this, Reply(gold, std::move(done)));
   }
 
+  int TemplarCoins() const override { return templarCoins_; }
+  int TemplarsMultiplePrice() const override { return kMultiplyPrice; }
+  void MultiplyTemplarsPoint(int, bool useCoin, std::function<void(bool)> done) override {
+    if (useCoin) --templarCoins_;
+    Engine::Current().StartRoutine(*this, Reply(0, std::move(done)));
+  }
   void OnExitFightScene() override { Engine::Current().LoadScene("DungeonLobby"); }
 
  private:
   static constexpr int kHero = 1;
+  static constexpr int kMultiplyPrice = 50;
 
   Routine Reply(int gold, std::function<void(bool)> done) {
     co_await Seconds{kReplySeconds};
@@ -43,6 +50,7 @@ class StandInDungeonHost final : public IDungeonHost, public Tracked {
   }
 
   SimulatedPlayer player_;
+  int templarCoins_ = 2;
 };
 
 void BuildDungeonLobby(SceneObject& root) {

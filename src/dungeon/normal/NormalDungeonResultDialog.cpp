@@ -1,0 +1,100 @@
+#include "dungeon/normal/NormalDungeonResultDialog.h"
+
+#include "dungeon/DungeonHost.h"
+#include "engine/base/Numeric.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Label.h"
+#include "frame/data/Translations.h"
+#include "lobby/widgets/PriceUnitButton.h"
+
+namespace morvane {
+
+void NormalDungeonResultDialog::OnCreate() {
+  view_.exit.action = [this] { OnExitButtonAction(); };
+  view_.useCoin.action = [this] { TryBuyTemplarsPointMultiple(); };
+  view_.price.action = [this] { TryBuyTemplarsPointMultiple(); };
+}
+
+int NormalDungeonResultDialog::TemplarCoins() const { return host_ ? host_->TemplarCoins() : 0; }
+
+void NormalDungeonResultDialog::InitFightData(const FightNormalDungeonResultLogic& result, int64_t kills,
+                                              int templarsPoint, IUserPossessionContext* possessions,
+                                              std::function<void()> exitAction) {
+  host_ = Engine::Current().FindService<IDungeonHost>();
+  result_ = result;
+  kills_ = kills;
+  templarsPoint_ = templarsPoint;
+  exitAction_ = std::move(exitAction);
+  replied_ = counted_ = multiplying_ = false;
+  view_.price.SetPossessionContext(possessions);
+}
+
+void NormalDungeonResultDialog::Open() {
+  Object().SetActive(true);
+  view_.exit.SetInteractable(false);
+  for (Label* text : {&view_.kills, &view_.medals, &view_.gold, &view_.templarsPoint}) text->SetText("0000");
+  const int coins = TemplarCoins();
+  const bool useCoins = coins > 0;
+  view_.useCoin.Object().SetActive(useCoins);
+  view_.price.Object().SetActive(!useCoins);
+  if (useCoins) {
+    view_.useCoin.SetInteractable(false);
+    view_.keptCoins.SetText(Translations::Instance().Format("fight/normal/result/keep buff", coins));
+  } else {
+    view_.price.SetPriceInfo(PossessionType::Jewel, host_ ? host_->TemplarsMultiplePrice() : 0);
+    if (view_.price.CanBuy()) view_.price.SetIsInteractable(false);
+  }
+  StartRoutine(CountUp());
+}
+
+Routine NormalDungeonResultDialog::CountUp() {
+  co_await Seconds{kCountUpDelay};
+  const float kills = static_cast<float>(kills_);
+  co_await Tween::Run(kCountUpSeconds, Ease::OutQuad,
+                      [this, kills](float t) { view_.kills.SetText(FormatText("{0:0000}", RoundToInt(kills * t))); });
+  if (result_) {
+    view_.medals.SetText(result_->GetResultMedalToString());
+    view_.gold.SetText(result_->GetResultPlusGoldToString());
+    view_.templarsPoint.SetText(result_->GetTemplarsPointToString());
+  }
+  view_.exit.SetInteractable(true);
+  counted_ = true;
+  OnUpdateTemplarsPointPrice();
+}
+
+void NormalDungeonResultDialog::OnRecvDungeonResult(bool ok) {
+  replied_ = true;
+  view_.status.SetText(Tr(ok ? "fight/result/saved" : "fight/result/failed"));
+  OnUpdateTemplarsPointPrice();
+}
+
+void NormalDungeonResultDialog::OnUpdateTemplarsPointPrice() {
+  const bool allowed = templarsPoint_ > 0 && replied_ && counted_ && !multiplying_;
+  if (view_.price.Object().IsActive()) {
+    // A price the player cannot pay keeps its own disabled look.
+    if (view_.price.CanBuy()) view_.price.SetIsInteractable(allowed);
+  } else if (view_.useCoin.Object().IsActive()) {
+    view_.useCoin.SetInteractable(allowed);
+  }
+}
+
+void NormalDungeonResultDialog::TryBuyTemplarsPointMultiple() {
+  if (multiplying_ || templarsPoint_ <= 0 || !replied_ || !host_) return;
+  const int coins = TemplarCoins();
+  if (coins <= 0 && !view_.price.CanBuy()) return;
+  multiplying_ = true;
+  OnUpdateTemplarsPointPrice();
+  view_.exit.SetInteractable(false);
+  host_->MultiplyTemplarsPoint(templarsPoint_, coins > 0, Bind(this, [this](bool) {
+                                 // Whatever the reply, the run is over.
+                                 OnExitButtonAction();
+                               }));
+}
+
+void NormalDungeonResultDialog::OnExitButtonAction() {
+  if (exitAction_) exitAction_();
+}
+
+}  // namespace morvane
