@@ -1,9 +1,14 @@
 // The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
+#include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
@@ -93,6 +98,59 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.Ui(), leave, stay, dialog};
 }
 
+BossWarningUI& BuildBossWarning(Box field) {
+  const Box warning = field.Column("BossWarning").AnchorY(0.45f).Gap(0).Hidden();
+  constexpr float kTile = 128;
+  constexpr int kTiles = 12;
+  const auto band = [&warning](std::string name) -> SceneObject& {
+    const Box clip = warning.Stack(std::move(name)).Height(40).Clip();
+    const Box tiles = clip.Row("Tiles").Gap(0).Floating().Anchor(0, 0);
+    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kTile, 40);
+    return tiles.Object();
+  };
+  SceneObject& top = band("Top");
+  const Box strip = warning.Panel("Strip", PanelStyle::Strip).Height(140).Gap(0);
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
+  SceneObject& bottom = band("Bottom");
+  return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
+}
+
+SlotMissionRewardPopup& BuildMissionPopup(Box field) {
+  const Box popup = field.Stack("MissionReward").Hidden();
+  const Box rain = popup.Stack("Rain").Clip();
+  const Box box = popup.Panel("Info", PanelStyle::Window).Width(460).AnchorY(0.3f).Gap(8);
+  box.Text("Title", Tr("fight/mission complete"), TextRole::Title);
+  const Box row = box.Row("Reward").Justify(0.5f);
+  Image& icon = row.Icon("Icon", "sprites/lobby/currency/gold", 64);
+  Label& text = row.Text("Value", "", TextRole::Large);
+  return popup.Add<SlotMissionRewardPopup>(
+      SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
+}
+
+FightIntroFadeProduction& BuildIntroBars(Box field) {
+  constexpr float kBarHeight = 640;
+  const Box bars = field.Stack("Intro");
+  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(4096, kBarHeight);
+  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(4096, kBarHeight);
+  return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
+}
+
+FightSkillButtonControl& BuildSkillButton(Box parent) {
+  const Box face = parent.ButtonFace("Skill", ButtonStyle::Info).Height(104).Gap(10);
+  const Widget<Image> glow = face.Picture("Ready", theme::kGlow).Floating().Tint(theme::kInfo);
+  glow->SetAdditive(true);
+  const Box iconSlot = face.Stack("IconSlot").Size(72, 72);
+  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", 72);
+  const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(Color::Hex(0x090614, 0.7f));
+  gauge->SetFill(Image::Fill::BottomToTop);
+  const Box texts = face.Column("Texts").Gap(0);
+  texts.Text("Label", Tr("fight/skill"), TextRole::Button);
+  Label& status = texts.Text("Status", "", TextRole::Small).Hidden();
+  ButtonControl& button = face.Tappable();
+  return face.Add<FightSkillButtonControl>(FightSkillButtonControl::View{button, icon, gauge, glow, status});
+}
+
 }  // namespace
 
 void BuildNormalDungeonScene(SceneObject& root) {
@@ -125,10 +183,9 @@ void BuildNormalDungeonScene(SceneObject& root) {
   killPill.Icon("Icon", "fight/fx/burst", 36);
   Label& kills = killPill.Text("Value", "0", TextRole::Value).Grow();
 
-  const Box warning = field.Stack("BossWarning").Hidden();
-  const Box strip = warning.Panel("Strip", PanelStyle::Strip).AnchorY(0.45f).Height(150).Gap(0);
-  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
-  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
+  BossWarningUI& warning = BuildBossWarning(field);
+  SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
+  FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
@@ -139,20 +196,21 @@ void BuildNormalDungeonScene(SceneObject& root) {
                            .Padding(20)
                            .Gap(14);
   const Box left = controls.Column("Left").Gap(10);
-  const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(8);
-  mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(96);
+  const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(6);
+  mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(88);
   Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
+  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/lobby/currency/gold", 36);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
-  Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(70);
+  Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(64);
   SlotReels& reels = BuildReels(left);
 
-  const Box right = controls.Column("Right").Grow().Gap(10);
-  const Box scoreCard = right.Panel("Score", PanelStyle::Inset).Height(76).Gap(0);
+  const Box right = controls.Column("Right").Grow().Gap(10).Clip();
+  const Box scoreSlot = right.Stack("ScoreSlot").Height(76);
+  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
-  const Widget<ButtonControl> skill = right.Button("Skill", Tr("fight/skill"), ButtonStyle::Info).Height(96);
-  const Widget<Image> skillReady = Box(skill).Picture("Ready", theme::kGlow).Floating().Size(200, 96).Hidden();
-  skillReady->SetAdditive(true);
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score);
+  FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
   const Widget<Toggle> autoSpin = right.Toggle("Auto", Tr("fight/auto"));
   const Box counts = right.Row("Counts").Gap(6);
@@ -170,17 +228,18 @@ void BuildNormalDungeonScene(SceneObject& root) {
   scene.SetView(NormalDungeonScene::View{
       .fight = fightView,
       .fader = fader,
+      .intro = intro,
       .reels = reels,
       .input = input,
       .skill = skill,
-      .skillReady = skillReady,
+      .score = scorePanel,
       .pause = pause,
-      .bossWarning = warning.Group(),
+      .bossWarning = warning,
       .flyLayer = fly.Ui(),
       .goldTarget = gold.Ui(),
       .jewelTarget = jewel.Ui(),
-      .counters = {gold, jewel, medal, stage, kills, score},
-      .mission = {missionGroup, missionStone, missionReward, missionTime},
+      .counters = {gold, jewel, medal, stage, kills},
+      .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,
   });
 }

@@ -1,13 +1,19 @@
 #include "dungeon/normal/NormalDungeonScene.h"
 
 #include "dungeon/DungeonHost.h"
+#include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
@@ -31,8 +37,6 @@ constexpr std::string_view kJewelIcon = "sprites/lobby/currency/jewel";
 constexpr std::string_view kTimePieceIcon = "sprites/lobby/currency/timepiece";
 constexpr float kIconSize = 44;
 constexpr float kIconStagger = 0.06f;
-constexpr float kMissionShowSeconds = 1.6f;
-constexpr float kCountUpSeconds = 1.2f;
 
 std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
 
@@ -78,9 +82,7 @@ void NormalDungeonScene::OnStart() {
   fight.OnGain.Subscribe(this, [this](const FightGain& gain) { OnGain(gain); });
   fight.OnDropItem.Subscribe(this, [this](const FightDropItemInfo& item, int from) { OnDropItem(item, from); });
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
-  fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) {
-    if (fight_ && fight_->Hero()) fight_->Hero()->OnFireActiveTypeSkill(score);
-  });
+  fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) { view_->skill.OnFireActiveSkill(score); });
   // One subscription for the whole fight: a completed mission is shown and paid once.
   fight.SlotMissions().OnCompleted.Subscribe(
       this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
@@ -90,9 +92,15 @@ void NormalDungeonScene::OnStart() {
   view_->input.Init(fight.SlotInput());
   fight.SlotInput().Init(&view_->input, &view_->reels);
   fight.SlotInput().OnStartUp();
+  view_->intro.OnPrepare();
   view_->fader.StartFadein(kStartFadeSeconds, [this] {
     if (fight_) fight_->StartGame();
   });
+  view_->skill.Init(fight.Hero());
+  view_->skill.FuncAction = [this](int skill) {
+    if (fight_ && !gameOver_ && !gamePaused_) fight_->OnClickActiveTypeSkill(skill);
+  };
+  view_->intro.OnStartupFadeEffect();
   RefreshCounters();
   RefreshMission();
 }
@@ -106,11 +114,6 @@ void NormalDungeonScene::OnDestroy() {
 
 void NormalDungeonScene::BindButtons() {
   view_->pause.action = [this] { OnBackKey(); };
-  view_->skill.action = [this] {
-    const HeroCharLogic* hero = fight_ ? fight_->Hero() : nullptr;
-    const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
-    if (skill && skill->OnFireReday && !gameOver_ && !gamePaused_) fight_->OnClickActiveTypeSkill(skill->UniqNumber);
-  };
   view_->dialogs.exitStay.action = [this] {
     view_->dialogs.exitPopup.Object().SetActive(false);
     if (!resultSent_) SetGamePaused(false);
@@ -134,15 +137,9 @@ void NormalDungeonScene::Update() {
   QORSceneLogic::Update();
   if (!fight_ || gameOver_ || gamePaused_) return;
   fight_->Update(QORTime::DeltaTime());
-  const HeroCharLogic* hero = fight_->Hero();
-  if (hero) view_->counters.score.SetText(FormatAmount(static_cast<int64_t>(hero->ExtraAttackDamage())));
-  const FightSkillEntry* skill = hero ? hero->ActiveSkillLogic() : nullptr;
-  const bool ready = skill && skill->OnFireReday;
-  view_->skill.SetInteractable(ready);
-  view_->skillReady.Object().SetActive(ready);
-  if (!missionShowing_) {
-    view_->mission.time.SetText(FormatText("{0:0}s", std::ceil(std::max(0.0f, fight_->SlotMissions().RefreshTime()))));
-  }
+  if (const HeroCharLogic* hero = fight_->Hero()) view_->score.SetValue(hero->ExtraAttackDamage());
+  const int left = RoundToInt(std::max(0.0f, fight_->SlotMissions().RefreshTime()));
+  view_->mission.time.SetText(FormatText("{0:N0}s", left));
 }
 
 void NormalDungeonScene::OnGameStateChanged() {
@@ -173,16 +170,10 @@ void NormalDungeonScene::OnCharStateChanged(const CharLogic& character, CharStat
 
 Routine NormalDungeonScene::BossEntrance() {
   QORTime::SetTimeScale(kBossSlowScale);
-  CanvasGroup* warning = &view_->bossWarning;
-  warning->Object().SetActive(true);
-  warning->SetAlpha(0);
+  view_->bossWarning.OnFireWarningUI(kBossWarningSeconds);
   AudioFx::Instance()->PlayClip("fx/underground_item", 1);
-  co_await Tween::Fade(warning, 1.0f, 0.3f);
-  co_await Seconds{kBossSlowSeconds - 0.3f};
+  co_await Seconds{kBossSlowSeconds};
   QORTime::SetTimeScale(1);
-  co_await Seconds{kBossWarningSeconds - kBossSlowSeconds - 0.3f};
-  co_await Tween::Fade(warning, 0.0f, 0.3f);
-  warning->Object().SetActive(false);
 }
 
 Vec2 NormalDungeonScene::FieldPoint(int charId) const {
@@ -240,22 +231,12 @@ Routine NormalDungeonScene::FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to
 }
 
 void NormalDungeonScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
-  if (missionShowing_) return;
-  StartRoutine(ShowMissionDone(mission));
-}
-
-Routine NormalDungeonScene::ShowMissionDone(FightSlotMissions::Mission mission) {
-  missionShowing_ = true;
-  view_->mission.time.SetText(Tr("fight/mission done"));
-  AudioFx::Instance()->PlayClip("fx/slot_success", 1);
-  co_await Tween::Scale(view_->mission.panel.Object(), 1.15f, 0.2f, Ease::OutBack);
-  co_await Tween::Scale(view_->mission.panel.Object(), 1.0f, 0.2f);
-  co_await Seconds{kMissionShowSeconds};
-  missionShowing_ = false;
-  if (!fight_ || gameOver_) co_return;
-  // Paid as an extra gain, flying in from the top corner.
-  fight_->SlotMissions().OnMissionPopup(mission);
-  RefreshMission();
+  view_->mission.popup.StartRain(mission.rewardType, mission.rewardCount, [this, mission] {
+    if (!fight_) return;
+    // Paid as an extra gain; the next mission starts.
+    fight_->SlotMissions().OnMissionPopup(mission);
+    RefreshMission();
+  });
 }
 
 void NormalDungeonScene::RefreshMission() {
@@ -263,7 +244,8 @@ void NormalDungeonScene::RefreshMission() {
   const FightSlotMissions::Mission& mission = fight_->SlotMissions().CurrentMission();
   view_->mission.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
   view_->mission.stone.SetSprite(StoneSprite(mission.nineStoneId));
-  view_->mission.reward.SetText(FormatText("+{0:N0}", mission.rewardCount));
+  view_->mission.rewardIcon.SetSprite(SlotMissionRewardPopup::PossessionSprite(mission.rewardType));
+  view_->mission.reward.SetText(FormatText("x{0:N0}", mission.rewardCount));
 }
 
 void NormalDungeonScene::RefreshCounters() {

@@ -13,15 +13,20 @@
 
 namespace morvane {
 
+class BossWarningUI;
 class ButtonControl;
 class CanvasGroup;
 class Fader;
 class FightInputControlUI;
+class FightIntroFadeProduction;
+class FightSkillButtonControl;
 class FightView;
 class IDungeonHost;
 class Image;
 class Label;
 class NormalDungeonResultDialog;
+class SlotMachineScoreUI;
+class SlotMissionRewardPopup;
 class SlotReels;
 class UiRect;
 
@@ -43,14 +48,15 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
     Label& medal;
     Label& stage;
     Label& kills;
-    Label& score;
   };
 
   struct Mission {
     CanvasGroup& panel;
     Image& stone;
+    Image& rewardIcon;
     Label& reward;
     Label& time;
+    SlotMissionRewardPopup& popup;
   };
 
   struct Dialogs {
@@ -63,12 +69,13 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   struct View {
     FightView& fight;
     Fader& fader;
+    FightIntroFadeProduction& intro;
     SlotReels& reels;
     FightInputControlUI& input;
-    ButtonControl& skill;
-    Image& skillReady;
+    FightSkillButtonControl& skill;
+    SlotMachineScoreUI& score;
     ButtonControl& pause;
-    CanvasGroup& bossWarning;
+    BossWarningUI& bossWarning;
     UiRect& flyLayer;
     UiRect& goldTarget;
     UiRect& jewelTarget;
@@ -122,7 +129,6 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   Routine FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to, float delay);
   Routine BossEntrance();
   Routine EndAfterClear();
-  Routine ShowMissionDone(FightSlotMissions::Mission mission);
 
   std::optional<View> view_;
   IDungeonHost* host_ = nullptr;
@@ -132,7 +138,6 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   bool resultSent_ = false;
   bool resultReply_ = false;
   bool resultError_ = false;
-  bool missionShowing_ = false;
   bool exitRequested_ = false;
   bool exited_ = false;
   Event<> noPossessions_;

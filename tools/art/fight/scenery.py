@@ -231,6 +231,16 @@ def cell_light():
     return svg.glow(64, 64, 60, "#ffe080", 0.3)
 
 
+def warning_stripe():
+    """A tile of the boss warning's hazard band: it repeats sideways."""
+    svg = Svg(128, 40)
+    svg.fill(rect(0, 0, 128, 40), "#1a0a12")
+    for x in range(-40, 160, 32):
+        svg.fill(poly((x, 40), (x + 16, 40), (x + 40, 0), (x + 24, 0)), svg.linear("#ff5a4a", "#b0202a"))
+    svg.fill(rect(0, 0, 128, 3) + rect(0, 37, 128, 3), GOLD)
+    return svg
+
+
 def effects():
     out = {}
     svg = Svg(128, 128)
@@ -271,5 +281,6 @@ def generate():
         yield stone(color, sign).file(f"fight/stones/{name.lower()}")
     yield reel_frame().file("fight/reel_frame")
     yield cell_light().file("fight/cell_light")
+    yield warning_stripe().file("fight/warning_stripe")
     for name, svg in effects().items():
         yield svg.file(f"fight/fx/{name}")

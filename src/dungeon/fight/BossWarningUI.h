@@ -1,0 +1,39 @@
+// The banner that warns of a boss entering the field: two hazard bands that scroll in opposite directions around the
+// warning, faded in over 0.3 s and out again when its time is up. It counts engine time and stays active afterwards.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class CanvasGroup;
+
+class BossWarningUI final : public Component {
+ public:
+  static constexpr float kFadeSeconds = 0.3f;
+  static constexpr float kScrollPerFrame = 0.005f;
+
+  struct View {
+    CanvasGroup& group;
+    SceneObject& topBand;
+    SceneObject& bottomBand;
+    float tileWidth;
+  };
+
+  explicit BossWarningUI(View view) : view_(view) {}
+
+  void OnFireWarningUI(float seconds);
+  bool IsShowing() const { return showing_; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Routine StartWarningUI(float seconds);
+
+  View view_;
+  RoutineHandle running_;
+  bool showing_ = false;
+};
+
+}  // namespace morvane

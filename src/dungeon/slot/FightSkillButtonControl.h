@@ -1,0 +1,54 @@
+// The hero's active-skill button. It fills as the skill cools down and glows once the skill is ready; a press asks
+// for a skill spin, and the spin's score fires the skill with that strength. While the skill runs the button shows
+// what is left of it.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class ButtonControl;
+class HeroCharLogic;
+class Image;
+class Label;
+struct FightSkillEntry;
+
+class FightSkillButtonControl final : public Component {
+ public:
+  static constexpr float kGlowSeconds = 0.5f;
+
+  struct View {
+    ButtonControl& button;
+    Image& icon;
+    Image& gauge;  // Darkens the part of the icon still cooling down.
+    Image& readyFx;
+    Label& status;
+  };
+
+  explicit FightSkillButtonControl(View view) : view_(view) {}
+
+  void Init(HeroCharLogic* hero);
+  // With the score of the skill spin that the press asked for.
+  void OnFireActiveSkill(uint64_t score);
+  bool IsSpinRequested() const { return spinRequested_; }
+
+  // Gets the skill's number when the player asks for a skill spin.
+  std::function<void(int)> FuncAction;
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  const FightSkillEntry* Skill() const;
+  void OnPressed();
+  void ShowStatus(const FightSkillEntry& skill);
+
+  View view_;
+  Handle<HeroCharLogic> hero_;
+  bool spinRequested_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,93 @@
+#include "dungeon/slot/SlotMissionRewardPopup.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kCoinSize = 52;
+
+}  // namespace
+
+std::string_view SlotMissionRewardPopup::PossessionSprite(PossessionType type) {
+  switch (type) {
+    case PossessionType::Jewel: return "sprites/lobby/currency/jewel";
+    case PossessionType::HeroMedal: return "sprites/lobby/currency/medal";
+    case PossessionType::TimePiece: return "sprites/lobby/currency/timepiece";
+    default: return "sprites/lobby/currency/gold";
+  }
+}
+
+void SlotMissionRewardPopup::StartRain(PossessionType reward, int count, std::function<void()> onPopup) {
+  Object().SetActive(true);
+  StartRoutine(Rain(reward, count, std::move(onPopup)));
+}
+
+Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::function<void()> onPopup) {
+  raining_ = true;
+  coinSprite_ = PossessionSprite(reward);
+  view_.rewardImage.SetSprite(coinSprite_);
+  view_.rewardText.SetText(FormatText("+{0:N0}", count));
+  view_.group.SetAlpha(0);
+  view_.group.SetBlocksTouches(true);
+  SceneObject& box = view_.infoBox.Object();
+  box.position.y = kHiddenOffset;
+  co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box](float t) {
+    box.position.y = Lerp(kHiddenOffset, 0.0f, t);
+    view_.group.SetAlpha(std::min(1.0f, t * 2));
+  });
+  if (onPopup) onPopup();
+  coinsToCreate_ = std::clamp(count, kFewestCoins, kMostCoins);
+  createTime_ = 0;
+  while (coinsToCreate_ > 0) co_await NextFrame{};
+  co_await Tween::Run(kSlideOutSeconds, Ease::InQuad, [this, &box](float t) {
+    box.position.y = Lerp(0.0f, kHiddenOffset, t);
+    view_.group.SetAlpha(1 - t);
+  });
+  view_.group.SetBlocksTouches(false);
+  raining_ = false;
+  Object().SetActive(false);
+}
+
+void SlotMissionRewardPopup::DropCoin() {
+  SceneObject* coin = nullptr;
+  for (const Handle<SceneObject>& reused : coins_) {
+    if (reused && !reused->IsActive()) coin = reused.Get();
+  }
+  if (!coin) {
+    coin = &Box(view_.rainArea).Icon("Coin", coinSprite_, kCoinSize).Floating().Anchor(0, 0).Object();
+    coins_.emplace_back(*coin);
+  }
+  coin->Get<Image>()->SetSprite(coinSprite_);
+  coin->SetActive(true);
+  Random& random = Random::Cosmetic();
+  coin->position = {random.Range(0.0f, view_.rainArea.Size().x - kCoinSize), -kCoinSize};
+  coin->rotation = random.Range(0.0f, 360.0f);
+  coin->scale = Vec2{1, 1} * random.Range(0.7f, 1.0f);
+}
+
+void SlotMissionRewardPopup::Update() {
+  const float dt = QORTime::DeltaTime();
+  const float bottom = view_.rainArea.Size().y;
+  for (const Handle<SceneObject>& coin : coins_) {
+    if (!coin || !coin->IsActive()) continue;
+    coin->position.y += kCoinSpeed * dt;
+    if (coin->position.y > bottom) coin->SetActive(false);
+  }
+  if (coinsToCreate_ <= 0) return;
+  createTime_ += dt;
+  for (; createTime_ >= 1 / kCoinRate && coinsToCreate_ > 0; createTime_ -= 1 / kCoinRate) {
+    DropCoin();
+    --coinsToCreate_;
+  }
+}
+
+}  // namespace morvane

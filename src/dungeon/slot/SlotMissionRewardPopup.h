@@ -1,0 +1,60 @@
+// The popup of a completed slot mission: the reward slides in over the field, is paid, and a rain of its coins falls
+// while the popup stays; then it slides away and hides. It blocks touches to the field while it shows.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "config/enums/Enums.h"
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class CanvasGroup;
+class Image;
+class Label;
+class UiRect;
+
+class SlotMissionRewardPopup final : public Component {
+ public:
+  static constexpr float kSlideInSeconds = 0.5f;
+  static constexpr float kSlideOutSeconds = 1.0f;
+  static constexpr int kFewestCoins = 100;
+  static constexpr int kMostCoins = 200;
+  // Coins a second, and canvas units a second.
+  static constexpr float kCoinRate = 60;
+  static constexpr float kCoinSpeed = 700;
+  static constexpr float kHiddenOffset = -400;
+
+  struct View {
+    CanvasGroup& group;
+    UiRect& infoBox;
+    Image& rewardImage;
+    Label& rewardText;
+    UiRect& rainArea;
+  };
+
+  explicit SlotMissionRewardPopup(View view) : view_(view) {}
+
+  // `onPopup` pays the reward once the popup is in.
+  void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
+  bool IsRaining() const { return raining_; }
+
+  static std::string_view PossessionSprite(PossessionType type);
+
+ protected:
+  void Update() override;
+
+ private:
+  Routine Rain(PossessionType reward, int count, std::function<void()> onPopup);
+  void DropCoin();
+
+  View view_;
+  std::vector<Handle<SceneObject>> coins_;
+  std::string_view coinSprite_;
+  int coinsToCreate_ = 0;
+  float createTime_ = 0;
+  bool raining_ = false;
+};
+
+}  // namespace morvane
