@@ -76,8 +76,8 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
     return row.Text("Value", "0000", TextRole::Large).Right();
   };
   Label& kills = line("Kills", Tr("fight/result/kills"), "fight/fx/burst");
-  Label& medals = line("Medals", Tr("fight/result/medals"), "sprites/lobby/currency/medal");
-  Label& gold = line("Gold", Tr("fight/result/gold bonus"), "sprites/lobby/currency/gold");
+  Label& medals = line("Medals", Tr("fight/result/medals"), "sprites/possession/heromedal");
+  Label& gold = line("Gold", Tr("fight/result/gold bonus"), "sprites/possession/gold");
   Label& points = line("Templars", Tr("fight/result/templars"), "sprites/attr/TemplarsPointAddPer");
 
   const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(10);
@@ -87,7 +87,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
   const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(220);
-  Image& priceIcon = priceFace.Icon("Icon", "sprites/lobby/currency/jewel", 40);
+  Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", 40);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
 
@@ -122,7 +122,7 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box box = popup.Panel("Info", PanelStyle::Window).Width(460).AnchorY(0.3f).Gap(8);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Title);
   const Box row = box.Row("Reward").Justify(0.5f);
-  Image& icon = row.Icon("Icon", "sprites/lobby/currency/gold", 64);
+  Image& icon = row.Icon("Icon", "sprites/possession/gold", 64);
   Label& text = row.Text("Value", "", TextRole::Large);
   return popup.Add<SlotMissionRewardPopup>(
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
@@ -171,9 +171,9 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box hud =
       field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
   const Box top = hud.Row("Top").Gap(8);
-  Label& gold = Counter(top, "Gold", "sprites/lobby/currency/gold");
-  Label& jewel = Counter(top, "Jewel", "sprites/lobby/currency/jewel");
-  Label& medal = Counter(top, "Medal", "sprites/lobby/currency/medal");
+  Label& gold = Counter(top, "Gold", "sprites/possession/gold");
+  Label& jewel = Counter(top, "Jewel", "sprites/possession/jewel");
+  Label& medal = Counter(top, "Medal", "sprites/possession/heromedal");
   top.Spacer();
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
@@ -199,7 +199,7 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(6);
   mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(88);
   Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
-  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/lobby/currency/gold", 36);
+  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(64);
   SlotReels& reels = BuildReels(left);

@@ -32,9 +32,9 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kGoldIcon = "sprites/lobby/currency/gold";
-constexpr std::string_view kJewelIcon = "sprites/lobby/currency/jewel";
-constexpr std::string_view kTimePieceIcon = "sprites/lobby/currency/timepiece";
+constexpr std::string_view kGoldIcon = "sprites/possession/gold";
+constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
+constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
 constexpr float kIconSize = 44;
 constexpr float kIconStagger = 0.06f;
 

@@ -19,10 +19,10 @@ constexpr float kCoinSize = 52;
 
 std::string_view SlotMissionRewardPopup::PossessionSprite(PossessionType type) {
   switch (type) {
-    case PossessionType::Jewel: return "sprites/lobby/currency/jewel";
-    case PossessionType::HeroMedal: return "sprites/lobby/currency/medal";
-    case PossessionType::TimePiece: return "sprites/lobby/currency/timepiece";
-    default: return "sprites/lobby/currency/gold";
+    case PossessionType::Jewel: return "sprites/possession/jewel";
+    case PossessionType::HeroMedal: return "sprites/possession/heromedal";
+    case PossessionType::TimePiece: return "sprites/possession/timepiece";
+    default: return "sprites/possession/gold";
   }
 }
 
