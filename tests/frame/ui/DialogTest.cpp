@@ -1,10 +1,12 @@
 #include "frame/ui/dialogs/DialogUI.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/MessageBox.h"
+#include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "tests/frame/ui/KitFixture.h"
 
 namespace morvane {
@@ -161,6 +163,28 @@ TEST_F(DialogTest, ASecondTapOnBuyWhileClosingBuysNothing) {
   Run(0.5f);
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(popup->Object().IsActive());
+}
+
+TEST_F(DialogTest, TheRewardPopupShowsItsCountAndOnlyItsButtonClosesIt) {
+  struct Reward {
+    int TypeId = 1;
+    int Identity = 0;
+    int Count = 1500;
+  };
+  // Any record with a reward's name will do for the configuration here.
+  struct Names : AppContextBehaviour {
+    std::string GetRewardItemName(int, int) const { return "Gold"; }
+  };
+  RewardItemPopupDialog::Build(DialogUISystem::Instance().Object());
+  auto* popup = DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>(
+      RewardItemPopupDialog::kName,
+      [](RewardItemPopupDialog& dialog) { dialog.InitRewardInfo<Reward, Names>(Reward{}); });
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Object().Find("Window/Count")->Get<Label>()->Text(), "X 1,500");
+  EXPECT_TRUE(Scene().OnBackBtn());
+  EXPECT_TRUE(popup->IsVisible());
+  popup->Object().Find("Window/Confirm")->Get<ButtonControl>()->OnClick();
+  EXPECT_FALSE(popup->IsVisible());
 }
 
 }  // namespace
