@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/GameConfigs.h"
 #include "frame/time/TimeManager.h"
 #include "net/client/IFightRecord.h"
 #include "tests/net/PlayerFixture.h"
@@ -427,6 +428,58 @@ TEST_F(NetClientLogicTest, RepliesOfAnEarlierRunAreDropped) {
   provider->Reply(mail);
   EXPECT_FALSE(answer);
   EXPECT_FALSE(logic->IsNeedOpenMailBox());
+}
+
+// The server decides whether a part is made; a failed attempt still spends its materials.
+TEST_F(NetClientLogicTest, AFailedPartAttemptAnswersFalseButSpendsItsMaterials) {
+  const HeroPartsItemConfig* first = nullptr;
+  for (const HeroPartsItemConfig& part : data->Configs().HeroPartsItem.HeroPartItemConfigs) {
+    if (!first && part.MakeIndex == 0 && part.Recipe && !part.Recipe->GetConsumableItem().empty()) first = &part;
+  }
+  ASSERT_NE(first, nullptr);
+  const ConsumableItemInfo material = first->Recipe->GetConsumableItem().front();
+  Store().UserHeroes.Add({.HeroUniqNumber = static_cast<int>(first->HeroID), .HeroLevel = 1});
+  for (const ConsumableItemInfo& need : first->Recipe->GetConsumableItem()) {
+    Store().UserConsumableItems.Add({.ItemNumber = need.ItemNum, .Count = need.Cost});
+  }
+  SetPossession(PossessionType::HeroMedal, first->Recipe->MedalCost);
+  ASSERT_TRUE(Login());
+  EXPECT_TRUE(logic->IsEnableCreatePartsItem(static_cast<int>(first->HeroID)));
+  int partEvents = 0;
+  logic->OnUpdateHeroPartsItem().Add([&] { ++partEvents; });
+  std::optional<bool> answer;
+  logic->ExecuteHeroPartItemCreateAsync(*first, nullptr, [&](bool ok) { answer = ok; });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_EQ(provider->NextQuery<QueryHeroPartsItemCreate>().BuffItemNumber, -1);
+  ResponseHeroPartsItemCreate failed = Accepted<ResponseHeroPartsItemCreate>();
+  failed.ConsumItems = {{.ItemNumber = material.ItemNum, .Count = 0}};
+  provider->Reply(failed);
+  EXPECT_EQ(answer, false);
+  EXPECT_EQ(partEvents, 1);
+  EXPECT_EQ(logic->GetConsumableItem(material.ItemNum), nullptr);
+  EXPECT_EQ(logic->GetHeroPartsItemInfo(static_cast<int>(first->HeroID), first->PartID), nullptr);
+}
+
+TEST_F(NetClientLogicTest, ARelicSlotIsEmptiedWithItemZeroAndALockedOneIsLeftAlone) {
+  Store().UserRelicDeck.Deck = {
+      {.SlotIndex = 0}, {.SlotIndex = 1}, {.SlotIndex = 2, .ItemNumber = 101}, {.SlotIndex = 3, .Lock = true}};
+  Store().UserRelicItems.Add({.ItemNumber = 101, .Count = 1});
+  ASSERT_TRUE(Login());
+  EXPECT_TRUE(logic->GetRelicItem(101)->Using);
+  bool answered = false;
+  logic->ExecuteEquipRelicItemAsync(3, nullptr, [&](bool) { answered = true; });
+  EXPECT_TRUE(provider->calls.empty());
+  logic->ExecuteEquipRelicItemAsync(2, nullptr, [&](bool) { answered = true; });
+  ASSERT_EQ(provider->calls.size(), 1u);
+  EXPECT_EQ(provider->NextQuery<QueryRelicItemSlotUpdate>().ItemNumber, 0);
+  ResultRelicItemSlotUpdate emptied = Accepted<ResultRelicItemSlotUpdate>();
+  emptied.slotIndex = 2;
+  provider->Reply(emptied);
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(logic->GetRelicItem(101)->Using);
+  EXPECT_EQ(logic->GetAtRelicDeckSlot(2)->ItemNumber, 0);
+  // Slot 3 is the next that kills can open.
+  EXPECT_EQ(logic->GetNextRelicSlotIndex(), 3);
 }
 
 }  // namespace
