@@ -16,6 +16,7 @@
 #include "lobby/MainSceneLayout.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
+#include "lobby/rewards/AcquireItemWildPopupUI.h"
 #include "lobby/services/AchievementsLogic.h"
 #include "lobby/services/AdvertisementLogic.h"
 #include "lobby/services/Notification.h"
@@ -97,6 +98,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
+  engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
   lobbyPages.SetPossessions([]() -> IUserPossessionContext* { return AppContext::NetLogic(); });

@@ -4,11 +4,14 @@
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rank/RankScene.h"
+#include "lobby/rewards/DailyRewardsPopupDialog.h"
+#include "lobby/rewards/MailBoxDialog.h"
 #include "lobby/settings/SettingScene.h"
 #include "net/client/NetClientLogic.h"
 
@@ -42,6 +45,8 @@ void MainScene::BindButtons() {
   top.achievements.action = [this] { LoadingScene::LoadLevel(this, "Achievements"); };
   top.notice.action = [this] { view_->notice.OpenUI(); };
   top.rank.action = [this] { RankScene::Load(this); };
+  top.mailBox.action = [] { DialogUISystem::Instance().OpenDialog(MailBoxDialog::kName); };
+  top.dailyRewards.action = [] { DialogUISystem::Instance().OpenDialog(DailyRewardsPopupDialog::kName); };
   top.setting.action = [this] { SettingScene::Load(this); };
   view_->tabs.onSelectTab.Add(this, [this](int index) { view_->pages.ShowPage(index); });
   view_->pages.onUpdateView.Add(

@@ -1,8 +1,10 @@
 #include "lobby/MainSceneLayout.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
 #include "lobby/CurrencyBar.h"
@@ -10,6 +12,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
+#include "lobby/rewards/RewardLayouts.h"
 
 namespace morvane {
 namespace {
@@ -132,6 +135,8 @@ void BuildMainScene(SceneObject& root) {
   TabUI& tabs = BuildTabs(lobby);
 
   NoticeViewPopup& notice = BuildNotice(screen);
+  SceneObject& dialogs = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
+  BuildRewardDialogs(DialogUISystem::AddTo(dialogs).Object());
   scene.SetView(MainScene::View{pages, tabs, top, notice});
 }
 

@@ -1,0 +1,86 @@
+#include "lobby/rewards/AcquireItemWildPopupUI.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/SceneLogic.h"
+#include "frame/ui/popups/AcquireItemBoxUI.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kOpenScale = 1.5f;
+constexpr float kOpenSeconds = 0.5f;
+
+AcquireItemWildPopupUI* Load() {
+  SceneLogic* scene = SceneLogic::Current();
+  if (!scene) return nullptr;
+  SceneObject* popup = scene->PopupView().Find(AcquireItemWildPopupUI::kName);
+  if (!popup) {
+    popup = Engine::Current().Instantiate(AcquireItemWildPopupUI::kTemplate, scene->PopupView());
+    if (!popup) return nullptr;
+    popup->SetName(AcquireItemWildPopupUI::kName);
+    popup->SetActive(false);
+  }
+  popup->MoveToFront();
+  return popup->Get<AcquireItemWildPopupUI>();
+}
+
+}  // namespace
+
+SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
+  const Box popup = Box(parent).Stack(kName).Floating().BlockTouches();
+  popup.Solid("Shade", theme::kShade);
+  const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(16);
+  main.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("Title", "", TextRole::Title);
+  const Box items = main.Column("ItemView").Gap(8);
+  Label& title = *main.Object().Find("Ribbon/Title")->Get<Label>();
+  popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(),
+                                         [items]() -> AcquireItemBoxUI& { return AcquireItemBoxUI::Build(items); }});
+  popup.Object().SetActive(false);
+  return popup.Object();
+}
+
+AcquireItemWildPopupUI* AcquireItemWildPopupUI::OpenUI(const std::string& title, float seconds,
+                                                       const QORRewardInfo& reward) {
+  return OpenUI(title, seconds, std::vector{reward});
+}
+
+AcquireItemWildPopupUI* AcquireItemWildPopupUI::OpenUI(const std::string& title, float seconds,
+                                                       const std::vector<QORRewardInfo>& rewards) {
+  AcquireItemWildPopupUI* popup = Load();
+  if (popup) popup->Open(title, seconds, rewards);
+  return popup;
+}
+
+void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const std::vector<QORRewardInfo>& rewards) {
+  if (IsShown()) return;
+  Object().SetActive(true);
+  view_.title.SetText(title);
+  for (AcquireItemBoxUI* box : boxes_) box->Object().SetActive(false);
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (i == boxes_.size()) boxes_.push_back(&view_.makeBox());
+    boxes_[i]->Object().SetActive(true);
+    boxes_[i]->InitBoxUI(rewards[i]);
+  }
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
+  view_.mainView.scale = {kOpenScale, kOpenScale};
+  StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
+  StartRoutine(CloseAfter(seconds));
+}
+
+Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
+  co_await Seconds{seconds};
+  co_await Tween::Fade(&Object().GetOrAdd<CanvasGroup>(), 0, kFadeSeconds);
+  Object().SetActive(false);
+}
+
+int AcquireItemWildPopupUI::ShownBoxCount() const {
+  int shown = 0;
+  for (const AcquireItemBoxUI* box : boxes_) shown += box->Object().IsActive() ? 1 : 0;
+  return shown;
+}
+
+}  // namespace morvane

@@ -1,0 +1,51 @@
+// The popup that shows what a claim gave: a title and one box per reward. There is one in a scene, made on first use
+// under the scene's popup canvas and reused; it closes itself after its display time, and a second opening while it
+// is up is dropped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/enums/QORRewardInfo.h"
+#include "engine/scene/SceneObject.h"
+
+namespace morvane {
+
+class AcquireItemBoxUI;
+class CanvasGroup;
+class Label;
+
+class AcquireItemWildPopupUI : public Component {
+ public:
+  static constexpr const char* kTemplate = "prefabs/ui/AcquireItemWildPopupUI";
+  static constexpr const char* kName = "AcquireItemWildPopupUI";
+  static constexpr float kFadeSeconds = 0.8f;
+
+  struct View {
+    Label& title;
+    SceneObject& mainView;
+    SceneObject& itemView;
+    std::function<AcquireItemBoxUI&()> makeBox;
+  };
+
+  static SceneObject& Build(SceneObject& parent);
+  // Nothing when the scene has no popup canvas.
+  static AcquireItemWildPopupUI* OpenUI(const std::string& title, float seconds, const QORRewardInfo& reward);
+  static AcquireItemWildPopupUI* OpenUI(const std::string& title, float seconds,
+                                        const std::vector<QORRewardInfo>& rewards);
+
+  explicit AcquireItemWildPopupUI(View view) : view_(std::move(view)) {}
+
+  void Open(const std::string& title, float seconds, const std::vector<QORRewardInfo>& rewards);
+  bool IsShown() const { return Object().IsActive(); }
+  int ShownBoxCount() const;
+
+ private:
+  Routine CloseAfter(float seconds);
+
+  View view_;
+  std::vector<AcquireItemBoxUI*> boxes_;
+};
+
+}  // namespace morvane

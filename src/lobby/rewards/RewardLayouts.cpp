@@ -1,0 +1,88 @@
+#include "lobby/rewards/RewardLayouts.h"
+
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/popups/PopupLayout.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/rewards/DailyRewardsPopupDialog.h"
+#include "lobby/rewards/MailBoxDialog.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kMailWidth = 660;
+constexpr float kMailIcon = 84;
+constexpr float kDayBox = 150;
+
+MailBoxUI& MakeMailRow(Box content) {
+  const Box row = content.Panel("Mail", PanelStyle::Card).AsRow().Gap(theme::kGap);
+  const Widget<Image> icon = row.Icon("Icon", "", kMailIcon);
+  const Box texts = row.Column("Texts").Grow().Gap(2);
+  Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap().Verbatim();
+  Label& desc = texts.Text("Item", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
+  Label& time = texts.Text("Time", "", TextRole::Caption).Left().Tint(theme::kMuted);
+  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(140);
+  return row.Add<MailBoxUI>(MailBoxUI::View{message, time, icon, desc, take});
+}
+
+void BuildMailBox(SceneObject& dialogs) {
+  const Box window = PopupWindow(dialogs, MailBoxDialog::kName, kMailWidth);
+  const Box top = window.Row("Top").Gap(theme::kGap);
+  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", Tr("mail/title"), TextRole::Title);
+  ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
+  const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
+  const Box content = ContentOf(well.List("List")).Gap(8);
+  const Box empty = well.Text("Empty", Tr("mail/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.4f);
+  SceneObject& popup = FinishPopup<MailBoxDialog>(
+      window, MailBoxDialog::View{empty.Object(), [content]() -> MailBoxUI& { return MakeMailRow(content); }});
+  MailBoxDialog& dialog = *popup.Get<MailBoxDialog>();
+  close.action = [&dialog] { dialog.CloseDialog(); };
+
+  const Box reward = PopupWindow(dialogs, MailBoxConfirmPopupDialog::kName, 460);
+  Label& message = reward.Text("Message", "", TextRole::Body).Wrap().Verbatim();
+  Image& icon = reward.Icon("Icon", "", 140).AnchorX(0.5f);
+  Label& count = reward.Text("Count", "", TextRole::Large);
+  FinishPopup<MailBoxConfirmPopupDialog>(reward,
+                                         MailBoxConfirmPopupDialog::View{message, icon, count, reward.Object()});
+}
+
+DailyRewardBoxUI& MakeDayBox(Box grid) {
+  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(2).Padding(6);
+  Label& day = box.Text("Day", "", TextRole::Small);
+  const Box art = box.Stack("Art").Size(90, 90).AnchorX(0.5f);
+  Image& icon = art.Picture("Icon", "", Image::Fit::Contain);
+  const Box done = art.Stack("Completed").Hidden();
+  done.Solid("Dim", theme::kShade);
+  done.Icon("Check", "sprites/ui/icon/check", 70).Anchor(0.5f, 0.5f);
+  const Box locked = art.Stack("Locked").Hidden();
+  locked.Solid("Dim", Color::Hex(0x090614, 0.4f));
+  Label& count = box.Text("Count", "", TextRole::Value);
+  const Box receive = box.Stack("Receive").Floating().Hidden();
+  receive.Picture("Glow", theme::kOutline).Tint(theme::kGold);
+  ButtonControl& button = box.Tappable();
+  return box.Add<DailyRewardBoxUI>(
+      DailyRewardBoxUI::View{icon, count, day, button, receive.Object(), done.Object(), locked.Object()});
+}
+
+void BuildDailyRewards(SceneObject& dialogs) {
+  const Box window = PopupWindow(dialogs, DailyRewardsPopupDialog::kName, 660);
+  const Box top = window.Row("Top").Gap(theme::kGap);
+  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", Tr("daily/title"), TextRole::Title);
+  ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
+  window.Text("Tip", Tr("daily/tip"), TextRole::Caption).Wrap();
+  const Box grid = window.Grid("Days", 4).Gap(8);
+  SceneObject& popup =
+      FinishPopup<DailyRewardsPopupDialog>(window, [grid]() -> DailyRewardBoxUI& { return MakeDayBox(grid); });
+  DailyRewardsPopupDialog& dialog = *popup.Get<DailyRewardsPopupDialog>();
+  close.action = [&dialog] { dialog.CloseDialog(); };
+}
+
+}  // namespace
+
+void BuildRewardDialogs(SceneObject& dialogs) {
+  BuildMailBox(dialogs);
+  BuildDailyRewards(dialogs);
+}
+
+}  // namespace morvane
