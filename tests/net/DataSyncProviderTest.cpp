@@ -7,6 +7,7 @@
 #include "frame/data/Settings.h"
 #include "net/login/GuestLoginProvider.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
@@ -37,17 +38,12 @@ constexpr std::string_view kLoginOk =
 class ProviderTest : public NetFixture {
  protected:
   ProviderTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("provider-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Settings::Current() = Settings::Load(folder.string());
+    Settings::Current() = Settings::Load(folder.Path().string());
     gameData = &engine.Root().CreateChild("GameData").Add<GameData>();
     EXPECT_TRUE(gameData->LoadGameData());
     OpenServer();
     Restart();
   }
-  ~ProviderTest() override { std::filesystem::remove_all(folder); }
 
   // A provider of a new run, which reads the stored account.
   void Restart() {
@@ -82,7 +78,7 @@ class ProviderTest : public NetFixture {
     return code;
   }
 
-  std::filesystem::path folder;
+  TemporaryFolder folder;
   GameData* gameData = nullptr;
   std::unique_ptr<DataSyncProviderServer> provider;
 };
