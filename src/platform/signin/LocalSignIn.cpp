@@ -33,6 +33,10 @@ LocalGoogleSignIn::LocalGoogleSignIn(const SimulatedSheet& sheet, const std::str
 
 void LocalGoogleSignIn::SignIn(std::function<void(const GoogleSignInResult&)> done) {
   using Outcome = GoogleSignInResult::Outcome;
+  // As the real service does for a returning user, a kept sign-in completes without asking.
+  if (!signedOut_) {
+    if (auto kept = ReadWholeFile(identityFile_); kept && !kept->empty()) return done({Outcome::Completed, *kept});
+  }
   sheet_.Show(SignInSheet("simulated/signin/google"), Bind(this, [this, done](SheetAnswer answer) {
                 if (answer == SheetAnswer::Cancel) return done({Outcome::Cancelled});
                 const auto user = answer == SheetAnswer::Accept ? LoadOrMakeIdentity(identityFile_) : std::nullopt;
@@ -46,6 +50,8 @@ LocalFacebookSignIn::LocalFacebookSignIn(const SimulatedSheet& sheet, const std:
 
 void LocalFacebookSignIn::Init(std::function<void()> done, std::function<void(bool)> onGameShown) {
   initialized_ = true;
+  // The login of an earlier run is still valid.
+  if (auto kept = ReadWholeFile(identityFile_); kept && !kept->empty()) token_ = FacebookAccessToken{*kept};
   onGameShown_ = std::move(onGameShown);
   done();
 }

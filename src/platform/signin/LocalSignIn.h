@@ -1,5 +1,6 @@
 // Simulated sign-in services. They contact nobody: the player answers a sheet, and the user identifier is a random one
-// that is kept in a file, so that the same account is found again after the game's own files were deleted.
+// that is kept in a file, so that the same account is found again after the game's own files were deleted. Once a
+// user has signed in, later runs find the sign-in without asking, until the user signs out.
 #pragma once
 
 #include <string>
@@ -18,13 +19,15 @@ class LocalGoogleSignIn : public IGoogleSignIn, public Tracked {
   bool HasConfiguration() const override { return configured_; }
   void Configure(const GoogleSignInConfiguration&) override { configured_ = true; }
   void SignIn(std::function<void(const GoogleSignInResult&)> done) override;
-  void SignOut() override {}
-  void Disconnect() override {}
+  // The next sign-in asks again.
+  void SignOut() override { signedOut_ = true; }
+  void Disconnect() override { signedOut_ = true; }
 
  private:
   const SimulatedSheet& sheet_;
   std::string identityFile_;
   bool configured_ = false;
+  bool signedOut_ = false;
 };
 
 class LocalFacebookSignIn : public IFacebookSignIn, public Tracked {
