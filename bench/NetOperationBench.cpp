@@ -1,8 +1,6 @@
 // One game operation from the client's HTTPS client to the local server and back, on a connection that stays open.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "config/ConfigLookups.h"
 #include "config/GameConfigLoader.h"
 #include "frame/json/JsonReader.h"
@@ -10,6 +8,7 @@
 #include "net/http/CurlHttpClient.h"
 #include "net/wire/Api.h"
 #include "server/LocalServer.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
@@ -31,9 +30,8 @@ std::optional<Result> Post(CurlHttpClient& http, const std::string& url, const Q
 }
 
 void BM_OperationOnReusedConnection(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-net-bench";
-  std::filesystem::remove_all(folder);
-  server::LocalServer local(server::GameOptions{.DataDir = folder.string()});
+  const TemporaryFolder folder;
+  server::LocalServer local(server::GameOptions{.DataDir = folder.Path().string()});
   CurlHttpClient http(TrustedServer{local.Url(), local.CertificatePath()});
   const std::string base = local.Url();
   ConfigLookups config;
@@ -56,7 +54,6 @@ void BM_OperationOnReusedConnection(benchmark::State& state) {
     const auto count = Post<ResultGetMailBoxCount>(http, url, QueryGetCountMailBox{}, bearer);
     if (!count || !count->IsAccepted()) return state.SkipWithError("the operation failed");
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OperationOnReusedConnection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

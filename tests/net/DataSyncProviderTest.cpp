@@ -1,7 +1,5 @@
 #include "net/sync/DataSyncProviderServer.h"
 
-#include <filesystem>
-
 #include "config/GameData.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
