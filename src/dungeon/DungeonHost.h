@@ -11,6 +11,7 @@
 namespace morvane {
 
 class FightData;
+struct ShopItemConfig;
 
 class IDungeonHost {
  public:
@@ -26,6 +27,10 @@ class IDungeonHost {
   virtual int TemplarsMultiplePrice() const = 0;
   // Multiplies the templar points of the run whose result was sent last; `done` learns whether it worked.
   virtual void MultiplyTemplarsPoint(int points, bool useCoin, std::function<void(bool)> done) = 0;
+  // The in-fight shop, paid from the player's amounts with the fight's gains.
+  virtual void BuyFightShopItem(FightData& record, const ShopItemConfig& product, std::function<void(bool)> done) = 0;
+  // Switching a using item on switches the others of its kind off.
+  virtual void SwitchFightUsingItem(int itemNumber, bool use, std::function<void(bool)> done) = 0;
   // Leaves the fight for the lobby's home page.
   virtual void OnExitFightScene() = 0;
 };

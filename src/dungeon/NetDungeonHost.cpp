@@ -56,6 +56,20 @@ void NetDungeonHost::MultiplyTemplarsPoint(int points, bool useCoin, std::functi
   net->ExecuteTryTemplarsPointMultipleAsync(runSignin_, points, useCoin, std::move(done));
 }
 
+void NetDungeonHost::BuyFightShopItem(FightData& record, const ShopItemConfig& product,
+                                      std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return done(false);
+  net->ExecuteBuyFightShopItemAsync(record, product, std::move(done));
+}
+
+void NetDungeonHost::SwitchFightUsingItem(int itemNumber, bool use, std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  IUserFightUsingItem* item = net ? net->GetFightUsingItem(itemNumber) : nullptr;
+  if (!item) return done(false);
+  net->ExecuteFightUsingItemOnOff(*item, use, std::move(done));
+}
+
 void NetDungeonHost::OnExitFightScene() {
   if (NetClientLogic* net = AppContext::NetLogic()) {
     net->OnCleanupFightScene(DungeonIds::NormalDungeon);

@@ -22,6 +22,8 @@ class NetDungeonHost final : public IDungeonHost {
   int TemplarCoins() const override;
   int TemplarsMultiplePrice() const override;
   void MultiplyTemplarsPoint(int points, bool useCoin, std::function<void(bool)> done) override;
+  void BuyFightShopItem(FightData& record, const ShopItemConfig& product, std::function<void(bool)> done) override;
+  void SwitchFightUsingItem(int itemNumber, bool use, std::function<void(bool)> done) override;
   void OnExitFightScene() override;
 
  private:

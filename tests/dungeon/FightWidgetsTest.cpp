@@ -3,11 +3,13 @@
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/pages/FightGuidePageUI.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/ButtonControl.h"
 
 namespace morvane {
 namespace {
@@ -81,6 +83,36 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   widget.InActiveSkill(skill);
   Run(CharStatusUI::kIconFadeSeconds + 0.1f);
   EXPECT_EQ(widget.SkillIconCount(), 0);
+}
+
+TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
+  const Box page = screen.Column("Guide");
+  const Widget<ButtonControl> scores = page.Button("Scores", "Scores");
+  const Widget<ButtonControl> lines = page.Button("Lines", "Lines");
+  const Box scoreView = page.Column("ScoreView");
+  const Box detailView = page.Column("DetailView");
+  FightGuidePageUI::Rows rows{};
+  std::array<Label*, 18> labels{};
+  for (size_t i = 0; i < labels.size(); ++i) labels[i] = &*scoreView.Text("Text", "");
+  for (size_t i = 0; i < 9; ++i) rows.names[i] = labels[i], rows.scores[i] = labels[i + 9];
+  FightGuidePageUI& guide =
+      page.Add<FightGuidePageUI>(FightGuidePageUI::Views{scores, lines, scoreView.Group(), detailView.Group(), rows});
+  Run(0.1f);
+
+  const auto shownAlone = [](const Box& shown, const Box& hidden) {
+    return shown.Object().IsActive() && shown.Group().Alpha() == 1 && !hidden.Object().IsActive();
+  };
+  for (const auto& [first, second] : {std::pair{FightGuidePageUI::View::Detail, FightGuidePageUI::View::Score},
+                                      std::pair{FightGuidePageUI::View::Score, FightGuidePageUI::View::Detail}}) {
+    guide.Open(first);
+    Run(0.2f);
+    guide.Open(second);
+    Run(0.1f);
+    guide.Open(first);
+    Run(2);
+    const bool detail = first == FightGuidePageUI::View::Detail;
+    EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView));
+  }
 }
 
 }  // namespace

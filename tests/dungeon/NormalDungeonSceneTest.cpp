@@ -34,6 +34,8 @@ class TestHost final : public IDungeonHost {
     multiplies.push_back(useCoin);
     pendingMultiply = std::move(done);
   }
+  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override { done(false); }
+  void SwitchFightUsingItem(int, bool, std::function<void(bool)> done) override { done(false); }
   void OnExitFightScene() override { ++exits; }
 
   int sends = 0;
@@ -125,7 +127,7 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
 }
 
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
-  NormalFight& fight = *Scene().Fight();
+  NormalFight& fight = *Scene().Normal();
   Scene().SetGamePaused(true);
   const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
   fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});

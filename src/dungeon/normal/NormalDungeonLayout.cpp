@@ -5,6 +5,10 @@
 #include "dungeon/fight/FightView.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/pages/FightGuidePageUI.h"
+#include "dungeon/pages/FightInventoryPageUI.h"
+#include "dungeon/pages/FightSceneTabs.h"
+#include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
 #include "dungeon/slot/SlotMachineScoreUI.h"
@@ -12,6 +16,7 @@
 #include "dungeon/slot/SlotReels.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
@@ -22,6 +27,7 @@ namespace morvane {
 namespace {
 
 constexpr float kControlsHeight = 564;
+constexpr float kHudHeight = 216;
 constexpr float kCounterWidth = 150;
 
 Label& Counter(Box row, std::string name, std::string_view icon) {
@@ -151,6 +157,67 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   return face.Add<FightSkillButtonControl>(FightSkillButtonControl::View{button, icon, gauge, glow, status});
 }
 
+Box PageFrame(Box pages, std::string name, std::string_view title) {
+  const Box page = pages.Column(std::move(name)).Gap(10).Hidden();
+  page.Text("Title", title, TextRole::Title);
+  page.Divider();
+  return page;
+}
+
+FightSceneTabs& BuildFightPages(Box field, Box tabRow) {
+  // Below the counters and the tabs, which stay usable.
+  const Box container = field.Stack("FightPages").Margin(0, kHudHeight, 0, 0).BlockTouches();
+  container.Solid("Shade", theme::kShade);
+  const Box window =
+      container.Panel("Window", PanelStyle::Window).Width(kReferenceSize.x - 40).AnchorX(0.5f).Margin(0, 0, 0, 20);
+  const Box pages = window.Stack("Pages").Grow();
+  window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(72)->action = [] {};
+
+  const Box shop = PageFrame(pages, "ShopPage", Tr("fight/shop/title"));
+  const Box shopRows = ContentOf(shop.List("List")).Gap(8);
+  FightShopPageUI& shopPage = shop.Add<FightShopPageUI>(shopRows.Ui());
+
+  const Box bag = PageFrame(pages, "InventoryPage", Tr("fight/inventory/title"));
+  const Box bagRows = ContentOf(bag.List("List")).Gap(8);
+  FightInventoryPageUI& bagPage = bag.Add<FightInventoryPageUI>(bagRows.Ui());
+
+  const Box guide = PageFrame(pages, "GuidePage", Tr("fight/guide/title"));
+  const Box switches = guide.Row("Switches");
+  const Widget<ButtonControl> scoreButton =
+      switches.Button("Scores", Tr("fight/guide/scores"), ButtonStyle::Info).Grow();
+  const Widget<ButtonControl> detailButton =
+      switches.Button("Lines", Tr("fight/guide/lines"), ButtonStyle::Info).Grow();
+  const Box views = guide.Stack("Views").Grow();
+  const Widget<ScrollView> scoreList = views.List("ScoreView");
+  const Box scoreView = ContentOf(scoreList).Gap(6);
+  FightGuidePageUI::Rows rows{};
+  for (int i = 0; i < 9; ++i) {
+    const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(84).Gap(10);
+    row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
+    rows.names[i] = &*row.Text("Name", "", TextRole::Heading).Left().Grow();
+    rows.scores[i] = &*row.Text("Score", "", TextRole::Value).Right();
+  }
+  const Widget<ScrollView> detailList = views.List("DetailView");
+  const Box detail = ContentOf(detailList).Gap(10);
+  for (std::string_view key : {"fight/guide/rule/full", "fight/guide/rule/king", "fight/guide/rule/swords",
+                               "fight/guide/rule/potion", "fight/guide/rule/betting", "fight/guide/rule/skill"}) {
+    detail.Panel("Rule", PanelStyle::Card).Text("Text", Tr(key), TextRole::Body).Left().Wrap();
+  }
+  FightGuidePageUI& guidePage = guide.Add<FightGuidePageUI>(
+      FightGuidePageUI::Views{scoreButton, detailButton, scoreList.Group(), detailList.Group(), rows});
+
+  std::array<ButtonControl*, FightSceneTabs::kPageCount> tabs{};
+  const std::array<std::pair<const char*, const char*>, FightSceneTabs::kPageCount> kTabs{
+      {{"ShopTab", "sprites/lobby/tab/shop"},
+       {"InventoryTab", "sprites/fight_usingitem/60003"},
+       {"GuideTab", "sprites/ui/icon/help"}}};
+  for (size_t i = 0; i < kTabs.size(); ++i) tabs[i] = &*tabRow.IconButton(kTabs[i].first, kTabs[i].second);
+  FightSceneTabs& fightTabs =
+      container.Add<FightSceneTabs>(FightSceneTabs::View{tabs, {&shopPage, &bagPage, &guidePage}, container});
+  window.Object().Find("Close")->Get<ButtonControl>()->action = [&fightTabs] { fightTabs.CloseUIs(); };
+  return fightTabs;
+}
+
 }  // namespace
 
 void BuildNormalDungeonScene(SceneObject& root) {
@@ -182,8 +249,11 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box killPill = info.Panel("Kills", PanelStyle::Pill).AsRow().Height(52).Width(130).Gap(4);
   killPill.Icon("Icon", "fight/fx/burst", 36);
   Label& kills = killPill.Text("Value", "0", TextRole::Value).Grow();
+  const Box tabRow = hud.Row("Tabs").Gap(8);
+  tabRow.Spacer();
 
   BossWarningUI& warning = BuildBossWarning(field);
+  FightSceneTabs& tabs = BuildFightPages(field, tabRow);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
@@ -238,6 +308,7 @@ void BuildNormalDungeonScene(SceneObject& root) {
       .flyLayer = fly.Ui(),
       .goldTarget = gold.Ui(),
       .jewelTarget = jewel.Ui(),
+      .tabs = tabs,
       .counters = {gold, jewel, medal, stage, kills},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,

@@ -7,6 +7,7 @@
 #include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
+#include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
 #include "dungeon/slot/SlotMachineScoreUI.h"
@@ -89,6 +90,8 @@ void NormalDungeonScene::OnStart() {
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
   fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
 
+  fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { view_->tabs.ShowFightShopPage(); });
+  view_->tabs.Init(*this);
   view_->input.Init(fight.SlotInput());
   fight.SlotInput().Init(&view_->input, &view_->reels);
   fight.SlotInput().OnStartUp();
@@ -275,6 +278,7 @@ bool NormalDungeonScene::OnBackBtn() {
 }
 
 void NormalDungeonScene::OnBackKey() {
+  if (view_->tabs.IsOpen()) return view_->tabs.CloseUIs();
   if (view_->dialogs.exitPopup.Object().IsActive()) {
     view_->dialogs.exitPopup.Object().SetActive(false);
     if (!resultSent_) SetGamePaused(false);
@@ -316,6 +320,8 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
                                    if (exitRequested_) OnExitFightScene();
                                  }));
 }
+
+void NormalDungeonScene::OnCloseFightTabUI() { view_->tabs.CloseUIs(); }
 
 int NormalDungeonScene::GetUserPossessionOf(PossessionType type) const {
   return fight_ ? fight_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser)

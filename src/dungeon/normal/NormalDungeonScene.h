@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "dungeon/pages/IFightShopPageContext.h"
 #include "fight/run/NormalFight.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "net/client/IUserPossessionContext.h"
@@ -20,6 +21,7 @@ class Fader;
 class FightInputControlUI;
 class FightIntroFadeProduction;
 class FightSkillButtonControl;
+class FightSceneTabs;
 class FightView;
 class IDungeonHost;
 class Image;
@@ -30,7 +32,7 @@ class SlotMissionRewardPopup;
 class SlotReels;
 class UiRect;
 
-class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionContext {
+class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionContext, public IFightShopPageContext {
  public:
   static constexpr float kStartFadeSeconds = 3;
   static constexpr float kStageFadeDelay = 2;
@@ -79,6 +81,7 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
     UiRect& flyLayer;
     UiRect& goldTarget;
     UiRect& jewelTarget;
+    FightSceneTabs& tabs;
     Counters counters;
     Mission mission;
     Dialogs dialogs;
@@ -101,7 +104,12 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   int GetUserPossessionOf(PossessionType type) const override;
   Event<>& OnUpdatePossessionInfo() override;
 
-  NormalFight* Fight() const { return fight_.get(); }
+  FightData* GetCurrentFightData() override { return fight_ ? &fight_->CurrentFightData() : nullptr; }
+  IUserPossessionContext* PossessionContext() override { return this; }
+  void OnCloseFightTabUI() override;
+  SlotFight* Fight() const override { return fight_.get(); }
+  IDungeonHost* Host() const override { return host_; }
+  NormalFight* Normal() const { return fight_.get(); }
   bool IsGameOver() const { return gameOver_; }
   bool IsResultSent() const { return resultSent_; }
   bool HasResultReply() const { return resultReply_; }

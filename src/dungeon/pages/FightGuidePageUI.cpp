@@ -1,0 +1,68 @@
+#include "dungeon/pages/FightGuidePageUI.h"
+
+#include "config/enums/Enums.h"
+#include "dungeon/pages/IFightShopPageContext.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "fight/run/SlotFight.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/ButtonControl.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kStoneNames[] = {"king",   "sword1", "sword2", "sword3", "dark",
+                                            "ground", "water",  "fire",   "potion"};
+
+}  // namespace
+
+void FightGuidePageUI::OnCreate() {
+  views_.scoreButton.action = [this] { Open(View::Score); };
+  views_.detailButton.action = [this] { Open(View::Detail); };
+  views_.detail.Object().SetActive(false);
+  views_.detail.SetAlpha(0);
+}
+
+void FightGuidePageUI::OnShowPage(bool shown) {
+  if (shown) Open(View::Score);
+}
+
+void FightGuidePageUI::Open(View view) {
+  views_.scoreButton.SetInteractable(view != View::Score);
+  views_.detailButton.SetInteractable(view != View::Detail);
+  views_.scoreButton.SetHighlighted(view == View::Score);
+  views_.detailButton.SetHighlighted(view == View::Detail);
+  if (view == View::Score) Refresh();
+  shown_ = view;
+  // A new fade replaces the running one, from wherever that one got to.
+  fading_.Stop();
+  fading_ = StartRoutine(Switch(view));
+}
+
+Routine FightGuidePageUI::Switch(View view) {
+  CanvasGroup* in = view == View::Score ? &views_.score : &views_.detail;
+  CanvasGroup* out = view == View::Score ? &views_.detail : &views_.score;
+  if (out->Object().IsActive()) {
+    co_await Tween::Fade(out, 0.0f, kFadeSeconds * out->Alpha());
+    out->Object().SetActive(false);
+  }
+  if (!in->Object().IsActive()) {
+    in->SetAlpha(0);
+    in->Object().SetActive(true);
+  }
+  co_await Tween::Fade(in, 1.0f, kFadeSeconds * (1 - in->Alpha()));
+}
+
+void FightGuidePageUI::Refresh() {
+  const SlotFight* fight = Context() ? Context()->Fight() : nullptr;
+  for (int i = 0; i < 9; ++i) {
+    const auto stone = static_cast<NineStoneIds>(i + 1);
+    views_.rows.names[i]->SetText(Translations::Instance().GetTextValuef("ninestone/name/{0}", kStoneNames[i]));
+    const int score = fight ? fight->NineStoneLogic().GetLineMatchScore(stone) : 0;
+    views_.rows.scores[i]->SetText(FormatText("{0} X {1:N0}", Tr("fight/guide/line score"), score));
+  }
+}
+
+}  // namespace morvane
