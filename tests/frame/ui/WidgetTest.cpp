@@ -7,6 +7,7 @@
 #include "frame/resources/InHierarchyTemplateUtil.h"
 #include "frame/ui/Buttons.h"
 #include "frame/ui/TextControl.h"
+#include "frame/ui/UIRectChange.h"
 #include "frame/ui/Widgets.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
@@ -82,6 +83,16 @@ TEST_F(WidgetTest, TheScreenFrameFollowsTheScreensShape) {
     EXPECT_EQ(view.Find("Top")->IsActive(), c.ends) << c.screen.x;
     EXPECT_EQ(view.Get<CanvasGroup>()->Alpha(), c.alpha) << c.screen.x;
   }
+}
+
+TEST_F(WidgetTest, ARectangleTellsOfEachChangeOfItsSize) {
+  const Box box = Box(Scene().MainView()).Stack("Sized").Size(100, 50).Floating();
+  int changes = 0;
+  box.Add<UIRectChange>().RectTransformDimensionsChanged.Add(&box.Object(), [&] { ++changes; });
+  Run(0.1f);
+  box.Width(200);
+  Run(0.1f);
+  EXPECT_EQ(changes, 2);
 }
 
 struct Row : Component {};
