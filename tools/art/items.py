@@ -547,6 +547,12 @@ def part(hero, slot, tier):
     return svg
 
 
+def part_slot():
+    svg = item()
+    svg.fill(rect(14, 14, 100, 100, 18), "#140f2a", 0.6, "#4a3f78", 4)
+    return svg.rod("M64 40V88M40 64H88", "#4a3f78", 8)
+
+
 # Materials of parts and the items that raise a crafting's chance.
 
 def material(number):
@@ -722,20 +728,22 @@ def generate():
     document = json.loads((pathlib.Path(__file__).resolve().parents[2] / "assets/data/gameconfig.json").read_text())
 
     for hero in HERO_COLORS:
-        yield portrait(hero).file(f"sprites/heroes/portrait/{hero}")
-        yield soul(hero, False).file(f"sprites/heroes/soul/{hero}")
-        yield soul(hero, True).file(f"sprites/heroes/soul/{hero}_on")
-        yield ring(hero).file(f"sprites/heroes/ring/{hero}")
-    yield unknown_portrait().file("sprites/heroes/portrait/unknown")
+        yield portrait(hero).file(f"sprites/hero/hero{hero:03}")
+        yield soul(hero, False).file(f"sprites/hero/hero{hero:03}s")
+        yield soul(hero, True).file(f"sprites/hero/hero{hero:03}on")
+        yield soul(hero, True).file(f"sprites/hero/hero{hero:03}r")
+        yield ring(hero).file(f"sprites/icon/ring_hero/ring{hero:02}")
+    yield part_slot().file("sprites/hero_part/icon_none")
+    yield unknown_portrait().file("sprites/hero/unknown")
 
     for config in document["HeroFightSkillConfigs"]:
-        yield skill(config).file(f"sprites/skills/{config['UniqNumber']}")
+        yield skill(config).file(f"sprites/skill/{config['UniqNumber']:03}")
 
     relics = sorted({row["ItemNumber"] for row in document["RelicConfigScript"]})
     for index, number in enumerate(relics):
         svg = item()
         RELICS[index % len(RELICS)](svg)
-        yield svg.file(f"sprites/items/relic/{number}")
+        yield svg.file(f"sprites/relic/{number:04}")
 
     kinds = {"King": 1, "Sword1": 2, "Sword2": 3, "Sword3": 4, "Dark": 5, "Ground": 6, "Water": 7, "Fire": 8,
              "Potion": 9}
@@ -744,24 +752,24 @@ def generate():
         kind = kinds[config["Id"]]
         variant = seen.setdefault(kind, 0)
         seen[kind] += 1
-        yield nine_stone(kind, variant % len(STONE_SHADES)).file(f"sprites/items/stone/{config['ItemNumber']}")
-    for kind in STONE_KINDS:
-        yield nine_stone(kind, 0).file(f"sprites/items/stone/kind/{kind}")
+        yield nine_stone(kind, variant % len(STONE_SHADES)).file(f"sprites/ninestone/item/{config['ItemNumber']:02}")
+    for title, kind in (("king", 1), ("sword", 2), ("dark", 5), ("ground", 6), ("water", 7), ("fire", 8), ("potion", 9)):
+        yield nine_stone(kind, 0).file(f"sprites/ninestone/title/{title}")
 
     slots = {"Weapon": 0, "Body": 1, "Hand": 2, "Ring": 3, "Foot": 4}
     heroes = {config["HeroID"]: config["UniqNum"] for config in document["HeroConfigs"]}
     for config in document["HeroPartsItemConfigs"]:
         picture = part(heroes[config["HeroID"]], slots[config["PartID"]], min(config["MakeIndex"], len(TIERS) - 1))
-        yield picture.file(f"sprites/items/part/{config['ItemUniqNum']}")
+        yield picture.file(f"sprites/hero_part/{config['ItemUniqNum']:04}")
     for config in document["PartsConsumItemConfigs"]:
-        yield material(config["ItemNumber"]).file(f"sprites/items/material/{config['ItemNumber']}")
+        yield material(config["ItemNumber"]).file(f"sprites/consum_items/{config['ItemNumber']:05}")
     for config in document["HeroPartsBuildBuffItemConfig"]:
-        yield build_buff(config["ItemNumber"]).file(f"sprites/items/buff/{config['ItemNumber']}")
+        yield build_buff(config["ItemNumber"]).file(f"sprites/hero_part_probabilityUp/{config['ItemNumber']:05}")
 
     for name in ATTRIBUTES:
         yield attribute(name).file(f"sprites/attr/{name}")
     for grade in range(len(GRADE_COLORS)):
-        yield grade_frame(grade, False).file(f"sprites/items/frame/{grade}")
-        yield grade_frame(grade, True).file(f"sprites/items/frame/stone{grade}")
+        yield grade_frame(grade, False).file(f"sprites/grade/frame{grade}")
+        yield grade_frame(grade, True).file(f"sprites/grade/stone{grade}")
     yield grade_mark().file("sprites/items/grade_mark")
     yield burst().file("sprites/items/burst")

@@ -14,24 +14,24 @@ int GradeIndex(ItemGradePosition grade) {
 
 }  // namespace
 
-std::string HeroPortrait(int hero) { return FormatText("sprites/heroes/portrait/{0}", hero); }
-std::string UnknownHero() { return "sprites/heroes/portrait/unknown"; }
+std::string HeroPortrait(int hero) { return FormatText("sprites/hero/hero{0:000}", hero); }
+std::string UnknownHero() { return "sprites/hero/unknown"; }
 std::string HeroSoul(int hero, bool full) {
-  return FormatText(full ? "sprites/heroes/soul/{0}_on" : "sprites/heroes/soul/{0}", hero);
+  return FormatText(full ? "sprites/hero/hero{0:000}on" : "sprites/hero/hero{0:000}s", hero);
 }
-std::string HeroRing(int hero) { return FormatText("sprites/heroes/ring/{0}", hero); }
-std::string Skill(int skill) { return FormatText("sprites/skills/{0}", skill); }
-std::string Relic(int itemNumber) { return FormatText("sprites/items/relic/{0}", itemNumber); }
-std::string NineStone(int itemNumber) { return FormatText("sprites/items/stone/{0}", itemNumber); }
-std::string NineStoneKind(NineStoneIds id) { return FormatText("sprites/items/stone/kind/{0}", static_cast<int>(id)); }
-std::string HeroPart(int itemNumber) { return FormatText("sprites/items/part/{0}", itemNumber); }
-std::string PartsMaterial(int itemNumber) { return FormatText("sprites/items/material/{0}", itemNumber); }
-std::string PartsBuildBuff(int itemNumber) { return FormatText("sprites/items/buff/{0}", itemNumber); }
+std::string HeroRing(int hero) { return FormatText("sprites/icon/ring_hero/ring{0:00}", hero); }
+std::string Skill(int skill) { return FormatText("sprites/skill/{0:000}", skill); }
+std::string Relic(int itemNumber) { return FormatText("sprites/relic/{0:0000}", itemNumber); }
+std::string NineStone(int itemNumber) { return FormatText("sprites/ninestone/item/{0:00}", itemNumber); }
+std::string HeroPart(int itemNumber) { return FormatText("sprites/hero_part/{0:0000}", itemNumber); }
+std::string EmptyHeroPart() { return "sprites/hero_part/icon_none"; }
+std::string PartsMaterial(int itemNumber) { return FormatText("sprites/consum_items/{0:00000}", itemNumber); }
+std::string PartsBuildBuff(int itemNumber) {
+  return FormatText("sprites/hero_part_probabilityUp/{0:00000}", itemNumber);
+}
 std::string Attribute(ItemAttrIDs id) { return "sprites/attr/" + EnumName(id); }
-std::string GradeFrame(ItemGradePosition grade) { return FormatText("sprites/items/frame/{0}", GradeIndex(grade)); }
-std::string StoneGradeFrame(ItemGradePosition grade) {
-  return FormatText("sprites/items/frame/stone{0}", GradeIndex(grade));
-}
+std::string GradeFrame(ItemGradePosition grade) { return FormatText("sprites/grade/frame{0}", GradeIndex(grade)); }
+std::string StoneGradeFrame(ItemGradePosition grade) { return FormatText("sprites/grade/stone{0}", GradeIndex(grade)); }
 std::string GradeMark() { return "sprites/items/grade_mark"; }
 std::string Burst() { return "sprites/items/burst"; }
 

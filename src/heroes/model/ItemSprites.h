@@ -1,5 +1,5 @@
-// The resource paths of the item screens' pictures: portraits, item and skill icons, grade frames and marks. All of
-// them are drawn by tools/art/items.py.
+// The resource paths of the item screens' pictures: portraits, item and skill icons, grade frames and marks, the same
+// paths that GameResources uses, as text for the layout functions. All of them are drawn by tools/art/items.py.
 #pragma once
 
 #include <string>
@@ -17,9 +17,8 @@ std::string HeroRing(int hero);
 std::string Skill(int skill);
 std::string Relic(int itemNumber);
 std::string NineStone(int itemNumber);
-// The emblem of a stone kind.
-std::string NineStoneKind(NineStoneIds id);
 std::string HeroPart(int itemNumber);
+std::string EmptyHeroPart();
 std::string PartsMaterial(int itemNumber);
 std::string PartsBuildBuff(int itemNumber);
 std::string Attribute(ItemAttrIDs id);
