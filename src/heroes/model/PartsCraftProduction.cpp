@@ -23,6 +23,11 @@ void PartsCraftProduction::OnResult(bool success) {
   result_ = success;
 }
 
+void PartsCraftProduction::Cancel() {
+  running_ = false;
+  ++craft_;
+}
+
 std::optional<bool> PartsCraftProduction::Advance(float deltaSeconds) {
   if (!running_) return std::nullopt;
   elapsed_ += deltaSeconds;

@@ -18,6 +18,8 @@ class PartsCraftProduction {
   // owner drops a reply that arrives after its own end.
   void Begin(bool hasHeroRecord, const Send& send);
   void OnResult(bool success);
+  // Ends a craft without an outcome; a reply that still arrives is dropped.
+  void Cancel();
   // Advances by the game's delta time; gives the outcome once, when both the least time and the reply are in.
   std::optional<bool> Advance(float deltaSeconds);
 

@@ -1,0 +1,22 @@
+#include "heroes/HeroScreens.h"
+
+#include "engine/scene/Engine.h"
+#include "heroes/hero/HeroConsumItemDialog.h"
+#include "heroes/hero/HeroOverlayDialog.h"
+#include "heroes/hero/HeroPageUi.h"
+#include "heroes/hero/HeroPartsItemCreateDialog.h"
+#include "heroes/widgets/RelicLevelUpView.h"
+#include "lobby/LobbyPages.h"
+
+namespace morvane {
+
+void RegisterHeroScreens(Engine& engine) {
+  LobbyPages& pages = engine.Service<LobbyPages>();
+  pages.Register(LobbyPage::HerosPage, HeroPageUi::Build);
+  HeroOverlayDialog::RegisterTemplate(engine);
+  HeroPartsItemCreateDialog::RegisterTemplate(engine);
+  HeroConsumItemDialog::RegisterTemplate(engine);
+  RelicLevelUpView::RegisterTemplate(engine);
+}
+
+}  // namespace morvane

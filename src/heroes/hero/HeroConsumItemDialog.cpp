@@ -1,0 +1,106 @@
+#include "heroes/hero/HeroConsumItemDialog.h"
+
+#include "config/GameData.h"
+#include "config/items/ItemConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/json/JsonMembers.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/util/Util.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/ItemSprites.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/ItemRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kColumns = 4;
+
+SceneObject& BuildConsumDialog(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(HeroConsumItemDialog::kName).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(640).Height(1000).AnchorY(0.5f);
+  window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
+  const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
+  std::vector<HeroConsumItemDialog::Slot> slots;
+  const int made = HeroConsumItemDialog::kLeastSlots + 4;
+  for (int i = 0; i < made; ++i) {
+    const Box slot = grid.Stack(FormatText("Material{0}", i)).Size(124, 124);
+    slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
+    Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
+    Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
+    select.Object().SetActive(false);
+    Label& count = *slot.Text("Count", "", TextRole::Small).AnchorY(1);
+    slots.push_back({slot.Tappable(), icon, select, count});
+  }
+  const Widget<Image> detail = window.Panel("Detail", PanelStyle::Card).AsRow().Height(190);
+  Image& detailIcon = *detail.Icon("Icon", "", 110);
+  const Box texts = detail.Column("Texts").Grow().Gap(2);
+  Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
+  Label& usage = *texts.Text("Use", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
+  Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
+  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  dialog.Add<HeroConsumItemDialog>(
+      HeroConsumItemDialog::View{std::move(slots), detail.Group(), detailIcon, name, usage, desc, *close});
+  return dialog.Object();
+}
+
+}  // namespace
+
+void HeroConsumItemDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildConsumDialog); }
+
+void HeroConsumItemDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
+
+void HeroConsumItemDialog::OnCreate() {
+  for (size_t i = 0; i < view_.slots.size(); ++i) view_.slots[i].button.action = [this, i] { Select(i); };
+  view_.close.action = [this] { CloseDialog(); };
+}
+
+void HeroConsumItemDialog::OnUpdateView() {
+  materials_.clear();
+  if (const GameData* data = Data()) {
+    data->ForEachHeroPartsConsumableItem([this](const ConsumableItemConfig& item) { materials_.push_back(&item); });
+  }
+  const NetClientLogic* net = Net();
+  const size_t shown = std::max(materials_.size(), static_cast<size_t>(kLeastSlots));
+  for (size_t i = 0; i < view_.slots.size(); ++i) {
+    Slot& slot = view_.slots[i];
+    slot.button.Object().SetActive(i < shown);
+    const ConsumableItemConfig* material = i < materials_.size() ? materials_[i] : nullptr;
+    slot.button.SetInteractable(material != nullptr);
+    slot.icon.Object().SetActive(material != nullptr);
+    slot.count.Object().SetActive(material != nullptr);
+    slot.selectFrame.Object().SetActive(material && static_cast<int>(i) == selected_);
+    if (!material) continue;
+    IUserConsumableItem* owned = net ? net->GetConsumableItem(material->ItemNumber) : nullptr;
+    const int count = owned ? owned->Count : 0;
+    slot.count.SetText(FormatText("{0:N0}", count));
+    slot.icon.SetSprite(ItemSprites::PartsMaterial(material->ItemNumber));
+    slot.icon.SetGrey(count <= 0);
+  }
+  Select(selected_ >= 0 ? static_cast<size_t>(selected_) : SIZE_MAX);
+}
+
+void HeroConsumItemDialog::Select(size_t index) {
+  const ConsumableItemConfig* material = index < materials_.size() ? materials_[index] : nullptr;
+  view_.detail.SetAlpha(material ? 1 : 0);
+  if (!material) return;
+  if (selected_ >= 0 && static_cast<size_t>(selected_) < view_.slots.size()) {
+    view_.slots[static_cast<size_t>(selected_)].selectFrame.Object().SetActive(false);
+  }
+  selected_ = static_cast<int>(index);
+  view_.slots[index].selectFrame.Object().SetActive(true);
+  view_.detailIcon.SetSprite(ItemSprites::PartsMaterial(material->ItemNumber));
+  view_.name.SetText(material->Name);
+  std::string usage;
+  material->ForEachPartsUsage([&usage](HeroPartsIDs part) {
+    if (!usage.empty()) usage += ",";
+    usage += Tr("consum usage/heroparts/" + Util::ToLower(EnumName(part)));
+  });
+  view_.usage.SetText(usage + " " + Tr("main/page/hero/parts recipe consum"));
+  view_.desc.SetText(material->Desc);
+}
+
+}  // namespace morvane

@@ -1,0 +1,55 @@
+// The catalogue of every part material with the player's count, at least sixteen places; a tap shows what the
+// material is for.
+#pragma once
+
+#include <vector>
+
+#include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUI.h"
+
+namespace morvane {
+
+class Engine;
+struct ConsumableItemConfig;
+
+class HeroConsumItemDialog : public DialogUI {
+ public:
+  static constexpr const char* kTemplate = "prefabs/dialogs/HeroConsumItemDialog";
+  static constexpr const char* kName = "HeroConsumItemDialog";
+  static constexpr int kLeastSlots = 16;
+
+  struct Slot {
+    ButtonControl& button;
+    Image& icon;
+    Image& selectFrame;
+    Label& count;
+  };
+  struct View {
+    std::vector<Slot> slots;
+    CanvasGroup& detail;
+    Image& detailIcon;
+    Label& name;
+    Label& usage;
+    Label& desc;
+    ButtonControl& close;
+  };
+  explicit HeroConsumItemDialog(View view) : view_(std::move(view)) {}
+
+  static void RegisterTemplate(Engine& engine);
+  static void Open();
+  void OnUpdateView();
+  int ShownMaterials() const { return static_cast<int>(materials_.size()); }
+
+ protected:
+  void OnCreate() override;
+  void OnWillOpen() override { OnUpdateView(); }
+
+ private:
+  void Select(size_t index);
+
+  View view_;
+  std::vector<const ConsumableItemConfig*> materials_;
+  int selected_ = -1;
+};
+
+}  // namespace morvane

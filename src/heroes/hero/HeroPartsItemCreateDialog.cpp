@@ -1,0 +1,236 @@
+#include "heroes/hero/HeroPartsItemCreateDialog.h"
+
+#include <cmath>
+
+#include "config/GameData.h"
+#include "config/items/HeroPartsConfigs.h"
+#include "config/items/ItemConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/BackdropBlur.h"
+#include "frame/data/Translations.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/ItemAttrGroupUI.h"
+#include "heroes/widgets/PriceButton.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/HeroRecords.h"
+#include "net/player/ItemRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kMaterialSlots = 4;
+constexpr int kBuffSlots = 3;
+constexpr float kOutcomeSeconds = 1;
+
+int Held(int itemNumber) {
+  const NetClientLogic* net = Net();
+  IUserConsumableItem* item = net ? net->GetConsumableItem(itemNumber) : nullptr;
+  return item ? item->Count : 0;
+}
+
+SceneObject& BuildCreateDialog(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(HeroPartsItemCreateDialog::kName).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(14);
+  const Box head = window.Row("Head").Gap(16);
+  const Widget<Image> frame = head.Icon("Frame", "", 150);
+  Image& icon = *frame.Icon("Icon", "", 124).Anchor(0.5f, 0.5f);
+  Image& production = *frame.Picture("Production", ItemSprites::Burst(), Image::Fit::Contain).Floating();
+  Image& outcome = *frame.Picture("Outcome", ItemSprites::Burst(), Image::Fit::Contain).Floating();
+  const Box info = head.Column("Info").Grow().Gap(4);
+  Label& name = *info.Text("Name", "", TextRole::Title).Left();
+  ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(info);
+
+  window.Text("MaterialsTitle", Tr("main/page/hero/parts recipe"), TextRole::Heading).Left();
+  const Box materialsRow = window.Grid("Materials", 2).Gap(8);
+  std::vector<HeroPartsItemCreateDialog::MaterialSlot> materials;
+  for (int i = 0; i < kMaterialSlots; ++i) {
+    const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", i), PanelStyle::Inset).AsRow().Gap(8);
+    Image& slotIcon = *slot.Icon("Icon", "", 64);
+    const Box texts = slot.Column("Texts").Grow().Gap(0);
+    Label& slotName = *texts.Text("Name", "", TextRole::Caption).Left();
+    Label& count = *texts.Text("Count", "", TextRole::Value).Left();
+    materials.push_back({slot.Object(), slotIcon, slotName, count});
+  }
+
+  window.Text("BuffsTitle", Tr("main/page/hero/parts charm"), TextRole::Heading).Left();
+  std::vector<HeroPartsItemCreateDialog::BuffSlot> buffs;
+  for (int i = 0; i < kBuffSlots; ++i) {
+    const Widget<Image> slot = window.Panel(FormatText("Buff{0}", i), PanelStyle::Card).AsRow().Gap(10);
+    Image& slotIcon = *slot.Icon("Icon", "", 72);
+    const Box texts = slot.Column("ItemInfo").Grow().Gap(0);
+    Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
+    Label& desc = *texts.Text("Value", "", TextRole::Caption).Left().Wrap();
+    const Widget<ButtonControl> apply =
+        slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(150);
+    const Widget<ButtonControl> cancel =
+        slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary).Width(150);
+    buffs.push_back({slot.Object(), slotIcon, slotName, desc, *apply, *cancel});
+  }
+
+  Label& message = *window.Text("Message", "", TextRole::Heading);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
+  const Widget<ButtonControl> close = buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(200);
+  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Craft", ButtonStyle::Primary);
+  price.Object().Ui()->EditStyle().size.x = 260;
+  dialog.Add<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::View{icon, *frame, name, attributes,
+                                                                        std::move(materials), std::move(buffs), price,
+                                                                        production, outcome, message, *close});
+  return dialog.Object();
+}
+
+}  // namespace
+
+void HeroPartsItemCreateDialog::RegisterTemplate(Engine& engine) {
+  engine.RegisterTemplate(kTemplate, BuildCreateDialog);
+}
+
+void HeroPartsItemCreateDialog::Open(int itemNumber) {
+  DialogUISystem::Instance().OpenDialogWithTemplate<HeroPartsItemCreateDialog>(
+      kTemplate, kName, [itemNumber](HeroPartsItemCreateDialog& dialog) { dialog.InitPartsItem(itemNumber); });
+}
+
+void HeroPartsItemCreateDialog::OnCreate() {
+  view_.price.Button().action = [this] { Craft(); };
+  view_.close.action = [this] { CloseDialog(); };
+  for (size_t i = 0; i < view_.buffs.size(); ++i) {
+    view_.buffs[i].apply.action = [this, i] { SelectBuff(i); };
+    view_.buffs[i].cancel.action = [this, i] { SelectBuff(i); };
+  }
+  view_.production.Object().SetActive(false);
+  view_.outcome.Object().SetActive(false);
+}
+
+void HeroPartsItemCreateDialog::InitPartsItem(int itemNumber) {
+  const GameData* data = Data();
+  part_ = data ? data->GetHeroPartsItem(itemNumber) : nullptr;
+}
+
+void HeroPartsItemCreateDialog::OnWillOpen() {
+  buffConfigs_.clear();
+  if (const GameData* data = Data()) {
+    data->ForEachHeroPartsBuildBuffitem([this](const PartsMakeBuffItemConfig& buff) { buffConfigs_.push_back(&buff); });
+  }
+  buff_ = nullptr;
+  view_.message.SetText("");
+  view_.production.Object().SetActive(false);
+  view_.outcome.Object().SetActive(false);
+  OnUpdateView();
+}
+
+void HeroPartsItemCreateDialog::OnUpdateView() {
+  if (!part_ || !part_->Recipe) return;
+  const GameData* data = Data();
+  view_.icon.SetSprite(ItemSprites::HeroPart(part_->ItemUniqNum));
+  view_.frame.SetSprite(ItemSprites::GradeFrame(part_->Grade));
+  view_.name.SetText(part_->Name);
+  view_.name.SetColor(theme::GradeColor(static_cast<int>(part_->Grade)));
+  view_.attributes.OnUpdateEntry(part_->Attributes.Configs, 0, false);
+
+  const std::vector<ConsumableItemInfo>& recipe = part_->Recipe->GetConsumableItem();
+  for (size_t i = 0; i < view_.materials.size(); ++i) {
+    MaterialSlot& slot = view_.materials[i];
+    const ConsumableItemConfig* config =
+        i < recipe.size() && data ? data->GetPartsConsumableItem(recipe[i].ItemNum) : nullptr;
+    slot.object.SetActive(config != nullptr);
+    if (!config) continue;
+    const int held = Held(recipe[i].ItemNum);
+    slot.icon.SetSprite(ItemSprites::PartsMaterial(recipe[i].ItemNum));
+    slot.name.SetText(config->Name);
+    slot.count.SetText(FormatText(
+        held < recipe[i].Cost ? "(<color=#ff0000>{0:N0}</color> / {1:N0})" : "(<color=#12c90e>{0:N0}</color> / {1:N0})",
+        held, recipe[i].Cost));
+  }
+
+  if (buff_ && Held(buff_->ItemNumber) <= 0) buff_ = nullptr;
+  for (size_t i = 0; i < view_.buffs.size(); ++i) {
+    BuffSlot& slot = view_.buffs[i];
+    const PartsMakeBuffItemConfig* config = i < buffConfigs_.size() ? buffConfigs_[i] : nullptr;
+    slot.object.SetActive(config != nullptr);
+    if (!config) continue;
+    const int held = Held(config->ItemNumber);
+    const bool selected = buff_ == config;
+    slot.icon.SetSprite(ItemSprites::PartsBuildBuff(config->ItemNumber));
+    slot.name.SetText(FormatText("{0} <color=yellow>( {1:N0} )</color>", config->Name, held));
+    slot.desc.SetText(config->Desc);
+    slot.cancel.Object().SetActive(selected);
+    slot.apply.Object().SetActive(!selected);
+    slot.apply.SetInteractable(held > 0);
+    slot.apply.Object().Get<Image>()->SetGrey(held <= 0);
+  }
+
+  const NetClientLogic* net = Net();
+  const bool ready = net && net->IsEnableFullCheckMakeHeroPartsItem(*part_);
+  view_.price.SetPriceInfo(PossessionType::HeroMedal, part_->Recipe->MedalCost,
+                           CanPay(PossessionType::HeroMedal, part_->Recipe->MedalCost),
+                           ready && !production_.IsRunning());
+}
+
+void HeroPartsItemCreateDialog::SelectBuff(size_t index) {
+  if (index >= buffConfigs_.size()) return;
+  buff_ = buff_ == buffConfigs_[index] ? nullptr : buffConfigs_[index];
+  OnUpdateView();
+}
+
+void HeroPartsItemCreateDialog::Craft() {
+  if (!part_ || production_.IsRunning()) return;
+  NetClientLogic* net = Net();
+  const bool hasHero = net && net->GetHeroCharInfo(static_cast<int>(part_->HeroID));
+  const HeroPartsItemConfig* part = part_;
+  const PartsMakeBuffItemConfig* buff = buff_;
+  production_.Begin(hasHero, [this, net, part, buff](PartsCraftProduction::Reply reply) {
+    net->ExecuteHeroPartItemCreateAsync(*part, buff, Bind(this, [reply](bool ok) { reply(ok); }));
+  });
+  routine_.Stop();
+  routine_ = StartRoutine(Produce());
+  view_.price.Button().SetInteractable(false);
+}
+
+Routine HeroPartsItemCreateDialog::Produce() {
+  view_.message.SetText("");
+  view_.outcome.Object().SetActive(false);
+  Image& production = view_.production;
+  production.Object().SetActive(true);
+  float t = 0;
+  std::optional<bool> outcome;
+  while (!outcome) {
+    co_await NextFrame{};
+    const float delta = QORTime::DeltaTime();
+    t += delta;
+    production.SetAlpha(0.55f + 0.45f * std::sin(t * 8));
+    outcome = production_.Advance(delta);
+  }
+  production.Object().SetActive(false);
+  Image& shown = view_.outcome;
+  shown.Object().SetActive(true);
+  shown.SetGrey(!*outcome);
+  shown.SetColor(*outcome ? Color::White() : Color::Hex(0x6b6b6b));
+  co_await Seconds{kOutcomeSeconds};
+  shown.Object().SetActive(false);
+  if (*outcome) {
+    view_.message.SetText(Tr("main/page/hero/create success"));
+    co_await Seconds{kOutcomeSeconds};
+    CloseDialog();
+  } else {
+    view_.message.SetText(Tr("main/page/hero/create fail"));
+    OnUpdateView();
+  }
+}
+
+void HeroPartsItemCreateDialog::OnWillClose() {}
+
+void HeroPartsItemCreateDialog::OnClose() {
+  routine_.Stop();
+  production_.Cancel();
+  part_ = nullptr;
+  buff_ = nullptr;
+  view_.attributes.DoCleanup();
+  view_.production.Object().SetActive(false);
+  view_.outcome.Object().SetActive(false);
+}
+
+}  // namespace morvane

@@ -1,0 +1,104 @@
+#include "heroes/hero/HeroPartsItemGroupUI.h"
+
+#include "config/GameData.h"
+#include "config/items/HeroPartsConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/ItemGradeMarkUI.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/HeroRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kPartSlots = 5;
+constexpr float kBoxSize = 118;
+
+}  // namespace
+
+HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
+  const Box row = parent.Row("Parts").Justify(0.5f).Gap(10);
+  HeroPartsItemGroupUI& group = row.Add<HeroPartsItemGroupUI>();
+  for (int i = 0; i < kPartSlots; ++i) {
+    const Box box = row.Stack(FormatText("Part{0}", i)).Size(kBoxSize, kBoxSize + 20);
+    Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain)
+                        .Size(kBoxSize, kBoxSize);
+    Image& icon = *box.Icon("Icon", ItemSprites::EmptyHeroPart(), kBoxSize - 22).Anchor(0.5f, 0.4f);
+    Image& select = *box.Picture("Select", theme::kOutline).Tint(theme::kGold).Size(kBoxSize, kBoxSize);
+    select.Object().SetActive(false);
+    ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 16);
+    mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.72f};
+    Label& level = *box.Text("LevelText", "", TextRole::Small).AnchorY(1);
+    const Box badge = box.Badge("Badge");
+    ButtonControl& button = box.Tappable();
+    group.boxes.push_back(&box.Add<HeroPartsItemBoxUI>(
+        HeroPartsItemBoxUI::View{button, frame, icon, select, mark, level, badge.Object()}));
+  }
+  return group;
+}
+
+void HeroPartsItemGroupUI::OnCreate() {
+  for (HeroPartsItemBoxUI* box : boxes) box->OnSelectAction = [this](HeroPartsItemBoxUI& tapped) { Select(tapped); };
+}
+
+void HeroPartsItemGroupUI::InitPartItemGroupUI(int hero) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i]->HeroUniqNumber = hero;
+    boxes[i]->PartsItemId = static_cast<HeroPartsIDs>(i);
+    boxes[i]->OnSelectState(false);
+    boxes[i]->UpdateView();
+  }
+  selected_ = nullptr;
+}
+
+void HeroPartsItemGroupUI::OnUpdateView() {
+  for (HeroPartsItemBoxUI* box : boxes) box->UpdateView();
+}
+
+void HeroPartsItemGroupUI::Select(HeroPartsItemBoxUI& box) {
+  if (selected_ == &box) return;
+  if (selected_) selected_->OnSelectState(false);
+  selected_ = &box;
+  box.OnSelectState(true);
+  if (OnSelectAction) OnSelectAction(box);
+}
+
+void HeroPartsItemGroupUI::OnNoneSelectPartItem() {
+  if (selected_) selected_->OnSelectState(false);
+  selected_ = nullptr;
+}
+
+void HeroPartsItemBoxUI::OnCreate() {
+  view_.button.action = [this] {
+    if (OnSelectAction) OnSelectAction(*this);
+  };
+}
+
+void HeroPartsItemBoxUI::OnSelectState(bool selected) {
+  selected_ = selected;
+  view_.select.Object().SetActive(selected);
+}
+
+void HeroPartsItemBoxUI::UpdateView() {
+  view_.select.Object().SetActive(selected_);
+  const NetClientLogic* net = Net();
+  const GameData* data = Data();
+  IUserHeroPartsItemInfo* record = net ? net->GetHeroPartsItemInfo(HeroUniqNumber, PartsItemId) : nullptr;
+  const HeroPartsItemConfig* config = record && data ? data->GetHeroPartsItem(record->ItemNumber) : nullptr;
+  if (config) {
+    view_.icon.SetSprite(ItemSprites::HeroPart(config->ItemUniqNum));
+    view_.frame.SetSprite(ItemSprites::GradeFrame(config->Grade));
+    view_.gradeMark.SetPosition(config->Grade);
+    view_.level.Object().SetActive(true);
+    view_.level.SetText(record->Level >= config->MaxLevel ? "MAX" : FormatText("Lv.{0}", record->Level));
+  } else {
+    view_.icon.SetSprite(ItemSprites::EmptyHeroPart());
+    view_.frame.SetSprite(ItemSprites::GradeFrame(ItemGradePosition::None));
+    view_.gradeMark.SetPosition(0);
+    view_.level.Object().SetActive(false);
+  }
+  view_.badge.SetActive(net && net->IsEnableCreatePartsItem(HeroUniqNumber, PartsItemId));
+}
+
+}  // namespace morvane
