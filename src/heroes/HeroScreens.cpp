@@ -5,6 +5,9 @@
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/hero/HeroPageUi.h"
 #include "heroes/hero/HeroPartsItemCreateDialog.h"
+#include "heroes/relic/RelicDetailInfoDialog.h"
+#include "heroes/relic/RelicEquipCancelDialog.h"
+#include "heroes/relic/RelicsPageUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "lobby/LobbyPages.h"
 
@@ -13,7 +16,10 @@ namespace morvane {
 void RegisterHeroScreens(Engine& engine) {
   LobbyPages& pages = engine.Service<LobbyPages>();
   pages.Register(LobbyPage::HerosPage, HeroPageUi::Build);
+  pages.Register(LobbyPage::RelicsPage, RelicsPageUI::Build);
   HeroOverlayDialog::RegisterTemplate(engine);
+  RelicDetailInfoDialog::RegisterTemplate(engine);
+  RelicEquipCancelDialog::RegisterTemplate(engine);
   HeroPartsItemCreateDialog::RegisterTemplate(engine);
   HeroConsumItemDialog::RegisterTemplate(engine);
   RelicLevelUpView::RegisterTemplate(engine);

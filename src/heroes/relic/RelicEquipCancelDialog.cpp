@@ -1,0 +1,75 @@
+#include "heroes/relic/RelicEquipCancelDialog.h"
+
+#include "config/ConfigInfo.h"
+#include "config/GameData.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/widgets/PriceButton.h"
+#include "net/client/NetClientLogic.h"
+
+namespace morvane {
+namespace {
+
+int CancelCost() {
+  const GameData* data = Data();
+  return data ? data->AppConfig().RelicSlotCancelCost : 0;
+}
+
+SceneObject& BuildEquipCancel(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(RelicEquipCancelDialog::kName).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
+  window.Text("Title", Tr("main/page/relic/release title"), TextRole::Title);
+  Label& text = *window.Text("Text", Tr("main/page/relic/release text"), TextRole::Body).Wrap();
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
+  const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
+  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Pay", ButtonStyle::Primary);
+  price.Object().Ui()->EditStyle().size.x = 220;
+  dialog.Add<RelicEquipCancelDialog>(RelicEquipCancelDialog::View{text, price, *exit});
+  return dialog.Object();
+}
+
+}  // namespace
+
+void RelicEquipCancelDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildEquipCancel); }
+
+void RelicEquipCancelDialog::Open(int itemNumber, std::function<void()> priceAction) {
+  DialogUISystem::Instance().OpenDialogWithTemplate<RelicEquipCancelDialog>(
+      kTemplate, kName, [itemNumber, priceAction = std::move(priceAction)](RelicEquipCancelDialog& dialog) {
+        dialog.ItemNumber = itemNumber;
+        dialog.OnPriceAction = priceAction;
+      });
+}
+
+void RelicEquipCancelDialog::OnCreate() {
+  view_.price.Button().action = [this] { OnPrice(); };
+  view_.exit.action = [this] { CloseDialog(); };
+}
+
+void RelicEquipCancelDialog::OnWillOpen() {
+  const int cost = CancelCost();
+  view_.price.SetPriceInfo(PossessionType::Jewel, cost, CanPay(PossessionType::Jewel, cost));
+}
+
+void RelicEquipCancelDialog::OnPrice() {
+  if (ItemNumber <= 0 || !CanPay(PossessionType::Jewel, CancelCost())) return;
+  if (OnPriceAction) {
+    const std::function<void()> action = OnPriceAction;
+    action();
+    CloseDialog();
+    return;
+  }
+  NetClientLogic* net = Net();
+  const auto slot = net ? net->GetAtRelicSlotWithItem(ItemNumber) : std::nullopt;
+  if (!slot) return;
+  net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, Bind(this, [this](bool) { CloseDialog(); }));
+}
+
+void RelicEquipCancelDialog::OnDisable() {
+  OnPriceAction = nullptr;
+  ItemNumber = -1;
+}
+
+}  // namespace morvane

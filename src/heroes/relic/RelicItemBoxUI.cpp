@@ -1,0 +1,96 @@
+#include "heroes/relic/RelicItemBoxUI.h"
+
+#include "config/GameData.h"
+#include "config/items/RelicConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "frame/data/Translations.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/ItemGradeMarkUI.h"
+#include "net/client/NetClientLogic.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kBoxSize = 150;
+
+}  // namespace
+
+RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name, bool deck) {
+  const Box box = parent.Stack(std::move(name)).Size(kBoxSize, kBoxSize);
+  Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
+  Image& icon = *box.Icon("Icon", "", kBoxSize - 34).Anchor(0.5f, 0.42f);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 18);
+  mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.8f};
+  Image* lock = nullptr;
+  if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", 64).Anchor(0.5f, 0.35f);
+  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1).Wrap();
+  ButtonControl& button = box.Tappable();
+  return box.Add<RelicItemBoxUI>(View{button, frame, icon, count, mark, lock});
+}
+
+void RelicItemBoxUI::OnCreate() {
+  view_.button.action = [this] {
+    if (OnSelectAction) OnSelectAction(*this);
+  };
+}
+
+void RelicItemBoxUI::DoCleanup() {
+  ItemNumber = -1;
+  ItemConfig = nullptr;
+  SlotInfo.reset();
+  view_.icon.SetSprite(nullptr);
+  view_.count.SetText("");
+}
+
+void RelicItemBoxUI::InitItem(int itemNumber) {
+  ItemNumber = itemNumber;
+  const GameData* data = Data();
+  ItemConfig = data && itemNumber > 0 ? data->GetRelicItemConfig(itemNumber) : nullptr;
+}
+
+void RelicItemBoxUI::InitSlot(int slotIndex) {
+  SlotIndex = slotIndex;
+  const NetClientLogic* net = Net();
+  SlotInfo = net ? net->GetAtRelicDeckSlot(slotIndex) : std::nullopt;
+  InitItem(SlotInfo ? SlotInfo->ItemNumber : -1);
+}
+
+void RelicItemBoxUI::UpdateItemView() {
+  const bool shown = ItemConfig != nullptr;
+  view_.button.SetInteractable(shown);
+  view_.icon.Object().SetActive(shown);
+  view_.gradeMark.SetVisibility(shown);
+  view_.frame.SetSprite(ItemSprites::GradeFrame(ItemGradePosition::None));
+  if (!shown) {
+    view_.count.SetText("");
+    view_.gradeMark.SetPosition(0);
+    return;
+  }
+  const NetClientLogic* net = Net();
+  IUserRelicItem* owned = net ? net->GetRelicItem(ItemNumber) : nullptr;
+  const ItemGradePosition grade = owned ? owned->GradePosition() : ItemGradePosition::None;
+  view_.icon.SetSprite(ItemSprites::Relic(ItemNumber));
+  view_.gradeMark.SetPosition(grade);
+  view_.count.SetText(FormatText("<size=25>{0:N0}</size>", owned ? owned->Count : 0));
+  view_.frame.SetSprite(ItemSprites::GradeFrame(grade));
+  view_.icon.SetGrey(grade == ItemGradePosition::None);
+}
+
+void RelicItemBoxUI::OnUpdateView() {
+  UpdateItemView();
+  if (!IsDeck()) return;
+  const bool open = SlotInfo && !SlotInfo->Lock;
+  view_.lock->Object().SetActive(!open);
+  if (open) {
+    view_.button.SetInteractable(true);
+    if (!ItemConfig) view_.count.SetText("");
+    return;
+  }
+  view_.button.SetInteractable(false);
+  const GameData* data = Data();
+  const auto cost = data ? data->GetAtRelicSlotCost(SlotIndex) : std::nullopt;
+  view_.count.SetText(cost ? Tr("main/page/relic/deck unlock", cost->UnLockKillCount) : "");
+}
+
+}  // namespace morvane
