@@ -279,7 +279,7 @@ void RelicDetailInfoDialog::OnGoTake() {
       data->BossDungeonFightStageConfig().SearchBossStageLevelFromRewardRelic(config_->ItemNumber);
   if (!stage) {
     CloseDialog();
-    MainScene::Load(MainScene::PageIndex::ShopPage);
+    MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::ShopPage);
     return;
   }
   const int bossStage = stage->BossStageNumber;
@@ -292,7 +292,7 @@ void RelicDetailInfoDialog::OnGoTake() {
       return;
     }
     CloseDialog();
-    MainScene::Load(MainScene::PageIndex::DungeonsPage);
+    MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::DungeonsPage);
   }));
 }
 
