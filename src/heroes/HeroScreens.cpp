@@ -8,6 +8,10 @@
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicsPageUI.h"
+#include "heroes/stone/NineStoneDetailDialog.h"
+#include "heroes/stone/NineStoneEquipCancelDialog.h"
+#include "heroes/stone/NineStoneOverlayDialog.h"
+#include "heroes/stone/NineStonePageUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "lobby/LobbyPages.h"
 
@@ -17,7 +21,11 @@ void RegisterHeroScreens(Engine& engine) {
   LobbyPages& pages = engine.Service<LobbyPages>();
   pages.Register(LobbyPage::HerosPage, HeroPageUi::Build);
   pages.Register(LobbyPage::RelicsPage, RelicsPageUI::Build);
+  pages.Register(LobbyPage::NineStonePage, NineStonePageUI::Build);
   HeroOverlayDialog::RegisterTemplate(engine);
+  NineStoneOverlayDialog::RegisterTemplate(engine);
+  NineStoneDetailDialog::RegisterTemplate(engine);
+  NineStoneEquipCancelDialog::RegisterTemplate(engine);
   RelicDetailInfoDialog::RegisterTemplate(engine);
   RelicEquipCancelDialog::RegisterTemplate(engine);
   HeroPartsItemCreateDialog::RegisterTemplate(engine);

@@ -23,6 +23,20 @@ std::string HeroRing(int hero) { return FormatText("sprites/icon/ring_hero/ring{
 std::string Skill(int skill) { return FormatText("sprites/skill/{0:000}", skill); }
 std::string Relic(int itemNumber) { return FormatText("sprites/relic/{0:0000}", itemNumber); }
 std::string NineStone(int itemNumber) { return FormatText("sprites/ninestone/item/{0:00}", itemNumber); }
+std::string NineStoneTitle(NineStoneIds id) {
+  switch (id) {
+    case NineStoneIds::King: return "sprites/ninestone/title/king";
+    case NineStoneIds::Sword1:
+    case NineStoneIds::Sword2:
+    case NineStoneIds::Sword3: return "sprites/ninestone/title/sword";
+    case NineStoneIds::Dark: return "sprites/ninestone/title/dark";
+    case NineStoneIds::Ground: return "sprites/ninestone/title/ground";
+    case NineStoneIds::Water: return "sprites/ninestone/title/water";
+    case NineStoneIds::Fire: return "sprites/ninestone/title/fire";
+    case NineStoneIds::Potion: return "sprites/ninestone/title/potion";
+    default: return "";
+  }
+}
 std::string HeroPart(int itemNumber) { return FormatText("sprites/hero_part/{0:0000}", itemNumber); }
 std::string EmptyHeroPart() { return "sprites/hero_part/icon_none"; }
 std::string PartsMaterial(int itemNumber) { return FormatText("sprites/consum_items/{0:00000}", itemNumber); }

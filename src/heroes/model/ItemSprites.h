@@ -17,6 +17,8 @@ std::string HeroRing(int hero);
 std::string Skill(int skill);
 std::string Relic(int itemNumber);
 std::string NineStone(int itemNumber);
+// The emblem of a stone kind; the three swords share one.
+std::string NineStoneTitle(NineStoneIds id);
 std::string HeroPart(int itemNumber);
 std::string EmptyHeroPart();
 std::string PartsMaterial(int itemNumber);

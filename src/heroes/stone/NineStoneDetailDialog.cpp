@@ -1,0 +1,272 @@
+#include "heroes/stone/NineStoneDetailDialog.h"
+
+#include "config/GameData.h"
+#include "config/characters/LevelUpCost.h"
+#include "config/items/NineStoneConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/resources/GameResources.h"
+#include "frame/ui/anim/AniUtil.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/AttrText.h"
+#include "heroes/model/GradeText.h"
+#include "heroes/model/ItemAttrRows.h"
+#include "heroes/model/ItemSprites.h"
+#include "heroes/stone/NineStoneEquipCancelDialog.h"
+#include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/PriceButton.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/NineStoneRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
+constexpr float kReturnSeconds = 0.3f;
+
+SceneObject& BuildStoneDetail(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(NineStoneDetailDialog::kName).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).MaxSize(660, 1200).AnchorY(0.5f);
+  const Box head = window.Row("ShortInfo").Gap(16);
+  const Box left = head.Stack("Left");
+  StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, 170);
+  Image& effect = *left.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
+  effect.Object().SetActive(false);
+  const Box texts = head.Column("Texts").Grow().Gap(2);
+  Label& name = *texts.Text("Name", "", TextRole::Title).Left();
+  Label& grade = *texts.Text("Grade", "", TextRole::Value).Left();
+  Label& level = *texts.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);
+  Label& cost = *texts.Text("Cost", "", TextRole::Caption).Left();
+  Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
+
+  const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 320).List("Lists")).Gap(4);
+  lists.Text("BasicTitle", Tr("ninestone/detail/attr title"), TextRole::Heading).Left();
+  const Box basicRows = lists.Column("BasicRows").Gap(4);
+  lists.Text("BonusTitle", Tr("ninestone/detail/bonus title"), TextRole::Heading).Left();
+  const Box bonusRows = lists.Column("BonusRows").Gap(4);
+  Label& equipDesc = *window.Text("EquipDesc", "", TextRole::Caption).Wrap().Tint(theme::kMuted);
+  const Box commands = window.Row("Commands").Gap(10).Justify(0.5f);
+  PriceUnitButton& levelUp = PriceUnitButton::Build(commands, "LevelUp", ButtonStyle::Positive);
+  PriceUnitButton& gradeUp = PriceUnitButton::Build(commands, "GradeUp", ButtonStyle::Info);
+  const Widget<ButtonControl> equip = commands.Button("Equip", Tr("main/page/stone/equip"), ButtonStyle::Primary);
+  for (Component* button : {static_cast<Component*>(&levelUp), static_cast<Component*>(&gradeUp)}) {
+    button->Object().Ui()->EditStyle().size.x = 200;
+  }
+  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  dialog.Add<NineStoneDetailDialog>(NineStoneDetailDialog::View{box, name, grade, level, cost, desc, basicRows,
+                                                                bonusRows, equipDesc, commands.Object(), levelUp,
+                                                                gradeUp, *equip, *close, window.Group(), effect});
+  return dialog.Object();
+}
+
+}  // namespace
+
+StoneItemAttrSlotUI& StoneItemAttrSlotUI::Build(const BoxParent& parent) {
+  const Box row = parent.Row("Attr").Gap(10);
+  const Box iconBox = row.Stack("IconImage").Size(52, 52);
+  Image& icon = *iconBox.Icon("Icon", "", 48).Anchor(0.5f, 0.5f);
+  Image& lock = *iconBox.Icon("LockIcon", "sprites/ui/icon/lock", 40).Anchor(0.5f, 0.5f);
+  const Widget<Image> mark = row.Panel("GradMark", PanelStyle::Pill).Width(120).Height(44);
+  Label& gradeText = *mark.Text("GradeText", "", TextRole::Small);
+  Label& value = *row.Text("ValueText", "", TextRole::Caption).Left().Grow().Wrap();
+  return row.Add<StoneItemAttrSlotUI>(View{row.Group(), icon, lock, *mark, gradeText, value});
+}
+
+void StoneItemAttrSlotUI::OnUpdateViewInfo(const StoneItemAttrInfo& info) {
+  if (shown_ && *shown_ == info) return;
+  shown_ = info;
+  view_.icon.SetSprite(ItemSprites::Attribute(info.Attribute.Id));
+  Redraw();
+}
+
+void StoneItemAttrSlotUI::Redraw() {
+  const bool valid = shown_ && shown_->IsValid();
+  view_.active.SetAlpha(valid ? 1 : 0);
+  if (!valid) return;
+  const StoneItemAttrInfo& info = *shown_;
+  view_.lock.Object().SetActive(!info.IsActive);
+  view_.icon.Object().SetActive(info.IsActive);
+  view_.gradeText.SetText(GameData::GetItemGradeName(info.GradePosition));
+  view_.gradeText.SetColor(info.IsActive ? Color::White() : kGradeGrey);
+  const bool relic = info.Attribute.Id == ItemAttrIDs::TakeRelicItem;
+  const std::string name =
+      relic ? Tr("ninestone/fmt/acquiremaxlevel", TakeNineStoneName(info.ItemNumber)) : AttrName(info.Attribute.Id);
+  const std::string amount = relic ? "" : AttrValueText(info.Attribute.Id, info.Attribute.Value);
+  if (info.IsActive) {
+    view_.gradeMark.SetColor(GameResources::GetItemGradeColor(info.GradePosition));
+    view_.value.SetText(relic ? name
+                              : FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount));
+    return;
+  }
+  view_.gradeMark.SetColor(GameResources::GetItemDessableGradeMarkColor(info.GradePosition));
+  view_.value.SetText(
+      info.GradePosition == ItemGradePosition::Legend
+          ? Tr("ninestone/detail/legendlock")
+          : FormatText(relic ? "<color=#8a8a8a>{0}</color>" : "<color=#8a8a8a>{0} + {1}</color>", name, amount));
+}
+
+void StoneItemAttrSlotUI::OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock) {
+  view_.active.SetAlpha(1);
+  view_.icon.Object().SetActive(!isLock);
+  view_.lock.Object().SetActive(isLock);
+  view_.icon.SetSprite(ItemSprites::Attribute(ItemAttrIDs::SlotDamage));
+  const std::string text = Tr("ninestone/detail/bonusAttr", score);
+  view_.gradeText.SetText(GameData::GetItemGradeName(grade));
+  if (isLock) {
+    view_.gradeMark.SetColor(GameResources::GetItemDessableGradeMarkColor(grade));
+    view_.gradeText.SetColor(kGradeGrey);
+    view_.value.SetText(FormatText("<color=#6B6B6BFF>{0}</color>", text));
+  } else {
+    view_.gradeMark.SetColor(GameResources::GetItemGradeColor(grade));
+    view_.gradeText.SetColor(Color::White());
+    view_.value.SetText(FormatText("<color=#ffffffff>{0}</color>", text));
+  }
+}
+
+void NineStoneDetailDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildStoneDetail); }
+
+void NineStoneDetailDialog::Open(std::function<void(NineStoneDetailDialog&)> fillIn, std::function<void()> onClose) {
+  DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneDetailDialog>(kTemplate, kName, fillIn,
+                                                                           std::move(onClose));
+}
+
+void NineStoneDetailDialog::OnCreate() {
+  view_.levelUp.Button().action = [this] { OnLevelUp(); };
+  view_.gradeUp.Button().action = [this] { OnGradeUp(); };
+  view_.equip.action = [this] { OnEquip(); };
+  view_.close.action = [this] { CloseDialog(); };
+}
+
+void NineStoneDetailDialog::OnDisable() {
+  display_ = StoneDisplayType::NumVaule;
+  view_.effect.Object().SetActive(false);
+}
+
+void NineStoneDetailDialog::InitItem(const NineStoneItemConfig* config, StoneDisplayType display) {
+  display_ = display;
+  config_ = config;
+  grade_ = ItemGradePosition::None;
+  level_ = 0;
+  SetBuildScreenCapture(display == StoneDisplayType::ShopGacha);
+}
+
+void NineStoneDetailDialog::InitItem(const NineStoneItemConfig* config, ItemGradePosition grade, int level,
+                                     StoneDisplayType display) {
+  InitItem(config, display);
+  SetBuildScreenCapture(false);
+  grade_ = grade;
+  level_ = level;
+}
+
+const UserNineStoneItem* NineStoneDetailDialog::UserItem() const {
+  const NetClientLogic* net = Net();
+  return net && config_ && display_ != StoneDisplayType::OtherUser ? net->GetNineStoneItem(config_->ItemNumber)
+                                                                   : nullptr;
+}
+
+void NineStoneDetailDialog::UpdateDialog() {
+  if (!config_) return;
+  const UserNineStoneItem* owned = UserItem();
+  if (owned && display_ == StoneDisplayType::MainLobby) {
+    grade_ = owned->Grade();
+    level_ = owned->Level;
+  }
+  const std::vector<StoneItemAttrInfo> rows = StoneBasicAttributeRows(*config_, grade_, level_);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i == basic_.size()) basic_.push_back(&StoneItemAttrSlotUI::Build(view_.basicRows));
+    basic_[i]->Object().SetActive(true);
+    basic_[i]->OnUpdateViewInfo(rows[i]);
+  }
+  for (size_t i = rows.size(); i < basic_.size(); ++i) basic_[i]->Object().SetActive(false);
+  const std::vector<StoneBonusRow> bonus = StoneBonusRows(*config_, grade_, level_);
+  for (size_t i = 0; i < bonus.size(); ++i) {
+    if (i == bonus_.size()) bonus_.push_back(&StoneItemAttrSlotUI::Build(view_.bonusRows));
+    bonus_[i]->Object().SetActive(true);
+    bonus_[i]->OnUpdateLinescore(bonus[i].score, bonus[i].grade, bonus[i].locked);
+  }
+  for (size_t i = bonus.size(); i < bonus_.size(); ++i) bonus_[i]->Object().SetActive(false);
+  view_.equipDesc.SetText(Tr("ninestone/fmt/detail/stone score message", GameData::GetNineStoneGroupName(config_->Id)));
+
+  const GameData* data = Data();
+  commands_ = data ? GetStoneDetailCommands(display_, *config_, owned, *data) : StoneDetailCommands{};
+  view_.commands.SetActive(commands_.area);
+  view_.equip.Object().SetActive(commands_.equip);
+  view_.gradeUp.Object().SetActive(commands_.gradeUp);
+  if (commands_.gradeUpPrice) {
+    const StonePrice price = *commands_.gradeUpPrice;
+    view_.gradeUp.SetPriceInfo(price.unit, price.price, CanPay(price.unit, price.price));
+  }
+  view_.levelUp.Object().SetActive(commands_.levelUp);
+  if (commands_.levelUpPrice) {
+    const StonePrice price = *commands_.levelUpPrice;
+    view_.levelUp.SetPriceInfo(price.unit, price.price, CanPay(price.unit, price.price), commands_.levelUpHasCopies);
+  }
+  UpdateShortInfo();
+}
+
+void NineStoneDetailDialog::UpdateShortInfo() {
+  const ItemGradePosition grade = grade_ == ItemGradePosition::None ? config_->BeginGradeLevel : grade_;
+  const UserNineStoneItem* owned = UserItem();
+  if (display_ == StoneDisplayType::OtherUser) {
+    view_.box.InitItem(config_->ItemNumber, grade, level_);
+  } else {
+    view_.box.InitItem(config_->ItemNumber);
+  }
+  view_.box.OnUpdateView();
+  const Color color = GameResources::GetItemGradeColor(grade);
+  view_.grade.SetText(Tr("stone/grade/" + LowerName(grade)));
+  view_.grade.SetColor(color);
+  view_.name.SetText(config_->Name);
+  view_.name.SetColor(color);
+  view_.level.SetText(FormatText("Lv {0}", level_));
+  const GameData* data = Data();
+  const LevelUpCost* cost = owned && data ? data->GetNineStoneItemLevelUpCostInfo(grade, level_ + 1) : nullptr;
+  view_.cost.Object().SetActive(cost != nullptr);
+  if (cost) view_.cost.SetText(Tr("ninestone/detail/desc01", owned->Count, cost->Cost));
+  view_.desc.SetText(Tr("ninestone/detail/desc02", config_->GetLineScore(grade)));
+}
+
+void NineStoneDetailDialog::Flash() {
+  Image& effect = view_.effect;
+  effect.Object().SetActive(true);
+  effect_.Stop();
+  effect_ = AniUtil::StartSmoothLerp(
+      *this, 0.9f, [&effect](float t) { effect.SetAlpha(1 - t); }, [&effect] { effect.Object().SetActive(false); });
+}
+
+void NineStoneDetailDialog::OnLevelUp() {
+  NetClientLogic* net = Net();
+  const UserNineStoneItem* owned = UserItem();
+  if (!net || !owned) return;
+  net->ExecuteNineStoneItemLevelUpAsync(owned->ItemNumber, Bind(this, [this](bool ok) {
+                                          if (!ok) return;
+                                          Flash();
+                                          UpdateDialog();
+                                        }));
+}
+
+void NineStoneDetailDialog::OnGradeUp() {
+  NetClientLogic* net = Net();
+  const UserNineStoneItem* owned = UserItem();
+  if (!net || !owned) return;
+  net->ExecuteNineStoneItemGradeUpAsync(owned->ItemNumber, Bind(this, [this](bool ok) {
+                                          if (!ok) return;
+                                          CanvasGroup& main = view_.main;
+                                          main.SetAlpha(0);
+                                          AniUtil::StartSmoothLerp(*this, kReturnSeconds,
+                                                                   [&main](float t) { main.SetAlpha(t); });
+                                          Flash();
+                                          UpdateDialog();
+                                        }));
+}
+
+void NineStoneDetailDialog::OnEquip() {
+  const UserNineStoneItem* owned = UserItem();
+  if (!owned) return;
+  NineStoneEquipCancelDialog::Open(owned->ItemNumber, Bind(this, [this](bool) { CloseDialog(); }));
+}
+
+}  // namespace morvane

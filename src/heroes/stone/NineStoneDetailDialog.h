@@ -1,0 +1,105 @@
+// Everything about one nine stone: its box, name, grade, level and copies, the attributes of each grade ending with
+// the relic that the legend grade brings, and the bonus line score of each grade; in the lobby also level-up,
+// grade-up and equip. A stone the player does not own offers nothing to level.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUI.h"
+#include "heroes/model/StoneDetailCommands.h"
+#include "heroes/model/StoneItemAttrInfo.h"
+
+namespace morvane {
+
+class Engine;
+class PriceUnitButton;
+class StoneItemBoxUI;
+struct NineStoneItemConfig;
+struct UserNineStoneItem;
+
+// One row of a stone's lists: an attribute of a grade, or a grade's bonus line score.
+class StoneItemAttrSlotUI : public Component {
+ public:
+  struct View {
+    CanvasGroup& active;
+    Image& icon;
+    Image& lock;
+    Image& gradeMark;
+    Label& gradeText;
+    Label& value;
+  };
+  explicit StoneItemAttrSlotUI(View view) : view_(view) {}
+  static StoneItemAttrSlotUI& Build(const BoxParent& parent);
+
+  // Redraws unless the row shows exactly this record, of this very stone.
+  void OnUpdateViewInfo(const StoneItemAttrInfo& info);
+  void OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock);
+  const Label& ValueLabel() const { return view_.value; }
+
+ private:
+  void Redraw();
+
+  View view_;
+  std::optional<StoneItemAttrInfo> shown_;
+};
+
+class NineStoneDetailDialog : public DialogUI {
+ public:
+  static constexpr const char* kTemplate = "prefabs/dialogs/NinestoneDetailDialog";
+  static constexpr const char* kName = "NinestoneDetailDialog";
+
+  struct View {
+    StoneItemBoxUI& box;
+    Label& name;
+    Label& grade;
+    Label& level;
+    Label& cost;
+    Label& desc;
+    Box basicRows;
+    Box bonusRows;
+    Label& equipDesc;
+    SceneObject& commands;
+    PriceUnitButton& levelUp;
+    PriceUnitButton& gradeUp;
+    ButtonControl& equip;
+    ButtonControl& close;
+    CanvasGroup& main;
+    Image& effect;
+  };
+  explicit NineStoneDetailDialog(View view) : view_(std::move(view)) {}
+
+  static void RegisterTemplate(Engine& engine);
+  static void Open(std::function<void(NineStoneDetailDialog&)> fillIn, std::function<void()> onClose = {});
+
+  void InitItem(const NineStoneItemConfig* config, StoneDisplayType display);
+  void InitItem(const NineStoneItemConfig* config, ItemGradePosition grade, int level, StoneDisplayType display);
+  void UpdateDialog();
+  const StoneDetailCommands& Commands() const { return commands_; }
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnWillOpen() override { UpdateDialog(); }
+
+ private:
+  const UserNineStoneItem* UserItem() const;
+  void UpdateShortInfo();
+  void OnLevelUp();
+  void OnGradeUp();
+  void OnEquip();
+  void Flash();
+
+  View view_;
+  std::vector<StoneItemAttrSlotUI*> basic_, bonus_;
+  const NineStoneItemConfig* config_ = nullptr;
+  StoneDisplayType display_ = StoneDisplayType::NumVaule;
+  ItemGradePosition grade_ = ItemGradePosition::None;
+  int level_ = 0;
+  StoneDetailCommands commands_;
+  RoutineHandle effect_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,84 @@
+#include "heroes/stone/NineStoneEquipCancelDialog.h"
+
+#include "config/ConfigInfo.h"
+#include "config/GameData.h"
+#include "config/items/NineStoneConfigs.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/widgets/PriceButton.h"
+#include "net/client/NetClientLogic.h"
+
+namespace morvane {
+namespace {
+
+SceneObject& BuildStoneEquip(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(NineStoneEquipCancelDialog::kName).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
+  window.Text("Title", Tr("main/page/stone/equip title"), TextRole::Title);
+  Label& text = *window.Text("Text", "", TextRole::Body).Wrap();
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
+  const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
+  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Pay", ButtonStyle::Primary);
+  price.Object().Ui()->EditStyle().size.x = 220;
+  dialog.Add<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::View{text, price, *exit});
+  return dialog.Object();
+}
+
+}  // namespace
+
+void NineStoneEquipCancelDialog::RegisterTemplate(Engine& engine) {
+  engine.RegisterTemplate(kTemplate, BuildStoneEquip);
+}
+
+void NineStoneEquipCancelDialog::Open(int itemNumber, std::function<void(bool)> done) {
+  DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneEquipCancelDialog>(
+      kTemplate, kName, [itemNumber, done = std::move(done)](NineStoneEquipCancelDialog& dialog) {
+        dialog.ItemNumber = itemNumber;
+        dialog.OnCallbackAction = done;
+      });
+}
+
+void NineStoneEquipCancelDialog::OnCreate() {
+  view_.price.Button().action = [this] { OnExecute(); };
+  view_.exit.action = [this] { CloseDialog(); };
+}
+
+int NineStoneEquipCancelDialog::Price() const {
+  const GameData* data = Data();
+  const NineStoneItemConfig* stone = data ? data->GetNineStoneItemConfig(ItemNumber) : nullptr;
+  if (!stone) return 0;
+  return stone->IsDependency() ? data->AppConfig().StoneGroupEquipCancelCost : data->AppConfig().StoneEquipCancelCost;
+}
+
+void NineStoneEquipCancelDialog::OnWillOpen() {
+  const int price = Price();
+  available_ = CanPay(PossessionType::Jewel, price);
+  view_.price.SetPriceInfo(PossessionType::Jewel, price, available_);
+  const GameData* data = Data();
+  const NineStoneItemConfig* stone = data ? data->GetNineStoneItemConfig(ItemNumber) : nullptr;
+  view_.text.SetText(
+      stone ? Tr(stone->IsDependency() ? "main/page/stone/equip group text" : "main/page/stone/equip text", stone->Name)
+            : "");
+}
+
+void NineStoneEquipCancelDialog::OnExecute() {
+  NetClientLogic* net = Net();
+  if (!net || ItemNumber <= 0 || !available_) return;
+  net->ExecuteNineStoneEquipAsync(ItemNumber, Bind(this, [this](bool ok) {
+                                    MessageBox::ShowOKMessage(ok ? "message/equipstone" : "message/error/default");
+                                    if (const std::function<void(bool)> done = OnCallbackAction) done(ok);
+                                    CloseDialog();
+                                  }));
+}
+
+void NineStoneEquipCancelDialog::OnDisable() {
+  OnCallbackAction = nullptr;
+  ItemNumber = -1;
+  available_ = false;
+}
+
+}  // namespace morvane
