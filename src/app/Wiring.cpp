@@ -10,6 +10,7 @@
 #include "frame/context/AppServiceFactory.h"
 #include "frame/data/Settings.h"
 #include "frame/scene/FrameWiring.h"
+#include "heroes/HeroScreens.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/MainScene.h"
@@ -110,6 +111,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
   WirePlatform(engine, options);
   RegisterStartScenes(engine);
+  RegisterHeroScreens(engine);
   engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);
 }
 

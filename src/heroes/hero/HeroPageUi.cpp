@@ -119,6 +119,7 @@ void HeroPageUi::Build(Box page) {
 }
 
 void HeroPageUi::OnCreate() {
+  LobbyPageUI::OnCreate();
   for (size_t i = 0; i < view_.boxes.size(); ++i) {
     view_.boxes[i]->onClick = [this](HeroBoxUI& box) { OnSelectHeroBoxUi(box); };
   }

@@ -39,6 +39,7 @@ void RelicsPageUI::Build(Box page) {
 }
 
 void RelicsPageUI::OnCreate() {
+  LobbyPageUI::OnCreate();
   if (NetClientLogic* net = Net()) {
     net->OnUpdateRelicItemLevelUp().Subscribe(this, [this] {
       UpdateList();
