@@ -8,8 +8,8 @@ namespace morvane {
 
 NetClientLogic* Net() { return AppContext::NetLogic<NetClientLogic>(); }
 GameData* Data() {
-  GameData* data = AppContext::Get() ? AppContext::GameConfigData<GameData>() : nullptr;
-  return data ? data : GameData::Current();
+  if (GameData* data = GameData::Current()) return data;
+  return AppContext::Get() ? AppContext::GameConfigData<GameData>() : nullptr;
 }
 
 bool CanPay(PossessionType unit, int price) {

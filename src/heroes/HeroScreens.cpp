@@ -5,6 +5,7 @@
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/hero/HeroPageUi.h"
 #include "heroes/hero/HeroPartsItemCreateDialog.h"
+#include "heroes/other/OtherUserInfoDialog.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicsPageUI.h"
@@ -12,6 +13,7 @@
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/NineStoneOverlayDialog.h"
 #include "heroes/stone/NineStonePageUI.h"
+#include "heroes/templars/TemplarsDetailDialog.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "lobby/LobbyPages.h"
 
@@ -31,6 +33,9 @@ void RegisterHeroScreens(Engine& engine) {
   HeroPartsItemCreateDialog::RegisterTemplate(engine);
   HeroConsumItemDialog::RegisterTemplate(engine);
   RelicLevelUpView::RegisterTemplate(engine);
+  OtherUserInfoDialog::RegisterTemplate(engine);
+  TemplarsDetailDialog::RegisterTemplate(engine);
+  pages.showOtherPlayer = [](const NetFightOtherUserInfo& info) { OtherUserInfoDialog::Open(info); };
 }
 
 }  // namespace morvane

@@ -51,7 +51,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   Label& level = *info.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);
   HeroCostChangeProgessUI& progress = HeroCostChangeProgessUI::Build(info);
   const Box buttons = info.Row("Buttons").Gap(10);
-  PriceUnitButton& levelUp = PriceUnitButton::Build(buttons, "LevelUp", ButtonStyle::Positive);
+  PriceUnitButton& levelUp = BuildPriceButton(buttons, "LevelUp", ButtonStyle::Positive);
   levelUp.Object().Ui()->EditStyle().grow = 1;
   const Widget<ButtonControl> select =
       buttons.Button("SelectHero", Tr("main/page/hero/select"), ButtonStyle::Info).Grow();
@@ -93,7 +93,7 @@ void HeroOverlayDialog::OnCreate() {
   stats_ = std::make_unique<HeroStats>(data ? static_cast<const ConfigLookups&>(*data) : kNoConfig);
   view_.back.action = [this] { CloseDialog(); };
   view_.selectHero.action = [this] { OnClickSelectedMainHero(); };
-  view_.levelUp.Button().action = [this] { OnHeroLevelUp(); };
+  view_.levelUp.action = [this] { OnHeroLevelUp(); };
   view_.parts.OnSelectAction = [this](HeroPartsItemBoxUI& box) {
     view_.scroll.SetOffset(0);
     view_.partsList.Setup(hero_, box.PartsItemId);
@@ -186,8 +186,7 @@ void HeroOverlayDialog::UpdateShortInfo() {
   view_.level.SetText(level > 0 ? FormatText("Lv. {0}", level) : Tr("main/page/hero/not joined"));
   const bool levelShown = cost && cost->IsValid();
   view_.levelUp.Object().SetActive(levelShown);
-  if (levelShown)
-    view_.levelUp.SetPriceInfo(cost->PriceUnit, cost->Price, CanPay(cost->PriceUnit, cost->Price), CanLevelUp());
+  if (levelShown) SetPrice(view_.levelUp, cost->PriceUnit, cost->Price, CanLevelUp());
   const bool selectable = level > 0 && net && net->GetMainSelectedHeroCharNum() != hero_;
   view_.selectHero.Object().SetActive(true);
   view_.selectHero.SetInteractable(selectable);

@@ -8,6 +8,7 @@
 #include "heroes/HeroScreenServices.h"
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/templars/TemplarsDetailDialog.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/HeroRecords.h"
@@ -106,6 +107,7 @@ void HeroPageUi::Build(Box page) {
   const Widget<Image> stage = column.Panel("MainHero", PanelStyle::Inset).Grow().AsStack();
   stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kGold.WithA(0.35f));
   Image& portrait = *stage.Picture("Portrait", "", Image::Fit::Contain).Margin(60, 20, 60, 110);
+  TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0.02f, 0.03f};
   const Box plate = stage.Panel("Plate", PanelStyle::Ribbon).Anchor(0.5f, 1).Width(560).Height(110).Gap(0);
   Label& name = *plate.Text("Name", "", TextRole::Title);
   const Box line = plate.Row("Line").Justify(0.5f);

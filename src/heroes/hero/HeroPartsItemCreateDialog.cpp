@@ -75,7 +75,7 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   Label& message = *window.Text("Message", "", TextRole::Heading);
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Craft", ButtonStyle::Primary);
+  PriceUnitButton& price = BuildPriceButton(buttons, "Craft", ButtonStyle::Primary);
   price.Object().Ui()->EditStyle().size.x = 260;
   dialog.Add<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::View{icon, *frame, name, attributes,
                                                                         std::move(materials), std::move(buffs), price,
@@ -95,7 +95,7 @@ void HeroPartsItemCreateDialog::Open(int itemNumber) {
 }
 
 void HeroPartsItemCreateDialog::OnCreate() {
-  view_.price.Button().action = [this] { Craft(); };
+  view_.price.action = [this] { Craft(); };
   view_.close.action = [this] { CloseDialog(); };
   for (size_t i = 0; i < view_.buffs.size(); ++i) {
     view_.buffs[i].apply.action = [this, i] { SelectBuff(i); };
@@ -165,9 +165,7 @@ void HeroPartsItemCreateDialog::OnUpdateView() {
 
   const NetClientLogic* net = Net();
   const bool ready = net && net->IsEnableFullCheckMakeHeroPartsItem(*part_);
-  view_.price.SetPriceInfo(PossessionType::HeroMedal, part_->Recipe->MedalCost,
-                           CanPay(PossessionType::HeroMedal, part_->Recipe->MedalCost),
-                           ready && !production_.IsRunning());
+  SetPrice(view_.price, PossessionType::HeroMedal, part_->Recipe->MedalCost, ready && !production_.IsRunning());
 }
 
 void HeroPartsItemCreateDialog::SelectBuff(size_t index) {
@@ -187,7 +185,7 @@ void HeroPartsItemCreateDialog::Craft() {
   });
   routine_.Stop();
   routine_ = StartRoutine(Produce());
-  view_.price.Button().SetInteractable(false);
+  view_.price.SetInteractable(false);
 }
 
 Routine HeroPartsItemCreateDialog::Produce() {

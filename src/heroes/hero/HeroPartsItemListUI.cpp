@@ -39,7 +39,7 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
   const Box right = row.Stack("Buttons").Width(170);
   const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary);
-  PriceUnitButton& upgrade = PriceUnitButton::Build(right, "LevelUp", ButtonStyle::Positive);
+  PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive);
   return row.Add<HeroPartsItemSlotUI>(
       View{*row, icon, *iconFrame, lock, mark, name, attributes, *make, LabelOf(*make), upgrade, effect});
 }
@@ -48,7 +48,7 @@ void HeroPartsItemSlotUI::OnCreate() {
   view_.make.action = [this] {
     if (OnActionCrerate) OnActionCrerate(*this);
   };
-  view_.upgrade.Button().action = [this] {
+  view_.upgrade.action = [this] {
     if (OnActionUpgrade) OnActionUpgrade(*this);
   };
 }
@@ -82,7 +82,7 @@ void HeroPartsItemSlotUI::OnUpdateView() {
         view_.make.Object().SetActive(false);
         view_.upgrade.Object().SetActive(true);
         const int price = item.GetLvUpCost(ItemLevel + 1);
-        view_.upgrade.SetPriceInfo(item.LvPriceUnit, price, CanPay(item.LvPriceUnit, price), true);
+        SetPrice(view_.upgrade, item.LvPriceUnit, price);
       } else {
         view_.make.SetInteractable(false);
         view_.make.Object().Get<Image>()->SetGrey(true);
@@ -117,8 +117,7 @@ HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
   const Widget<Image> panel =
       parent.Panel("PartsList", PanelStyle::Window).Floating().Margin(12, 12, 12, 12).BlockTouches();
   const Box top = panel.Row("Top");
-  const Widget<ButtonControl> materials =
-      top.IconButton("Materials", PriceUnitButton::CurrencyIcon(PossessionType::HeroMedal));
+  const Widget<ButtonControl> materials = top.IconButton("Materials", CurrencyIcon(PossessionType::HeroMedal));
   Label& title = *top.Text("Title", "", TextRole::Title).Grow();
   const Widget<ButtonControl> close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(8);

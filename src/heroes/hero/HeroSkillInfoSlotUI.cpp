@@ -30,13 +30,13 @@ HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int ind
   const Box texts = row.Column("View").Grow().Gap(2);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  PriceUnitButton& levelUp = PriceUnitButton::Build(row, "LevelUpBtn", ButtonStyle::Positive);
+  PriceUnitButton& levelUp = BuildPriceButton(row, "LevelUpBtn", ButtonStyle::Positive);
   levelUp.Object().Ui()->EditStyle().size.x = 170;
   return row.Add<HeroSkillInfoSlotUI>(View{*row, icon, *back, name, desc, levelUp, effect});
 }
 
 void HeroSkillInfoSlotUI::OnCreate() {
-  view_.levelUp.Button().action = [this] { OnClickLevelUp(); };
+  view_.levelUp.action = [this] { OnClickLevelUp(); };
 }
 
 void HeroSkillInfoSlotUI::InitSkillConfig(int hero, int skillIndex, const FightSkillEntry* entry) {
@@ -78,8 +78,7 @@ void HeroSkillInfoSlotUI::UpdateView() {
   if (levelShown) {
     const GameData* data = Data();
     if (const LevelUpCost* cost = data ? data->GetHeroSkillLevelUpCostInfo(level + 1) : nullptr) {
-      view_.levelUp.SetPriceInfo(cost->PriceUnit, cost->Price, CanPay(cost->PriceUnit, cost->Price),
-                                 IsEnableSkillLevelUp());
+      SetPrice(view_.levelUp, cost->PriceUnit, cost->Price, IsEnableSkillLevelUp());
     }
   }
   if (IsSkillUnLock && level > 0) {

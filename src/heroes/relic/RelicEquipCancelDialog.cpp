@@ -25,7 +25,7 @@ SceneObject& BuildEquipCancel(SceneObject& parent) {
   Label& text = *window.Text("Text", Tr("main/page/relic/release text"), TextRole::Body).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
   const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Pay", ButtonStyle::Primary);
+  PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
   price.Object().Ui()->EditStyle().size.x = 220;
   dialog.Add<RelicEquipCancelDialog>(RelicEquipCancelDialog::View{text, price, *exit});
   return dialog.Object();
@@ -44,13 +44,13 @@ void RelicEquipCancelDialog::Open(int itemNumber, std::function<void()> priceAct
 }
 
 void RelicEquipCancelDialog::OnCreate() {
-  view_.price.Button().action = [this] { OnPrice(); };
+  view_.price.action = [this] { OnPrice(); };
   view_.exit.action = [this] { CloseDialog(); };
 }
 
 void RelicEquipCancelDialog::OnWillOpen() {
   const int cost = CancelCost();
-  view_.price.SetPriceInfo(PossessionType::Jewel, cost, CanPay(PossessionType::Jewel, cost));
+  SetPrice(view_.price, PossessionType::Jewel, cost);
 }
 
 void RelicEquipCancelDialog::OnPrice() {

@@ -49,8 +49,8 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   const Box bonusRows = lists.Column("BonusRows").Gap(4);
   Label& equipDesc = *window.Text("EquipDesc", "", TextRole::Caption).Wrap().Tint(theme::kMuted);
   const Box commands = window.Row("Commands").Gap(10).Justify(0.5f);
-  PriceUnitButton& levelUp = PriceUnitButton::Build(commands, "LevelUp", ButtonStyle::Positive);
-  PriceUnitButton& gradeUp = PriceUnitButton::Build(commands, "GradeUp", ButtonStyle::Info);
+  PriceUnitButton& levelUp = BuildPriceButton(commands, "LevelUp", ButtonStyle::Positive);
+  PriceUnitButton& gradeUp = BuildPriceButton(commands, "GradeUp", ButtonStyle::Info);
   const Widget<ButtonControl> equip = commands.Button("Equip", Tr("main/page/stone/equip"), ButtonStyle::Primary);
   for (Component* button : {static_cast<Component*>(&levelUp), static_cast<Component*>(&gradeUp)}) {
     button->Object().Ui()->EditStyle().size.x = 200;
@@ -134,8 +134,8 @@ void NineStoneDetailDialog::Open(std::function<void(NineStoneDetailDialog&)> fil
 }
 
 void NineStoneDetailDialog::OnCreate() {
-  view_.levelUp.Button().action = [this] { OnLevelUp(); };
-  view_.gradeUp.Button().action = [this] { OnGradeUp(); };
+  view_.levelUp.action = [this] { OnLevelUp(); };
+  view_.gradeUp.action = [this] { OnGradeUp(); };
   view_.equip.action = [this] { OnEquip(); };
   view_.close.action = [this] { CloseDialog(); };
 }
@@ -197,12 +197,12 @@ void NineStoneDetailDialog::UpdateDialog() {
   view_.gradeUp.Object().SetActive(commands_.gradeUp);
   if (commands_.gradeUpPrice) {
     const StonePrice price = *commands_.gradeUpPrice;
-    view_.gradeUp.SetPriceInfo(price.unit, price.price, CanPay(price.unit, price.price));
+    SetPrice(view_.gradeUp, price.unit, price.price);
   }
   view_.levelUp.Object().SetActive(commands_.levelUp);
   if (commands_.levelUpPrice) {
     const StonePrice price = *commands_.levelUpPrice;
-    view_.levelUp.SetPriceInfo(price.unit, price.price, CanPay(price.unit, price.price), commands_.levelUpHasCopies);
+    SetPrice(view_.levelUp, price.unit, price.price, commands_.levelUpHasCopies);
   }
   UpdateShortInfo();
 }

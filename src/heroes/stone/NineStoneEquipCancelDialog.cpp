@@ -22,7 +22,7 @@ SceneObject& BuildStoneEquip(SceneObject& parent) {
   Label& text = *window.Text("Text", "", TextRole::Body).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
   const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = PriceUnitButton::Build(buttons, "Pay", ButtonStyle::Primary);
+  PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
   price.Object().Ui()->EditStyle().size.x = 220;
   dialog.Add<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::View{text, price, *exit});
   return dialog.Object();
@@ -43,7 +43,7 @@ void NineStoneEquipCancelDialog::Open(int itemNumber, std::function<void(bool)> 
 }
 
 void NineStoneEquipCancelDialog::OnCreate() {
-  view_.price.Button().action = [this] { OnExecute(); };
+  view_.price.action = [this] { OnExecute(); };
   view_.exit.action = [this] { CloseDialog(); };
 }
 
@@ -57,7 +57,7 @@ int NineStoneEquipCancelDialog::Price() const {
 void NineStoneEquipCancelDialog::OnWillOpen() {
   const int price = Price();
   available_ = CanPay(PossessionType::Jewel, price);
-  view_.price.SetPriceInfo(PossessionType::Jewel, price, available_);
+  SetPrice(view_.price, PossessionType::Jewel, price);
   const GameData* data = Data();
   const NineStoneItemConfig* stone = data ? data->GetNineStoneItemConfig(ItemNumber) : nullptr;
   view_.text.SetText(

@@ -1,39 +1,16 @@
-// A button that pays: the currency's icon and the amount. It takes taps only while its own rule allows the action and
-// the player can pay (a store price in cash always can); otherwise it shows greyed.
+// The item screens' buy buttons: the lobby's price button on a button face of the theme, with the screen's own rule
+// as a further condition.
 #pragma once
 
 #include "config/enums/Enums.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
+#include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
 
-class PriceUnitButton : public Component {
- public:
-  struct View {
-    ButtonControl& button;
-    Image& face;
-    Image& icon;
-    Label& price;
-  };
-  explicit PriceUnitButton(View view) : view_(view) {}
-
-  static PriceUnitButton& Build(const BoxParent& parent, std::string name, ButtonStyle style = ButtonStyle::Primary);
-  static std::string_view CurrencyIcon(PossessionType unit);
-
-  // `affordable` is whether the player holds the price; `allowed` is the button's own rule.
-  void SetPriceInfo(PossessionType unit, int price, bool affordable, bool allowed = true);
-  void SetText(std::string_view text);
-  ButtonControl& Button() const { return view_.button; }
-  bool IsInteractable() const { return view_.button.IsInteractable(); }
-  PossessionType Unit() const { return unit_; }
-  int Price() const { return price_; }
-
- private:
-  View view_;
-  PossessionType unit_ = PossessionType::None;
-  int price_ = 0;
-};
+PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, ButtonStyle style = ButtonStyle::Primary);
+// `allowed` is the screen's rule; the button adds whether the player can pay.
+void SetPrice(PriceUnitButton& button, PossessionType unit, int price, bool allowed = true);
+std::string_view CurrencyIcon(PossessionType unit);
 
 }  // namespace morvane

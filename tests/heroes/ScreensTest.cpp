@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "config/GameData.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/other/OtherUserInfoDialog.h"
+#include "heroes/relic/RelicDetailInfoDialog.h"
+#include "heroes/stone/NineStoneDetailDialog.h"
+#include "tests/heroes/HeroesFixture.h"
+
+namespace morvane {
+namespace {
+
+class ScreensTest : public HeroesFixture {
+ protected:
+  ScreensTest() {
+    GameData& data = engine.SceneRoot().CreateChild("GameData").Add<GameData>();
+    EXPECT_TRUE(data.LoadGameData());
+    OtherUserInfoDialog::RegisterTemplate(engine);
+    RelicDetailInfoDialog::RegisterTemplate(engine);
+    NineStoneDetailDialog::RegisterTemplate(engine);
+  }
+
+  template <class T>
+  T* Open(const char* name) const {
+    T* dialog = dynamic_cast<T*>(DialogUISystem::Instance().FindDialog(name));
+    return dialog && dialog->IsVisible() ? dialog : nullptr;
+  }
+
+  OtherUserInfoDialog& ShowOtherPlayer() {
+    NetFightOtherUserInfo info;
+    info.NickName = "<b>모르벤";
+    info.HeroId = 2;
+    info.HeroLevel = 31;
+    info.TemplarsLevel = 7;
+    info.NineStone = {{1001, 3, 4}, {7777, 2, 3}};
+    info.Relic = {{0, {0, 0}}, {1, {101, 3}}, {2, {9999, 2}}, {7, {102, 1}}};
+    OtherUserInfoDialog::Open(info);
+    Run(0.6f);
+    OtherUserInfoDialog* dialog = Open<OtherUserInfoDialog>(OtherUserInfoDialog::kName);
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
+
+  void Tap(const char* path) {
+    SceneObject* object = DialogUISystem::Instance().Object().Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    object->Get<ButtonControl>()->action();
+    Run(0.6f);
+  }
+};
+
+TEST_F(ScreensTest, OtherPlayerShowsItsStonesAndItsOpenSlots) {
+  const OtherUserInfoDialog& dialog = ShowOtherPlayer();
+  EXPECT_EQ(dialog.ShownStones(), 2);
+  // Keys 0 to 2 are open slots of the five; key 7 is beyond the deck.
+  EXPECT_EQ(dialog.OpenRelicSlots(), 3);
+}
+
+// An open slot without a relic still opens its dialog, whose go-take has nothing to look for.
+TEST_F(ScreensTest, AnEmptyRelicSlotOpensADialogThatLeadsNowhere) {
+  ShowOtherPlayer();
+  Tap("OtherUserInfoDialog/Window/Relics/Boxes/Relic0");
+  RelicDetailInfoDialog* relic = Open<RelicDetailInfoDialog>(RelicDetailInfoDialog::kName);
+  ASSERT_NE(relic, nullptr);
+  EXPECT_EQ(relic->ItemConfig(), nullptr);
+  EXPECT_FALSE(relic->CommandsEnabled());
+  relic->OnGoTake();
+  Run(0.6f);
+  EXPECT_NE(Open<RelicDetailInfoDialog>(RelicDetailInfoDialog::kName), nullptr);
+}
+
+// A stone that the configuration does not know is not shown at all.
+TEST_F(ScreensTest, AStoneWithoutConfigurationIgnoresTaps) {
+  ShowOtherPlayer();
+  Tap("OtherUserInfoDialog/Window/Stones/Boxes/Stone1");
+  EXPECT_EQ(Open<NineStoneDetailDialog>(NineStoneDetailDialog::kName), nullptr);
+  Tap("OtherUserInfoDialog/Window/Stones/Boxes/Stone0");
+  const NineStoneDetailDialog* stone = Open<NineStoneDetailDialog>(NineStoneDetailDialog::kName);
+  ASSERT_NE(stone, nullptr);
+  EXPECT_FALSE(stone->Commands().area);
+}
+
+}  // namespace
+}  // namespace morvane
