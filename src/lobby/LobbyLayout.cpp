@@ -16,7 +16,7 @@ PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** 
 
 Box ItemBox(Box parent, std::string name, float size) {
   const Box box = parent.Stack(std::move(name)).Size(size, size);
-  box.Picture("Frame", "sprites/items/frame/1");
+  box.Picture("Frame", "sprites/grade/frame1");
   box.Picture("Icon", "", Image::Fit::Contain).Margin(size * 0.12f, size * 0.12f, size * 0.12f, size * 0.12f);
   box.Text("Count", "", TextRole::Small).Right().Anchor(1, 1).Margin(0, 0, 8, 4);
   return box;

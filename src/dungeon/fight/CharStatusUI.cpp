@@ -46,7 +46,7 @@ void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
     if (found->object) found->object->GetOrAdd<CanvasGroup>().SetAlpha(1);
     return;
   }
-  const std::string sprite = FormatText("sprites/skills/{0}", entry.UniqNumber);
+  const std::string sprite = FormatText("sprites/skill/{0:000}", entry.UniqNumber);
   const bool drawn = Engine::Current().Service<SpriteLibrary>().Exists(sprite);
   const Box icon =
       Box(view_.skills).Icon("Skill", drawn ? std::string_view(sprite) : "sprites/ui/icon/star", kIconSize);

@@ -19,7 +19,7 @@ constexpr float kBoxSize = 118;
 
 HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
   const Box row = parent.Row("Parts").Justify(0.5f).Gap(10);
-  HeroPartsItemGroupUI& group = row.Add<HeroPartsItemGroupUI>();
+  std::vector<HeroPartsItemBoxUI*> boxes;
   for (int i = 0; i < kPartSlots; ++i) {
     const Box box = row.Stack(FormatText("Part{0}", i)).Size(kBoxSize, kBoxSize + 20);
     Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain)
@@ -32,10 +32,10 @@ HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
     Label& level = *box.Text("LevelText", "", TextRole::Small).AnchorY(1);
     const Box badge = box.Badge("Badge");
     ButtonControl& button = box.Tappable();
-    group.boxes.push_back(&box.Add<HeroPartsItemBoxUI>(
+    boxes.push_back(&box.Add<HeroPartsItemBoxUI>(
         HeroPartsItemBoxUI::View{button, frame, icon, select, mark, level, badge.Object()}));
   }
-  return group;
+  return row.Add<HeroPartsItemGroupUI>(std::move(boxes));
 }
 
 void HeroPartsItemGroupUI::OnCreate() {

@@ -43,6 +43,7 @@ class HeroPartsItemBoxUI : public Component {
 
 class HeroPartsItemGroupUI : public Component {
  public:
+  explicit HeroPartsItemGroupUI(std::vector<HeroPartsItemBoxUI*> parts) : boxes(std::move(parts)) {}
   static HeroPartsItemGroupUI& Build(const BoxParent& parent);
 
   void InitPartItemGroupUI(int hero);

@@ -35,11 +35,12 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   effect.Object().SetActive(false);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 16);
   const Box middle = row.Column("Info").Grow().Gap(2);
-  Label& name = *middle.Text("Name", "", TextRole::Heading).Left();
+  Label& name = *middle.Text("Name", "", TextRole::Body).Left().Wrap();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
-  const Box right = row.Stack("Buttons").Width(170);
-  const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary);
+  const Box right = row.Stack("Buttons");
+  const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary).Width(170);
   PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive);
+  upgrade.Object().Ui()->EditStyle().size.x = 170;
   return row.Add<HeroPartsItemSlotUI>(
       View{*row, icon, *iconFrame, lock, mark, name, attributes, *make, LabelOf(*make), upgrade, effect});
 }

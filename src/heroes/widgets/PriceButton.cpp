@@ -16,10 +16,10 @@ void SetPrice(PriceUnitButton& button, PossessionType unit, int price, bool allo
 
 std::string_view CurrencyIcon(PossessionType unit) {
   switch (unit) {
-    case PossessionType::Gold: return "sprites/lobby/currency/gold";
-    case PossessionType::Jewel: return "sprites/lobby/currency/jewel";
-    case PossessionType::HeroMedal: return "sprites/lobby/currency/medal";
-    case PossessionType::TimePiece: return "sprites/lobby/currency/timepiece";
+    case PossessionType::Gold: return "sprites/possession/gold";
+    case PossessionType::Jewel: return "sprites/possession/jewel";
+    case PossessionType::HeroMedal: return "sprites/possession/heromedal";
+    case PossessionType::TimePiece: return "sprites/possession/timepiece";
     default: return "";
   }
 }
