@@ -43,7 +43,7 @@ std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprit
 
 std::string DropSprite(const FightDropItemInfo& item) {
   std::string path;
-  if (item.TypeId == RewardItemType::SoulStone) path = FormatText("sprites/heroes/soul/{0}", item.TypeDefID);
+  if (item.TypeId == RewardItemType::SoulStone) path = FormatText("sprites/hero/hero{0:000}s", item.TypeDefID);
   if (item.TypeId == RewardItemType::PartsConsumItem)
     path = FormatText("sprites/consum_items/{0:00000}", item.TypeDefID);
   return Engine::Current().Service<SpriteLibrary>().Exists(path) ? path : "fight/fx/item";

@@ -36,7 +36,7 @@ void FightSkillButtonControl::Init(HeroCharLogic* hero) {
   hero_ = hero;
   spinRequested_ = false;
   const FightSkillEntry* skill = Skill();
-  const std::string icon = skill ? FormatText("sprites/skills/{0}", skill->UniqNumber) : std::string();
+  const std::string icon = skill ? FormatText("sprites/skill/{0:000}", skill->UniqNumber) : std::string();
   view_.icon.SetSprite(Engine::Current().Service<SpriteLibrary>().Exists(icon) ? icon : "sprites/ui/icon/star");
   view_.icon.SetGrey(true);
   view_.readyFx.Object().SetActive(false);
