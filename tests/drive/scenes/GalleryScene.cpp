@@ -1,6 +1,7 @@
 #include "tests/drive/scenes/GalleryScene.h"
 
 #include "engine/base/TextFormat.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -39,6 +40,30 @@ void BuildGalleryControls(Box parent, Label& status) {
   });
   slider->SetValue(7);
   card.Input("Name", "Your name")->onEndEdit.Add([&status](const std::string& name) { status.SetText(name); });
+}
+
+// The four heroes' rigs, idling; Attack makes them strike, and the hit event reaches the status line.
+void BuildGalleryHeroes(Box parent, Label& status) {
+  constexpr int kHeroes = 4;
+  constexpr float kRigScale = 0.7f;
+  const Box card = parent.Panel("Heroes", PanelStyle::Card).AsRow().Height(230);
+  std::vector<RigGraphic*> rigs;
+  for (int hero = 1; hero <= kHeroes; ++hero) {
+    RigGraphic& rig = card.Stack(FormatText("Hero{0}", hero)).Grow().Tall().Add<RigGraphic>();
+    rig.Load(FormatText("fight/heroes/{0:000}", hero), "idle");
+    // One scale for all, so that they stand at their true heights.
+    rig.scale = kRigScale;
+    rig.origin = {0.5f, 0.95f};
+    rig.Player().OnEvent.Subscribe(
+        &rig, [&status](std::string_view event) { status.SetText(FormatText("Event {0}", event)); });
+    rigs.push_back(&rig);
+  }
+  card.Button("Attack", "Attack", ButtonStyle::Secondary).Width(150)->action = [rigs] {
+    for (RigGraphic* rig : rigs) {
+      rig->Player().Play("attack");
+      rig->Player().Queue("idle", true);
+    }
+  };
 }
 
 void BuildGalleryList(Box parent, Label& status) {
@@ -82,6 +107,7 @@ void BuildGalleryScene(SceneObject& root) {
   buttons.Button("Locked", "Locked")->SetInteractable(false);
 
   BuildGalleryControls(page, status);
+  BuildGalleryHeroes(page, status);
   BuildGalleryList(page, status);
 }
 
