@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/SceneLogic.h"
@@ -73,7 +74,7 @@ void PopupTryNetworkConnect::Answer(bool retry) {
   const auto callback = std::move(callback_);
   Close();
   if (callback) callback(retry);
-  if (!retry) Engine::Current().RequestQuit();
+  if (!retry) AppContext::ExecuteApplicationQuit();
 }
 
 void PopupTryNetworkConnect::Close() {
