@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fight/slot/FightNineStoneLogic.h"
+#include "fight/slot/InputLogic.h"
 #include "fight/slot/NormalSlotmachineLogic.h"
 #include "fight/slot/SkillSlotmachineLogic.h"
 
@@ -93,6 +94,18 @@ TEST(SlotmachineTest, SkillGrids) {
   logic.SetData({});
   EXPECT_EQ(logic.FindResults(), 0);
   EXPECT_EQ(logic.KingCount(), 0);
+}
+
+TEST(SlotmachineTest, BettingScalesTheGridScoreRoundingHalvesToEven) {
+  struct Case {
+    int score;
+    int level;
+    float weight;
+    uint64_t result;
+  };
+  const Case cases[] = {{5, 1, 0.5f, 5}, {5, 3, 0.5f, 10}, {2, 2, 0.25f, 2}, {6, 2, 0.25f, 8}, {0, 4, 1, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ApplyBetting(c.score, c.level, c.weight), c.result) << c.score << " " << c.level;
 }
 
 }  // namespace
