@@ -2,6 +2,10 @@
 #include <set>
 
 #include "config/GameConfigLoader.h"
+#include "config/GameData.h"
+#include "config/Records.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
 #include "config/dungeons/GoldDungeonRoll.h"
 #include "frame/json/JsonReader.h"
 #include "tests/config/ConfigFixture.h"
@@ -214,6 +218,25 @@ TEST_F(ShippedConfigTest, ChestsShopAndRewards) {
   for (const auto& row : data.TemplarsConfigsMgr().LevelUpConfigs) EXPECT_TRUE(data.GetTemplarsConfig(row.UniqNumber));
   for (const auto& row : data.TemplarsConfigsMgr().AbilitiesConfigs)
     EXPECT_TRUE(data.GetTemplarsConfig(row.UniqNumber));
+}
+
+// Every name, description and skill text that the records look up is in the shipped translation files.
+TEST(ShippedTextsTest, EveryKeyThatTheRecordsReadHasAText) {
+  Engine engine;
+  ForgetMissing();
+  std::vector<std::string> missing;
+  struct Owner : Tracked {} owner;
+  OnMissing().Subscribe(&owner, [&](std::string_view kind, std::string_view name) {
+    missing.push_back(std::string(kind) + " " + std::string(name));
+  });
+  GameData& data = engine.SceneRoot().CreateChild("GameData").Add<GameData>();
+  ASSERT_TRUE(data.LoadGameData()) << data.LoadingError();
+  data.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    hero.ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
+      Translations::Instance().GetTextValuef("hero/skill/fmt/{0}", skill.UniqNumber);
+    });
+  });
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace morvane
