@@ -60,7 +60,12 @@ void WireServices(AppServiceFactory& services) {
   services.loadTranslations = [](AppContextBehaviour& gameData) {
     static_cast<GameData&>(gameData).LoadTranslations();
   };
-  services.loadGameConfig = [](AppContextBehaviour& gameData) { static_cast<GameData&>(gameData).LoadGameData(); };
+  // A document that does not load keeps the start from going on, and says why.
+  services.loadGameConfig = [](AppContextBehaviour& gameData) {
+    GameData& data = static_cast<GameData&>(gameData);
+    if (data.LoadGameData()) return;
+    if (AppContext* context = AppContext::Get()) context->SetFirstInitializeError(data.LoadingError());
+  };
   services.Provide(AppService::NetLogic, "NetClientLogic", [](SceneObject& object) -> AppContextBehaviour& {
     NetClientLogic& net = object.Add<NetClientLogic>();
     net.SetHooks(NetClientWiring());

@@ -4,9 +4,9 @@
 #include "config/GameConfigLoader.h"
 #include "config/GameData.h"
 #include "config/Records.h"
+#include "config/dungeons/GoldDungeonRoll.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
-#include "config/dungeons/GoldDungeonRoll.h"
 #include "frame/json/JsonReader.h"
 #include "tests/config/ConfigFixture.h"
 
@@ -225,7 +225,8 @@ TEST(ShippedTextsTest, EveryKeyThatTheRecordsReadHasAText) {
   Engine engine;
   ForgetMissing();
   std::vector<std::string> missing;
-  struct Owner : Tracked {} owner;
+  struct Owner : Tracked {
+  } owner;
   OnMissing().Subscribe(&owner, [&](std::string_view kind, std::string_view name) {
     missing.push_back(std::string(kind) + " " + std::string(name));
   });

@@ -62,7 +62,7 @@ Routine StartScene::StartRoutine() {
     co_await NextFrame{};
   }
   if (const AppContext* context = AppContext::Get(); context && !context->FirstInitializeError().empty()) {
-    SetMessage("GameData LoadingError...");
+    SetMessage("GameData LoadingError... " + context->FirstInitializeError());
     co_return;
   }
   AppContext::Resources();
