@@ -70,5 +70,30 @@ TEST_F(RecordTest, ARowWithAChanceButNoCountDropsNothing) {
   EXPECT_EQ(drops.TryConsumItemDrop(monster), (FightDropItemInfo{RewardItemType::PartsConsumItem, 30, 1}));
 }
 
+TEST_F(RecordTest, JewelsAndTimePiecesComeAtTheirIntervals) {
+  Load(R"('NormalDungeonFightConfig':{'BonusBossJewel':7,'JewelIntervalBegin':10,'JewelIntervalCount':5,
+          'JewelCount':2,'FirstTimePieceDropInterval':30,'TimePieceDropInterval':100,'TimePieceDropCount':3})");
+  FightNormalDungeonDropItemLogic drops(config);
+  drops.InitLogic();
+  FightMonsterCharacterInfo monster, boss;
+  boss.FightCharType = FightCharacterType::BossMonster;
+  std::vector<int> jewelKills, timePieceKills;
+  int timePieces = 0;
+  for (int kill = 1; kill <= 200; ++kill) {
+    drops.UpdateMonsterKillCount();
+    if (drops.TryJewelDrop(kill == 50 ? boss : monster) > 0) jewelKills.push_back(kill);
+    if (const int pieces = drops.TryTimePieceDrop(); pieces > 0) {
+      timePieceKills.push_back(kill);
+      timePieces += pieces;
+    }
+  }
+  // Every fifth kill from the tenth on, and the boss.
+  EXPECT_EQ(jewelKills, (std::vector{14,  19,  24,  29,  34,  39,  44,  49,  50,  54,  59,  64,  69,
+                                     74,  79,  84,  89,  94,  99,  104, 109, 114, 119, 124, 129, 134,
+                                     139, 144, 149, 154, 159, 164, 169, 174, 179, 184, 189, 194, 199}));
+  EXPECT_EQ(timePieceKills, (std::vector{30, 100, 200}));
+  EXPECT_EQ(timePieces, 1 + 3 + 3);
+}
+
 }  // namespace
 }  // namespace morvane
