@@ -95,5 +95,20 @@ TEST_F(RecordTest, JewelsAndTimePiecesComeAtTheirIntervals) {
   EXPECT_EQ(timePieces, 1 + 3 + 3);
 }
 
+TEST_F(RecordTest, DropsOfOneItemAddUpAndKindsNoFightYieldsAreIgnored) {
+  FightData record(player);
+  record.Init(false, 0);
+  EXPECT_TRUE(record.BuildDropItem().empty());
+  record.AddDropItem({RewardItemType::SoulStone, 2, 3});
+  record.AddDropItem({RewardItemType::PartsConsumItem, 30, 1});
+  record.AddDropItem({RewardItemType::SoulStone, 2, 4});
+  record.AddDropItem({RewardItemType::PartsBuildBuffItem, 5, 1});
+  record.AddDropItem({RewardItemType::NineStoneItem, 9, 1});
+  EXPECT_THAT(record.DropItems(), testing::ElementsAre(FightDropItemInfo{RewardItemType::SoulStone, 2, 7},
+                                                       FightDropItemInfo{RewardItemType::PartsConsumItem, 30, 1}));
+  EXPECT_EQ(record.GetPossessionOf(PossessionType(7), FightData::CurrentFight), 0);
+  EXPECT_EQ(record.GetPossessionOf(PossessionType(-1), FightData::CurrentFight), 0);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -107,5 +107,25 @@ TEST_F(ShippedContentTest, EveryHeroCanGrowToTheLastStage) {
   }
 }
 
+TEST_F(ShippedContentTest, SpinsComeBackOneEveryTwentySecondsUpToTheMaximum) {
+  NormalFight fight(player.Services());
+  HeadlessRunner runner(fight);
+  ASSERT_TRUE(fight.Prepare(kFirstHero));
+  runner.Start();
+  FightSceneInputLogicContext& spins = fight.InputLogicContext();
+  const int maximum = fight.Runner().MaxSpinCount();
+  ASSERT_EQ(spins.GetSpinCount(), maximum);
+  int recharged = 0;
+  spins.OnUpdateSpinCount.Subscribe(&runner, [&] { ++recharged; });
+  for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(spins.OnStartSpin(1, false).IsValid());
+  EXPECT_EQ(spins.GetSpinCount(), maximum - 3);
+  spins.Update(45);  // Two spins, and 5 s towards the third.
+  EXPECT_EQ(spins.GetSpinCount(), maximum - 1);
+  EXPECT_EQ(recharged, 2);
+  EXPECT_FLOAT_EQ(spins.SpinRechargeTimeLeft(), 15);
+  spins.Update(40);
+  EXPECT_EQ(spins.GetSpinCount(), maximum);
+}
+
 }  // namespace
 }  // namespace morvane
