@@ -299,5 +299,20 @@ TEST_F(PlayerRecordsTest, TheLocalFileKeepsOnlyTheAccountAndTheGoldSlots) {
   EXPECT_EQ(read->GoldDungeonSlot.at(0).FightHeroIDs, (std::vector<int>{1, 3}));
 }
 
+// Past its last level an achievement has no goal, so it is never completed again and keeps no badge on.
+TEST_F(PlayerRecordsTest, AnAchievementPastItsLastLevelOffersNothing) {
+  ASSERT_TRUE(Login());
+  UserAchievementsData* record = nullptr;
+  Db().Achievements().Achievements.ForEach([&](UserAchievementsData& a) {
+    if (!record && a.Config()) record = &a;
+  });
+  ASSERT_NE(record, nullptr);
+  record->AchievePoint = 1'000'000;
+  EXPECT_TRUE(record->IsClaimable());
+  record->Level = record->Config()->NumGoals();
+  EXPECT_FALSE(record->IsCurrentLevelCompleted());
+  EXPECT_FALSE(record->IsClaimable());
+}
+
 }  // namespace
 }  // namespace morvane
