@@ -8,6 +8,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/scene/SceneLogic.h"
 #include "lobby/MainScene.h"
+#include "lobby/services/AchievementsLogic.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -25,7 +26,9 @@ std::optional<FightServices> NetDungeonHost::StartNormalDungeon() {
   net->OnStartupFightScene(DungeonIds::NormalDungeon);
   net->OnEnterFightScene(DungeonIds::NormalDungeon);
   player_ = std::make_unique<NetFightPlayer>(*net, data->GameOption().EnableAutoSpin);
-  return FightServices{*data, *player_, noAchievements_};
+  AchievementsLogic* achievements = AppContext::Achievements();
+  if (achievements) achievements->OnEnterFightScene(DungeonIds::NormalDungeon);
+  return FightServices{*data, *player_, achievements ? *achievements : noAchievements_};
 }
 
 int NetDungeonHost::MainHeroId() const {
@@ -75,6 +78,8 @@ void NetDungeonHost::OnExitFightScene() {
     net->OnCleanupFightScene(DungeonIds::NormalDungeon);
     net->OnExitFightScene();
   }
+  // The progress of the fight goes to the server now.
+  if (AchievementsLogic* achievements = AppContext::Achievements()) achievements->OnExitFightScene();
   MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::NumValues);
 }
 

@@ -28,6 +28,7 @@ class NetDungeonHost final : public IDungeonHost {
 
  private:
   std::unique_ptr<NetFightPlayer> player_;
+  // Stands in while the achievements service is missing.
   IFightAchievements noAchievements_;
   // The token of the run whose result was sent, which a multiply refers to.
   std::string runSignin_;

@@ -6,8 +6,10 @@
 
 #include "config/GameData.h"
 #include "engine/scene/Engine.h"
+#include "fight/character/CharLogic.h"
 #include "fight/slot/FightNineStoneLogic.h"
 #include "fight/slot/NormalSlotmachineLogic.h"
+#include "fight/stats/FightMonsterCharacterInfo.h"
 #include "lobby/services/Notification.h"
 #include "net/player/AchievementRecords.h"
 #include "net/wire/ProgressData.h"
@@ -39,7 +41,9 @@ class AchievementsTest : public testing::Test {
          'RewardDefId':[0,0]},
         {'Id':2,'Condition':'GoldsCollected','Goals':[100,200,1000],'Reward':['Gold','Gold','Gold'],
          'RewardCount':[1,1,1],'RewardDefId':[0,0,0]},
-        {'Id':3,'Condition':'DragonLine','Goals':[1]},{'Id':4,'Condition':'6Lines','Goals':[1]}])")))
+        {'Id':3,'Condition':'DragonLine','Goals':[1]},{'Id':4,'Condition':'6Lines','Goals':[1]},
+        {'Id':5,'Condition':'KillCount','Goals':[100]},{'Id':6,'Condition':'NormalDgBossKillCount','Goals':[100]},
+        {'Id':7,'Condition':'BossDgBossKillCount','Goals':[100]}])")))
         << data.LoadingError();
     logic.List.BuildIndex();
     logic.OnStartup();
@@ -122,6 +126,37 @@ TEST_F(AchievementsTest, NothingCountsAfterARestart) {
   logic.OnAddPossessionsGroup(PossessionType::Gold, 500);
   EXPECT_EQ(Record(2).AchievePoint, 0);
   EXPECT_TRUE(logic.Sent.empty());
+}
+
+TEST_F(AchievementsTest, OnlyABossCountsAsABossAndOnlyTheNormalDungeonCountsKills) {
+  FightMonsterCharacterInfo small, boss;
+  small.Id = boss.Id = 1;
+  small.HP = small.MaxHP = boss.HP = boss.MaxHP = 10;
+  small.FightCharType = FightCharacterType::SmallBossMonster;
+  boss.FightCharType = FightCharacterType::BossMonster;
+  struct Nobody final : ICharLogicListener {
+    void OnCharStateChanged(CharLogic&, CharState) override {}
+    void OnCharHpChanged(CharLogic&, int64_t) override {}
+    void OnPrepareAttack(CharLogic&, CharLogic*) override {}
+    void OnAttack(CharLogic&, CharLogic&, const AttackInfo&) override {}
+    void OnActionSpeedChanged(CharLogic&) override {}
+    bool CanAttack(const CharLogic&, CharState) const override { return false; }
+    CharLogic* FindAttackTarget(const CharLogic&) const override { return nullptr; }
+    const Const_Values& Limits() const override { return limits; }
+    Const_Values limits;
+  } nobody;
+  CharLogic smallBoss(nobody), realBoss(nobody);
+  smallBoss.InitCharLogic(false, 1, small);
+  realBoss.InitCharLogic(false, 2, boss);
+
+  logic.OnEnterFightScene(DungeonIds::NormalDungeon);
+  logic.OnMonsterDead(DungeonIds::NormalDungeon, smallBoss);
+  logic.OnMonsterDead(DungeonIds::NormalDungeon, realBoss);
+  logic.OnMonsterDead(DungeonIds::BossDungeon, realBoss);
+  logic.OnBossMonsterKill(DungeonIds::BossDungeon, true);
+  EXPECT_EQ(Record(5).AchievePoint, 2);
+  EXPECT_EQ(Record(6).AchievePoint, 1);
+  EXPECT_EQ(Record(7).AchievePoint, 1);
 }
 
 }  // namespace
