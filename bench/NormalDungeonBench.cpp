@@ -1,0 +1,121 @@
+// The normal dungeon as it is played, headless at 720×1280 on this machine's renderer: a grown hero on auto spin,
+// with the reels, numbers, coins and effects of a busy fight. It reports, for a frame, the 99th percentile of
+// updating and batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole
+// frame including the renderer's work (within 16 ms), the resident memory at the end (at most 300 MB) and how long
+// the first frame took from the start of the application. A picture is rasterised and handed to the renderer in the
+// first frame that shows it, so the frames in which new monsters or a new realm appear are the slow ones.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "dungeon/DungeonHost.h"
+#include "dungeon/normal/NormalDungeonScene.h"
+#include "engine/gfx/Painter.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "fight/record/FightData.h"
+#include "frame/scene/FrameWiring.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWarmUpFrames = 240;
+constexpr int kHeroLevel = 60;
+
+// A grown hero, and a server that accepts everything at once.
+class BenchHost final : public IDungeonHost {
+ public:
+  BenchHost() : player_(ShippedConfig()) {
+    player_.GrowEvenly(1, kHeroLevel);
+    player_.AutoSpin = true;
+  }
+  std::optional<FightServices> StartNormalDungeon() override { return player_.Services(); }
+  int MainHeroId() const override { return 1; }
+  void SendNormalDungeonResult(const FightData&, std::function<void(bool)> done) override { done(true); }
+  int TemplarCoins() const override { return 0; }
+  int TemplarsMultiplePrice() const override { return 0; }
+  void MultiplyTemplarsPoint(int, bool, std::function<void(bool)> done) override { done(true); }
+  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override { done(false); }
+  void SwitchFightUsingItem(int, bool, std::function<void(bool)> done) override { done(false); }
+  void OnExitFightScene() override {}
+
+ private:
+  SimulatedPlayer player_;
+};
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct DungeonFrame {
+  Clock::time_point started = Clock::now();
+  Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Engine engine;
+  Painter& painter = engine.Service<Painter>();
+  double firstFrameSeconds = 0;
+
+  DungeonFrame() {
+    UiSystem::Current().SetScreenSize(kReferenceSize);
+    engine.Provide<IDungeonHost>(std::make_unique<BenchHost>());
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+    engine.LoadScene(NormalDungeonScene::kSceneName);
+    Frame();
+    window.Present();
+    firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+  }
+
+  // Gives the time of updating and batching.
+  double Frame() {
+    const Clock::time_point start = Clock::now();
+    engine.Step(kFrame);
+    painter.BeginFrame(kReferenceSize, 1, Color::Black());
+    UiSystem::Current().Draw(painter);
+    const double own = std::chrono::duration<double>(Clock::now() - start).count();
+    painter.EndFrame();
+    return own;
+  }
+};
+
+void NormalDungeonFrame(benchmark::State& state) {
+  DungeonFrame dungeon;
+  std::vector<double> own;
+  std::vector<double> whole;
+  int mostDrawCalls = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    own.push_back(dungeon.Frame());
+    dungeon.window.Present();
+    whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
+  }
+  state.counters["update_and_batch_p50_ms"] = Percentile(own, 0.5) * 1000;
+  state.counters["update_and_batch_p99_ms"] = Percentile(own, 0.99) * 1000;
+  state.counters["frame_p50_ms"] = Percentile(whole, 0.5) * 1000;
+  state.counters["frame_p99_ms"] = Percentile(whole, 0.99) * 1000;
+  state.counters["draw_calls_most"] = mostDrawCalls;
+  state.counters["resident_mb"] = ResidentMegabytes();
+  state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
+}
+BENCHMARK(NormalDungeonFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace morvane
