@@ -6,6 +6,7 @@
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/HitFx.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Tween.h"
@@ -45,8 +46,11 @@ void FightView::Init(FightViewLogic& logic) {
     if (previous == CharState::Prepar) return CreateCharacter(character);
     if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharStateChanged();
   });
-  logic.onCharAttack.Subscribe(this, [this](CharLogic&, CharLogic& victim, const AttackInfo& attack) {
-    if (FightCharControl* control = CharacterOf(victim.CharId())) control->OnCharAttackBy(attack);
+  logic.onCharAttack.Subscribe(this, [this](CharLogic& attacker, CharLogic& victim, const AttackInfo& attack) {
+    FightCharControl* control = CharacterOf(victim.CharId());
+    if (!control) return;
+    control->OnCharAttackBy(attack);
+    if (attack.FinalAp > 0) PlayHit(*control, attacker.IsPlayer(), attack.IsCritical);
   });
   logic.onCharHpChanged.Subscribe(this, [this](CharLogic& character, int64_t delta) {
     if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharHpChanged(delta);
@@ -200,6 +204,22 @@ void FightView::ShowDodge(const FightCharControl& victim) {
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
   ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, 32);
+}
+
+void FightView::PlayHit(const FightCharControl& victim, bool byHero, bool critical) {
+  HitFx* fx = nullptr;
+  for (const Handle<HitFx>& pooled : hitPool_) {
+    if (pooled && !pooled->Object().IsActive()) fx = pooled.Get();
+  }
+  if (!fx) {
+    fx = &view_.field.CreateChild("Hit").Add<HitFx>();
+    hitPool_.emplace_back(*fx);
+  }
+  Random& random = Random::Cosmetic();
+  const Vec2 at = victim.BodyPosition() + Vec2{random.Range(-0.15f, 0.15f), random.Range(-0.1f, 0.25f)};
+  // The hero's blows leave a slash, the monsters' a spark.
+  const std::string_view sprite = byHero ? "fight/fx/slash" : "fight/fx/hit";
+  fx->Play(sprite, at, critical ? 1.6f : 1.0f, byHero ? random.Range(-40.0f, 20.0f) : random.Range(0.0f, 90.0f));
 }
 
 void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size) {

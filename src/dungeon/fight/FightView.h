@@ -16,6 +16,7 @@ namespace morvane {
 class CharLogic;
 class CharStatusUI;
 class FightCharControl;
+class HitFx;
 class WorldSprite;
 
 class FightView final : public Component, public IFightView {
@@ -70,6 +71,7 @@ class FightView final : public Component, public IFightView {
 
   void CreateCharacter(CharLogic& logic);
   void ShowNumber(Vec2 world, std::string text, Color color, float size);
+  void PlayHit(const FightCharControl& victim, bool byHero, bool critical);
   Routine FloatNumber(Handle<SceneObject> number, Vec2 from);
   void PlaceCamera(bool snap);
 
@@ -80,6 +82,7 @@ class FightView final : public Component, public IFightView {
   std::map<int, Handle<FightCharControl>> characters_;
   std::multimap<int, Handle<FightCharControl>> pool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
+  std::vector<Handle<HitFx>> hitPool_;
   int background_ = 0;
   bool paused_ = false;
 };
