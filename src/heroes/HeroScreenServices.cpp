@@ -1,12 +1,18 @@
 #include "heroes/HeroScreenServices.h"
 
 #include "config/GameData.h"
+#include "engine/scene/Engine.h"
 #include "frame/context/AppContext.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
 
-NetClientLogic* Net() { return AppContext::NetLogic<NetClientLogic>(); }
+NetClientLogic* Net() {
+  if (const auto* sources = Engine::Current().FindService<HeroScreenSources>(); sources && sources->net) {
+    return sources->net.Get();
+  }
+  return AppContext::NetLogic<NetClientLogic>();
+}
 GameData* Data() {
   if (GameData* data = GameData::Current()) return data;
   return AppContext::Get() ? AppContext::GameConfigData<GameData>() : nullptr;

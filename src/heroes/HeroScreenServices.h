@@ -3,11 +3,17 @@
 #pragma once
 
 #include "config/enums/Enums.h"
+#include "engine/base/Tracked.h"
 
 namespace morvane {
 
 class GameData;
 class NetClientLogic;
+
+// A network client that stands in for the application context's, as in a test. Provided as an engine service.
+struct HeroScreenSources {
+  Handle<NetClientLogic> net;
+};
 
 NetClientLogic* Net();
 GameData* Data();

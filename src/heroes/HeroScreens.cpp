@@ -1,6 +1,7 @@
 #include "heroes/HeroScreens.h"
 
 #include "engine/scene/Engine.h"
+#include "heroes/gacha/GachaPoolPopups.h"
 #include "heroes/hero/HeroConsumItemDialog.h"
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/hero/HeroPageUi.h"
@@ -34,6 +35,8 @@ void RegisterHeroScreens(Engine& engine) {
   HeroConsumItemDialog::RegisterTemplate(engine);
   RelicLevelUpView::RegisterTemplate(engine);
   OtherUserInfoDialog::RegisterTemplate(engine);
+  RelicGachaItemPopupDialog::RegisterTemplate(engine);
+  NineStoneGachaItemPopupDialog::RegisterTemplate(engine);
   TemplarsDetailDialog::RegisterTemplate(engine);
   pages.showOtherPlayer = [](const NetFightOtherUserInfo& info) { OtherUserInfoDialog::Open(info); };
 }

@@ -1,5 +1,8 @@
 #include "heroes/widgets/PriceButton.h"
 
+#include "heroes/HeroScreenServices.h"
+#include "net/client/NetClientLogic.h"
+
 namespace morvane {
 
 PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, ButtonStyle style) {
@@ -10,6 +13,7 @@ PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, But
 }
 
 void SetPrice(PriceUnitButton& button, PossessionType unit, int price, bool allowed) {
+  if (NetClientLogic* net = Net()) button.SetPossessionContext(net);
   button.ExtraCanBuyFunc = [allowed] { return allowed; };
   button.SetPriceInfo(unit, price);
 }

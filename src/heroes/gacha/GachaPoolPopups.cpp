@@ -1,0 +1,130 @@
+#include "heroes/gacha/GachaPoolPopups.h"
+
+#include "config/GameData.h"
+#include "config/items/GachaConfigs.h"
+#include "config/items/NineStoneConfigs.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/HeroScreenServices.h"
+#include "heroes/model/ItemSprites.h"
+#include "heroes/relic/RelicDetailInfoDialog.h"
+#include "heroes/stone/NineStoneDetailDialog.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kEntrySize = 124;
+
+Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(640).Height(1000).AnchorY(0.5f);
+  window.Text("Title", Tr(title), TextRole::Title);
+  return window;
+}
+
+ButtonControl& Entry(std::vector<ButtonControl*>& entries, Box grid, size_t index) {
+  while (entries.size() <= index) {
+    const Box entry = grid.Stack(FormatText("Item{0}", entries.size())).Size(kEntrySize, kEntrySize);
+    entry.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
+    entry.Icon("Icon", "", kEntrySize - 24).Anchor(0.5f, 0.5f);
+    entries.push_back(&entry.Tappable());
+  }
+  ButtonControl& entry = *entries[index];
+  entry.Object().SetActive(true);
+  return entry;
+}
+
+SceneObject& BuildRelicPool(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(RelicGachaItemPopupDialog::kName).BlockTouches();
+  const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/relic pool");
+  const Box jewel = window.Text("JewelGachaDesc", Tr("main/page/gacha/relic pool jewel"), TextRole::Caption).Wrap();
+  const Box gold = window.Text("GoldGachaDesc", Tr("main/page/gacha/relic pool gold"), TextRole::Caption).Wrap();
+  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemView")).AsGrid(kColumns).Gap(8);
+  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  dialog.Add<RelicGachaItemPopupDialog>(RelicGachaItemPopupDialog::View{items, jewel.Object(), gold.Object(), *close});
+  return dialog.Object();
+}
+
+SceneObject& BuildStonePool(SceneObject& parent) {
+  const Box dialog = Box(parent).Stack(NineStoneGachaItemPopupDialog::kName).BlockTouches();
+  const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/stone pool");
+  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(8);
+  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  dialog.Add<NineStoneGachaItemPopupDialog>(NineStoneGachaItemPopupDialog::View{items, *close});
+  return dialog.Object();
+}
+
+}  // namespace
+
+void RelicGachaItemPopupDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicPool); }
+
+void RelicGachaItemPopupDialog::Open(bool isJewelGacha) {
+  DialogUISystem::Instance().OpenDialogWithTemplate<RelicGachaItemPopupDialog>(
+      kTemplate, kName, [isJewelGacha](RelicGachaItemPopupDialog& dialog) { dialog.Init(isJewelGacha); });
+}
+
+void RelicGachaItemPopupDialog::OnCreate() {
+  view_.close.action = [this] { CloseDialog(); };
+}
+
+void RelicGachaItemPopupDialog::OnWillOpen() {
+  for (ButtonControl* entry : entries_) entry->Object().SetActive(false);
+  const GameData* data = Data();
+  if (!data) return;
+  const std::vector<int>& pool =
+      jewel_ ? data->RelicGachaConfigs().JewelGachaItemRange() : data->RelicGachaConfigs().GoldGachaItemRange();
+  for (size_t i = 0; i < pool.size(); ++i) {
+    ButtonControl& entry = Entry(entries_, view_.items, i);
+    const int item = pool[i];
+    entry.Object().Find("Icon")->Get<Image>()->SetSprite(ItemSprites::Relic(item));
+    entry.action = [item] {
+      const GameData* config = Data();
+      const RelicItemConfig* relic = config ? config->GetRelicItemConfig(item) : nullptr;
+      RelicDetailInfoDialog::Open([relic](RelicDetailInfoDialog& dialog) {
+        dialog.InitItem(relic, nullptr, RelicDetailInfoDialog::DisplayType::ShopGacha);
+      });
+    };
+  }
+  view_.jewelDesc.SetActive(jewel_);
+  view_.goldDesc.SetActive(!jewel_);
+}
+
+int RelicGachaItemPopupDialog::ShownItems() const {
+  int shown = 0;
+  for (const ButtonControl* entry : entries_) shown += entry->Object().IsActive() ? 1 : 0;
+  return shown;
+}
+
+void NineStoneGachaItemPopupDialog::RegisterTemplate(Engine& engine) {
+  engine.RegisterTemplate(kTemplate, BuildStonePool);
+}
+
+void NineStoneGachaItemPopupDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
+
+void NineStoneGachaItemPopupDialog::OnCreate() {
+  view_.close.action = [this] { CloseDialog(); };
+}
+
+void NineStoneGachaItemPopupDialog::OnWillOpen() {
+  const GameData* data = Data();
+  size_t shown = 0;
+  if (data) {
+    data->ForEachNineStoneItemConfig([&](const NineStoneItemConfig& stone) {
+      ButtonControl& entry = Entry(entries_, view_.items, shown++);
+      entry.Object().Find("Icon")->Get<Image>()->SetSprite(ItemSprites::NineStone(stone.ItemNumber));
+      entry.Object().Find("Frame")->Get<Image>()->SetSprite(ItemSprites::StoneGradeFrame(stone.BeginGradeLevel));
+      const NineStoneItemConfig* config = &stone;
+      entry.action = [config] {
+        NineStoneDetailDialog::Open(
+            [config](NineStoneDetailDialog& dialog) { dialog.InitItem(config, StoneDisplayType::ShopGacha); });
+      };
+    });
+  }
+  for (size_t i = shown; i < entries_.size(); ++i) entries_[i]->Object().SetActive(false);
+}
+
+}  // namespace morvane
