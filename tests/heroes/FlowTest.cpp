@@ -97,7 +97,8 @@ TEST_F(FlowTest, ARefusedLevelUpChangesNothing) {
 
 // The held part at its top level offers the next one; the rest of the chain waits.
 TEST_F(FlowTest, TheGearChainFollowsTheHeldPart) {
-  Store().UserHeroes.Add({.HeroUniqNumber = 1, .HeroLevel = 5, .SoulStone = 0})
+  Store()
+      .UserHeroes.Add({.HeroUniqNumber = 1, .HeroLevel = 5, .SoulStone = 0})
       .InsertPartsItem({.PartsID = HeroPartsIDs::Weapon, .ItemNumber = 1101, .Level = 5});
   ASSERT_TRUE(Login());
   HeroOverlayDialog& overlay = OpenHero(1);
