@@ -3,6 +3,7 @@
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/pages/FightGuidePageUI.h"
@@ -164,7 +165,7 @@ Box PageFrame(Box pages, std::string name, std::string_view title) {
   return page;
 }
 
-FightSceneTabs& BuildFightPages(Box field, Box tabRow) {
+FightSceneTabs& BuildFightPages(Box field, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable.
   const Box container = field.Stack("FightPages").Margin(0, kHudHeight, 0, 0).BlockTouches();
   container.Solid("Shade", theme::kShade);
@@ -212,6 +213,7 @@ FightSceneTabs& BuildFightPages(Box field, Box tabRow) {
        {"InventoryTab", "sprites/fight_usingitem/60003"},
        {"GuideTab", "sprites/ui/icon/help"}}};
   for (size_t i = 0; i < kTabs.size(); ++i) tabs[i] = &*tabRow.IconButton(kTabs[i].first, kTabs[i].second);
+  inventoryTab = &tabs[static_cast<size_t>(FightSceneTabs::Page::Inventory)]->Object().GetOrAdd<UiRect>();
   FightSceneTabs& fightTabs =
       container.Add<FightSceneTabs>(FightSceneTabs::View{tabs, {&shopPage, &bagPage, &guidePage}, container});
   window.Object().Find("Close")->Get<ButtonControl>()->action = [&fightTabs] { fightTabs.CloseUIs(); };
@@ -253,7 +255,8 @@ void BuildNormalDungeonScene(SceneObject& root) {
   tabRow.Spacer();
 
   BossWarningUI& warning = BuildBossWarning(field);
-  FightSceneTabs& tabs = BuildFightPages(field, tabRow);
+  UiRect* inventoryTab = nullptr;
+  FightSceneTabs& tabs = BuildFightPages(field, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
@@ -305,7 +308,8 @@ void BuildNormalDungeonScene(SceneObject& root) {
       .score = scorePanel,
       .pause = pause,
       .bossWarning = warning,
-      .flyLayer = fly.Ui(),
+      .flyIn = fly.Add<FlyInRewards>(fly.Ui()),
+      .dropTarget = *inventoryTab,
       .goldTarget = gold.Ui(),
       .jewelTarget = jewel.Ui(),
       .tabs = tabs,

@@ -6,6 +6,7 @@
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -36,8 +37,7 @@ namespace {
 constexpr std::string_view kGoldIcon = "sprites/possession/gold";
 constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
 constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
-constexpr float kIconSize = 44;
-constexpr float kIconStagger = 0.06f;
+constexpr std::string_view kMedalIcon = "sprites/possession/heromedal";
 
 std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
 
@@ -184,19 +184,22 @@ Vec2 NormalDungeonScene::FieldPoint(int charId) const {
   if (const FightCharControl* control = view_->fight.CharacterOf(charId)) {
     return view_->fight.WorldToCanvas(control->HeadPosition());
   }
-  return view_->flyLayer.CanvasCenter();
+  return view_->fight.WorldToCanvas(view_->fight.FieldCamera().Object().WorldPosition());
 }
 
 void NormalDungeonScene::OnGain(const FightGain& gain) {
+  // The icon count is the gain over five, at least one; the fly-in makes one icon of every started ten of it.
   const int icons = std::max(1, gain.Count / kGoldPerIcon);
   const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
+  FlyInRewards& fly = view_->flyIn;
   switch (gain.Type) {
     case PossessionType::Gold:
-      FlyIcons(from, kGoldIcon, icons, 1, view_->goldTarget);
+      fly.FireCoins(from, kGoldIcon, icons, 1, view_->goldTarget);
       AudioFx::Instance()->PlayClip("fx/get_coin", 1);
       break;
-    case PossessionType::Jewel: FlyIcons(from, kJewelIcon, icons, 1.5f, view_->jewelTarget); break;
-    default: FlyIcons(from, kTimePieceIcon, icons, 1, view_->jewelTarget); break;
+    case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, view_->jewelTarget); break;
+    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, view_->counters.medal.Ui()); break;
+    default: fly.FireCoins(from, kTimePieceIcon, icons, 1, view_->jewelTarget); break;
   }
 }
 
@@ -204,34 +207,7 @@ void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharI
   // A drop of a monster already gone is only recorded.
   if (!view_->fight.CharacterOf(fromCharId)) return;
   const float scale = item.TypeId == RewardItemType::SoulStone ? 2.0f : 1.2f;
-  FlyIcons(FieldPoint(fromCharId), DropSprite(item), 1, scale, view_->counters.medal.Ui());
-}
-
-void NormalDungeonScene::FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target) {
-  constexpr int kMostIcons = 12;
-  for (int i = 0; i < std::min(count, kMostIcons); ++i) {
-    const Box icon = Box(view_->flyLayer).Icon("Fly", sprite, kIconSize * scale).Floating().Anchor(0, 0);
-    const Vec2 scatter{Random::Cosmetic().Range(-30.0f, 30.0f), Random::Cosmetic().Range(-30.0f, 10.0f)};
-    icon.Ui().MoveToCanvasPoint(from);
-    StartRoutine(FlyIcon(icon.Object(), from + scatter, target.CanvasCenter(), kIconStagger * static_cast<float>(i)));
-  }
-}
-
-Routine NormalDungeonScene::FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to, float delay) {
-  if (!icon) co_return;
-  const Vec2 start = icon->Ui()->CanvasCenter();
-  co_await Tween::Run(0.2f, Ease::OutQuad, [icon, start, from](float t) {
-    if (icon) icon->Ui()->MoveToCanvasPoint(Lerp(start, from, t));
-  });
-  if (delay > 0) co_await Seconds{delay};
-  co_await Tween::Run(kCoinSeconds, Ease::InQuad, [icon, from, to](float t) {
-    if (!icon) return;
-    // An arc that rises before it falls into the counter.
-    const Vec2 middle = Lerp(from, to, 0.5f) + Vec2{0, -120};
-    icon->Ui()->MoveToCanvasPoint(Lerp(Lerp(from, middle, t), Lerp(middle, to, t), t));
-    icon->scale = Vec2{1, 1} * Lerp(1.0f, 0.7f, t);
-  });
-  if (icon) icon->Destroy();
+  view_->flyIn.FireDropItem(FieldPoint(fromCharId), DropSprite(item), scale, view_->dropTarget);
 }
 
 void NormalDungeonScene::OnMissionCompleted(FightSlotMissions::Mission mission) {

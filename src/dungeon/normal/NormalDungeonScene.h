@@ -22,6 +22,7 @@ class FightInputControlUI;
 class FightIntroFadeProduction;
 class FightSkillButtonControl;
 class FightSceneTabs;
+class FlyInRewards;
 class FightView;
 class IDungeonHost;
 class Image;
@@ -41,7 +42,6 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   static constexpr float kBossSlowScale = 0.3f;
   static constexpr float kBossSlowSeconds = 3;
   static constexpr float kBossWarningSeconds = 4;
-  static constexpr float kCoinSeconds = 0.75f;
   static constexpr int kGoldPerIcon = 5;
 
   struct Counters {
@@ -78,7 +78,8 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
     SlotMachineScoreUI& score;
     ButtonControl& pause;
     BossWarningUI& bossWarning;
-    UiRect& flyLayer;
+    FlyInRewards& flyIn;
+    UiRect& dropTarget;
     UiRect& goldTarget;
     UiRect& jewelTarget;
     FightSceneTabs& tabs;
@@ -132,9 +133,7 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   void OnBackKey();
   void RefreshCounters();
   void RefreshMission();
-  void FlyIcons(Vec2 from, std::string_view sprite, int count, float scale, UiRect& target);
   Vec2 FieldPoint(int charId) const;
-  Routine FlyIcon(Handle<SceneObject> icon, Vec2 from, Vec2 to, float delay);
   Routine BossEntrance();
   Routine EndAfterClear();
 
