@@ -1,5 +1,5 @@
 // Commands that change the network around the game: the device's reachability, a gateway that does not answer, and
-// the local server's operation state and the version that it asks for.
+// the local server's operation state, the version that it asks for, and a path that it refuses with an error status.
 #include "app/Application.h"
 #include "engine/host/Device.h"
 #include "net/transport/NetSettings.h"
@@ -32,7 +32,16 @@ void AddNetCommands(Driver& driver) {
     const std::string& what = args.Word(0);
     if (what == "maintenance") return Game(driver).SetMaintenance(args.Word(1) == "on");
     if (what == "version") return Game(driver).SetRequiredVersion(args.Word(1));
-    throw ScriptFailure("server takes maintenance on|off or version TEXT");
+    if (what == "fail" || what == "heal") {
+      Game(driver);
+      const std::string path = what == "fail" ? args.Word(1) : "";
+      return driver.App().LocalServer()->SetInterceptor(
+          [path](const server::Request& request, server::GameServer& game) -> server::Response {
+            if (!path.empty() && request.Path == path) return {.Status = 500, .Body = "{}"};
+            return game.Handle(request);
+          });
+    }
+    throw ScriptFailure("server takes maintenance on|off, version TEXT, fail PATH or heal");
   });
 }
 

@@ -182,8 +182,19 @@ void ReleaseStartScene::Login() {
   SetMessage(Tr("start/login proc"));
   Net()->TryUserLoginAsync(Bind(this, [this](bool ok) {
     if (ok) return LoadNextScene();
+    // The account exists now, so another try is a login: registering again would make a second account.
+    ShowAccountButtons(Net()->IsNeedRegisterOrFindAccount());
+    SetMessage("");
     SetInteractableLoginButtoun(true);
   }));
+}
+
+void ReleaseStartScene::ShowAccountButtons(bool mustRegister) {
+  for (ButtonControl* button : {&buttons_.GuestLoginBtn, &buttons_.FacebookLoginBtn, &buttons_.GooleLoginBtn}) {
+    button->Object().SetActive(mustRegister);
+  }
+  Views().StartBtn.Object().SetActive(!mustRegister);
+  if (mustRegister) buttons_.LoginBtnGroupView.position = loginBtnGroupViewPos0_;
 }
 
 }  // namespace morvane

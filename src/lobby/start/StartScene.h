@@ -87,6 +87,7 @@ class ReleaseStartScene : public StartScene {
   void OnGuestButton();
   void RegisterAndLogin(LoginProvider kind);
   void Login();
+  void ShowAccountButtons(bool mustRegister);
   void ShowErrorPopup(const std::string& text);
 
   Buttons buttons_;
