@@ -15,6 +15,7 @@
 #include "heroes/HeroScreens.h"
 #include "lobby/MainScene.h"
 #include "lobby/MainSceneLayout.h"
+#include "lobby/achievements/AchievementsScene.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/rewards/AcquireItemWildPopupUI.h"
@@ -110,6 +111,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   lobbyPages.SetPossessions([]() -> IUserPossessionContext* { return AppContext::NetLogic(); });
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
+  engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
   engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);

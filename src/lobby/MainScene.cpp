@@ -8,6 +8,7 @@
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
 #include "frame/ui/popups/MessageBox.h"
+#include "lobby/achievements/AchievementsScene.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/rewards/DailyRewardsPopupDialog.h"
@@ -42,7 +43,7 @@ MainScene* MainScene::Current() { return dynamic_cast<MainScene*>(SceneLogic::Cu
 
 void MainScene::BindButtons() {
   const TopBar& top = view_->topBar;
-  top.achievements.action = [this] { LoadingScene::LoadLevel(this, "Achievements"); };
+  top.achievements.action = [this] { AchievementsScene::Load(this); };
   top.notice.action = [this] { view_->notice.OpenUI(); };
   top.rank.action = [this] { RankScene::Load(this); };
   top.mailBox.action = [] { DialogUISystem::Instance().OpenDialog(MailBoxDialog::kName); };

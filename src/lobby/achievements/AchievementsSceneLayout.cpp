@@ -1,0 +1,53 @@
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/ProgressContorl.h"
+#include "lobby/achievements/AchievementsScene.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kIcon = 96;
+
+AchievementsInfoUI& MakeEntry(Box content, int index) {
+  const Box entry = content.Panel(FormatText("Entry{0:00}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
+  Image& icon = entry.Icon("Icon", "", kIcon);
+  const Box texts = entry.Column("Texts").Grow().Gap(4);
+  Label& title = texts.Text("Title", "", TextRole::Heading).Left().Wrap();
+  Label& description = texts.Text("Description", "", TextRole::Caption).Left().Wrap();
+  const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(26);
+  Label& state = bar.Text("State", "", TextRole::Small);
+  ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), &state);
+  const Box reward = entry.Column("Reward").Width(150).Gap(4);
+  const Box prize = reward.Row("Prize").Justify(0.5f).Gap(4);
+  Image& rewardIcon = prize.Icon("RewardIcon", "", 44);
+  Label& rewardText = prize.Text("RewardText", "", TextRole::Value);
+  ButtonControl& complete = reward.Button("CompleteBtn", Tr("achievement/claim"), ButtonStyle::Positive);
+  const Box done = reward.Stack("AllCompleted").Height(theme::kButtonHeight).Hidden();
+  done.Icon("Mark", "sprites/ui/icon/star", 64).Anchor(0.5f, 0.5f);
+  return entry.Add<AchievementsInfoUI>(
+      AchievementsInfoUI::View{icon, title, description, rewardIcon, rewardText, progress, complete, done.Object()});
+}
+
+}  // namespace
+
+void AchievementsScene::Build(SceneObject& root) {
+  AchievementsScene& scene = root.Add<AchievementsScene>();
+  const Box screen = scene.MainView();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = screen.Column("Page").Padding(theme::kMargin).Gap(theme::kGap);
+  const Box top = page.Row("Top").Gap(theme::kGap);
+  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
+  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("achievement/title"), TextRole::Title);
+  const Box well = page.Panel("Well", PanelStyle::Inset).Grow();
+  const Box content = ContentOf(well.List("List")).Gap(8);
+  ButtonControl& all =
+      page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary).Width(420).AnchorX(0.5f);
+  scene.SetView(View{[content]() -> AchievementsInfoUI& {
+                       return MakeEntry(content, static_cast<int>(content.Object().ChildCount()));
+                     },
+                     all, back});
+}
+
+}  // namespace morvane
