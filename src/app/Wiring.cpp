@@ -16,6 +16,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/MainSceneLayout.h"
 #include "lobby/achievements/AchievementsScene.h"
+#include "lobby/events/EventPopups.h"
 #include "lobby/gameservice/GameCenterLogic.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/rewards/AcquireItemWildPopupUI.h"
@@ -106,6 +107,8 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+  engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
+  engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
   lobbyPages.SetPossessions([]() -> IUserPossessionContext* { return AppContext::NetLogic(); });

@@ -10,9 +10,12 @@
 #include "lobby/CurrencyBar.h"
 #include "lobby/LobbyPageUI.h"
 #include "lobby/MainScene.h"
+#include "lobby/chest/ChestLayout.h"
+#include "lobby/events/EventPopups.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rewards/RewardLayouts.h"
+#include "lobby/services/AlarmIconControl.h"
 
 namespace morvane {
 namespace {
@@ -122,6 +125,16 @@ void BuildMainScene(SceneObject& root) {
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
   BuildTicker(lobby);
+  const Box extras = lobby.Row("Extras").Gap(8).Padding(theme::kMargin, 6);
+  const auto eventButton = [&extras](const char* name, std::string_view icon, EventButtonControl::Kind kind) {
+    const Box button = extras.Stack(name).Size(84, 84).BlockTouches();
+    button.Picture("Face", theme::SpriteOf(ButtonStyle::Secondary));
+    button.Icon("Icon", icon, 64).Anchor(0.5f, 0.5f);
+    const Box badge = button.Badge("Badge");
+    button.Add<EventButtonControl>(kind, &badge.Add<AlarmIconControl>());
+  };
+  eventButton("EventLoginBtn", "sprites/lobby/icon/gift", EventButtonControl::Kind::Login);
+  eventButton("EventQuestBtn", "sprites/lobby/icon/notice", EventButtonControl::Kind::Quest);
 
   const Box area = lobby.Stack("Pages").Grow().Clip();
   const Box strip = area.Stack("Strip");
@@ -134,6 +147,7 @@ void BuildMainScene(SceneObject& root) {
   PagesUI& pages = area.Add<PagesUI>(strip.Object());
   TabUI& tabs = BuildTabs(lobby);
 
+  BuildChestStatus(extras, BuildChestPopup(screen));
   NoticeViewPopup& notice = BuildNotice(screen);
   SceneObject& dialogs = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
   BuildRewardDialogs(DialogUISystem::AddTo(dialogs).Object());

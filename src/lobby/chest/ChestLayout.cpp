@@ -1,0 +1,80 @@
+#include "lobby/chest/ChestLayout.h"
+
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/chest/ChestScreens.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kGridBox = 100;
+
+OpenChestRewardBoxUI& MakeGridBox(Box grid) {
+  const Box box = ItemBox(grid, "Reward", kGridBox);
+  SceneObject& object = box.Object();
+  return box.Add<OpenChestRewardBoxUI>(OpenChestRewardBoxUI::View{
+      *object.Find("Icon")->Get<Image>(), *object.Find("Frame")->Get<Image>(), *object.Find("Count")->Get<Label>()});
+}
+
+OpenChestViewUI& BuildOpenView(Box parent) {
+  const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
+  const Box stage = view.Stack("Stage").Height(520);
+  Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
+  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
+  const Box art = ItemBox(card, "Item", 140);
+  art.AnchorX(0.5f);
+  Label& name = card.Text("Name", "", TextRole::Heading);
+  Label& position = card.Text("Position", "", TextRole::Caption).Tint(theme::kMuted);
+  Label& nameEx = card.Text("NameEx", "", TextRole::Heading);
+  SceneObject& item = art.Object();
+  OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(
+      OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
+                                 *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
+  const Box grid = view.Panel("Grid", PanelStyle::Inset).Height(260);
+  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(8);
+  const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
+  ButtonControl& confirm = buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(300);
+  ButtonControl& next = buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(300);
+  return view.Add<OpenChestViewUI>(OpenChestViewUI::View{
+      chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); }, confirm, next});
+}
+
+AcquireChestViewUI& BuildAcquireView(Box parent) {
+  const Box view = parent.Column("AcquireChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
+  view.Text("Title", Tr("chest/acquire"), TextRole::Title);
+  Image& icon = view.Icon("ChestIcon", "", 300).AnchorX(0.5f);
+  Label& name = view.Text("ChestName", "", TextRole::Heading);
+  ButtonControl& confirm = view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(300);
+  return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm});
+}
+
+}  // namespace
+
+OpenChestPopupUI& BuildChestPopup(Box screen) {
+  const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
+  popup.Solid("Shade", theme::kShade);
+  popup.Picture("Rays", theme::kRays).Tint(Color::Hex(0xffd266, 0.25f)).Size(900, 900).Anchor(0.5f, 0.4f);
+  const Box column = popup.Column("Column").Padding(theme::kMargin);
+  OpenChestViewUI& open = BuildOpenView(column);
+  AcquireChestViewUI& acquire = BuildAcquireView(column);
+  return popup.Add<OpenChestPopupUI>(open, acquire);
+}
+
+UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
+  const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(8).Padding(8, 4).Grow();
+  Image& icon = widget.Icon("ChestIcon", "", 72);
+  const Box texts = widget.Column("Texts").Grow().Gap(0);
+  const Box top = texts.Row("Top").Gap(6);
+  Label& name = top.Text("ChestName", "", TextRole::Value).Left();
+  Label& remain = top.Text("RemainCount", "", TextRole::Small).Right().Grow();
+  const Box progress = texts.Row("Progress").Gap(6);
+  Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
+  Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
+  ButtonControl& open = widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(150);
+  return widget.Add<UserChestStatusUI>(
+      UserChestStatusUI::View{icon, name, points, message, remain, open, progress.Object(), popup});
+}
+
+}  // namespace morvane

@@ -1,0 +1,311 @@
+#include "lobby/chest/ChestScreens.h"
+
+#include "config/GameData.h"
+#include "config/lobby/ChestConfigs.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
+#include "frame/resources/GameResources.h"
+#include "frame/time/TimeManager.h"
+#include "frame/ui/ButtonControl.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/RewardRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr float kViewFadeSeconds = 0.5f;
+constexpr float kCardRise = 150;
+constexpr float kCardMoveSeconds = 1;
+constexpr float kShakeSeconds = 0.1f;
+constexpr Color kLockedName{0.42f, 0.42f, 0.42f, 1};
+constexpr Color kLockedMessage{0.67f, 0.67f, 0.67f, 1};
+
+std::string GradeName(ChestGrade grade) {
+  constexpr std::array<const char*, 4> kNames{"normal", "magic", "rare", "epic"};
+  const auto index = static_cast<size_t>(grade);
+  return index < kNames.size() ? kNames[index] : "normal";
+}
+
+std::string ChestPicture(ChestGrade grade, bool open) {
+  return "chest/sprite/" + GradeName(grade) + (open ? "_open" : "");
+}
+
+void Fade(Component& owner, SceneObject& object, float from, float to, float seconds) {
+  CanvasGroup& group = object.GetOrAdd<CanvasGroup>();
+  group.SetAlpha(from);
+  owner.StartRoutine(Tween::Fade(&group, to, seconds, Ease::Smooth));
+}
+
+}  // namespace
+
+void OpenChestRewardBoxUI::Fill(const QORRewardInfo& reward) {
+  if (reward_ && reward_->TypeId == reward.TypeId && view_.icon.GetSprite()) {
+    count_ += reward.Count;
+    view_.count.SetText(FormatText("{0:N0}", count_));
+    return;
+  }
+  reward_ = reward;
+  count_ = reward.Count;
+  GameResources* resources = GameResources::Instance();
+  view_.icon.SetSprite(resources ? resources->GetRewardItemImage(reward.TypeId, reward.Identity) : nullptr);
+  view_.count.SetText(FormatText("{0:N0}", count_));
+  const Sprite* frame = resources ? resources->GetRewardItemFrameImage(reward.TypeId) : nullptr;
+  view_.frame.SetSprite(frame);
+  view_.frame.Object().SetActive(frame != nullptr);
+  if (!view_.name) return;
+  const int type = static_cast<int>(reward.TypeId);
+  const GameData* data = GameData::Current();
+  const std::string name = data ? data->GetRewardItemName(reward.TypeId, reward.Identity) : std::string();
+  const bool currency = type >= 1 && type <= 4;
+  view_.name->Object().SetActive(!currency && type > 0);
+  view_.position->Object().SetActive(!currency && type > 0);
+  view_.nameEx->Object().SetActive(currency);
+  if (currency) return view_.nameEx->SetText(name);
+  view_.name->SetText(name);
+  view_.position->SetText(reward.TypeId == RewardItemType::SoulStone
+                              ? Tr(FormatText("hero/name/{0}", reward.Identity))
+                              : GameData::GetRewardItemPositionName(reward.TypeId, reward.Identity));
+}
+
+void OpenChestRewardBoxUI::OnDisable() {
+  view_.icon.SetSprite(nullptr);
+  reward_.reset();
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
+}
+
+void OpenChestViewUI::OnCreate() {
+  view_.confirm.action = [this] { OnConfirmReward(); };
+  view_.next.action = [this] {
+    if (const auto end = DoEndAction) end();
+  };
+  cardStart_ = view_.card.Object().position;
+}
+
+void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenResult& result) {
+  Object().SetActive(true);
+  view_.card.Object().SetActive(false);
+  revealIndex_ = -1;
+  view_.next.Object().SetActive(false);
+  view_.confirm.Object().SetActive(false);
+  result_ = result;
+  config_ = &config;
+  view_.chest.SetSprite(ChestPicture(config.GradePos, false));
+  Fade(*this, Object(), 0, 1, kViewFadeSeconds);
+  StartRoutine(Opening());
+}
+
+Routine OpenChestViewUI::Opening() {
+  co_await Seconds{kOpeningSeconds};
+  // A chest with nothing in it leads straight on.
+  if (result_ && result_->Reward.empty()) co_return ShowNext();
+  view_.confirm.Object().SetActive(true);
+  view_.confirm.SetInteractable(true);
+}
+
+void OpenChestViewUI::ShowNext() {
+  view_.confirm.Object().SetActive(false);
+  view_.next.Object().SetActive(true);
+}
+
+void OpenChestViewUI::OnConfirmReward() {
+  if (!result_) return;
+  const int count = static_cast<int>(result_->Reward.size());
+  if (revealIndex_ + 1 >= count) return ShowNext();
+  StartRoutine(Reveal(++revealIndex_));
+}
+
+Routine OpenChestViewUI::Reveal(int index) {
+  view_.confirm.SetInteractable(false);
+  const std::vector<QORRewardInfo>& rewards = result_->Reward;
+  if (index >= static_cast<int>(rewards.size())) co_return;
+  view_.chest.SetSprite(ChestPicture(config_->GradePos, true));
+  view_.chest.Object().rotation = 6;
+  co_await Seconds{kShakeSeconds};
+  view_.chest.Object().rotation = 0;
+  const QORRewardInfo reward = rewards[static_cast<size_t>(index)];
+  SceneObject& card = view_.card.Object();
+  card.position = cardStart_;
+  card.SetActive(true);
+  view_.card.Fill(reward);
+  Fade(*this, card, 0, 1, kViewFadeSeconds);
+  co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
+  const auto key = std::pair{reward.TypeId, reward.Identity};
+  OpenChestRewardBoxUI*& box = grid_[key];
+  if (!box) {
+    if (used_ == boxes_.size()) boxes_.push_back(&view_.makeBox());
+    box = boxes_[used_++];
+    box->Object().SetActive(true);
+  }
+  box->Fill(reward);
+  CanvasGroup& group = box->Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  co_await Tween::Fade(&group, 1, kViewFadeSeconds, Ease::Smooth);
+  if (index < static_cast<int>(rewards.size()) - 1) {
+    view_.confirm.SetInteractable(true);
+  } else {
+    ShowNext();
+  }
+}
+
+int OpenChestViewUI::GridCountOf(const QORRewardInfo& reward) const {
+  const auto found = grid_.find({reward.TypeId, reward.Identity});
+  return found == grid_.end() ? 0 : found->second->Count();
+}
+
+void OpenChestViewUI::CloseViewUI() { Object().SetActive(false); }
+
+void OpenChestViewUI::OnDisable() {
+  StopAllRoutines();
+  result_.reset();
+  config_ = nullptr;
+  grid_.clear();
+  used_ = 0;
+  for (OpenChestRewardBoxUI* box : boxes_) box->Object().SetActive(false);
+}
+
+void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
+  Object().SetActive(true);
+  view_.name.Object().SetActive(false);
+  view_.confirm.action = [this] {
+    if (const auto end = DoEndAction) end();
+  };
+  const GameData* data = GameData::Current();
+  if (const ChestConfig* config = data ? data->GetChestConfig(chestNumber) : nullptr) {
+    view_.icon.SetSprite(ChestPicture(config->GradePos, false));
+    view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
+    view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
+  }
+  SceneObject& icon = view_.icon.Object();
+  icon.position = {0, -500};
+  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine),
+                           [this] { view_.name.Object().SetActive(true); }));
+  Fade(*this, Object(), 0, 1, 0.5f);
+}
+
+void OpenChestPopupUI::OnCreate() {
+  open_.DoEndAction = [this] {
+    if (!shown_ || !result_) return;
+    open_.CloseViewUI();
+    if (result_->AcquireChest.UniqNumber <= 0) return OnCloseUI();
+    acquire_.OpenAcquireChestUI(result_->AcquireChest.UniqNumber);
+  };
+  acquire_.DoEndAction = [this] {
+    if (shown_ && result_) OnCloseUI();
+  };
+  open_.Object().SetActive(false);
+  acquire_.Object().SetActive(false);
+  Object().SetActive(false);
+}
+
+void OpenChestPopupUI::OnOpenChest() {
+  NetClientLogic* net = AppContext::NetLogic();
+  const UserChestInfo* chest = net ? &net->ChestInfo() : nullptr;
+  if (!chest || !chest->IsCompleted() || shown_) return OnCloseUI();
+  const ChestConfig* config = chest->Config();
+  if (!config) return;
+  shown_ = true;
+  Object().SetActive(true);
+  Fade(*this, Object(), 0, 1, kFadeSeconds);
+  net->ExecuteOpenChestAsync(
+      Bind(this, [this, config](const NetChestOpenResult* result) { OnOpenResult(*config, result); }));
+}
+
+void OpenChestPopupUI::OnOpenResult(const ChestConfig& config, const NetChestOpenResult* result) {
+  shown_ = true;
+  Object().SetActive(true);
+  if (!result) return OnCloseUI();
+  result_ = *result;
+  open_.OpenChest(config, *result_);
+}
+
+void OpenChestPopupUI::OnCloseUI() {
+  result_.reset();
+  if (NetClientLogic* net = AppContext::NetLogic()) net->OnFireEventNotify();
+  if (!Object().IsActive()) return;
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  StartRoutine(Tween::Then(Tween::Fade(&group, 0, kFadeSeconds, Ease::Smooth), [this] {
+    shown_ = false;
+    open_.Object().SetActive(false);
+    acquire_.Object().SetActive(false);
+    Object().SetActive(false);
+  }));
+}
+
+void UserChestStatusUI::OnCreate() {
+  view_.open.action = [this] {
+    const NetClientLogic* net = AppContext::NetLogic();
+    if (net && net->ChestInfo().IsCompleted()) view_.popup.OnOpenChest();
+  };
+  view_.open.Object().SetActive(false);
+}
+
+void UserChestStatusUI::OnEnable() {
+  if (NetClientLogic* net = AppContext::NetLogic())
+    net->OnUpdateChestInfo().Subscribe(this, [this] { OnUpdateView(); });
+  OnUpdateView();
+  OnStartupUpdateChest();
+}
+
+void UserChestStatusUI::OnDisable() {
+  if (NetClientLogic* net = AppContext::NetLogic()) net->OnUpdateChestInfo().Unsubscribe(this);
+  poll_.Stop();
+}
+
+void UserChestStatusUI::OnUpdateView() {
+  const NetClientLogic* net = AppContext::NetLogic();
+  const UserChestInfo* chest = net ? &net->ChestInfo() : nullptr;
+  const ChestConfig* config = chest ? chest->Config() : nullptr;
+  if (!chest || !chest->IsVaild() || !config) return SetActive(false);
+  if (chest->UniqNumber != chestNumber_) chestNumber_ = chest->UniqNumber;
+  view_.icon.SetSprite(ChestPicture(config->GradePos, chest->IsCompleted()));
+  view_.remain.SetText(FormatText("( {0} / {1} )", ChestConfig::DailyMaxOpenCount + 1 - chest->TryIndexCount,
+                                  ChestConfig::DailyMaxOpenCount));
+  view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
+  if (chest->IsCompleted()) {
+    view_.progressView.GetOrAdd<CanvasGroup>().SetAlpha(0);
+    view_.points.Object().SetActive(false);
+    view_.message.Object().SetActive(false);
+    view_.open.Object().SetActive(true);
+    view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
+    return;
+  }
+  view_.open.Object().SetActive(false);
+  view_.progressView.GetOrAdd<CanvasGroup>().SetAlpha(1);
+  view_.points.Object().SetActive(true);
+  view_.message.Object().SetActive(true);
+  view_.points.SetText(FormatText("{0:N0}", chest->GoalPoint - chest->AchievePoint));
+  const bool available = chest->IsAvailable();
+  view_.name.SetColor(available ? GameResources::GetChestGradeColor(config->GradePos) : kLockedName);
+  view_.message.SetColor(available ? theme::kText : kLockedMessage);
+  view_.remain.SetColor(available ? theme::kText : theme::kBad);
+  view_.icon.Ui().greyed = !available;
+}
+
+void UserChestStatusUI::OnStartupUpdateChest() {
+  poll_.Stop();
+  const NetClientLogic* net = AppContext::NetLogic();
+  if (net && net->ChestInfo().IsVaild() && TimeManager::FindReamin24h() <= kPollWindowSeconds) {
+    poll_ = StartRoutine(Poll());
+  }
+}
+
+Routine UserChestStatusUI::Poll() {
+  for (;;) {
+    NetClientLogic* net = AppContext::NetLogic();
+    if (net && net->ChestInfo().IsNeedUpdateChest()) {
+      net->ExecuteUpdateChestAsync(Bind(this, [this](bool ok) {
+        if (ok) OnStartupUpdateChest();
+      }));
+      co_return;
+    }
+    co_await Seconds{kPollSeconds};
+  }
+}
+
+}  // namespace morvane

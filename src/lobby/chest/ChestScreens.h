@@ -1,0 +1,163 @@
+// The player's chest: a lobby widget with its progress, and the opening, which asks the server to open it, reveals
+// the rewards one by one over the chest and then presents the next chest the server handed out. The server decides
+// everything; these screens only show it. A chest without rewards goes straight to the next step.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "config/enums/QORRewardInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "net/wire/ProgressData.h"
+
+namespace morvane {
+
+class ButtonControl;
+class Image;
+class Label;
+struct ChestConfig;
+
+// One reward box of the grid, or the large card of the reward being revealed.
+class OpenChestRewardBoxUI : public Component {
+ public:
+  struct View {
+    Image& icon;
+    Image& frame;
+    Label& count;
+    Label* name = nullptr;
+    Label* position = nullptr;
+    Label* nameEx = nullptr;
+  };
+
+  explicit OpenChestRewardBoxUI(View view) : view_(view) {}
+
+  void Fill(const QORRewardInfo& reward);
+  int Count() const { return count_; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  View view_;
+  std::optional<QORRewardInfo> reward_;
+  int count_ = 0;
+};
+
+class OpenChestViewUI : public Component {
+ public:
+  static constexpr float kOpeningSeconds = 1.5f;
+
+  struct View {
+    Image& chest;
+    OpenChestRewardBoxUI& card;
+    std::function<OpenChestRewardBoxUI&()> makeBox;
+    ButtonControl& confirm;
+    ButtonControl& next;
+  };
+
+  explicit OpenChestViewUI(View view) : view_(std::move(view)) {}
+
+  void OpenChest(const ChestConfig& config, const NetChestOpenResult& result);
+  void CloseViewUI();
+  void OnConfirmReward();
+  int RevealIndex() const { return revealIndex_; }
+  int GridBoxCount() const { return static_cast<int>(grid_.size()); }
+  int GridCountOf(const QORRewardInfo& reward) const;
+
+  std::function<void()> DoEndAction;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override;
+
+ private:
+  Routine Opening();
+  Routine Reveal(int index);
+  void ShowNext();
+
+  View view_;
+  std::optional<NetChestOpenResult> result_;
+  const ChestConfig* config_ = nullptr;
+  int revealIndex_ = -1;
+  std::map<std::pair<RewardItemType, int>, OpenChestRewardBoxUI*> grid_;
+  std::vector<OpenChestRewardBoxUI*> boxes_;
+  size_t used_ = 0;
+  Vec2 cardStart_{0, 0};
+};
+
+class AcquireChestViewUI : public Component {
+ public:
+  struct View {
+    Image& icon;
+    Label& name;
+    ButtonControl& confirm;
+  };
+
+  explicit AcquireChestViewUI(View view) : view_(view) {}
+
+  void OpenAcquireChestUI(int chestNumber);
+  void CloseAcquireChestUI() { Object().SetActive(false); }
+
+  std::function<void()> DoEndAction;
+
+ private:
+  View view_;
+};
+
+class OpenChestPopupUI : public Component {
+ public:
+  OpenChestPopupUI(OpenChestViewUI& open, AcquireChestViewUI& acquire) : open_(open), acquire_(acquire) {}
+
+  void OnOpenChest();
+  void OnCloseUI();
+  // What the server answered, as the opening would receive it; for the opening and for tests.
+  void OnOpenResult(const ChestConfig& config, const NetChestOpenResult* result);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  OpenChestViewUI& open_;
+  AcquireChestViewUI& acquire_;
+  std::optional<NetChestOpenResult> result_;
+  bool shown_ = false;
+};
+
+class UserChestStatusUI : public Component {
+ public:
+  static constexpr double kPollWindowSeconds = 20 * 60;
+  static constexpr float kPollSeconds = 10;
+
+  struct View {
+    Image& icon;
+    Label& name;
+    Label& points;
+    Label& message;
+    Label& remain;
+    ButtonControl& open;
+    SceneObject& progressView;
+    OpenChestPopupUI& popup;
+  };
+
+  explicit UserChestStatusUI(View view) : view_(view) {}
+
+  void OnUpdateView();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnStartupUpdateChest();
+  Routine Poll();
+
+  View view_;
+  int chestNumber_ = -1;
+  RoutineHandle poll_;
+};
+
+}  // namespace morvane

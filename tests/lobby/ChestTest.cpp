@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "config/lobby/ChestConfigs.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "frame/layout/Box.h"
+#include "frame/scene/FrameWiring.h"
+#include "lobby/chest/ChestLayout.h"
+#include "lobby/chest/ChestScreens.h"
+
+namespace morvane {
+namespace {
+
+class ChestTest : public testing::Test {
+ protected:
+  ChestTest() {
+    RegisterFrame(engine_);
+    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+    popup_ = &BuildChestPopup(Box(*screen_));
+    Run(0.1f);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
+  }
+
+  bool Shown(std::string_view path) const {
+    const SceneObject* object = screen_->Find(path);
+    return object && object->IsActiveInHierarchy();
+  }
+
+  Engine engine_;
+  SceneObject* screen_ = nullptr;
+  OpenChestPopupUI* popup_ = nullptr;
+  ChestConfig config_;
+};
+
+TEST_F(ChestTest, AChestWithNothingInItOffersTheWayOn) {
+  NetChestOpenResult result;
+  result.AcquireChest.UniqNumber = 0;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  EXPECT_FALSE(Shown("ChestPopup/Column/OpenChestView/Buttons/ConfirmButton"));
+  EXPECT_TRUE(Shown("ChestPopup/Column/OpenChestView/Buttons/ConfirmNextChestBtn"));
+}
+
+TEST_F(ChestTest, RewardsAreRevealedOneByOneAndTheSameOnesShareABox) {
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Gold, 0, 100}, {RewardItemType::Relic, 101, 1}, {RewardItemType::Gold, 0, 50}};
+  result.AcquireChest.UniqNumber = 0;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  OpenChestViewUI& view = *screen_->Find("ChestPopup/Column/OpenChestView")->Get<OpenChestViewUI>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Shown("ChestPopup/Column/OpenChestView/Buttons/ConfirmButton"));
+    view.OnConfirmReward();
+    Run(2);
+  }
+  EXPECT_EQ(view.GridBoxCount(), 2);
+  EXPECT_EQ(view.GridCountOf({RewardItemType::Gold, 0, 0}), 150);
+  EXPECT_TRUE(Shown("ChestPopup/Column/OpenChestView/Buttons/ConfirmNextChestBtn"));
+  // Without a next chest the next button ends the opening.
+  view.DoEndAction();
+  Run(1.5f);
+  EXPECT_FALSE(Shown("ChestPopup"));
+}
+
+}  // namespace
+}  // namespace morvane
