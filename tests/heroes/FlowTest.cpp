@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "heroes/HeroScreenServices.h"
 #include "heroes/hero/HeroOverlayDialog.h"
+#include "heroes/hero/HeroPartsItemCreateDialog.h"
 #include "heroes/hero/HeroStats.h"
 #include "heroes/relic/RelicItemBoxUI.h"
 #include "heroes/relic/RelicsPageUI.h"
@@ -115,6 +117,44 @@ TEST_F(FlowTest, TheGearChainFollowsTheHeldPart) {
   EXPECT_EQ(makeTexts[0], "MAX");
   EXPECT_EQ(makeTexts[1], "Craft");
   EXPECT_EQ(makeTexts.size(), 2u) << "the parts above the next one stay out of reach";
+}
+
+// A failed craft keeps the dialog open with the materials it spent; the next craft, also when its reply is slow, shows
+// its own outcome and closes the dialog.
+TEST_F(FlowTest, ACraftFailsOnceAndThenSucceeds) {
+  Store().UserHeroes.Add({.HeroUniqNumber = 1, .HeroLevel = 1, .SoulStone = 0});
+  Store().UserConsumableItems.Add({.ItemNumber = 10001, .Count = 6});
+  SetPossession(PossessionType::HeroMedal, 100);
+  ASSERT_TRUE(Login());
+  HeroPartsItemCreateDialog::RegisterTemplate(engine);
+  HeroPartsItemCreateDialog::Open(1101);
+  Run(0.6f);
+  SceneObject& dialogs = DialogUISystem::Instance().Object();
+  const auto* dialog =
+      dynamic_cast<HeroPartsItemCreateDialog*>(DialogUISystem::Instance().FindDialog(HeroPartsItemCreateDialog::kName));
+  ASSERT_NE(dialog, nullptr);
+
+  Tap(dialogs, "Craft");
+  ASSERT_EQ(provider->calls.size(), 1u);
+  ResponseHeroPartsItemCreate failed = Accepted<ResponseHeroPartsItemCreate>();
+  failed.ConsumItems = {{.ItemNumber = 10001, .Count = 3}};
+  provider->Reply(failed);
+  Run(3);
+  EXPECT_TRUE(dialog->IsVisible());
+  EXPECT_EQ(logic->GetHeroPartsItemInfo(1, HeroPartsIDs::Weapon), nullptr);
+
+  Tap(dialogs, "Craft");
+  ASSERT_EQ(provider->calls.size(), 1u);
+  Run(2);
+  ResponseHeroPartsItemCreate made = Accepted<ResponseHeroPartsItemCreate>();
+  made.ItemNumber = 1101;
+  made.ItemLevel = 1;
+  made.ConsumItems = {{.ItemNumber = 10001, .Count = 0}};
+  provider->Reply(made);
+  Run(3);
+  EXPECT_FALSE(dialog->IsVisible());
+  ASSERT_NE(logic->GetHeroPartsItemInfo(1, HeroPartsIDs::Weapon), nullptr);
+  EXPECT_EQ(logic->GetHeroPartsItemInfo(1, HeroPartsIDs::Weapon)->ItemNumber, 1101);
 }
 
 TEST_F(FlowTest, RelicsListTheUnequippedByGradeThenCopies) {

@@ -11,6 +11,7 @@
 #include "frame/data/Translations.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "heroes/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
@@ -210,10 +211,10 @@ Routine HeroPartsItemCreateDialog::Produce() {
   co_await Seconds{kOutcomeSeconds};
   shown.Object().SetActive(false);
   if (*outcome) {
-    view_.message.SetText(Tr("main/page/hero/create success"));
-    co_await Seconds{kOutcomeSeconds};
+    MessageBox::ShowOKMessage("main/page/hero/create success");
     CloseDialog();
   } else {
+    MessageBox::ShowOKMessage("main/page/hero/create fail");
     view_.message.SetText(Tr("main/page/hero/create fail"));
     OnUpdateView();
   }
