@@ -1,7 +1,8 @@
 // Whole fights on the configuration that comes with the game, played as a player on auto spin would.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/Records.h"
+#include "fight/record/FightBossDungeonResultLogic.h"
 #include "fight/slot/NormalSlotmachineLogic.h"
 #include "tests/fight/FightFixture.h"
 #include "tests/support/fight/HeadlessFight.h"
@@ -81,6 +82,19 @@ TEST_F(ShippedContentTest, GoldAndBossFightsRunToTheirEnd) {
   boss.CalcResult();
   EXPECT_GT(bossRunner.Slots.SpinsStarted, 0);
   EXPECT_GT(boss.CurrentFightData().NumMonstersKilled, 0);
+}
+
+// A boss level's reward reaches the player only as a fight drop, so a kind the drops leave out would be lost.
+TEST_F(ShippedContentTest, EveryBossLevelRewardIsKeptAsADrop) {
+  const ConfigLookups& config = ShippedConfig();
+  for (const BossDungeonStageConfig& level : config.BossDungeonFightStageConfig().StageConfigs) {
+    FightData record(player);
+    record.Init(false, 0);
+    FightBossDungeonResultLogic(config, level.BossStageNumber, level.StageLevel).OnFireFightResult(record, 1, true);
+    EXPECT_THAT(record.DropItems(),
+                testing::ElementsAre(FightDropItemInfo{level.RewardType, level.RewardDefID, level.RewardCount}))
+        << level.BossStageNumber << "-" << level.StageLevel;
+  }
 }
 
 // The goals of the tuning; docs/fight.md has the figures behind them.
