@@ -1,6 +1,7 @@
 // The hero, relic and stone screens over a network client whose replies the test writes.
 #include <gtest/gtest.h>
 
+#include "config/items/NineStoneConfigs.h"
 #include "engine/ui/Canvas.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
@@ -8,8 +9,11 @@
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/hero/HeroPartsItemCreateDialog.h"
 #include "heroes/hero/HeroStats.h"
+#include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicItemBoxUI.h"
 #include "heroes/relic/RelicsPageUI.h"
+#include "heroes/stone/NineStoneDetailDialog.h"
+#include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "net/wire/HeroMessages.h"
 #include "tests/net/PlayerFixture.h"
 
@@ -155,6 +159,78 @@ TEST_F(FlowTest, ACraftFailsOnceAndThenSucceeds) {
   EXPECT_FALSE(dialog->IsVisible());
   ASSERT_NE(logic->GetHeroPartsItemInfo(1, HeroPartsIDs::Weapon), nullptr);
   EXPECT_EQ(logic->GetHeroPartsItemInfo(1, HeroPartsIDs::Weapon)->ItemNumber, 1101);
+}
+
+// Equipping goes straight into an open, empty slot; replacing a relic asks for jewels first; a locked slot takes none.
+TEST_F(FlowTest, RelicsEquipIntoEmptySlotsAndReplaceForJewels) {
+  Store().UserRelicItems.Add({.ItemNumber = 101, .GradeLevel = 2, .Count = 1});
+  Store().UserRelicItems.Add({.ItemNumber = 102, .GradeLevel = 3, .Count = 1, .Using = true});
+  Store().UserRelicItems.Add({.ItemNumber = 103, .GradeLevel = 1, .Count = 1});
+  Store().UserRelicDeck.Deck = {{0, false, 0}, {1, false, 102}, {2, true, 0}};
+  SetPossession(PossessionType::Jewel, 1000);
+  ASSERT_TRUE(Login());
+  RelicEquipCancelDialog::RegisterTemplate(engine);
+  RelicsPageUI::Build(screen.Stack("Page"));
+  RelicsPageUI& page = *FindNamed(screen.Object(), "Page")->Get<RelicsPageUI>();
+  page.OnShowPage(true);
+  Run(0.2f);
+
+  page.OnEquipRelicItem(*data->GetRelicItemConfig(101));
+  EXPECT_TRUE(page.IsEquipItemState());
+  EXPECT_FALSE(FindNamed(screen.Object(), "Slot2")->Get<ButtonControl>()->IsInteractable()) << "a locked slot";
+  Tap(screen.Object(), "Slot0");
+  ASSERT_EQ(provider->calls.size(), 1u);
+  ResultRelicItemSlotUpdate placed = Accepted<ResultRelicItemSlotUpdate>();
+  placed.slotIndex = 0;
+  placed.ItemNumber = 101;
+  provider->Reply(placed);
+  Run(0.5f);
+  EXPECT_FALSE(page.IsEquipItemState());
+  EXPECT_EQ(logic->GetAtRelicDeckSlot(0)->ItemNumber, 101);
+
+  page.OnEquipRelicItem(*data->GetRelicItemConfig(103));
+  Tap(screen.Object(), "Slot1");
+  EXPECT_TRUE(provider->calls.empty()) << "the paid question comes first";
+  Tap(DialogUISystem::Instance().Object(), "Pay");
+  ASSERT_EQ(provider->calls.size(), 1u);
+  ResultRelicItemSlotUpdate replaced = Accepted<ResultRelicItemSlotUpdate>();
+  replaced.slotIndex = 1;
+  replaced.ItemNumber = 103;
+  replaced.SetPossessionOf(PossessionType::Jewel, 900);
+  provider->Reply(replaced);
+  Run(0.5f);
+  EXPECT_FALSE(page.IsEquipItemState());
+  EXPECT_EQ(logic->GetAtRelicDeckSlot(1)->ItemNumber, 103);
+}
+
+// An owned stone below its top level offers its level-up, priced and sent; equip asks for jewels first.
+TEST_F(FlowTest, AnOwnedStoneLevelsUpAndEquipsThroughItsDialogs) {
+  Store().UserNineStoneItems.Add({.ItemNumber = 1001, .Count = 2, .Level = 2, .GradeLevel = 3});
+  SetPossession(PossessionType::Gold, 100'000);
+  SetPossession(PossessionType::Jewel, 1000);
+  ASSERT_TRUE(Login());
+  NineStoneDetailDialog::RegisterTemplate(engine);
+  NineStoneEquipCancelDialog::RegisterTemplate(engine);
+  const NineStoneItemConfig* stone = data->GetNineStoneItemConfig(1001);
+  NineStoneDetailDialog::Open(
+      [stone](NineStoneDetailDialog& dialog) { dialog.InitItem(stone, StoneDisplayType::MainLobby); });
+  Run(0.6f);
+  SceneObject& dialogs = DialogUISystem::Instance().Object();
+  const auto* detail =
+      dynamic_cast<NineStoneDetailDialog*>(DialogUISystem::Instance().FindDialog(NineStoneDetailDialog::kName));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->Commands().levelUp);
+  EXPECT_FALSE(detail->Commands().gradeUp);
+  Tap(dialogs, "LevelUp");
+  EXPECT_EQ(provider->calls.size(), 1u);
+  provider->Drop();
+  Run(0.5f);
+  Tap(dialogs, "Equip");
+  const auto* equip = dynamic_cast<NineStoneEquipCancelDialog*>(
+      DialogUISystem::Instance().FindDialog(NineStoneEquipCancelDialog::kName));
+  ASSERT_NE(equip, nullptr);
+  EXPECT_TRUE(equip->IsVisible());
+  EXPECT_TRUE(equip->IsAvailableEquip());
 }
 
 TEST_F(FlowTest, RelicsListTheUnequippedByGradeThenCopies) {
