@@ -3,6 +3,8 @@
 #include "app/AppOptions.h"
 #include "config/GameData.h"
 #include "dungeon/NetDungeonHost.h"
+#include "dungeon/gold/GoldDungeonScene.h"
+#include "dungeon/gold/NetGoldDungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/page/DungeonPageUI.h"
 #include "engine/scene/Engine.h"
@@ -118,6 +120,8 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+  engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
+  engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
   WirePlatform(engine, options);
   RegisterStartScenes(engine);

@@ -1,5 +1,6 @@
 #include "dungeon/page/DungeonPageUI.h"
 
+#include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
@@ -26,6 +27,11 @@ void DungeonInfoUI::OnCreate() {
 }
 
 void DungeonInfoUI::UpdateView() {
+  if (dungeon_ == DungeonIds::GoldDungeon) {
+    view_.name.SetText(Tr("fight/gold/title"));
+    view_.record.Object().SetActive(false);
+    return;
+  }
   view_.name.SetText(Tr("common/normal dungeon"));
   const NetClientLogic* net = AppContext::NetLogic();
   const int64_t best = net ? net->NormalDungeonData().NumMaxKilled : 0;
@@ -38,6 +44,13 @@ void DungeonInfoUI::OnEnterDungeon() {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net || entering_) return;
   entering_ = true;
+  if (dungeon_ == DungeonIds::GoldDungeon) {
+    net->ExecuteEnterGoldDungeonAsync(Bind(this, [this](bool ok) {
+      entering_ = false;
+      if (ok) GoldDungeonScene::Load(SceneLogic::Current());
+    }));
+    return;
+  }
   net->ExecuteEnterNormalDungeonAsync(Bind(this, [this](bool ok) {
     entering_ = false;
     if (ok) NormalDungeonScene::Load(SceneLogic::Current());
@@ -53,13 +66,17 @@ void BuildDungeonPage(Box page) {
   page.Add<DungeonPageUI>();
   const Box column = page.Column("Dungeons").Padding(theme::kMargin).Gap(theme::kGap);
   const Box cards = ContentOf(column.List("List")).Gap(theme::kGap);
-  const Box card = cards.Panel("NormalDungeon", PanelStyle::Card).Height(kCardHeight).Gap(10);
-  card.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover).Height(kPictureHeight).Clip();
-  const Box texts = card.Row("Texts");
-  Label& name = texts.Text("Name", "", TextRole::Heading).Left().Grow();
-  Label& record = texts.Text("Record", "", TextRole::Caption).Right();
-  const Widget<ButtonControl> enter = card.Button("Enter", Tr("common/enter dungeon"), ButtonStyle::Positive);
-  card.Add<DungeonInfoUI>(DungeonIds::NormalDungeon, DungeonInfoUI::View{name, record, enter});
+  const auto addCard = [&cards](std::string name, std::string_view picture, DungeonIds dungeon) {
+    const Box card = cards.Panel(std::move(name), PanelStyle::Card).Height(kCardHeight).Gap(10);
+    card.Picture("Picture", picture, Image::Fit::Cover).Height(kPictureHeight).Clip();
+    const Box texts = card.Row("Texts");
+    Label& title = texts.Text("Name", "", TextRole::Heading).Left().Grow();
+    Label& record = texts.Text("Record", "", TextRole::Caption).Right();
+    const Widget<ButtonControl> enter = card.Button("Enter", Tr("common/enter dungeon"), ButtonStyle::Positive);
+    card.Add<DungeonInfoUI>(dungeon, DungeonInfoUI::View{title, record, enter});
+  };
+  addCard("NormalDungeon", "fight/bg/bg-001", DungeonIds::NormalDungeon);
+  addCard("GoldDungeon", "fight/bg/bg-002", DungeonIds::GoldDungeon);
 }
 
 }  // namespace morvane

@@ -1,0 +1,160 @@
+// The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
+// field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
+#include "dungeon/fight/FightView.h"
+#include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
+#include "dungeon/gold/GoldDungeonResultUI.h"
+#include "dungeon/gold/GoldDungeonScene.h"
+#include "dungeon/gold/GoldFightSceneLogic.h"
+#include "engine/ui/BackdropBlur.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/CameraView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kTitleHeight = 104;
+constexpr float kHeroSize = 112;
+constexpr float kCounterWidth = 132;
+
+GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
+  const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
+                       .Size(kHeroSize + 120, kHeroSize + 16)
+                       .AsRow()
+                       .Gap(8);
+  Image& icon = face.Icon("Icon", "sprites/heroes/portrait/unknown", kHeroSize);
+  const Box level = face.Column("Level").Gap(0);
+  Label& levelText = level.Text("Text", "", TextRole::Heading);
+  return {icon, face.Tappable(), level.Group(), levelText};
+}
+
+GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::string_view icon) {
+  const Box pill = counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(52).Width(kCounterWidth);
+  pill.Icon("Icon", icon, 36);
+  Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
+  return {pill.Group(), value};
+}
+
+GoldDungeonResultUI& BuildResult(Box slot) {
+  const Box panel = slot.Stack("Result").BlockTouches().Hidden();
+  panel.Solid("Shade", theme::kShade);
+  const Box window = panel.Panel("Window", PanelStyle::Window).Width(480).Anchor(0.5f, 0.5f).Gap(8).Padding(16);
+  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
+    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(60);
+    row.Icon("Icon", icon, 40);
+    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
+    return row.Text("Value", "0000", TextRole::Value).Right();
+  };
+  Label& kills = line("Kills", Tr("fight/gold/result/kills"), "fight/fx/burst");
+  Label& gold = line("Gold", Tr("fight/gold/result/gold"), "sprites/possession/gold");
+  Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Hidden();
+  const Widget<ButtonControl> ok = window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(72);
+  return panel.Add<GoldDungeonResultUI>(GoldDungeonResultUI::View{panel.Group(), kills, gold, status, ok});
+}
+
+GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
+  const Box card = slot.Stack("Card");
+  const Widget<Image> picture = card.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover);
+  card.Solid("Shade", theme::kShade);
+  const Box frame = card.Panel("Frame", PanelStyle::Window).Padding(18, 14, 18, 14).Gap(8);
+  const Box header = frame.Row("Header").Gap(10);
+  Label& name = header.Text("Name", "", TextRole::Title).Left().Grow();
+
+  const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(8);
+  lock.Icon("Lock", "sprites/ui/icon/lock", 72);
+  Label& lockMessage = lock.Text("Message", "", TextRole::Heading).Wrap();
+
+  const Box active = frame.Column("ActiveView").Grow().Gap(8);
+  const Box ticketRow = active.Row("Tickets").Gap(10);
+  ticketRow.Icon("Icon", "fight/gold/ticket", 40);
+  Label& tickets = ticketRow.Text("Count", "", TextRole::Value).Left().Grow();
+  const Widget<ButtonControl> buy = ticketRow.Button("BuyTicket", Tr("fight/gold/buy ticket"), ButtonStyle::Positive);
+  buy.Width(220);
+  const Box heroes = active.Row("HeroView").Gap(24).Justify(0.5f).Grow();
+  const std::array<GoldDungeonFightSlotInfoUI::HeroEntry, GoldDungeonFightSlotInfoUI::kHeroEntries> entries{
+      BuildHeroEntry(heroes, 1), BuildHeroEntry(heroes, 2)};
+  return card.Add<GoldDungeonFightSlotInfoUI>(GoldDungeonFightSlotInfoUI::View{
+      card.Group(), picture, name, tickets, buy, lock.Ui(), lockMessage, active.Ui(), entries});
+}
+
+GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
+  const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
+  SceneObject& world = worlds.CreateChild("World" + std::to_string(index + 1));
+  CameraView& cameraView = slot.Add<CameraView>();
+  const Box overlay = slot.Stack("FieldUI");
+  const Box statusRoot = overlay.Stack("Statuses");
+  FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
+  cameraView.SetCamera(&fightView.FieldCamera());
+
+  const Box hud = slot.Row("Hud").Padding(12, 10, 12, 0).Gap(8).Anchor(0, 0);
+  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(190).Gap(4);
+  time.Icon("Icon", "sprites/ui/icon/clock", 32);
+  Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
+  hud.Spacer();
+  const Box counters = hud.Row("Counters").Gap(6);
+  const std::array<GoldFightSceneLogic::Counter, 3> boxes{BuildCounter(counters, "Gold", "sprites/possession/gold"),
+                                                          BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
+                                                          BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
+
+  GoldDungeonResultUI& result = BuildResult(slot);
+  GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(
+      GoldFightSceneLogic::View{fightView, hud.Group(), timeText, counters.Ui(), boxes, result});
+  return fight;
+}
+
+}  // namespace
+
+void BuildGoldDungeonScene(SceneObject& root) {
+  GoldDungeonScene& scene = root.Add<GoldDungeonScene>();
+  SceneObject& worlds = root.CreateChild("Worlds");
+  const Box screen = scene.MainView();
+  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = screen.Column("Page").Gap(6);
+  const Box title = page.Panel("TitleBar", PanelStyle::Ribbon).AsRow().Height(kTitleHeight).Padding(16, 8).Gap(10);
+  const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
+  title.Text("Title", Tr("fight/gold/title"), TextRole::Title).Grow();
+  title.Spacer().Width(theme::kTouchSize);
+
+  std::array<GoldFightSceneLogic*, GoldDungeonScene::SlotMaxCount> fights{};
+  std::array<GoldDungeonFightSlotInfoUI*, GoldDungeonScene::SlotMaxCount> cards{};
+  for (int i = 0; i < GoldDungeonScene::SlotMaxCount; ++i) {
+    fights[i] = &BuildSlot(page, worlds, i);
+    cards[i] = &BuildCard(Box(*page.Object().Find("Slot" + std::to_string(i + 1))));
+  }
+
+  const Box ticket = screen.Stack("GoldDungeonBuyTicketDialog").BlockTouches().Hidden();
+  ticket.Add<BackdropBlur>();
+  ticket.Solid("Shade", theme::kShade);
+  const Box ticketWindow = ticket.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(18);
+  ticketWindow.Text("Title", Tr("fight/gold/buy ticket/title"), TextRole::Title);
+  Label& ticketText = ticketWindow.Text("Text", "", TextRole::Body).Wrap();
+  const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(8);
+  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
+  Label& price = priceRow.Text("Value", "", TextRole::Large);
+  const Box ticketButtons = ticketWindow.Row("Buttons");
+  const Widget<ButtonControl> close =
+      ticketButtons.Button("Close", Tr("fight/gold/buy ticket/close"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> buy =
+      ticketButtons.Button("Buy", Tr("fight/gold/buy ticket/buy"), ButtonStyle::Positive).Grow();
+
+  const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
+  exit.Add<BackdropBlur>();
+  exit.Solid("Shade", theme::kShade);
+  const Box exitWindow = exit.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
+  exitWindow.Text("Title", Tr("fight/exit/title"), TextRole::Title);
+  exitWindow.Text("Text", Tr("fight/gold/exit/text")).Wrap();
+  const Box exitButtons = exitWindow.Row("Buttons");
+  const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
+
+  scene.SetView(GoldDungeonScene::View{
+      .fights = fights,
+      .cards = cards,
+      .back = back,
+      .ticket = {ticket.Ui(), ticketText, priceIcon, price, buy, close},
+      .exit = {exit.Ui(), leave, stay},
+  });
+}
+
+}  // namespace morvane

@@ -1,0 +1,225 @@
+#include "dungeon/gold/GoldDungeonScene.h"
+
+#include "config/ConfigLookups.h"
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
+#include "dungeon/gold/GoldDungeonHost.h"
+#include "dungeon/gold/GoldFightSceneLogic.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/scene/LoadingScene.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/ButtonControl.h"
+#include "net/player/DungeonRecords.h"
+#include "net/player/HeroRecords.h"
+
+namespace morvane {
+
+GoldDungeonScene::~GoldDungeonScene() = default;
+
+void GoldDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
+
+void GoldDungeonScene::OnStart() {
+  QORSceneLogic::OnStart();
+  if (!view_) return;
+  QORTime::SetTimeScale(1);
+  if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
+    music->PlayAudio("bgm/fight_hero");
+  }
+  host_ = Engine::Current().FindService<IGoldDungeonHost>();
+  if (std::optional<FightServices> services = host_ ? host_->StartGoldDungeon() : std::nullopt) {
+    services_.emplace(*services);
+  }
+  if (!services_) {
+    LogError("The gold dungeon has nothing to fight with");
+    return;
+  }
+  for (int i = 0; i < SlotMaxCount; ++i) {
+    view_->cards[i]->Init(*this, *host_, *services_);
+    view_->fights[i]->Init(*services_, *this);
+  }
+  view_->back.action = [this] { OnBackBtn(); };
+  view_->ticket.buy.action = [this] { OnBuyTicket(); };
+  view_->ticket.close.action = [this] { CloseTicketDialog(); };
+  view_->exit.stay.action = [this] {
+    view_->exit.root.Object().SetActive(false);
+    SetGamePaused(false);
+  };
+  view_->exit.leave.action = [this] { OnExitFightScene(); };
+  UpdateDungeonData();
+}
+
+GoldFightSceneLogic* GoldDungeonScene::GetFightLogic(int index) const {
+  return view_ && index >= 0 && index < SlotMaxCount ? view_->fights[index] : nullptr;
+}
+
+GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) const {
+  return view_ && index >= 0 && index < SlotMaxCount ? view_->cards[index] : nullptr;
+}
+
+bool GoldDungeonScene::IsActiveFight() const {
+  for (SlotPhase phase : phase_) {
+    if (phase != SlotPhase::Free) return true;
+  }
+  return false;
+}
+
+void GoldDungeonScene::UpdateDungeonData() {
+  if (!host_ || !services_) return;
+  const GoldDungeonFightConfig& config = services_->Config.GoldDungeonConfig();
+  const int64_t best = host_->BestNormalKills();
+  for (int i = 0; i < SlotMaxCount; ++i) {
+    GoldDungeonFightSlotInfoUI& card = *view_->cards[i];
+    card.SetSlotInfo({.Index = i, .IsLock = best < config.GetUnLockCount(i)});
+    if (phase_[i] != SlotPhase::Free) continue;
+    card.OnEnableUI();
+    card.UpdateDungeonInfo();
+    card.UpdateFightHeroInfo();
+  }
+}
+
+void GoldDungeonScene::RefreshCards() {
+  for (GoldDungeonFightSlotInfoUI* card : view_->cards) {
+    card->UpdateDungeonInfo();
+    card->UpdateFightHeroInfo();
+  }
+}
+
+bool GoldDungeonScene::IsEnableFightHero(int heroNumber) const {
+  if (!services_) return false;
+  const UserGameHeroInfo* hero = services_->Player.GetHeroCharInfo(heroNumber);
+  return hero && hero->HeroLevel > 0 && !fightHero_.contains(heroNumber);
+}
+
+bool GoldDungeonScene::IsEnterFight(int slotIndex, int heroNumber) const {
+  if (slotIndex < 0 || slotIndex >= SlotMaxCount || phase_[slotIndex] != SlotPhase::Free) return false;
+  const GoldDungeonPlayerSlot* slot = host_ ? host_->Slot(slotIndex) : nullptr;
+  return IsEnableFightHero(heroNumber) && slot && slot->NumCurrentTicket > 0;
+}
+
+void GoldDungeonScene::OnEnterFight(int slotIndex, int heroNumber) {
+  if (!IsEnterFight(slotIndex, heroNumber)) return;
+  // Held from the request on, so that nothing can enter this slot or take this hero until the reply.
+  phase_[slotIndex] = SlotPhase::Entering;
+  fightHero_.insert(heroNumber);
+  GoldDungeonFightSlotInfoUI& card = *view_->cards[slotIndex];
+  card.OnDisableUI();
+  RefreshCards();
+  host_->EnterSlot(slotIndex, Bind(this, [this, slotIndex, heroNumber](bool ok) {
+                     GoldFightSceneLogic& fight = *view_->fights[slotIndex];
+                     const GoldDungeonPlayerSlot* slot = host_->Slot(slotIndex);
+                     if (ok && slot &&
+                         fight.StartFight({.StageIndex = slot->DungeonId, .Index = slotIndex, .HeroId = heroNumber})) {
+                       phase_[slotIndex] = SlotPhase::Fighting;
+                       RefreshCards();
+                       return;
+                     }
+                     phase_[slotIndex] = SlotPhase::Free;
+                     fightHero_.erase(heroNumber);
+                     view_->cards[slotIndex]->OnEnableUI();
+                     RefreshCards();
+                   }));
+}
+
+void GoldDungeonScene::OnExitFight(int slotIndex, int heroNumber, const FightData& fightData) {
+  if (slotIndex < 0 || slotIndex >= SlotMaxCount || phase_[slotIndex] != SlotPhase::Fighting) return;
+  phase_[slotIndex] = SlotPhase::Sending;
+  host_->SendResult(slotIndex, fightData, Bind(this, [this, slotIndex, heroNumber](bool ok) {
+                      GoldFightSceneLogic& fight = *view_->fights[slotIndex];
+                      if (!ok) {
+                        // The record is kept; OK on the panel sends it again.
+                        phase_[slotIndex] = SlotPhase::Fighting;
+                        fight.OnResultFailed();
+                        return;
+                      }
+                      phase_[slotIndex] = SlotPhase::Free;
+                      fightHero_.erase(heroNumber);
+                      fight.DoCleanupCurrentGame();
+                      view_->cards[slotIndex]->OnEnableUI();
+                      RefreshCards();
+                    }));
+}
+
+void GoldDungeonScene::OnNeedDungeonTicket(int slotIndex) {
+  if (!host_ || !host_->Slot(slotIndex)) return;
+  ticketSlot_ = slotIndex;
+  const std::optional<DungeonCoinPaymentConfig> price = host_->TicketPrice(slotIndex);
+  const bool canBuy = host_->CanBuyTicket(slotIndex) && price;
+  view_->ticket.text.SetText(Tr(canBuy ? "fight/gold/buy ticket/text" : "fight/gold/buy ticket/none left"));
+  view_->ticket.priceIcon.Object().SetActive(canBuy);
+  view_->ticket.price.Object().SetActive(canBuy);
+  if (price) {
+    view_->ticket.priceIcon.SetSprite(SlotMissionRewardPopup::PossessionSprite(price->priceUnit));
+    view_->ticket.price.SetText(FormatAmount(price->Price));
+  }
+  view_->ticket.buy.SetInteractable(canBuy);
+  view_->ticket.root.Object().SetActive(true);
+}
+
+bool GoldDungeonScene::IsTicketDialogOpen() const { return view_ && view_->ticket.root.Object().IsActive(); }
+
+void GoldDungeonScene::OnBuyTicket() {
+  if (buying_ || ticketSlot_ < 0 || !host_) return;
+  buying_ = true;
+  view_->ticket.buy.SetInteractable(false);
+  host_->BuyTicket(ticketSlot_, Bind(this, [this](bool ok) {
+                     buying_ = false;
+                     if (ok) {
+                       CloseTicketDialog();
+                       RefreshCards();
+                     } else {
+                       view_->ticket.text.SetText(Tr("fight/gold/buy ticket/failed"));
+                       view_->ticket.buy.SetInteractable(host_->CanBuyTicket(ticketSlot_));
+                     }
+                   }));
+}
+
+void GoldDungeonScene::CloseTicketDialog() {
+  view_->ticket.root.Object().SetActive(false);
+  ticketSlot_ = -1;
+}
+
+void GoldDungeonScene::SetGamePaused(bool paused) {
+  if (gamePaused_ == paused) return;
+  gamePaused_ = paused;
+  for (GoldFightSceneLogic* fight : view_->fights) fight->SetGamePaused(paused);
+}
+
+bool GoldDungeonScene::OnBackBtn() {
+  if (QORSceneLogic::OnBackBtn()) {
+    SetGamePaused(false);
+    return true;
+  }
+  if (!view_) return false;
+  if (IsTicketDialogOpen()) {
+    CloseTicketDialog();
+    return true;
+  }
+  if (view_->exit.root.Object().IsActive()) {
+    view_->exit.root.Object().SetActive(false);
+    SetGamePaused(false);
+    return true;
+  }
+  if (IsActiveFight()) {
+    SetGamePaused(true);
+    view_->exit.root.Object().SetActive(true);
+    return true;
+  }
+  OnExitFightScene();
+  return true;
+}
+
+void GoldDungeonScene::OnExitFightScene() {
+  // Slots still fighting are abandoned; their tickets stay spent.
+  if (std::exchange(exited_, true)) return;
+  QORTime::SetTimeScale(1);
+  if (host_) host_->OnExitFightScene();
+}
+
+}  // namespace morvane

@@ -1,0 +1,100 @@
+// The scene "GoldlDungeonScene": three slots, one above the other, each a short timed fight of one hero for gold,
+// hero medals and time pieces. A slot's card chooses the hero; entering spends a ticket; the slots fight at the same
+// time and send their results one by one. The slot and its hero are held from the moment the enter request goes out,
+// so a second tap cannot spend a second ticket or put one hero into two slots; a refusal frees them again. A result
+// the server did not take is kept and its panel shown again, so that OK sends it once more.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <set>
+
+#include "dungeon/gold/IGoldDungeonContexts.h"
+#include "fight/FightServices.h"
+#include "frame/scene/QORSceneLogic.h"
+
+namespace morvane {
+
+class ButtonControl;
+class GoldDungeonFightSlotInfoUI;
+class GoldFightSceneLogic;
+class IGoldDungeonHost;
+class Image;
+class Label;
+class UiRect;
+
+class GoldDungeonScene final : public QORSceneLogic,
+                               public IGoldDungeonSceneLogicContext,
+                               public IGoldDungeonFightLogicContext {
+ public:
+  static constexpr int SlotMaxCount = 3;
+  static constexpr std::string_view SceneName = "GoldlDungeonScene";
+
+  struct TicketDialog {
+    UiRect& root;
+    Label& text;
+    Image& priceIcon;
+    Label& price;
+    ButtonControl& buy;
+    ButtonControl& close;
+  };
+
+  struct ExitPopup {
+    UiRect& root;
+    ButtonControl& leave;
+    ButtonControl& stay;
+  };
+
+  struct View {
+    std::array<GoldFightSceneLogic*, SlotMaxCount> fights;
+    std::array<GoldDungeonFightSlotInfoUI*, SlotMaxCount> cards;
+    ButtonControl& back;
+    TicketDialog ticket;
+    ExitPopup exit;
+  };
+
+  ~GoldDungeonScene() override;
+  void SetView(View view) { view_.emplace(view); }
+  static void Load(SceneLogic* fromScene);
+
+  bool IsActiveFight() const;
+  GoldFightSceneLogic* GetFightLogic(int index) const;
+  GoldDungeonFightSlotInfoUI* GetFightSlotInfoUI(int index) const;
+  bool IsHeroFighting(int hero) const { return fightHero_.contains(hero); }
+  bool IsTicketDialogOpen() const;
+
+  bool IsEnableFightHero(int heroNumber) const override;
+  bool IsEnterFight(int slotIndex, int heroNumber) const override;
+  void OnEnterFight(int slotIndex, int heroNumber) override;
+  void OnNeedDungeonTicket(int slotIndex) override;
+  void OnExitFight(int slotIndex, int heroNumber, const FightData& fightData) override;
+
+  void SetGamePaused(bool paused);
+  void UpdateDungeonData();
+  void OnExitFightScene();
+
+ protected:
+  void OnStart() override;
+  bool OnBackBtn() override;
+
+ private:
+  enum class SlotPhase { Free, Entering, Fighting, Sending };
+
+  void RefreshCards();
+  void CloseTicketDialog();
+  void OnBuyTicket();
+
+  std::optional<View> view_;
+  IGoldDungeonHost* host_ = nullptr;
+  std::optional<FightServices> services_;
+  std::set<int> fightHero_;
+  std::array<SlotPhase, SlotMaxCount> phase_{};
+  int ticketSlot_ = -1;
+  bool buying_ = false;
+  bool gamePaused_ = false;
+  bool exited_ = false;
+};
+
+void BuildGoldDungeonScene(SceneObject& root);
+
+}  // namespace morvane

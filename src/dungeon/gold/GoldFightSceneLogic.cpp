@@ -1,0 +1,146 @@
+#include "dungeon/gold/GoldFightSceneLogic.h"
+
+#include "dungeon/fight/FightView.h"
+#include "dungeon/gold/GoldDungeonResultUI.h"
+#include "dungeon/gold/IGoldDungeonContexts.h"
+#include "engine/base/Numeric.h"
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "frame/audio/AudioFx.h"
+#include "frame/time/QORTime.h"
+#include "frame/util/Util.h"
+
+namespace morvane {
+
+GoldFightSceneLogic::GoldFightSceneLogic(View view) : view_(view) {}
+GoldFightSceneLogic::~GoldFightSceneLogic() = default;
+
+void GoldFightSceneLogic::Init(const FightServices& services, IGoldDungeonFightLogicContext& context) {
+  context_ = &context;
+  fight_ = std::make_unique<GoldFight>(services);
+  GoldFight& fight = *fight_;
+  fight.Init(view_.fight);
+  view_.fight.Init(fight.Simulation());
+  fight.Simulation().onGameStateChanged.Subscribe(this, [this](FightViewLogicState) { OnGameStateChanged(); });
+  fight.Simulation().onCharStateChanged.Subscribe(this, [this](CharLogic& character, CharState) {
+    if (!gameOver_ && !character.IsPlayer() && character.IsDead()) ++monsterKillCount_;
+  });
+  fight.OnGain.Subscribe(this, [this](const FightGain& gain) {
+    SetActiveBoxUI(gain.Type);
+    RefreshCounters();
+    if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);
+  });
+  fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
+  view_.gameUi.SetAlpha(0);
+  view_.result.OnCloseUI();
+  view_.counters.Object().SetActive(false);
+}
+
+bool GoldFightSceneLogic::StartFight(GoldEnterDungeonInfo info) {
+  if (!fight_ || !fight_->Prepare(info.HeroId, info.StageIndex)) return false;
+  info_ = info;
+  gamePaused_ = gameOver_ = gameStart_ = false;
+  isActiveLogic_ = true;
+  monsterKillCount_ = 0;
+  timeLimit_ = fight_->TimeLeft();
+  ShowTime(RoundToInt(timeLimit_));
+  for (const Counter& box : view_.boxes) box.group.Object().SetActive(false);
+  RefreshCounters();
+  view_.gameUi.SetAlpha(1);
+  view_.counters.Object().SetActive(true);
+  view_.result.OnCloseUI();
+  fight_->StartGame();
+  return true;
+}
+
+void GoldFightSceneLogic::OnGameStateChanged() {
+  if (gameOver_ || !fight_) return;
+  switch (fight_->Simulation().GameState()) {
+    case FightViewLogicState::StageStartup:
+      timeLimit_ = fight_->TimeLeft();
+      preTimeLimit_ = RoundToInt(timeLimit_);
+      ShowTime(preTimeLimit_);
+      gameStart_ = true;
+      break;
+    // Every wave beaten ends the fight before its time.
+    case FightViewLogicState::StageGameOver: OnGameOver(); break;
+    default: break;
+  }
+}
+
+void GoldFightSceneLogic::FixedUpdate() {
+  if (!fight_ || !isActiveLogic_ || gameOver_ || gamePaused_) return;
+  fight_->FixedUpdate(QORTime::FixedDeltaTime());
+}
+
+void GoldFightSceneLogic::Update() {
+  if (!fight_ || gameOver_ || gamePaused_ || !gameStart_) return;
+  // Real time: a slow game clock does not lengthen the fight.
+  fight_->Update(FrameDelta());
+  timeLimit_ = fight_->TimeLeft();
+  const int seconds = RoundToInt(timeLimit_);
+  if (seconds != preTimeLimit_) {
+    preTimeLimit_ = seconds;
+    ShowTime(seconds);
+  }
+}
+
+void GoldFightSceneLogic::ShowTime(int seconds) {
+  view_.timeLimit.SetText(Util::TimeToString(seconds, DisplayTimeH, DisplayTimeM, DisplayTimeS));
+}
+
+void GoldFightSceneLogic::OnGameOver() {
+  if (gameOver_ || !fight_ || !isActiveLogic_) return;
+  gameOver_ = true;
+  gameStart_ = false;
+  fight_->OnGameOver();
+  RefreshCounters();
+  view_.result.OnShowUI(fight_->CurrentFightData(), [this] {
+    if (context_ && fight_) context_->OnExitFight(info_.Index, info_.HeroId, fight_->CurrentFightData());
+  });
+}
+
+void GoldFightSceneLogic::OnResultFailed() {
+  if (isActiveLogic_) view_.result.ShowRetry();
+}
+
+void GoldFightSceneLogic::DoCleanupCurrentGame() {
+  isActiveLogic_ = gamePaused_ = gameOver_ = gameStart_ = false;
+  view_.result.OnCloseUI();
+  view_.counters.Object().SetActive(false);
+  view_.gameUi.SetAlpha(0);
+  if (fight_) fight_->DoCleanupCurrentGame();
+}
+
+void GoldFightSceneLogic::SetGamePaused(bool paused) {
+  if (gamePaused_ == paused) return;
+  gamePaused_ = paused;
+  if (fight_) fight_->SetGamePaused(paused);
+}
+
+void GoldFightSceneLogic::SetActiveBoxUI(PossessionType type) {
+  for (size_t i = 0; i < kCurrencies.size(); ++i) {
+    if (kCurrencies[i] != type) continue;
+    CanvasGroup& group = view_.boxes[i].group;
+    if (group.Object().IsActive()) return;
+    group.Object().SetActive(true);
+    group.SetAlpha(0);
+    StartRoutine(Tween::Fade(&group, 1.0f, kBoxFadeSeconds));
+  }
+}
+
+void GoldFightSceneLogic::RefreshCounters() {
+  if (!fight_) return;
+  const FightData& record = fight_->CurrentFightData();
+  for (size_t i = 0; i < kCurrencies.size(); ++i) {
+    view_.boxes[i].value.SetText(FormatAmount(record.GetPossessionOf(kCurrencies[i], FightData::CurrentFight)));
+  }
+}
+
+void GoldFightSceneLogic::OnDestroy() {
+  if (fight_) fight_->DoCleanupCurrentGame();
+}
+
+}  // namespace morvane

@@ -1,0 +1,211 @@
+#include "dungeon/gold/GoldDungeonScene.h"
+
+#include <gtest/gtest.h>
+
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
+#include "dungeon/gold/GoldDungeonHost.h"
+#include "dungeon/gold/GoldFightSceneLogic.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/ButtonControl.h"
+#include "net/player/DungeonRecords.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kGoldSceneFrame = 1.0f / 30;
+
+// Three slots that share heroes 1 and 2, and a server whose replies come when the test says so.
+class TestGoldHost final : public IGoldDungeonHost {
+ public:
+  TestGoldHost() : player_(ShippedConfig()) {
+    player_.OwnHero(1, 5);
+    player_.OwnHero(2, 5);
+    for (int i = 0; i < 3; ++i) slots.push_back({.DungeonId = 1, .FightHeroIDs = {1, 2}, .NumCurrentTicket = 2});
+  }
+
+  std::optional<FightServices> StartGoldDungeon() override { return player_.Services(); }
+  const GoldDungeonPlayerSlot* Slot(int index) const override {
+    return index >= 0 && index < static_cast<int>(slots.size()) ? &slots[static_cast<size_t>(index)] : nullptr;
+  }
+  int64_t BestNormalKills() const override { return best; }
+  bool CanBuyTicket(int index) const override { return Slot(index) && Slot(index)->NumCurrentTicket <= 0; }
+  std::optional<DungeonCoinPaymentConfig> TicketPrice(int) const override {
+    return DungeonCoinPaymentConfig{.TryCount = 1, .priceUnit = PossessionType::Jewel, .Price = 20};
+  }
+  void EnterSlot(int index, std::function<void(bool)> done) override {
+    enters.push_back(index);
+    pendingEnter = [this, index, done = std::move(done)](bool ok) {
+      if (ok) --slots[static_cast<size_t>(index)].NumCurrentTicket;
+      done(ok);
+    };
+  }
+  void SendResult(int index, const FightData& record, std::function<void(bool)> done) override {
+    results.push_back(index);
+    sentKills.push_back(record.NumMonstersKilled);
+    pendingResult = std::move(done);
+  }
+  void BuyTicket(int, std::function<void(bool)> done) override { done(false); }
+  void OnExitFightScene() override { ++exits; }
+
+  std::vector<GoldDungeonPlayerSlot> slots;
+  int64_t best = 1000;
+  std::vector<int> enters;
+  std::vector<int> results;
+  std::vector<int64_t> sentKills;
+  std::function<void(bool)> pendingEnter;
+  std::function<void(bool)> pendingResult;
+  int exits = 0;
+
+ private:
+  SimulatedPlayer player_;
+};
+
+class GoldDungeonSceneTest : public testing::Test {
+ protected:
+  GoldDungeonSceneTest() {
+    auto made = std::make_unique<TestGoldHost>();
+    host = made.get();
+    engine.Provide<IGoldDungeonHost>(std::move(made));
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    engine.LoadScene(GoldDungeonScene::SceneName);
+    Run(0.5f);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kGoldSceneFrame) engine.Step(kGoldSceneFrame);
+  }
+
+  GoldDungeonScene& Scene() { return *engine.SceneRoot().Get<GoldDungeonScene>(); }
+  GoldFightSceneLogic& Slot(int index) { return *Scene().GetFightLogic(index); }
+  SceneObject* Find(const std::string& path) { return engine.SceneRoot().Find("MainCanvas/MainView/" + path); }
+  bool IsOpen(const std::string& path) {
+    const SceneObject* found = Find(path);
+    return found && found->IsActiveInHierarchy();
+  }
+  ButtonControl& Button(const std::string& path) {
+    SceneObject* found = Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found->Get<ButtonControl>();
+  }
+  static std::string Card(int slot) { return "Page/Slot" + std::to_string(slot + 1) + "/Card/Frame/"; }
+  static std::string Hero(int slot, int hero) {
+    return Card(slot) + "ActiveView/HeroView/Hero" + std::to_string(hero);
+  }
+  // Runs slot 0's fight to its end, its result panel counted.
+  void FightToTheEnd(int slot) {
+    Scene().OnEnterFight(slot, 1);
+    host->pendingEnter(true);
+    Run(GoldFightSceneLogic::kBoxFadeSeconds);
+    Slot(slot).OnGameOver();
+    Run(3);
+  }
+
+  Engine engine;
+  TestGoldHost* host = nullptr;
+};
+
+TEST_F(GoldDungeonSceneTest, ASlotAndItsHeroAreHeldFromTheEnterRequestAndFreedByARefusal) {
+  Button(Hero(0, 1)).action();
+  Button(Hero(0, 1)).action();  // A second tap before the reply.
+  Scene().OnEnterFight(1, 1);   // The same hero in another slot.
+  EXPECT_EQ(host->enters, std::vector<int>{0});
+  EXPECT_TRUE(Scene().IsHeroFighting(1));
+  EXPECT_FALSE(Button(Hero(1, 1)).IsInteractable());
+  EXPECT_TRUE(Button(Hero(1, 2)).IsInteractable());
+
+  host->pendingEnter(false);
+  EXPECT_FALSE(Scene().IsHeroFighting(1));
+  EXPECT_FALSE(Slot(0).IsActiveLogic());
+  EXPECT_TRUE(Button(Hero(1, 1)).IsInteractable());
+  EXPECT_EQ(host->slots[0].NumCurrentTicket, 2);
+
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  EXPECT_TRUE(Slot(0).IsActiveLogic());
+  EXPECT_EQ(host->slots[0].NumCurrentTicket, 1);
+}
+
+TEST_F(GoldDungeonSceneTest, AResultTheServerDidNotTakeIsShownAgainAndOkSendsItOnceMore) {
+  FightToTheEnd(0);
+  const std::string ok = "Page/Slot1/Result/Window/OK";
+  ASSERT_TRUE(IsOpen("Page/Slot1/Result"));
+  Button(ok).action();
+  Button(ok).action();  // Pressed again while the request is out.
+  EXPECT_EQ(host->results, std::vector<int>{0});
+
+  host->pendingResult(false);
+  EXPECT_TRUE(IsOpen("Page/Slot1/Result"));
+  EXPECT_TRUE(IsOpen("Page/Slot1/Result/Window/Status"));
+  EXPECT_TRUE(Slot(0).IsActiveLogic());
+  EXPECT_TRUE(Scene().IsHeroFighting(1));
+
+  Button(ok).action();
+  EXPECT_EQ(host->results, (std::vector<int>{0, 0}));
+  EXPECT_EQ(host->sentKills[0], host->sentKills[1]);
+  host->pendingResult(true);
+  EXPECT_FALSE(IsOpen("Page/Slot1/Result"));
+  EXPECT_FALSE(Slot(0).IsActiveLogic());
+  EXPECT_FALSE(Scene().IsHeroFighting(1));
+  EXPECT_TRUE(Button(Hero(1, 1)).IsInteractable());
+}
+
+TEST_F(GoldDungeonSceneTest, TheTimeRunsOnRealTimeFromTheFirstStageAndNotWhilePaused) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(2);
+  const float running = Slot(0).TimeLimit();
+  EXPECT_LT(running, 60);
+  Scene().SetGamePaused(true);
+  Run(2);
+  EXPECT_FLOAT_EQ(Slot(0).TimeLimit(), running);
+  Scene().SetGamePaused(false);
+  QORTime::SetTimeScale(0.25f);
+  Run(2);
+  EXPECT_NEAR(Slot(0).TimeLimit(), running - 2, 0.1f);
+  QORTime::SetTimeScale(1);
+  Run(running);
+  EXPECT_TRUE(Slot(0).IsGameOver());
+  EXPECT_TRUE(IsOpen("Page/Slot1/Result"));
+}
+
+TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {
+  host->best = 0;
+  host->slots[2].NumCurrentTicket = 0;
+  Scene().UpdateDungeonData();
+  // Unlock counts 10, 60 and 150 in the shipped game: every slot locked at 0, only the last below 100.
+  EXPECT_TRUE(IsOpen(Card(0) + "LockView"));
+  EXPECT_FALSE(IsOpen(Card(0) + "ActiveView"));
+  host->best = 100;
+  Scene().UpdateDungeonData();
+  EXPECT_FALSE(IsOpen(Card(1) + "LockView"));
+  EXPECT_TRUE(IsOpen(Card(2) + "LockView"));
+  host->best = 1000;
+  Scene().UpdateDungeonData();
+  EXPECT_TRUE(IsOpen(Card(2) + "ActiveView/Tickets/BuyTicket"));
+  EXPECT_FALSE(IsOpen(Card(1) + "ActiveView/Tickets/BuyTicket"));
+  Button(Hero(2, 1)).action();
+  EXPECT_TRUE(Scene().IsTicketDialogOpen());
+  EXPECT_TRUE(host->enters.empty());
+}
+
+TEST_F(GoldDungeonSceneTest, TheBackKeyPausesBehindThePopupWhileAnySlotFightsAndLeavesOtherwise) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  EXPECT_TRUE(IsOpen("ExitPopupDialog"));
+  EXPECT_TRUE(Slot(0).Fight()->IsGamePaused());
+  Button("ExitPopupDialog/Window/Buttons/Stay").action();
+  EXPECT_FALSE(Slot(0).Fight()->IsGamePaused());
+  EXPECT_EQ(host->exits, 0);
+  Button("ExitPopupDialog/Window/Buttons/Leave").action();
+  EXPECT_EQ(host->exits, 1);
+}
+
+}  // namespace
+}  // namespace morvane
