@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kTitleHeight = 104;
 constexpr float kHeroSize = 112;
-constexpr float kCounterWidth = 132;
+constexpr float kCounterWidth = 158;
+constexpr float kThumbWidth = 160;
+constexpr float kThumbHeight = 90;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
@@ -48,17 +50,18 @@ GoldDungeonResultUI& BuildResult(Box slot) {
   };
   Label& kills = line("Kills", Tr("fight/gold/result/kills"), "fight/fx/burst");
   Label& gold = line("Gold", Tr("fight/gold/result/gold"), "sprites/possession/gold");
-  Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Hidden();
+  Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
   const Widget<ButtonControl> ok = window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(72);
   return panel.Add<GoldDungeonResultUI>(GoldDungeonResultUI::View{panel.Group(), kills, gold, status, ok});
 }
 
 GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box card = slot.Stack("Card");
-  const Widget<Image> picture = card.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover);
-  card.Solid("Shade", theme::kShade);
   const Box frame = card.Panel("Frame", PanelStyle::Window).Padding(18, 14, 18, 14).Gap(8);
-  const Box header = frame.Row("Header").Gap(10);
+  const Box header = frame.Row("Header").Gap(14);
+  const Box thumb = header.Panel("Thumb", PanelStyle::Inset).Size(kThumbWidth, kThumbHeight).Padding(4).Clip();
+  const Widget<Image> picture =
+      thumb.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover).Size(kThumbWidth - 8, kThumbHeight - 8);
   Label& name = header.Text("Name", "", TextRole::Title).Left().Grow();
 
   const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(8);
@@ -87,8 +90,8 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
   cameraView.SetCamera(&fightView.FieldCamera());
 
-  const Box hud = slot.Row("Hud").Padding(12, 10, 12, 0).Gap(8).Anchor(0, 0);
-  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(190).Gap(4);
+  const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
+  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(140).Gap(4);
   time.Icon("Icon", "sprites/ui/icon/clock", 32);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
