@@ -94,9 +94,7 @@ class GoldDungeonSceneTest : public testing::Test {
     return *found->Get<ButtonControl>();
   }
   static std::string Card(int slot) { return "Page/Slot" + std::to_string(slot + 1) + "/Card/Frame/"; }
-  static std::string Hero(int slot, int hero) {
-    return Card(slot) + "ActiveView/HeroView/Hero" + std::to_string(hero);
-  }
+  static std::string Hero(int slot, int hero) { return Card(slot) + "ActiveView/HeroView/Hero" + std::to_string(hero); }
   // Runs slot 0's fight to its end, its result panel counted.
   void FightToTheEnd(int slot) {
     Scene().OnEnterFight(slot, 1);

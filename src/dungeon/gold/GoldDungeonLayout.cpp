@@ -96,9 +96,10 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
   const Box counters = hud.Row("Counters").Gap(6);
-  const std::array<GoldFightSceneLogic::Counter, 3> boxes{BuildCounter(counters, "Gold", "sprites/possession/gold"),
-                                                          BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
-                                                          BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
+  const std::array<GoldFightSceneLogic::Counter, 3> boxes{
+      BuildCounter(counters, "Gold", "sprites/possession/gold"),
+      BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
+      BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
 
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(

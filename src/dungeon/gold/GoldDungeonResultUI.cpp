@@ -61,8 +61,10 @@ Routine GoldDungeonResultUI::CountUp() {
   co_await Seconds{kCountUpDelay};
   if (!fightData_) co_return;
   const double kills = static_cast<double>(fightData_->NumMonstersKilled);
-  const double gold = fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser);
-  for (const auto& [seq, target] : {std::pair{AnimationSeq::KillCount, kills}, std::pair{AnimationSeq::GodCount, gold}}) {
+  const double gold =
+      fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser);
+  for (const auto& [seq, target] :
+       {std::pair{AnimationSeq::KillCount, kills}, std::pair{AnimationSeq::GodCount, gold}}) {
     animationSeq_ = seq;
     numberAnimation_.Reset(0);
     numberAnimation_.SetValue(target);

@@ -111,39 +111,44 @@ void GoldDungeonScene::OnEnterFight(int slotIndex, int heroNumber) {
   GoldDungeonFightSlotInfoUI& card = *view_->cards[slotIndex];
   card.OnDisableUI();
   RefreshCards();
-  host_->EnterSlot(slotIndex, Bind(this, [this, slotIndex, heroNumber](bool ok) {
-                     GoldFightSceneLogic& fight = *view_->fights[slotIndex];
-                     const GoldDungeonPlayerSlot* slot = host_->Slot(slotIndex);
-                     if (ok && slot &&
-                         fight.StartFight({.StageIndex = slot->DungeonId, .Index = slotIndex, .HeroId = heroNumber})) {
-                       phase_[slotIndex] = SlotPhase::Fighting;
-                       RefreshCards();
-                       return;
-                     }
-                     phase_[slotIndex] = SlotPhase::Free;
-                     fightHero_.erase(heroNumber);
-                     view_->cards[slotIndex]->OnEnableUI();
-                     RefreshCards();
-                   }));
+  host_->EnterSlot(slotIndex,
+                   Bind(this, [this, slotIndex, heroNumber](bool ok) { OnEnterReply(slotIndex, heroNumber, ok); }));
+}
+
+void GoldDungeonScene::OnEnterReply(int slotIndex, int heroNumber, bool ok) {
+  const GoldDungeonPlayerSlot* slot = host_->Slot(slotIndex);
+  if (ok && slot &&
+      view_->fights[slotIndex]->StartFight({.StageIndex = slot->DungeonId, .Index = slotIndex, .HeroId = heroNumber})) {
+    phase_[slotIndex] = SlotPhase::Fighting;
+    RefreshCards();
+    return;
+  }
+  phase_[slotIndex] = SlotPhase::Free;
+  fightHero_.erase(heroNumber);
+  view_->cards[slotIndex]->OnEnableUI();
+  RefreshCards();
 }
 
 void GoldDungeonScene::OnExitFight(int slotIndex, int heroNumber, const FightData& fightData) {
   if (slotIndex < 0 || slotIndex >= SlotMaxCount || phase_[slotIndex] != SlotPhase::Fighting) return;
   phase_[slotIndex] = SlotPhase::Sending;
-  host_->SendResult(slotIndex, fightData, Bind(this, [this, slotIndex, heroNumber](bool ok) {
-                      GoldFightSceneLogic& fight = *view_->fights[slotIndex];
-                      if (!ok) {
-                        // The record is kept; OK on the panel sends it again.
-                        phase_[slotIndex] = SlotPhase::Fighting;
-                        fight.OnResultFailed();
-                        return;
-                      }
-                      phase_[slotIndex] = SlotPhase::Free;
-                      fightHero_.erase(heroNumber);
-                      fight.DoCleanupCurrentGame();
-                      view_->cards[slotIndex]->OnEnableUI();
-                      RefreshCards();
-                    }));
+  host_->SendResult(slotIndex, fightData,
+                    Bind(this, [this, slotIndex, heroNumber](bool ok) { OnResultReply(slotIndex, heroNumber, ok); }));
+}
+
+void GoldDungeonScene::OnResultReply(int slotIndex, int heroNumber, bool ok) {
+  GoldFightSceneLogic& fight = *view_->fights[slotIndex];
+  if (!ok) {
+    // The record is kept; OK on the panel sends it again.
+    phase_[slotIndex] = SlotPhase::Fighting;
+    fight.OnResultFailed();
+    return;
+  }
+  phase_[slotIndex] = SlotPhase::Free;
+  fightHero_.erase(heroNumber);
+  fight.DoCleanupCurrentGame();
+  view_->cards[slotIndex]->OnEnableUI();
+  RefreshCards();
 }
 
 void GoldDungeonScene::OnNeedDungeonTicket(int slotIndex) {

@@ -80,6 +80,8 @@ class GoldDungeonScene final : public QORSceneLogic,
  private:
   enum class SlotPhase { Free, Entering, Fighting, Sending };
 
+  void OnEnterReply(int slotIndex, int heroNumber, bool ok);
+  void OnResultReply(int slotIndex, int heroNumber, bool ok);
   void RefreshCards();
   void CloseTicketDialog();
   void OnBuyTicket();

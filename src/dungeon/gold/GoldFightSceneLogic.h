@@ -29,7 +29,7 @@ class GoldFightSceneLogic final : public Component {
 
   // The three currencies of this dungeon, each with its counter panel.
   static constexpr std::array<PossessionType, 3> kCurrencies = {PossessionType::Gold, PossessionType::HeroMedal,
-                                                                 PossessionType::TimePiece};
+                                                                PossessionType::TimePiece};
 
   struct Counter {
     CanvasGroup& group;

@@ -36,7 +36,8 @@ class StandInGoldHost final : public IGoldDungeonHost, public Tracked {
   int64_t BestNormalKills() const override { return 1000; }
   bool CanBuyTicket(int index) const override {
     const GoldDungeonPlayerSlot* slot = Slot(index);
-    return slot && slot->NumCurrentTicket <= 0 && slot->NumBuyTryCount < config_.GoldDungeonConfig().MaxDailyReChargeCount;
+    return slot && slot->NumCurrentTicket <= 0 &&
+           slot->NumBuyTryCount < config_.GoldDungeonConfig().MaxDailyReChargeCount;
   }
   std::optional<DungeonCoinPaymentConfig> TicketPrice(int index) const override {
     const GoldDungeonPlayerSlot* slot = Slot(index);
