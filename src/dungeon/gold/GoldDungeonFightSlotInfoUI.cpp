@@ -94,7 +94,7 @@ void GoldDungeonFightSlotInfoUI::UpdateFightHeroInfo() {
     const int hero = HeroAt(i);
     entry.icon.Object().SetActive(hero > 0);
     if (hero <= 0) continue;
-    entry.icon.SetSprite(SpriteOr(FormatText("sprites/heroes/portrait/{0}", hero), "sprites/heroes/portrait/unknown"));
+    entry.icon.SetSprite(SpriteOr(FormatText("sprites/hero/hero{0:000}", hero), "sprites/hero/unknown"));
     const UserGameHeroInfo* owned = services_->Player.GetHeroCharInfo(hero);
     entry.levelGroup.SetAlpha(owned ? 1 : 0);
     if (owned) entry.level.SetText(Translations::Instance().Format("fight/gold/hero level", owned->HeroLevel));

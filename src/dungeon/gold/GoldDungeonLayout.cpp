@@ -25,7 +25,7 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
                        .Size(kHeroSize + 120, kHeroSize + 16)
                        .AsRow()
                        .Gap(8);
-  Image& icon = face.Icon("Icon", "sprites/heroes/portrait/unknown", kHeroSize);
+  Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
   const Box level = face.Column("Level").Gap(0);
   Label& levelText = level.Text("Text", "", TextRole::Heading);
   return {icon, face.Tappable(), level.Group(), levelText};
