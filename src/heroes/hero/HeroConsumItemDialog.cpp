@@ -18,6 +18,20 @@ namespace {
 
 constexpr int kColumns = 4;
 
+}  // namespace
+
+HeroConsumItemDialog::Slot HeroConsumItemDialog::BuildSlot(const Box grid, int index) {
+  const Box slot = grid.Stack(FormatText("Material{0}", index)).Size(124, 124);
+  slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
+  Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
+  Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
+  select.Object().SetActive(false);
+  Label& count = *slot.Text("Count", "", TextRole::Small).AnchorY(1);
+  return {slot.Tappable(), icon, select, count};
+}
+
+namespace {
+
 SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(HeroConsumItemDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
@@ -25,16 +39,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
   const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
   std::vector<HeroConsumItemDialog::Slot> slots;
-  const int made = HeroConsumItemDialog::kLeastSlots + 4;
-  for (int i = 0; i < made; ++i) {
-    const Box slot = grid.Stack(FormatText("Material{0}", i)).Size(124, 124);
-    slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-    Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
-    Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
-    select.Object().SetActive(false);
-    Label& count = *slot.Text("Count", "", TextRole::Small).AnchorY(1);
-    slots.push_back({slot.Tappable(), icon, select, count});
-  }
+  for (int i = 0; i < HeroConsumItemDialog::kLeastSlots; ++i) slots.push_back(HeroConsumItemDialog::BuildSlot(grid, i));
   const Widget<Image> detail = window.Panel("Detail", PanelStyle::Card).AsRow().Height(190);
   Image& detailIcon = *detail.Icon("Icon", "", 110);
   const Box texts = detail.Column("Texts").Grow().Gap(2);
@@ -43,7 +48,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
   dialog.Add<HeroConsumItemDialog>(
-      HeroConsumItemDialog::View{std::move(slots), detail.Group(), detailIcon, name, usage, desc, *close});
+      HeroConsumItemDialog::View{grid, std::move(slots), detail.Group(), detailIcon, name, usage, desc, *close});
   return dialog.Object();
 }
 
@@ -65,6 +70,11 @@ void HeroConsumItemDialog::OnUpdateView() {
   }
   const NetClientLogic* net = Net();
   const size_t shown = std::max(materials_.size(), static_cast<size_t>(kLeastSlots));
+  while (view_.slots.size() < shown) {
+    const size_t index = view_.slots.size();
+    view_.slots.push_back(BuildSlot(view_.grid, static_cast<int>(index)));
+    view_.slots.back().button.action = [this, index] { Select(index); };
+  }
   for (size_t i = 0; i < view_.slots.size(); ++i) {
     Slot& slot = view_.slots[i];
     slot.button.Object().SetActive(i < shown);

@@ -25,6 +25,7 @@ class HeroConsumItemDialog : public DialogUI {
     Label& count;
   };
   struct View {
+    Box grid;
     std::vector<Slot> slots;
     CanvasGroup& detail;
     Image& detailIcon;
@@ -37,6 +38,7 @@ class HeroConsumItemDialog : public DialogUI {
 
   static void RegisterTemplate(Engine& engine);
   static void Open();
+  static Slot BuildSlot(Box grid, int index);
   void OnUpdateView();
   int ShownMaterials() const { return static_cast<int>(materials_.size()); }
 

@@ -94,11 +94,9 @@ void HeroBoxUI::OnUpdateView() {
   view_.progress.SetGrayMaterial(!owned);
   view_.progress.SetProgress(soulStones, cost ? cost->Cost : 0);
 
-  bool alarm = false;
-  if (record && net) {
-    const bool canLevel = cost && cost->IsValid() && soulStones >= cost->Cost && CanPay(cost->PriceUnit, cost->Price);
-    alarm = canLevel || net->IsEnableCreatePartsItem(hero_);
-  }
+  const bool alarm =
+      owned && net &&
+      (record->IsEnableLevelUp() || record->IsEnableSkillLevelUp() || net->IsEnableCreatePartsItem(hero_));
   view_.badge.SetActive(alarm);
 }
 

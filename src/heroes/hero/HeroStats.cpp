@@ -8,15 +8,7 @@
 namespace morvane {
 
 int HeroSkillLevel(const UserGameHeroInfo* record, int skillIndex) {
-  if (!record) return 0;
-  switch (skillIndex) {
-    case 1: return record->Skill1Level;
-    case 2: return record->Skill2Level;
-    case 3: return record->Skill3Level;
-    case 4: return record->Skill4Level;
-    case 5: return record->Skill5Level;
-    default: return 0;
-  }
+  return record ? record->GetAtSkillLevel(skillIndex) : 0;
 }
 
 void HeroStats::BuildSkillEntries(const HeroCharacterConfig* config, const UserGameHeroInfo* record) {
