@@ -29,6 +29,7 @@
 #include "lobby/shop/ShopPageUI.h"
 #include "lobby/start/SimulatedSheetView.h"
 #include "lobby/start/StartScene.h"
+#include "lobby/today/TodayGacha.h"
 #include "net/client/NetClientLogic.h"
 #include "net/iap/NetClientPurchaseServer.h"
 #include "net/sync/IDataSyncProvider.h"
@@ -110,6 +111,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
   engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
+  engine.RegisterTemplate(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
   engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);

@@ -131,12 +131,24 @@ def cash():
     return svg.shine(rect(10, 19, 22, 6, 3))
 
 
+def times_mark(digit):
+    """The ×1 or ×2 mark of a today-gacha reward."""
+    svg = Svg(120, 80)
+    svg.rod("M12 24L40 56M40 24L12 56", GOLD, 10, 4)
+    if digit == 1:
+        svg.rod("M66 26L80 14V66", GOLD, 11, 4)
+    else:
+        svg.rod("M60 26Q66 12 80 12Q96 12 96 28Q96 42 60 66H100", GOLD, 11, 4)
+    return svg
+
+
 def generate():
     pictures = {
         "icon/trophy": trophy(), "icon/notice": notice(), "icon/mail": mail(), "icon/gift": gift(),
         "icon/rank": rank(), "tab/relic": relic(), "tab/hero": hero(), "tab/dungeon": dungeon(),
         "tab/stone": stone(), "tab/shop": shop(),
     }
+    pictures.update({"gacha/x1": times_mark(1), "gacha/x2": times_mark(2)})
     for name, svg in pictures.items():
         yield svg.file(f"sprites/lobby/{name}")
     # The currencies, where the price buttons and the reward boxes look for them, and under the lobby's own names.

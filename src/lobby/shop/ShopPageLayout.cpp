@@ -9,6 +9,7 @@
 #include "lobby/shop/LobbyShopItemBoxUI.h"
 #include "lobby/shop/ShopBuyItemButton.h"
 #include "lobby/shop/ShopPageUI.h"
+#include "lobby/today/TodayGachaLayout.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
 #include <memory>
@@ -157,6 +158,8 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
   const Box content = ContentOf(view.List("List")).Gap(theme::kGap).Padding(theme::kMargin, 8);
 
+  BuildTodayGachaWidget(content, TodayGachaType::Relic);
+  BuildTodayGachaWidget(content, TodayGachaType::NineStone);
   const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
                                   Tr("shop/gacha/stone/text"));
   const Box stoneButtons = stones.Column("Buttons").Gap(8);

@@ -12,6 +12,7 @@
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/MainScene.h"
+#include "lobby/outside/ExtraLibrary.h"
 #include "lobby/start/GuestLoginPopUpDialog.h"
 #include "lobby/start/StartViews.h"
 #include "net/client/NetClientLogic.h"
@@ -103,6 +104,8 @@ void ReleaseStartScene::OnCreate() {
 
 void ReleaseStartScene::OnStart() {
   StartScene::OnStart();
+  ExtraLibrary::Analytics::OnFireStartup();
+  ExtraLibrary::PushMessage::OnFireStartup();
   buttons_.IntroUIViewRect.SetActive(false);
   buttons_.LoginViewCanvasGroup.SetAlpha(1);
   loginBtnGroupViewPos0_ = buttons_.LoginBtnGroupView.position;

@@ -1,0 +1,21 @@
+// The outside services that the release start scene starts: analytics and push messaging. Nothing the game does
+// depends on them and nothing of theirs goes to the game server; on this side they only log.
+#pragma once
+
+#include <functional>
+
+namespace morvane::ExtraLibrary {
+
+namespace Analytics {
+// Builds the analytics service with the build's key and hands it the application's version.
+void OnFireStartup();
+}  // namespace Analytics
+
+namespace PushMessage {
+// Checks the push service's parts and, when they are present, listens for its token and its messages.
+void OnFireStartup();
+// Answers false, after logging why, when the check fails or cannot be made.
+void CheckAndFixDependenciesAsync(std::function<void(bool)> callback);
+}  // namespace PushMessage
+
+}  // namespace morvane::ExtraLibrary

@@ -1,0 +1,72 @@
+#include "lobby/today/TodayGachaLayout.h"
+
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/popups/PopupLayout.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/gacha/GachaSlotMachineControl.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kReels = 3;
+constexpr float kCell = 150;
+constexpr float kRangeIcon = 76;
+constexpr float kSlotIcon = 70;
+
+}  // namespace
+
+SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
+  const Box window = PopupWindow(parent, kName, 660);
+  window.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("MachineTitle", "", TextRole::Title);
+  Label& title = *window.Object().Find("Ribbon/MachineTitle")->Get<Label>();
+  const Box range = window.Row("Range").Justify(0.5f).Gap(8);
+  std::array<Image*, kRangeIcons> icons{};
+  for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
+
+  const Box machine = window.Panel("Machine", PanelStyle::Inset).Padding(16);
+  const Box reels = machine.Row("Reels").Justify(0.5f).Gap(14);
+  std::vector<Image*> marks;
+  std::vector<Image*> values;
+  for (int i = 0; i < kReels; ++i) {
+    const Box reel = reels.Stack(FormatText("Reel{0}", i)).Size(kCell, kCell);
+    reel.Picture("Back", theme::SpriteOf(PanelStyle::Card));
+    const Box window_ = reel.Stack("Window").Clip();
+    Image& first = window_.Picture("Image1", "", Image::Fit::Contain);
+    Image& second = window_.Picture("Image2", "", Image::Fit::Contain);
+    reel.Add<GachaSlotControl>(first, second, kCell);
+    marks.push_back(&*reel.Picture("Mark", theme::kGlow).Tint(theme::kGold));
+    values.push_back(&*reel.Picture("Value", "", Image::Fit::Contain).Size(90, 60).Anchor(1, 1));
+    reel.Text("Text", "", TextRole::Small).Hidden();
+  }
+  GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
+  const Box line = machine.Solid("LineEffect", Color::Hex(0xffd266, 0.8f)).Height(10).Floating().AnchorY(0.5f);
+  TodayGachaSlotMachineLogic& logic =
+      machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
+
+  Label& remain = window.Text("GachaRemainCount", "", TextRole::Caption).Wrap();
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(24);
+  ButtonControl& exit = buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  PriceUnitButton& price = PriceButton(buttons, "PriceUnitBtn", 260);
+  return FinishPopup<TodayGachaPopupDialog>(window, View{title, remain, logic, icons, exit, price});
+}
+
+TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
+  const bool relic = type == TodayGachaType::Relic;
+  const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(8);
+  card.Text("Title", Tr(relic ? "shop/today/relic" : "shop/today/stone"), TextRole::Heading).Left();
+  const Box slots = card.Row("ItemSlotRoot").Gap(8).Justify(0.5f);
+  std::array<Image*, TodayGachaUI::kSlots> images{};
+  for (size_t i = 0; i < images.size(); ++i) {
+    const Box slot = slots.Stack(FormatText("Item{0:00}", i + 1)).Size(kSlotIcon + 12, kSlotIcon + 12);
+    slot.Picture("Back", theme::SpriteOf(PanelStyle::Inset));
+    images[i] = &*slot.Icon("Image", "", kSlotIcon).Anchor(0.5f, 0.5f);
+  }
+  const Box row = card.Row("Buttons").Gap(theme::kGap);
+  ButtonControl& refresh = row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(200);
+  Label& count = row.Text("RefreshCount", "", TextRole::Small).Grow();
+  ButtonControl& fire = row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(200);
+  return card.Add<TodayGachaUI>(type, TodayGachaUI::View{images, refresh, fire, count});
+}
+
+}  // namespace morvane

@@ -1,0 +1,12 @@
+// The layout of the today-gacha's widget.
+#pragma once
+
+#include "lobby/today/TodayGacha.h"
+
+namespace morvane {
+
+class Box;
+
+TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type);
+
+}  // namespace morvane

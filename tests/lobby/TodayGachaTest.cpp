@@ -1,0 +1,67 @@
+#include "lobby/today/TodayGacha.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "frame/scene/FrameWiring.h"
+
+namespace morvane {
+namespace {
+
+class TodayGachaTest : public testing::Test {
+ protected:
+  TodayGachaTest() {
+    RegisterFrame(engine_);
+    SceneObject& canvas = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+    popup_ = &TodayGachaPopupDialog::Build(canvas);
+    popup_->SetActive(true);
+    dialog_ = popup_->Get<TodayGachaPopupDialog>();
+    machine_ = popup_->GetInChildren<TodayGachaSlotMachineLogic>();
+    Run(0.1f);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) engine_.Step(0.05f);
+  }
+
+  const Image& Value(int reel) const {
+    return *popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Value")->Get<Image>();
+  }
+
+  Engine engine_;
+  SceneObject* popup_ = nullptr;
+  TodayGachaPopupDialog* dialog_ = nullptr;
+  TodayGachaSlotMachineLogic* machine_ = nullptr;
+};
+
+TEST_F(TodayGachaTest, ThreeEqualItemsPlayTheLineAndEachRewardGetsItsMark) {
+  const std::vector<QORRewardInfo> rewards{
+      {RewardItemType::Relic, 105, 1}, {RewardItemType::Relic, 105, 2}, {RewardItemType::Relic, 105, 1}};
+  dialog_->OnTryResult(&rewards, {101, 105, 110});
+  EXPECT_TRUE(dialog_->IsActiveSlotMachine());
+  EXPECT_TRUE(machine_->IsLineMatch());
+  Run(6);
+  ASSERT_NE(Value(1).GetSprite(), nullptr);
+  EXPECT_EQ(Value(1).GetSprite()->path, "sprites/lobby/gacha/x2");
+  EXPECT_EQ(Value(0).GetSprite()->path, "sprites/lobby/gacha/x1");
+  Run(2);
+  EXPECT_TRUE(machine_->IsFinishSlot());
+  EXPECT_FALSE(dialog_->IsActiveSlotMachine());
+}
+
+TEST_F(TodayGachaTest, DifferentItemsPlayNoLineAndARefusedTryFreesTheDialog) {
+  const std::vector<QORRewardInfo> rewards{
+      {RewardItemType::Relic, 101, 1}, {RewardItemType::Relic, 105, 1}, {RewardItemType::Relic, 110, 1}};
+  dialog_->OnTryResult(&rewards, {101, 105, 110});
+  EXPECT_FALSE(machine_->IsLineMatch());
+  Run(7);
+  EXPECT_FALSE(dialog_->IsActiveSlotMachine());
+  dialog_->OnTryResult(nullptr, {});
+  EXPECT_FALSE(dialog_->IsActiveSlotMachine());
+}
+
+}  // namespace
+}  // namespace morvane
