@@ -2,6 +2,8 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
+#include "dungeon/fight/FightMiniMapUI.h"
+#include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
@@ -31,10 +34,12 @@ constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 216;
 constexpr float kCounterWidth = 150;
 
-Label& Counter(Box row, std::string name, std::string_view icon) {
-  const Box pill = row.Panel(std::move(name), PanelStyle::Pill).AsRow().Width(kCounterWidth).Height(52).Gap(4);
+FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
+  const Widget<Image> pill =
+      row.Panel(std::move(name), PanelStyle::Pill).AsRow().Width(kCounterWidth).Height(52).Gap(4);
   pill.Icon("Icon", icon, 40);
-  return pill.Text("Value", "0", TextRole::Value).Grow();
+  Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
+  return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
 }
 
 SlotReels& BuildReels(Box parent) {
@@ -240,17 +245,21 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box hud =
       field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
   const Box top = hud.Row("Top").Gap(8);
-  Label& gold = Counter(top, "Gold", "sprites/possession/gold");
-  Label& jewel = Counter(top, "Jewel", "sprites/possession/jewel");
-  Label& medal = Counter(top, "Medal", "sprites/possession/heromedal");
+  FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
+  FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
+  FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   top.Spacer();
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
   Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
   info.Spacer();
-  const Box killPill = info.Panel("Kills", PanelStyle::Pill).AsRow().Height(52).Width(130).Gap(4);
-  killPill.Icon("Icon", "fight/fx/burst", 36);
-  Label& kills = killPill.Text("Value", "0", TextRole::Value).Grow();
+  const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(250).Gap(6);
+  map.Icon("Icon", "fight/fx/burst", 36);
+  const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(18);
+  progress->SetRange(0, 1);
+  Label& kills = map.Text("Value", "0", TextRole::Small).Width(56);
+  Image& bossMark = map.Icon("Boss", "sprites/ui/icon/alert", 34).Tint(theme::kBad);
+  FightMiniMapUI& miniMap = map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, bossMark});
   const Box tabRow = hud.Row("Tabs").Gap(8);
   tabRow.Spacer();
 
@@ -310,10 +319,10 @@ void BuildNormalDungeonScene(SceneObject& root) {
       .bossWarning = warning,
       .flyIn = fly.Add<FlyInRewards>(fly.Ui()),
       .dropTarget = *inventoryTab,
-      .goldTarget = gold.Ui(),
-      .jewelTarget = jewel.Ui(),
+      .goldTarget = gold.Object().GetOrAdd<UiRect>(),
+      .jewelTarget = jewel.Object().GetOrAdd<UiRect>(),
       .tabs = tabs,
-      .counters = {gold, jewel, medal, stage, kills},
+      .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,
   });

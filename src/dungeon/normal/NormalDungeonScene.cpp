@@ -5,6 +5,8 @@
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
+#include "dungeon/fight/FightMiniMapUI.h"
+#include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
@@ -89,7 +91,10 @@ void NormalDungeonScene::OnStart() {
   fight.SlotMissions().OnCompleted.Subscribe(
       this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
-  fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
+  for (FightPossessionBoxUI* counter : {&view_->counters.gold, &view_->counters.jewel, &view_->counters.medal}) {
+    counter->Init(fight.CurrentFightData());
+  }
+  view_->counters.miniMap.Init(fight.CurrentFightData());
 
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { view_->tabs.ShowFightShopPage(); });
   view_->tabs.Init(*this);
@@ -148,7 +153,12 @@ void NormalDungeonScene::Update() {
 
 void NormalDungeonScene::OnGameStateChanged() {
   if (gameOver_ || !fight_) return;
-  switch (fight_->Simulation().GameState()) {
+  const FightViewLogicState state = fight_->Simulation().GameState();
+  // The map changes when a stage begins and when a change begins, before the fade.
+  if (state == FightViewLogicState::StageStartup || state == FightViewLogicState::StageChange) {
+    view_->counters.miniMap.OnUpdateMinimapInfo(fight_->FightStageMinimapInfo());
+  }
+  switch (state) {
     case FightViewLogicState::StageChange:
       view_->fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
         if (fight_ && !gameOver_) fight_->CompleteStageChange();
@@ -192,13 +202,14 @@ void NormalDungeonScene::OnGain(const FightGain& gain) {
   const int icons = std::max(1, gain.Count / kGoldPerIcon);
   const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
   FlyInRewards& fly = view_->flyIn;
+  UiRect& medalTarget = view_->counters.medal.Object().GetOrAdd<UiRect>();
   switch (gain.Type) {
     case PossessionType::Gold:
       fly.FireCoins(from, kGoldIcon, icons, 1, view_->goldTarget);
       AudioFx::Instance()->PlayClip("fx/get_coin", 1);
       break;
     case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, view_->jewelTarget); break;
-    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, view_->counters.medal.Ui()); break;
+    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, medalTarget); break;
     default: fly.FireCoins(from, kTimePieceIcon, icons, 1, view_->jewelTarget); break;
   }
 }
@@ -230,16 +241,9 @@ void NormalDungeonScene::RefreshMission() {
 
 void NormalDungeonScene::RefreshCounters() {
   if (!fight_) return;
-  FightData& record = fight_->CurrentFightData();
-  view_->counters.gold.SetText(
-      FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser)));
-  view_->counters.jewel.SetText(
-      FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight | FightData::CurrentUser)));
-  view_->counters.medal.SetText(FormatAmount(
-      record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight | FightData::CurrentUser)));
+  const FightData& record = fight_->CurrentFightData();
   view_->counters.stage.SetText(
       Translations::Instance().Format("fight/stage", record.CurrentStage, std::max(1, record.CurrentSubStage)));
-  view_->counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
 }
 
 void NormalDungeonScene::SetGamePaused(bool paused) {

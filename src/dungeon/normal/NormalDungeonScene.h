@@ -21,6 +21,8 @@ class Fader;
 class FightInputControlUI;
 class FightIntroFadeProduction;
 class FightSkillButtonControl;
+class FightMiniMapUI;
+class FightPossessionBoxUI;
 class FightSceneTabs;
 class FlyInRewards;
 class FightView;
@@ -45,11 +47,11 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   static constexpr int kGoldPerIcon = 5;
 
   struct Counters {
-    Label& gold;
-    Label& jewel;
-    Label& medal;
+    FightPossessionBoxUI& gold;
+    FightPossessionBoxUI& jewel;
+    FightPossessionBoxUI& medal;
     Label& stage;
-    Label& kills;
+    FightMiniMapUI& miniMap;
   };
 
   struct Mission {

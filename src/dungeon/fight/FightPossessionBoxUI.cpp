@@ -1,0 +1,53 @@
+#include "dungeon/fight/FightPossessionBoxUI.h"
+
+#include <cmath>
+
+#include "engine/base/TextFormat.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "fight/record/FightData.h"
+#include "frame/layout/Theme.h"
+
+namespace morvane {
+
+void FightPossessionBoxUI::OnCreate() {
+  baseColor_ = background_.GetColor();
+  number_.emplace(*this);
+  number_->onIntValueChanged = [this](int value) { text_.SetText(FormatAmount(value)); };
+  number_->onUpdateAnimation = [this](float factor) {
+    const float pulse = std::abs(factor);
+    text_.Object().scale = Lerp(Vec2{1, 1}, Vec2{0.98f, 1.5f}, pulse);
+    background_.SetColor(Lerp(baseColor_, lastDelta_ > 0 ? theme::kGood : theme::kBad, pulse * 0.5f));
+  };
+}
+
+void FightPossessionBoxUI::Init(FightData& record) {
+  record_ = record;
+  record.OnUpdateFightPossessions.Subscribe(this, [this] { Refresh(); });
+  value_ = -1;
+  Refresh();
+}
+
+void FightPossessionBoxUI::Refresh() {
+  const FightData* record = record_.Get();
+  if (!record) return;
+  const int value = record->GetPossessionOf(possession_, FightData::CurrentFight | FightData::CurrentUser);
+  if (value == value_) return;
+  const bool first = value_ < 0;
+  lastDelta_ = value - value_;
+  value_ = value;
+  if (first) {
+    number_->Reset(value);
+    text_.SetText(FormatAmount(value));
+  } else {
+    number_->SetValue(value);
+    number_->Fire();
+  }
+}
+
+void FightPossessionBoxUI::Update() {
+  if (number_) number_->Advance(FrameDelta());
+}
+
+}  // namespace morvane

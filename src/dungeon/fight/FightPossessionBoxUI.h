@@ -1,0 +1,42 @@
+// A currency counter of the fight: it rolls towards the player's amount with the fight's gains, and pulses green when
+// it rises or red when a purchase lowers it.
+#pragma once
+
+#include <optional>
+
+#include "config/enums/Enums.h"
+#include "engine/scene/Component.h"
+#include "frame/ui/anim/AnimatableNumberUi.h"
+
+namespace morvane {
+
+class FightData;
+class Image;
+class Label;
+
+class FightPossessionBoxUI final : public Component {
+ public:
+  FightPossessionBoxUI(PossessionType possession, Label& text, Image& background)
+      : possession_(possession), text_(text), background_(background) {}
+
+  void Init(FightData& record);
+  void Refresh();
+  PossessionType Possession() const { return possession_; }
+  int Value() const { return value_; }
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  PossessionType possession_;
+  Label& text_;
+  Image& background_;
+  Handle<FightData> record_;
+  std::optional<AnimatableNumberUi> number_;
+  Color baseColor_{};
+  int value_ = -1;
+  int lastDelta_ = 0;
+};
+
+}  // namespace morvane
