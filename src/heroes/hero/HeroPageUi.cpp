@@ -159,12 +159,8 @@ void HeroPageUi::ShowMainHero() {
 void HeroPageUi::ActivatePageView() {
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   ShowMainHero();
-  if (mainHeroShown_ < 0) {
-    view_.portrait.SetSprite(ItemSprites::UnknownHero());
-    view_.name.SetText("");
-    view_.level.SetText("");
-    view_.nickName.SetText("");
-  }
+  view_.name.Object().Parent()->SetActive(mainHeroShown_ >= 0);
+  if (mainHeroShown_ < 0) view_.portrait.SetSprite(ItemSprites::UnknownHero());
   for (HeroBoxUI* box : view_.boxes) box->OnUpdateView();
 }
 

@@ -64,9 +64,9 @@ void TemplarsStatusControl::OnDisable() {
 
 void TemplarsStatusControl::OnUpdateView() {
   const NetClientLogic* net = Net();
-  if (IUserTemplarsInfo* templars = net ? net->ActiveTemplars() : nullptr) {
-    view_.level.SetText(FormatText("{0}", templars->Level));
-  }
+  IUserTemplarsInfo* templars = net ? net->ActiveTemplars() : nullptr;
+  view_.level.Object().Parent()->SetActive(templars != nullptr);
+  if (templars) view_.level.SetText(FormatText("{0}", templars->Level));
   OnUpdateActiveHero();
 }
 
