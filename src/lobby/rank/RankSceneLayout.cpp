@@ -11,6 +11,7 @@ namespace {
 constexpr int kTopPlaces = 3;
 constexpr float kRowHeight = 88;
 constexpr float kTopBoxHeight = 230;
+constexpr float kTopBoxWidth = 200;
 constexpr float kHeroIcon = 110;
 constexpr std::array<const char*, 3> kTypeTexts{"rank/tab/acckill", "rank/tab/maxkill", "rank/tab/templars"};
 constexpr std::array<const char*, 2> kSortTexts{"rank/sort/top", "rank/sort/mine"};
@@ -26,7 +27,7 @@ RankListBoxUI& MakeRow(Box content) {
 
 TopRankListBoxUI& MakeTopBox(Box parent, int place) {
   const Box box = parent.Panel(FormatText("Top{0}", place + 1), place == 0 ? PanelStyle::CardLit : PanelStyle::Card)
-                      .Grow()
+                      .Width(kTopBoxWidth)
                       .Height(kTopBoxHeight - static_cast<float>(place) * 20)
                       .AnchorY(1)
                       .Gap(4);
@@ -69,7 +70,7 @@ void RankScene::Build(SceneObject& root) {
   const Box empty =
       well.Text("Empty", Tr("rank/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
   const Box content = ContentOf(well.List("List")).Gap(8);
-  const Box podium = content.Row("TopRanks").Gap(theme::kGap).Height(kTopBoxHeight);
+  const Box podium = content.Row("TopRanks").Gap(theme::kGap).Justify(0.5f).Height(kTopBoxHeight);
   std::vector<TopRankListBoxUI*> topBoxes;
   // Second, first, third, as on a podium.
   for (const int place : {1, 0, 2}) topBoxes.push_back(&MakeTopBox(podium, place));
