@@ -2,6 +2,8 @@
 
 #include "app/AppOptions.h"
 #include "config/GameData.h"
+#include "devconsole/DevConsoleScene.h"
+#include "devconsole/LocalDataWipe.h"
 #include "dungeon/NetDungeonHost.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/gold/NetGoldDungeonHost.h"
@@ -56,7 +58,7 @@ NetClientHooks NetClientWiring() {
               },
           .IsAccessTokenValid = [] { return NetTransferManager::Instance().IsVaildAccessToken(); },
           .MakeProvider = [] { return SyncProviderExtensions::GetDataSyncProvider(); },
-          .WipeDeviceData = {}};
+          .WipeDeviceData = [] { LocalDataWipe::RemoveAll(Settings::Current().DataFolder); }};
 }
 
 // The services of the application context, each on its own line.
@@ -128,6 +130,8 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WirePlatform(engine, options);
   RegisterStartScenes(engine);
   RegisterHeroScreens(engine);
+  // Only a development start has a way into the console.
+  if (options.development) DevConsoleScene::Register(engine);
   engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);
 }
 

@@ -1,0 +1,44 @@
+// The console's player data view: a set button for each currency and for each hero's soul stones, and one that
+// fills every item. The counts are sent through the server's developer operations, which only a development server
+// carries out; the view shows the player's counts again when an operation answers.
+#pragma once
+
+#include <vector>
+
+#include "devconsole/DevView.h"
+
+namespace morvane {
+
+class ButtonControl;
+class Label;
+
+class DevUserGameDataView : public DevView {
+ public:
+  struct SoulStoneRow {
+    int hero;
+    Label& count;
+    ButtonControl& button;
+  };
+
+  struct View {
+    ButtonControl& setGold;
+    ButtonControl& setJewel;
+    ButtonControl& setTimePiece;
+    ButtonControl& setMedal;
+    ButtonControl& setAllItemsCount;
+    std::vector<SoulStoneRow> soulStones;
+  };
+
+  explicit DevUserGameDataView(View view) : view_(std::move(view)) {}
+
+  void SetActive(bool active) override;
+  void Refresh();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  View view_;
+};
+
+}  // namespace morvane

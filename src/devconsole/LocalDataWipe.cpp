@@ -1,0 +1,38 @@
+#include "devconsole/LocalDataWipe.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "net/iap/IapLogic.h"
+#include "net/sync/DataSyncProviderServer.h"
+
+namespace morvane {
+
+std::vector<std::string> LocalDataWipe::RemoveDownloadedData(const std::string& folder) {
+  const std::string account = std::string(DataSyncProviderServer::UserDbSetFn) + std::string(kExtension);
+  const std::string restore = std::string(IapLogic::kRestoreFile) + std::string(kExtension);
+  return Remove(folder, {account, restore});
+}
+
+std::vector<std::string> LocalDataWipe::RemoveAll(const std::string& folder) { return Remove(folder, {}); }
+
+std::vector<std::string> LocalDataWipe::Remove(const std::string& folder,
+                                               std::initializer_list<std::string_view> keep) {
+  std::vector<std::string> removed;
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return removed;
+  for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+    if (!item.is_regular_file(error) || item.path().extension() != kExtension) continue;
+    const std::string name = item.path().filename().string();
+    if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
+    const std::string path = item.path().string();
+    LogInfo("delete file " + path);
+    if (std::filesystem::remove(item.path(), error)) removed.push_back(path);
+  }
+  std::sort(removed.begin(), removed.end());
+  return removed;
+}
+
+}  // namespace morvane
