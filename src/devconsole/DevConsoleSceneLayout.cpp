@@ -43,7 +43,8 @@ void BuildMainView(Box views) {
   status.Text("TranslationsLabel", Tr("dev/main/translations"), TextRole::Caption).Left();
   Label& translations = status.Text("TranslationsStatus", "", TextRole::Value).Left().Verbatim().Wrap();
   const Box reloads = status.Row("Reloads").Gap(theme::kGap);
-  ButtonControl& reloadConfig = reloads.Button("DownloadConfig", Tr("dev/main/reload config"), ButtonStyle::Info).Grow();
+  ButtonControl& reloadConfig =
+      reloads.Button("DownloadConfig", Tr("dev/main/reload config"), ButtonStyle::Info).Grow();
   ButtonControl& reloadTexts =
       reloads.Button("DownloadTranslation", Tr("dev/main/reload translations"), ButtonStyle::Info).Grow();
 
@@ -58,8 +59,8 @@ void BuildMainView(Box views) {
   ButtonControl& removeConfig =
       wipes.Button("RemoveConfigFile", Tr("dev/main/remove downloaded"), ButtonStyle::Secondary).Grow();
   ButtonControl& removeAll = wipes.Button("RemoveDeviceData", Tr("dev/main/remove all"), ButtonStyle::Danger).Grow();
-  view.Add<DevViewMain>(DevViewMain::View{
-      config, translations, etc, links.Object(), reloadConfig, reloadTexts, removeConfig, removeAll});
+  view.Add<DevViewMain>(
+      DevViewMain::View{config, translations, etc, links.Object(), reloadConfig, reloadTexts, removeConfig, removeAll});
 }
 
 DevLogHistoryPieceUI& MakeLogPiece(Box rows) {
@@ -76,16 +77,17 @@ void BuildLogView(Box views) {
   const Box view = views.Column("LogHistory").Gap(theme::kGap);
   const Box filters = view.Row("LogTypeBtns").Gap(8).Justify(0.5f);
   const std::array<std::pair<const char*, const char*>, 5> names{{{"ClearBtn", "dev/log/clear"},
-                                                                   {"AllBtn", "dev/log/all"},
-                                                                   {"ErrorBtn", "dev/log/error"},
-                                                                   {"WarningBtn", "dev/log/warning"},
-                                                                   {"LogBtn", "dev/log/log"}}};
+                                                                  {"AllBtn", "dev/log/all"},
+                                                                  {"ErrorBtn", "dev/log/error"},
+                                                                  {"WarningBtn", "dev/log/warning"},
+                                                                  {"LogBtn", "dev/log/log"}}};
   std::array<ButtonControl*, 5> buttons{};
   for (size_t i = 0; i < names.size(); ++i) {
     buttons[i] = &*filters.Button(names[i].first, Tr(names[i].second), ButtonStyle::Secondary).Width(kFilterWidth);
   }
   const Box rows = ContentOf(view.List("Scroll")).Gap(8);
-  DevLogHistoryView& logs = view.Add<DevLogHistoryView>([rows]() -> DevLogHistoryPieceUI& { return MakeLogPiece(rows); });
+  DevLogHistoryView& logs =
+      view.Add<DevLogHistoryView>([rows]() -> DevLogHistoryPieceUI& { return MakeLogPiece(rows); });
   buttons[0]->action = [&logs] { logs.Clear(); };
   buttons[1]->action = [&logs] { logs.Show(std::nullopt); };
   buttons[2]->action = [&logs] { logs.Show(LogLevel::Error); };
@@ -114,8 +116,7 @@ void BuildUserDataView(Box views) {
     ButtonControl& set = row.Button("Button", Tr("dev/data/set"), ButtonStyle::Primary).Width(140);
     rows.push_back({hero, count, set});
   }
-  view.Add<DevUserGameDataView>(
-      DevUserGameDataView::View{gold, jewel, time, medal, all, std::move(rows)});
+  view.Add<DevUserGameDataView>(DevUserGameDataView::View{gold, jewel, time, medal, all, std::move(rows)});
 }
 
 void BuildInputDialog(SceneObject& root) {

@@ -29,7 +29,8 @@ std::optional<float> ParseDecimal(const std::string& text) {
 
 void Open(std::function<void(const std::string&)> apply) {
   DialogUISystem::Instance().OpenDialog<DevInputPopupDialog>(
-      DevInputPopupDialog::kName, [apply = std::move(apply)](DevInputPopupDialog& dialog) { dialog.ApplayFunc = apply; });
+      DevInputPopupDialog::kName,
+      [apply = std::move(apply)](DevInputPopupDialog& dialog) { dialog.ApplayFunc = apply; });
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ void DevViewMain::UpdateAll() {
   text += FormatText("<color=grey>Engine:</color>  {0}\n", MORVANE_VERSION);
   text += FormatText("<color=grey>App:</color>  {0}\n", MORVANE_VERSION);
   text += FormatText("<color=grey>TargetFrameRate:</color> {0}\n", device ? device->targetFrameRate : 0);
-  text += FormatText("<color=grey>Screen :</color> {0} X {1}\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
-  text += FormatText("<color=grey>Resolution:</color> {0} X {1}\n", static_cast<int>(screen.x),
-                     static_cast<int>(screen.y));
+  text +=
+      FormatText("<color=grey>Screen :</color> {0} X {1}\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
+  text +=
+      FormatText("<color=grey>Resolution:</color> {0} X {1}\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
   view_.etcText.SetText(text);
 }
 

@@ -61,9 +61,9 @@ class LogRowTest : public testing::Test {
     const Box screen = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
     const Box row = screen.Column("Row").Width(600).Height(96);
     const Box texts = row.Column("Texts");
-    piece_ = &row.Add<DevLogHistoryPieceUI>(DevLogHistoryPieceUI::View{
-        row.Ui(), *row.Icon("Icon", "", 48), *texts.Text("Title", ""), *texts.Text("Message", "").Wrap(),
-        row.Tappable()});
+    piece_ = &row.Add<DevLogHistoryPieceUI>(
+        DevLogHistoryPieceUI::View{row.Ui(), *row.Icon("Icon", "", 48), *texts.Text("Title", ""),
+                                   *texts.Text("Message", "").Wrap(), row.Tappable()});
     message_ = engine_.SceneRoot().Find("Canvas/Row/Texts/Message")->Get<Label>();
   }
 
