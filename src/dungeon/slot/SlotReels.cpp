@@ -1,6 +1,8 @@
 #include "dungeon/slot/SlotReels.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,16 @@ std::string_view SlotReels::SymbolSprite(int value) {
   return value >= 1 && value <= 9 ? kSymbols[value - 1] : kSymbols[0];
 }
 
+std::string SlotReels::SpriteOf(int value) const {
+  // A skill spin draws its skill's icon and blanks.
+  if (value == kSkillValue) {
+    const std::string icon = FormatText("sprites/skills/{0}", skillId_);
+    return Engine::Current().Service<SpriteLibrary>().Exists(icon) ? icon : std::string("sprites/ui/icon/star");
+  }
+  if (value == SlotmachineLogic::kWildCard || (value >= 1 && value <= 9)) return std::string(SymbolSprite(value));
+  return {};
+}
+
 bool SlotReels::IsStopped() const {
   return std::ranges::all_of(state_, [](const ReelState& reel) { return reel.phase == Phase::Resting; });
 }
@@ -39,6 +51,7 @@ void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const Slotmachine
   ClearShown();
   grid_ = inputData;
   result_ = spinInfo.result;
+  skillId_ = spinInfo.skillId;
   symbolPool_.assign(spinInfo.valueList.begin(), spinInfo.valueList.end());
   if (symbolPool_.empty()) symbolPool_ = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (ReelState& reel : state_) reel = {.phase = Phase::Spinning};
@@ -107,9 +120,8 @@ void SlotReels::ClearShown() {
 
 void SlotReels::ShowGrid(int reel) {
   Reel& view = view_.reels[reel];
-  for (int row = 0; row < 3; ++row) view.symbols[row]->SetSprite(SymbolSprite(grid_[reel + 3 * row]));
-  view.symbols[3]->SetSprite(
-      SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
+  for (int row = 0; row < 3; ++row) view.symbols[row]->SetSprite(SpriteOf(grid_[reel + 3 * row]));
+  view.symbols[3]->SetSprite(SpriteOf(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
 }
 
 void SlotReels::Place(int reel) {
@@ -136,7 +148,7 @@ void SlotReels::Update() {
         view.symbols[1]->SetSprite(view.symbols[0]->GetSprite());
         view.symbols[0]->SetSprite(view.symbols[3]->GetSprite());
         view.symbols[3]->SetSprite(
-            SymbolSprite(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
+            SpriteOf(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
       }
       if (stopping_ && time_ >= state.stopAt) {
         state.phase = Phase::Landing;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Component.h"
+#include "fight/slot/SkillSlotmachineLogic.h"
 #include "fight/slot/SlotControls.h"
 
 namespace morvane {
@@ -33,8 +35,12 @@ class SlotReels final : public Component, public ISlotmachineControl {
 
   explicit SlotReels(View view);
 
+  static constexpr int kSkillValue = SkillSlotmachineLogic::kSkillValue;
+
   // The picture of a stone symbol, or of the wild card.
   static std::string_view SymbolSprite(int value);
+  // What a cell of the current spin shows: a stone, the wild card, the skill's icon, or nothing.
+  std::string SpriteOf(int value) const;
 
   bool IsStopped() const override;
   void StartSpin(const SlotMachineSpinInfo& spinInfo, const SlotmachineLogic::Grid& inputData, float stopTime) override;
@@ -72,6 +78,7 @@ class SlotReels final : public Component, public ISlotmachineControl {
   SlotmachineLogic::Grid grid_{};
   std::array<bool, 9> marked_{};
   const SlotmachineLogic* result_ = nullptr;
+  int skillId_ = 0;
   std::vector<int> symbolPool_;
   float time_ = 0;
   float autoStopAt_ = 0;
