@@ -2,17 +2,25 @@
 
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
+#include "config/lobby/AdvertisementConfig.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
+#include "lobby/services/AdvertisementBoxUI.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/GachaRecords.h"
 
 namespace morvane {
+namespace {
+
+// The rewarded ad that the gacha view offers.
+constexpr int kAdvertisementNumber = 4;
+
+}  // namespace
 
 GachaPageState GachaPageState::Read() {
   GachaPageState state;
@@ -92,6 +100,31 @@ void LobbyGachaPageView::OnUpdateView(bool force) {
     view_.relicJewel.SetPriceInfo(PossessionType::Jewel, state.jewelPrice);
     if (state.paidJewelDraws >= state.dailyJewelDraws || state.jewelPrice < 0) view_.relicJewel.DisablePriceInfo(true);
   }
+  ShowAdvertisement();
+}
+
+void LobbyGachaPageView::ShowAdvertisement() {
+  if (!view_.advertisement) return;
+  const GameData* data = GameData::Current();
+  const AdvertisementConfig* config = data ? data->GetAdvertisement(kAdvertisementNumber) : nullptr;
+  const bool offered = config && config->Available;
+  view_.advertisement->Object().SetActive(offered);
+  if (!offered) return;
+  view_.advertisement->InitBoxUI(*config, [this](AdvertisementBoxUI& box, AdvertisementShowResult result) {
+    OnClickAdvertisement(box, static_cast<int>(result));
+  });
+}
+
+void LobbyGachaPageView::OnClickAdvertisement(AdvertisementBoxUI& box, int result) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const AdvertisementConfig* config = box.AdsConfig();
+  if (result != static_cast<int>(AdvertisementShowResult::Finished) || !config || !net) return;
+  const Handle<AdvertisementBoxUI> shown(box);
+  net->ExecuteRewardAdvertisementAsync(*config, Bind(this, [this, shown](bool ok) {
+    if (!ok) return;
+    if (shown) shown->OnUpdateView();
+    OnUpdateView(true);
+  }));
 }
 
 void LobbyGachaPageView::OnClickTryNineStoneGacha(bool isDefault) {

@@ -10,6 +10,7 @@
 
 namespace morvane {
 
+class AdvertisementBoxUI;
 class ButtonControl;
 class IGachaDrawRunner;
 class Label;
@@ -45,6 +46,8 @@ class LobbyGachaPageView : public Component {
     Label& jewelTries;
     Label& freeCoins;
     IGachaDrawRunner& opening;
+    // The offer of a rewarded ad, when the view has one.
+    AdvertisementBoxUI* advertisement = nullptr;
   };
 
   explicit LobbyGachaPageView(View view, std::function<GachaPageState()> read = GachaPageState::Read)
@@ -57,6 +60,7 @@ class LobbyGachaPageView : public Component {
   void OnClickTryRelicJewelGacha();
   void OnClickTryRelicJewelFreeGacha();
   void OnClickTryRelicGoldGacha();
+  void OnClickAdvertisement(AdvertisementBoxUI& box, int result);
   bool NeedUpdateView() const { return needUpdateView_; }
 
  protected:
@@ -65,6 +69,7 @@ class LobbyGachaPageView : public Component {
   void OnDisable() override;
 
  private:
+  void ShowAdvertisement();
   std::function<void()> End() {
     return Bind(this, [this] { OnUpdateView(true); });
   }

@@ -6,6 +6,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/services/AdvertisementBoxUI.h"
 #include "lobby/shop/LobbyShopItemBoxUI.h"
 #include "lobby/shop/ShopBuyItemButton.h"
 #include "lobby/shop/ShopPageUI.h"
@@ -184,8 +185,9 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   LabelOf(*free).Object().SetActive(false);
   Label& coins = free.Text("Message", "", TextRole::Button);
 
-  return view.Add<LobbyGachaPageView>(
-      LobbyGachaPageView::View{stone, multiple, relicGold, relicJewel, *free, level, tries, coins, opening});
+  AdvertisementBoxUI& advertisement = BuildAdvertisementBox(content, "AdvertisementUI");
+  return view.Add<LobbyGachaPageView>(LobbyGachaPageView::View{stone, multiple, relicGold, relicJewel, *free, level,
+                                                               tries, coins, opening, &advertisement});
 }
 
 }  // namespace
