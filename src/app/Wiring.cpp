@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "config/GameData.h"
 #include "devconsole/DevConsoleScene.h"
+#include "devconsole/FightDebugOverlay.h"
 #include "devconsole/LocalDataWipe.h"
 #include "dungeon/NetDungeonHost.h"
 #include "dungeon/gold/GoldDungeonScene.h"
@@ -123,7 +124,8 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
   engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
-  engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+  engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
+                       options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);

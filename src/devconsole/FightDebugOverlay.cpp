@@ -1,0 +1,54 @@
+#include "devconsole/FightDebugOverlay.h"
+
+#include "devconsole/DebugFightHeroInfo.h"
+#include "dungeon/normal/NormalDungeonScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "fight/run/SlotFight.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/ui/ButtonControl.h"
+
+namespace morvane {
+namespace {
+
+// Above the fight's own screens, below its dialogs.
+constexpr int kOverlayOrder = 5;
+constexpr float kOverlayWidth = 420;
+constexpr float kButtonWidth = 150;
+
+void AddOverlay(SceneObject& root) {
+  auto* scene = root.Get<NormalDungeonScene>();
+  if (!scene) return;
+  const Box layer = Canvas::Create(root, "FightDebug", kOverlayOrder).Object();
+  const Box corner = layer.Column("Corner").Floating().Padding(theme::kMargin, 300, theme::kMargin, 0);
+  ButtonControl& open =
+      corner.Button("DebugViewBtn", Tr("dev/fight/open"), ButtonStyle::Secondary).Width(kButtonWidth).AnchorX(1);
+
+  const Box panel = layer.Panel("DebugFightHeroInfo", PanelStyle::Card)
+                        .Floating()
+                        .Width(kOverlayWidth)
+                        .Anchor(0, 0.5f)
+                        .Margin(theme::kMargin, 0, 0, 0)
+                        .Gap(4)
+                        .BlockTouches();
+  ButtonControl& exit = panel.Button("ExitButton", Tr("dev/fight/close"), ButtonStyle::Danger);
+  const Box lines = ContentOf(panel.List("Lines")).Gap(2);
+  DebugFightHeroInfo& overlay = panel.Add<DebugFightHeroInfo>(DebugFightHeroInfo::View{
+      exit, [lines]() -> Label& { return lines.Text("Line", "", TextRole::Caption).Left().Verbatim(); }});
+  panel.Object().SetActive(false);
+  open.action = [scene, &overlay] {
+    if (SlotFight* fight = scene->Fight()) overlay.ShowFightDebugView(fight->Simulation(), fight->NineStoneLogic());
+  };
+}
+
+}  // namespace
+
+SceneBuilder WithFightDebugOverlay(SceneBuilder build) {
+  return [build = std::move(build)](SceneObject& root) {
+    build(root);
+    AddOverlay(root);
+  };
+}
+
+}  // namespace morvane
