@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace morvane {
 
