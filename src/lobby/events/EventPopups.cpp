@@ -261,7 +261,11 @@ void EventQuestPopupUI::OnCreate() {
     SceneObject* box = view_.boxes.Find(FormatText("BoxUI{0}", quest.Sequence));
     if (!box) return;
     box->SetActive(true);
-    box->Find("Texts/Goal")->Get<Label>()->SetText(Tr("event/quest/fmt/kill", quest.GoalPoint));
+    const std::string goal = quest.HeroId == HeroIDs::None
+                                 ? Tr("event/quest/fmt/kill", quest.GoalPoint)
+                                 : Tr("event/quest/fmt/herokill", quest.GoalPoint,
+                                      Tr(FormatText("hero/name/{0}", static_cast<int>(quest.HeroId))));
+    box->Find("Texts/Goal")->Get<Label>()->SetText(goal);
     if (Image* icon = box->Find("Reward")->Get<Image>()) icon->SetSprite(FirstRewardImage(quest));
     boxes_[quest.Sequence] = QuestBox{box->Find("Right/Button")->Get<ButtonControl>(), box->Find("Right/Completed"),
                                       box->Find("Texts/Progress")->Get<Label>()};
