@@ -6,6 +6,8 @@
 #include "devconsole/FightDebugOverlay.h"
 #include "devconsole/LocalDataWipe.h"
 #include "dungeon/NetDungeonHost.h"
+#include "dungeon/boss/BossDungeonScene.h"
+#include "dungeon/boss/NetBossDungeonHost.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/gold/NetGoldDungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
@@ -127,6 +129,8 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
                        options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
+  engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());
+  engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
   engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
   WirePlatform(engine, options);

@@ -227,10 +227,9 @@ FightSceneTabs& BuildFightPages(Box field, Box tabRow, UiRect*& inventoryTab) {
 
 }  // namespace
 
-void BuildNormalDungeonScene(SceneObject& root) {
-  NormalDungeonScene& scene = root.Add<NormalDungeonScene>();
+NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& mainView) {
   SceneObject& world = root.CreateChild("World");
-  const Box screen = scene.MainView();
+  const Box screen(mainView);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Gap(0);
 
@@ -307,7 +306,7 @@ void BuildNormalDungeonScene(SceneObject& root) {
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   CanvasGroup& missionGroup = mission.Group();
-  scene.SetView(NormalDungeonScene::View{
+  return NormalDungeonScene::View{
       .fight = fightView,
       .fader = fader,
       .intro = intro,
@@ -325,7 +324,12 @@ void BuildNormalDungeonScene(SceneObject& root) {
       .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,
-  });
+  };
+}
+
+void BuildNormalDungeonScene(SceneObject& root) {
+  NormalDungeonScene& scene = root.Add<NormalDungeonScene>();
+  scene.SetView(BuildSlotFightScreen(root, scene.MainView()));
 }
 
 }  // namespace morvane

@@ -152,6 +152,9 @@ class NormalDungeonScene final : public QORSceneLogic, public IUserPossessionCon
   Event<> noPossessions_;
 };
 
+// Lays the slot-machine fight screen out under `mainView`, with its world under `root`: the field and its widgets,
+// the reels and the spin panel, the exit popup and the result dialog. The boss dungeon fights on the same screen.
+NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& mainView);
 void BuildNormalDungeonScene(SceneObject& root);
 
 }  // namespace morvane

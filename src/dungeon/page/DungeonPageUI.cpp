@@ -1,5 +1,6 @@
 #include "dungeon/page/DungeonPageUI.h"
 
+#include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/base/Log.h"
@@ -27,8 +28,8 @@ void DungeonInfoUI::OnCreate() {
 }
 
 void DungeonInfoUI::UpdateView() {
-  if (dungeon_ == DungeonIds::GoldDungeon) {
-    view_.name.SetText(Tr("fight/gold/title"));
+  if (dungeon_ != DungeonIds::NormalDungeon) {
+    view_.name.SetText(Tr(dungeon_ == DungeonIds::GoldDungeon ? "fight/gold/title" : "fight/boss/title"));
     view_.record.Object().SetActive(false);
     return;
   }
@@ -44,6 +45,13 @@ void DungeonInfoUI::OnEnterDungeon() {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net || entering_) return;
   entering_ = true;
+  if (dungeon_ == DungeonIds::BossDungeon) {
+    net->ExecuteEnterBossDungeonAsync(Bind(this, [this](bool ok) {
+      entering_ = false;
+      if (ok) BossDungeonScene::Load(SceneLogic::Current());
+    }));
+    return;
+  }
   if (dungeon_ == DungeonIds::GoldDungeon) {
     net->ExecuteEnterGoldDungeonAsync(Bind(this, [this](bool ok) {
       entering_ = false;
@@ -76,6 +84,7 @@ void BuildDungeonPage(Box page) {
     card.Add<DungeonInfoUI>(dungeon, DungeonInfoUI::View{title, record, enter});
   };
   addCard("NormalDungeon", "fight/bg/bg-001", DungeonIds::NormalDungeon);
+  addCard("BossDungeon", "fight/bg/bg-003", DungeonIds::BossDungeon);
   addCard("GoldDungeon", "fight/bg/bg-002", DungeonIds::GoldDungeon);
 }
 

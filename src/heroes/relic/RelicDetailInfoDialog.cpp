@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "config/dungeons/BossDungeonConfigs.h"
+#include "dungeon/boss/BossDungeonScene.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
@@ -292,7 +293,7 @@ void RelicDetailInfoDialog::OnGoTake() {
       return;
     }
     CloseDialog();
-    MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::DungeonsPage);
+    BossDungeonScene::OnFireEnterDungeon(SceneLogic::Current(), bossStage, level);
   }));
 }
 

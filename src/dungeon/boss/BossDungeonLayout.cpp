@@ -1,0 +1,128 @@
+// The layout of the scene "BossDungeonScene": the lobby with its boss and level views over the normal dungeon's fight
+// screen, which stays hidden until a fight starts, and the lobby's dialogs.
+#include "dungeon/boss/BossDungeonFightResultDialog.h"
+#include "dungeon/boss/BossDungeonLobbyUI.h"
+#include "dungeon/boss/BossDungeonScene.h"
+#include "dungeon/boss/BossFightEnterDialog.h"
+#include "engine/rig/RigGraphic.h"
+#include "engine/ui/BackdropBlur.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kTitleHeight = 104;
+constexpr float kPreviewHeight = 360;
+constexpr std::string_view kCoinIcon = "fight/boss/coin";
+
+Box DialogWindow(Box screen, std::string name) {
+  const Box dialog = screen.Stack(std::move(name)).BlockTouches().Hidden();
+  dialog.Add<BackdropBlur>();
+  dialog.Solid("Shade", theme::kShade);
+  return dialog.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(16);
+}
+
+BossFightEnterDialog& BuildEnterDialog(Box screen) {
+  const Box window = DialogWindow(screen, "FightEnterDialog");
+  Label& title = window.Text("Title", "", TextRole::Title);
+  Label& name = window.Text("Name", "", TextRole::Heading);
+  const Box reward = window.Panel("Reward", PanelStyle::Card).AsRow().Height(96).Gap(12);
+  Image& rewardIcon = reward.Icon("Icon", "sprites/possession/gold", 72);
+  Label& rewardName = reward.Text("Name", "", TextRole::Heading).Left().Grow().Wrap();
+  Label& enemy = window.Text("Enemy", "", TextRole::Body);
+  const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(8);
+  coinRow.Icon("Icon", kCoinIcon, 40);
+  Label& coins = coinRow.Text("Value", "", TextRole::Body);
+  const Box tries = window.Row("Tries").Justify(0.5f).Gap(16);
+  const Widget<ButtonControl> remove = tries.IconButton("Remove", "sprites/ui/icon/minus");
+  Label& count = tries.Text("Count", "", TextRole::Large).Width(160);
+  const Widget<ButtonControl> add = tries.IconButton("Add", "sprites/ui/icon/plus");
+  Label& message = window.Text("Message", "", TextRole::Body).Tint(theme::kBad).Wrap().Hidden();
+  const Box buttons = window.Row("Buttons");
+  const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> enter = buttons.Button("Enter", Tr("fight/boss/fight"), ButtonStyle::Positive).Grow();
+  return window.Object().Parent()->Add<BossFightEnterDialog>(BossFightEnterDialog::View{
+      title, name, rewardIcon, rewardName, enemy, coins, tries.Ui(), count, add, remove, message, enter, close});
+}
+
+BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
+  const Box window = DialogWindow(screen, "BuyEnterCoinDialog");
+  window.Text("Title", Tr("fight/boss/buy coin/title"), TextRole::Title);
+  Label& text = window.Text("Text", "", TextRole::Body).Wrap();
+  const Box priceRow = window.Row("Price").Justify(0.5f).Gap(8);
+  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
+  Label& price = priceRow.Text("Value", "", TextRole::Large);
+  const Box buttons = window.Row("Buttons");
+  const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> buy = buttons.Button("Buy", Tr("fight/boss/buy coin/buy"), ButtonStyle::Positive).Grow();
+  return {*window.Object().Parent()->Ui(), priceIcon, price, text, buy, close};
+}
+
+BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
+  const Box window = DialogWindow(screen, "BossResultDialog");
+  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/boss/result/title"), TextRole::Title);
+  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
+    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
+    row.Icon("Icon", icon, 48);
+    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
+    return row.Text("Value", "0000", TextRole::Large).Right();
+  };
+  Label& kills = line("Kills", Tr("fight/boss/result/kills"), "fight/fx/burst");
+  Label& gold = line("Gold", Tr("fight/boss/result/gold"), "sprites/possession/gold");
+  const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(110).Gap(12);
+  Image& icon = reward.Icon("Icon", "sprites/possession/gold", 88);
+  const Box texts = reward.Column("Texts").Grow().Gap(2);
+  Label& name = texts.Text("Name", "", TextRole::Heading).Left();
+  Label& count = texts.Text("Count", "", TextRole::Value).Left();
+  Label& status = window.Text("Status", "", TextRole::Caption).Wrap();
+  const Widget<ButtonControl> exit = window.Button("Exit", Tr("fight/boss/result/exit"), ButtonStyle::Primary);
+  return window.Object().Parent()->Add<BossDungeonFightResultDialog>(
+      BossDungeonFightResultDialog::View{exit, kills, gold, reward.Group(), icon, name, count, status});
+}
+
+}  // namespace
+
+void BuildBossDungeonScene(SceneObject& root) {
+  BossDungeonScene& scene = root.Add<BossDungeonScene>();
+  const Box screen = scene.MainView();
+  const NormalDungeonScene::View fight = BuildSlotFightScreen(root, screen);
+  SceneObject& fightPage = *screen.Object().Find("Page");
+
+  const Box lobby = screen.Stack("Lobby").BlockTouches();
+  lobby.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
+  const Box page = lobby.Column("Page").Gap(8);
+  const Box title = page.Panel("TitleBar", PanelStyle::Ribbon).AsRow().Height(kTitleHeight).Padding(16, 8).Gap(10);
+  const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
+  title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Left().Grow();
+  const Box coinPill = title.Panel("Coins", PanelStyle::Pill).AsRow().Height(60).Width(190).Gap(4);
+  coinPill.Icon("Icon", kCoinIcon, 44);
+  Label& coins = coinPill.Text("Value", "", TextRole::Value).Grow();
+  const Widget<ButtonControl> buyCoins = title.IconButton("BuyCoin", "sprites/ui/icon/plus");
+
+  const Box views = page.Stack("Views").Grow().Padding(theme::kMargin, 0, theme::kMargin, theme::kMargin);
+  const Box bossView = views.Column("BossView").Gap(10);
+  bossView.Text("Caption", Tr("fight/boss/choose"), TextRole::Heading);
+  const Box bossList = ContentOf(bossView.List("List")).Gap(theme::kGap);
+
+  const Box levelView = views.Column("LevelView").Gap(10);
+  const Box preview = levelView.Panel("Preview", PanelStyle::Inset).Height(kPreviewHeight).AsStack().Clip();
+  preview.Picture("Glow", theme::kGlow).Tint(theme::kBad);
+  RigGraphic& rig = preview.Stack("Monster").Margin(40, 90, 40, 24).Add<RigGraphic>();
+  const Box previewTop = preview.Row("Top").Anchor(0, 0).Padding(14).Gap(10);
+  Label& levelTitle = previewTop.Text("Name", "", TextRole::Title).Left().Grow();
+  const Widget<ButtonControl> relics = previewTop.Button("Relics", Tr("fight/boss/relics"), ButtonStyle::Info);
+  relics.Width(200);
+  const Box levelList = ContentOf(levelView.List("List")).Gap(theme::kGap);
+
+  BossFightEnterDialog& enter = BuildEnterDialog(screen);
+  BossDungeonLobbyUI& lobbyUi = lobby.Add<BossDungeonLobbyUI>(
+      BossDungeonLobbyUI::View{bossView.Group(), bossList.Ui(), back, levelView.Group(), levelTitle, rig,
+                               levelList.Ui(), back, relics, coins, buyCoins, enter});
+  const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
+  BossDungeonFightResultDialog& result = BuildResultDialog(screen);
+  scene.SetView(BossDungeonScene::View{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});
+}
+
+}  // namespace morvane

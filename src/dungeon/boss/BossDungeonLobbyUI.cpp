@@ -1,0 +1,223 @@
+#include "dungeon/boss/BossDungeonLobbyUI.h"
+
+#include "config/ConfigLookups.h"
+#include "config/GameData.h"
+#include "config/dungeons/BossDungeonConfigs.h"
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/boss/BossDungeonHost.h"
+#include "dungeon/boss/BossFightEnterDialog.h"
+#include "engine/base/TextFormat.h"
+#include "engine/rig/RigGraphic.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "fight/FightServices.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
+#include "frame/ui/ButtonControl.h"
+#include "net/player/DungeonRecords.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kLockedGrey{0.42f, 0.42f, 0.42f, 1};
+constexpr Color kReachedGreen{0.071f, 0.788f, 0.055f, 1};
+constexpr int kClearMarks = 3;
+
+std::string MonsterRig(int charResId) { return FormatText("fight/monsters/{0:000}", charResId); }
+
+std::string RewardName(const BossDungeonStageConfig& level) {
+  const GameData* data = AppContext::GameConfigData();
+  return data ? data->GetRewardItemName(level.RewardType, level.RewardDefID) : std::string();
+}
+
+}  // namespace
+
+void BossDungeonLobbyUI::Init(IBossDungeonHost& host, const FightServices& services, EnterFightAction enter,
+                              std::function<void()> sceneBack, std::function<void()> buyCoins,
+                              std::function<void()> relicPage) {
+  host_ = &host;
+  services_ = &services;
+  enterFight_ = std::move(enter);
+  sceneBack_ = std::move(sceneBack);
+  view_.bossBack.action = [this] { OnBackButtonAction(); };
+  view_.levelBack.action = [this] { OnBackButtonAction(); };
+  view_.buyCoins.action = std::move(buyCoins);
+  view_.relicPage.action = std::move(relicPage);
+  view_.bossView.SetAlpha(0);
+  view_.levelView.SetAlpha(0);
+  view_.bossView.Object().SetActive(false);
+  view_.levelView.Object().SetActive(false);
+}
+
+void BossDungeonLobbyUI::OnOpenUI(bool fightResult) {
+  Object().SetActive(true);
+  UpdateCoins();
+  FireOpenSubViewUI(fightResult ? LobbySubViewType::StageLevelListView : LobbySubViewType::BossSelectView);
+}
+
+void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
+  const BossDungeonStageConfig* config =
+      services_ ? services_->Config.BossDungeonFightStageConfig().FindBossStage(stage, level) : nullptr;
+  if (!config) return OnOpenUI(false);
+  Object().SetActive(true);
+  UpdateCoins();
+  // The level view and the dialog over it show the reserved boss, when the player has reached it.
+  if (!host_->SelectStage(stage)) return OnOpenUI(false);
+  FireOpenSubViewUI(LobbySubViewType::StageLevelListView);
+  OnEnterFightLevel(*config);
+}
+
+void BossDungeonLobbyUI::OnCloseUI() {
+  StopAllRoutines();
+  view_.bossView.Object().SetActive(false);
+  view_.levelView.Object().SetActive(false);
+  active_ = LobbySubViewType::None;
+  Object().SetActive(false);
+}
+
+void BossDungeonLobbyUI::FireOpenSubViewUI(LobbySubViewType type) {
+  StopAllRoutines();
+  const bool level = type == LobbySubViewType::StageLevelListView;
+  CanvasGroup& opening = level ? view_.levelView : view_.bossView;
+  CanvasGroup& closing = level ? view_.bossView : view_.levelView;
+  if (level) {
+    RedrawLevels();
+  } else {
+    RedrawBosses();
+  }
+  if (closing.Object().IsActive()) StartRoutine(Fade(closing, false, kBossViewFade));
+  if (!opening.Object().IsActive()) opening.SetAlpha(0);
+  opening.Object().SetActive(true);
+  StartRoutine(Fade(opening, true, level ? kLevelViewFade : kBossViewFade));
+  active_ = type;
+}
+
+Routine BossDungeonLobbyUI::Fade(CanvasGroup& group, bool open, float seconds) {
+  group.SetInteractable(open);
+  co_await Tween::Fade(&group, open ? 1.0f : 0.0f, seconds, Ease::InQuad);
+  group.SetAlpha(open ? 1 : 0);
+  if (!open) group.Object().SetActive(false);
+}
+
+void BossDungeonLobbyUI::OnSelectBossStageNum(int bossStage) {
+  if (host_ && host_->SelectStage(bossStage)) FireOpenSubViewUI(LobbySubViewType::StageLevelListView);
+}
+
+void BossDungeonLobbyUI::OnBackButtonAction() {
+  if (active_ == LobbySubViewType::StageLevelListView) return FireOpenSubViewUI(LobbySubViewType::BossSelectView);
+  if (sceneBack_) sceneBack_();
+}
+
+void BossDungeonLobbyUI::OnEnterFightLevel(const BossDungeonStageConfig& config) {
+  const UserBossStageInfo* record = host_->Data().FindStageLevel(config.BossStageNumber, config.StageLevel);
+  if (!record) return;
+  view_.enterDialog.TryInit(config, record->IsCompleteClear(), [this](const BossDungeonStageConfig& level, int tries) {
+    if (enterFight_) enterFight_(level, tries);
+  });
+}
+
+void BossDungeonLobbyUI::UpdateCoins() {
+  if (!host_ || !services_) return;
+  const int coins = host_->EnterCoins();
+  view_.coins.SetText(Translations::Instance().Format("fight/gold/dungeon enter count", coins,
+                                                      services_->Config.BossDungeonSettingConfig().DefaultCoinCount));
+  view_.buyCoins.SetInteractable(coins < 1 && host_->CoinPrice().has_value());
+}
+
+void BossDungeonLobbyUI::RedrawBosses() {
+  Box list(view_.bossList);
+  int position = 0;
+  services_->Config.BossDungeonFightStageConfig().ForEachFightConfig([&](const BossDungeonFightInfo& boss) {
+    const std::string name = FormatText("Boss{0}", boss.BossStageNumber);
+    SceneObject* row = list.Object().Find(name);
+    if (!row) {
+      const Box box = list.Panel(name, PanelStyle::Card).AsRow().Height(120).Gap(14).Padding(12);
+      const Box thumb = box.Stack("Thumb").Size(96, 96);
+      thumb.Add<RigGraphic>().Load(MonsterRig(boss.CharResID), "idle");
+      box.Text("Name", "", TextRole::Heading).Left().Grow();
+      box.Icon("Lock", "sprites/ui/icon/lock", 48);
+      box.Tappable();
+      row = &box.Object();
+    }
+    const bool locked = host_->Data().FindBossStage(boss.BossStageNumber) == nullptr;
+    Label& label = *row->Find("Name")->Get<Label>();
+    label.SetText(
+        FormatText("{0:00}. {1}", boss.BossStageNumber,
+                   Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
+    label.SetColor(locked ? kLockedGrey : Color::White());
+    row->Find("Thumb")->Get<RigGraphic>()->SetGrey(locked);
+    row->Find("Lock")->SetActive(locked);
+    ButtonControl& button = *row->Get<ButtonControl>();
+    button.SetInteractable(!locked);
+    const int number = boss.BossStageNumber;
+    button.action = [this, number] { OnSelectBossStageNum(number); };
+    ++position;
+  });
+}
+
+void BossDungeonLobbyUI::RedrawLevels() {
+  const int boss = host_->Data().CurrentBossStage;
+  const BossDungeonFightConfig& stages = services_->Config.BossDungeonFightStageConfig();
+  if (boss != shownBoss_) {
+    shownBoss_ = boss;
+    if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(boss)) {
+      view_.preview.Load(MonsterRig(info->CharResID), "idle");
+    }
+    view_.levelTitle.SetText(Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss));
+  }
+  Box list(view_.levelList);
+  for (SceneObject* child : list.Object().Children()) child->SetActive(false);
+  const BossDungeonConfig& settings = services_->Config.BossDungeonSettingConfig();
+  GameResources* resources = AppContext::Resources();
+  stages.ForEachStageConfig(boss, [&](const BossDungeonStageConfig& level) {
+    const std::string name = FormatText("Level{0}", level.StageLevel);
+    SceneObject* row = list.Object().Find(name);
+    if (!row) {
+      const Box box = list.Panel(name, PanelStyle::Card).AsRow().Height(150).Gap(12).Padding(14, 10);
+      const Box left = box.Column("Info").Width(150).Gap(4);
+      left.Text("Level", "", TextRole::Title);
+      left.Text("Enemy", "", TextRole::Small).Wrap();
+      const Box middle = box.Column("Reward").Grow().Gap(4);
+      const Box rewardRow = middle.Row("Item").Gap(8);
+      rewardRow.Icon("Icon", "sprites/possession/gold", 56);
+      rewardRow.Text("Text", "", TextRole::Small).Left().Grow().Wrap();
+      const Box marks = middle.Row("Marks").Gap(4);
+      for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
+      const Box right = box.Column("Enter").Width(150).Gap(4);
+      right.Text("Count", "", TextRole::Value);
+      right.Button("Fight", Tr("fight/boss/fight"), ButtonStyle::Primary).Height(72);
+      row = &box.Object();
+    }
+    row->SetActive(true);
+    const UserBossStageInfo* record = host_->Data().FindStageLevel(level.BossStageNumber, level.StageLevel);
+    const int enemy = record ? record->CurrentEnemyIndex : 0;
+    const int left = settings.DungeonEnterCount - (record ? record->EnterCount : 0);
+    Label& levelText = *row->Find("Info/Level")->Get<Label>();
+    levelText.SetText(FormatText("Lv.{0}", level.StageLevel));
+    levelText.SetColor(record ? Color::White() : kLockedGrey);
+    Label& enemyText = *row->Find("Info/Enemy")->Get<Label>();
+    enemyText.SetText(Translations::Instance().Format("fight/boss/current fight index fmt", enemy, level.MonsterCount));
+    enemyText.SetColor(record ? kReachedGreen : kLockedGrey);
+    Image& icon = *row->Find("Reward/Item/Icon")->Get<Image>();
+    if (resources) icon.SetSprite(resources->GetRewardItemImage(level.RewardType, level.RewardDefID));
+    icon.SetGrey(!record);
+    Label& reward = *row->Find("Reward/Item/Text")->Get<Label>();
+    reward.SetText(
+        FormatText(record ? "<color=#EF792EFF>{0}\n</color>{1} X {2}" : "<color=#6b6b6b>{0}\n{1} X {2}</color>",
+                   Tr("fight/boss/reward"), RewardName(level), level.RewardCount));
+    const int marks = record ? static_cast<int>(record->ClearType) : 0;
+    for (int i = 0; i < kClearMarks; ++i) row->Find(FormatText("Reward/Marks/Mark{0}", i + 1))->SetActive(i < marks);
+    row->Find("Enter/Count")->Get<Label>()->SetText(FormatText("{0} / {1}", left, settings.DungeonEnterCount));
+    ButtonControl& fight = *row->Find("Enter/Fight")->Get<ButtonControl>();
+    fight.SetInteractable(record && left > 0);
+    const BossDungeonStageConfig* config = &level;
+    fight.action = [this, config] { OnEnterFightLevel(*config); };
+    row->Get<Image>()->SetGrey(!record);
+  });
+}
+
+}  // namespace morvane

@@ -1,0 +1,116 @@
+#include "dungeon/boss/NetBossDungeonHost.h"
+
+#include "config/GameData.h"
+#include "config/dungeons/BossDungeonConfigs.h"
+#include "engine/base/Log.h"
+#include "fight/record/FightData.h"
+#include "fight/run/NetFightPlayer.h"
+#include "frame/context/AppContext.h"
+#include "frame/scene/SceneLogic.h"
+#include "lobby/MainScene.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/DungeonRecords.h"
+
+namespace morvane {
+namespace {
+
+const PlayerBossDungeonData kNoBossDungeon{};
+
+}  // namespace
+
+NetBossDungeonHost::NetBossDungeonHost() = default;
+NetBossDungeonHost::~NetBossDungeonHost() = default;
+
+std::optional<FightServices> NetBossDungeonHost::StartBossDungeon() {
+  NetClientLogic* net = AppContext::NetLogic();
+  GameData* data = AppContext::GameConfigData();
+  if (!net || !data) {
+    LogError("The boss dungeon needs the network service and the game data");
+    return std::nullopt;
+  }
+  net->OnStartupFightScene(DungeonIds::BossDungeon);
+  net->OnEnterFightScene(DungeonIds::BossDungeon);
+  player_ = std::make_unique<NetFightPlayer>(*net, data->GameOption().EnableAutoSpin);
+  return FightServices{*data, *player_, noAchievements_};
+}
+
+int NetBossDungeonHost::MainHeroId() const {
+  const NetClientLogic* net = AppContext::NetLogic();
+  return net ? net->GetMainSelectedHeroCharNum() : 0;
+}
+
+const PlayerBossDungeonData& NetBossDungeonHost::Data() const {
+  const NetClientLogic* net = AppContext::NetLogic();
+  return net ? net->BossDungeonData() : kNoBossDungeon;
+}
+
+int NetBossDungeonHost::EnterCoins() const {
+  const NetClientLogic* net = AppContext::NetLogic();
+  return net ? net->BossDungeonEnterCoin() : 0;
+}
+
+std::optional<DungeonCoinPaymentConfig> NetBossDungeonHost::CoinPrice() const {
+  const GameData* data = AppContext::GameConfigData();
+  if (!data || Data().TryBuyCoinCount + 1 > data->BossDungeonSettingConfig().MaxDailyReChargeCount) return std::nullopt;
+  const std::optional<BossDungeonCoinPaymentConfig> price =
+      data->GetBossDungeonEnterCoinCostConfig(Data().TryBuyCoinCount + 1);
+  if (!price) return std::nullopt;
+  return *price;
+}
+
+bool NetBossDungeonHost::SelectStage(int bossStage) {
+  NetClientLogic* net = AppContext::NetLogic();
+  bool selected = false;
+  if (net) net->ExecuteBossDungeonSelectedStage(bossStage, [&selected](bool ok) { selected = ok; });
+  return selected;
+}
+
+void NetBossDungeonHost::EnterLevel(int bossStage, int level, std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const GameData* data = AppContext::GameConfigData();
+  const UserBossStageInfo* record = Data().FindStageLevel(bossStage, level);
+  // The same checks as the operation's own, which sends nothing and never answers when one fails.
+  if (!net || !data || bossStage != Data().CurrentBossStage || !record || EnterCoins() <= 0 ||
+      record->EnterCount + 1 > data->BossDungeonSettingConfig().DungeonEnterCount) {
+    return done(false);
+  }
+  net->ExecuteEnterFightBossDungeonAsync(bossStage, level, std::move(done));
+}
+
+void NetBossDungeonHost::SendResult(int bossStage, int level, bool clearLevel, const FightData& record,
+                                    std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net || bossStage != Data().CurrentBossStage) return done(false);
+  net->ExecuteFightBossDungeonResultAsync(bossStage, level, clearLevel, record, std::move(done));
+}
+
+void NetBossDungeonHost::SendSweep(int bossStage, int level, int tryCount, const FightData& record,
+                                   std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const GameData* data = AppContext::GameConfigData();
+  const UserBossStageInfo* stageLevel = Data().FindStageLevel(bossStage, level);
+  if (!net || !data || bossStage != Data().CurrentBossStage || tryCount <= 0 || !stageLevel ||
+      !stageLevel->IsCompleteClear() || EnterCoins() < tryCount ||
+      !data->BossDungeonFightStageConfig().FindBossStage(bossStage, level) ||
+      !data->BossDungeonFightStageConfig().FindFightConfig(bossStage)) {
+    return done(false);
+  }
+  net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, std::move(done));
+}
+
+void NetBossDungeonHost::BuyCoins(std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const std::optional<DungeonCoinPaymentConfig> price = CoinPrice();
+  if (!net || !price || net->GetUserPossessionOf(price->priceUnit) < price->Price) return done(false);
+  net->ExecuteBuyBossDungeonEnterCoinAsync(Data().TryBuyCoinCount + 1, std::move(done));
+}
+
+void NetBossDungeonHost::OnExitFightScene() {
+  if (NetClientLogic* net = AppContext::NetLogic()) {
+    net->OnCleanupFightScene(DungeonIds::BossDungeon);
+    net->OnExitFightScene();
+  }
+  MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::NumValues);
+}
+
+}  // namespace morvane

@@ -1,0 +1,206 @@
+#include "dungeon/boss/BossDungeonScene.h"
+
+#include <gtest/gtest.h>
+
+#include "config/dungeons/BossDungeonConfigs.h"
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/boss/BossDungeonFightResultDialog.h"
+#include "dungeon/boss/BossDungeonHost.h"
+#include "dungeon/boss/BossDungeonLobbyUI.h"
+#include "dungeon/boss/BossFightEnterDialog.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "frame/data/Translations.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/ui/ButtonControl.h"
+#include "net/player/DungeonRecords.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kBossSceneFrame = 1.0f / 30;
+
+// A player who has reached the first two bosses, and a server whose replies come when the test says so.
+class TestBossHost final : public IBossDungeonHost {
+ public:
+  TestBossHost() : player_(ShippedConfig()) {
+    player_.OwnHero(1, 20);
+    player_.BossLevelsCleared = true;  // Only a sweep asks.
+    data.TryInit();
+    data.ProcUnlockMainStage(2).TryInit();
+    data.CurrentBossStage = 1;
+  }
+
+  std::optional<FightServices> StartBossDungeon() override { return player_.Services(); }
+  int MainHeroId() const override { return 1; }
+  const PlayerBossDungeonData& Data() const override { return data; }
+  int EnterCoins() const override { return coins; }
+  std::optional<DungeonCoinPaymentConfig> CoinPrice() const override { return std::nullopt; }
+  bool SelectStage(int bossStage) override {
+    if (!data.FindBossStage(bossStage)) return false;
+    data.OnSelectedBossStage(bossStage);
+    return true;
+  }
+  void EnterLevel(int, int, std::function<void(bool)> done) override {
+    ++enters;
+    pending = std::move(done);
+  }
+  void SendResult(int, int, bool, const FightData&, std::function<void(bool)> done) override {
+    ++results;
+    pending = std::move(done);
+  }
+  void SendSweep(int, int, int tryCount, const FightData&, std::function<void(bool)> done) override {
+    sweeps.push_back(tryCount);
+    pending = std::move(done);
+  }
+  void BuyCoins(std::function<void(bool)> done) override { done(false); }
+  void OnExitFightScene() override { ++exits; }
+
+  PlayerBossDungeonData data;
+  int coins = 3;
+  int enters = 0;
+  int results = 0;
+  std::vector<int> sweeps;
+  int exits = 0;
+  std::function<void(bool)> pending;
+
+ private:
+  SimulatedPlayer player_;
+};
+
+class BossDungeonSceneTest : public testing::Test {
+ protected:
+  BossDungeonSceneTest() {
+    auto made = std::make_unique<TestBossHost>();
+    host = made.get();
+    engine.Provide<IBossDungeonHost>(std::move(made));
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
+  }
+
+  void Start() {
+    engine.LoadScene(BossDungeonScene::SceneName);
+    Run(1);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kBossSceneFrame) engine.Step(kBossSceneFrame);
+  }
+
+  BossDungeonScene& Scene() { return *engine.SceneRoot().Get<BossDungeonScene>(); }
+  BossDungeonLobbyUI& Lobby() {
+    return *engine.SceneRoot().Find("MainCanvas/MainView/Lobby")->Get<BossDungeonLobbyUI>();
+  }
+  bool IsOpen(const std::string& path) {
+    const SceneObject* found = engine.SceneRoot().Find("MainCanvas/MainView/" + path);
+    return found && found->IsActiveInHierarchy();
+  }
+  std::string TextOf(const std::string& path) {
+    return engine.SceneRoot().Find("MainCanvas/MainView/" + path)->Get<Label>()->Text();
+  }
+  void Back() { static_cast<SceneLogic&>(Scene()).OnBackBtn(); }
+  const BossDungeonStageConfig& Level(int boss, int level) {
+    return *ShippedConfig().BossDungeonFightStageConfig().FindBossStage(boss, level);
+  }
+  // A fight of boss 1, level 1, entered and running.
+  void EnterFight() {
+    Scene().OnEnterFight(Level(1, 1), 1);
+    std::exchange(host->pending, nullptr)(true);
+    Run(3);
+    ASSERT_TRUE(Scene().IsStartFight());
+  }
+
+  Engine engine;
+  TestBossHost* host = nullptr;
+};
+
+TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDialogHasOpened) {
+  Start();
+  EnterFight();
+  Scene().Boss()->OnGameOver();
+  Back();
+  Run(1);
+  Back();
+  EXPECT_EQ(host->exits, 0);
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  Run(1.5f);  // The slow motion ends and the result goes out.
+  ASSERT_EQ(host->results, 1);
+  Back();
+  EXPECT_EQ(host->exits, 0);
+  std::exchange(host->pending, nullptr)(true);
+  EXPECT_TRUE(Scene().IsResultOpen());
+  Run(4);
+  Back();  // Once counted, the back key leaves.
+  EXPECT_EQ(host->exits, 1);
+}
+
+TEST_F(BossDungeonSceneTest, AResultTheServerDidNotTakeStillOpensTheDialogAndSaysSo) {
+  Start();
+  EnterFight();
+  Scene().Boss()->OnGameOver();
+  Run(2.5f);
+  ASSERT_EQ(host->results, 1);
+  std::exchange(host->pending, nullptr)(false);
+  ASSERT_TRUE(Scene().IsResultOpen());
+  EXPECT_EQ(TextOf("BossResultDialog/Window/Status"), Tr("fight/boss/result/not saved"));
+  EXPECT_FALSE(IsOpen("BossResultDialog/Window/Reward"));
+  Run(4);
+  engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
+  EXPECT_FALSE(Scene().IsStartFight());
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::StageLevelListView);
+}
+
+TEST_F(BossDungeonSceneTest, AReservedLevelSelectsItsBossBeforeTheLevelViewAndItsDialogOpen) {
+  BossDungeonScene::ReserveStage(2, 1);
+  Start();
+  EXPECT_EQ(host->data.CurrentBossStage, 2);
+  EXPECT_EQ(Lobby().ShownBoss(), 2);
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::StageLevelListView);
+  EXPECT_TRUE(IsOpen("FightEnterDialog"));
+}
+
+TEST_F(BossDungeonSceneTest, ALevelClearedWithTheTopGradeIsSweptWithTheChosenTriesAndNeverFought) {
+  host->data.FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
+  Start();
+  Lobby().OnSelectBossStageNum(1);
+  Lobby().OnEnterFightLevel(Level(1, 1));
+  BossFightEnterDialog& dialog =
+      *engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog")->Get<BossFightEnterDialog>();
+  dialog.UpdateTryCountValue(9);  // Clamped to the coins and entries left.
+  const int tries = dialog.TryEnterCount();
+  EXPECT_EQ(tries, 3);
+  dialog.OnEnterFightAction();
+  EXPECT_EQ(host->sweeps, std::vector<int>{tries});
+  EXPECT_EQ(host->enters, 0);
+  std::exchange(host->pending, nullptr)(true);
+  EXPECT_TRUE(Scene().IsResultOpen());
+  EXPECT_FALSE(Scene().IsStartFight());
+}
+
+TEST_F(BossDungeonSceneTest, WithoutACoinTheDialogRefusesAndStaysOpen) {
+  host->coins = 0;
+  Start();
+  Lobby().OnSelectBossStageNum(1);
+  Lobby().OnEnterFightLevel(Level(1, 1));
+  BossFightEnterDialog& dialog =
+      *engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog")->Get<BossFightEnterDialog>();
+  dialog.OnEnterFightAction();
+  EXPECT_TRUE(dialog.IsOpen());
+  EXPECT_TRUE(IsOpen("FightEnterDialog/Window/Message"));
+  EXPECT_EQ(host->enters, 0);
+}
+
+TEST_F(BossDungeonSceneTest, BackInTheLevelViewReturnsToTheBossesAndBackThereLeaves) {
+  Start();
+  Lobby().OnSelectBossStageNum(2);
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::StageLevelListView);
+  Back();
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::BossSelectView);
+  EXPECT_EQ(host->exits, 0);
+  Back();
+  EXPECT_EQ(host->exits, 1);
+}
+
+}  // namespace
+}  // namespace morvane
