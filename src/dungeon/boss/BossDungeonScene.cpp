@@ -11,6 +11,8 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
+#include "dungeon/fight/FightMiniMapUI.h"
+#include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -85,6 +87,10 @@ void BossDungeonScene::OnStart() {
   });
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { view_->fight.tabs.ShowFightShopPage(); });
   fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
+  for (FightPossessionBoxUI* counter : {&screen.counters.gold, &screen.counters.jewel, &screen.counters.medal}) {
+    counter->Init(fight.CurrentFightData());
+  }
+  screen.counters.miniMap.Init(fight.CurrentFightData());
   screen.tabs.Init(*this);
   BindButtons();
 
@@ -222,7 +228,11 @@ void BossDungeonScene::Update() {
 
 void BossDungeonScene::OnGameStateChanged() {
   if (gameOver_ || !fight_) return;
-  switch (fight_->Simulation().GameState()) {
+  const FightViewLogicState state = fight_->Simulation().GameState();
+  if (state == FightViewLogicState::StageStartup || state == FightViewLogicState::StageChange) {
+    view_->fight.counters.miniMap.OnUpdateMinimapInfo(fight_->FightStageMinimapInfo());
+  }
+  switch (state) {
     case FightViewLogicState::StageChange:
       view_->fight.fader.StartFade(1, 2, [this] {
         if (fight_ && !gameOver_) fight_->CompleteStageChange();
@@ -296,13 +306,8 @@ void BossDungeonScene::OnProcEndNormalFight() {
 void BossDungeonScene::RefreshCounters() {
   if (!fight_) return;
   const FightData& record = fight_->CurrentFightData();
-  const NormalDungeonScene::Counters& counters = view_->fight.counters;
-  counters.gold.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Gold, FightData::CurrentFight)));
-  counters.jewel.SetText(FormatAmount(record.GetPossessionOf(PossessionType::Jewel, FightData::CurrentFight)));
-  counters.medal.SetText(FormatAmount(record.GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight)));
-  counters.stage.SetText(Translations::Instance().Format(
+  view_->fight.counters.stage.SetText(Translations::Instance().Format(
       "fight/boss/stage", currentStage_ ? currentStage_->StageLevel : 0, std::max(1, record.CurrentSubStage)));
-  counters.kills.SetText(FormatAmount(record.NumMonstersKilled));
 }
 
 void BossDungeonScene::SetGamePaused(bool paused) {
