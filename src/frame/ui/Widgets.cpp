@@ -45,8 +45,11 @@ std::vector<std::string> LongTextControl::Cut(std::string_view text) {
       blocks.emplace_back(text.substr(start, lineBreak));
       start += lineBreak + 1;
     } else if (end < text.size() - 1) {
-      blocks.emplace_back(text.substr(start, end - start));
-      start = end;
+      // A cut inside a character would break it in both blocks: it moves back to where that character starts.
+      size_t cut = end;
+      while (cut > start + 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      blocks.emplace_back(text.substr(start, cut - start));
+      start = cut;
     } else {
       blocks.emplace_back(text.substr(start));
       break;

@@ -58,6 +58,12 @@ TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {
   EXPECT_EQ(sizes(std::string(300, 'a') + "\n" + std::string(400, 'b')), (std::vector<size_t>{300, 400}));
   EXPECT_EQ(sizes("end\n"), (std::vector<size_t>{3}));
   EXPECT_EQ(sizes(""), (std::vector<size_t>{}));
+
+  // Three bytes a character: no block ends inside one.
+  std::string hangul;
+  for (int i = 0; i < 200; ++i) hangul += "한";
+  EXPECT_EQ(sizes(hangul), (std::vector<size_t>{510, 90}));
+  for (const std::string& block : LongTextControl::Cut(hangul)) EXPECT_EQ(block.size() % 3, 0u);
 }
 
 TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
