@@ -58,6 +58,10 @@ TEST_F(PlayerRecordsTest, SetAndAddFamiliesTreatMissingAndEmptyItemsByKind) {
   EXPECT_EQ(Db().FindConsumableItem(501), nullptr);
   EXPECT_EQ(Db().UpdateRelicItemCount(9001, 0).Count, 0);
   EXPECT_NE(Db().FindRelicItem(9001), nullptr);
+  // A new relic has a grade, as the server gives it one.
+  const RelicItemConfig* relic = data->GetAtRelicItemConfig(0);
+  ASSERT_NE(relic, nullptr);
+  EXPECT_GE(Db().UpdateRelicItemCount(relic->ItemNumber, 1).GradeLevel, static_cast<int>(ItemGradePosition::Normal));
   EXPECT_EQ(Db().UpdateFightUsingItemCount(77, 0), nullptr);
   EXPECT_EQ(Db().FindUsingItem(77), nullptr);
   ASSERT_NE(Db().UpdateFightUsingItem(77, 3), nullptr);

@@ -6,6 +6,19 @@
 
 namespace morvane {
 
+int UserRelicItem::StartingGrade(int itemNumber) {
+  const GameData* config = PlayerConfig();
+  const RelicItemConfig* relic = config ? config->GetRelicItemConfig(itemNumber) : nullptr;
+  if (relic) {
+    for (int grade = static_cast<int>(ItemGradePosition::Normal); grade <= static_cast<int>(ItemGradePosition::Legend);
+         ++grade) {
+      const RelicItemConfig::RelicItemAttributes& attributes = relic->Attributes[static_cast<size_t>(grade)];
+      if (!attributes.EqupiAttributes.empty() || !attributes.AutoAttributes.empty()) return grade;
+    }
+  }
+  return static_cast<int>(ItemGradePosition::Normal);
+}
+
 const RelicItemConfig* UserRelicItem::Config() const {
   const GameData* config = PlayerConfig();
   return config ? config->GetRelicItemConfig(ItemNumber) : nullptr;

@@ -19,6 +19,9 @@ struct UserRelicItem {
   int Count = 0;
   bool Using = false;
 
+  // The grade of a relic when it is first owned: the lowest that its configuration describes, Normal without one.
+  static int StartingGrade(int itemNumber);
+
   int _key() const { return ItemNumber; }
   ItemGradePosition GradePosition() const { return static_cast<ItemGradePosition>(GradeLevel); }
   const RelicItemConfig* Config() const;

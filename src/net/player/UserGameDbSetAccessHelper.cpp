@@ -171,7 +171,8 @@ void UserGameDbSetAccessHelper::UpdateConsumableItemCount(int itemNumber, int co
 }
 
 UserRelicItem& UserGameDbSetAccessHelper::UpdateRelicItemCount(int itemNumber, int count) {
-  UserRelicItem& relic = db_->UserRelicItems.FindOrAdd({.ItemNumber = itemNumber});
+  UserRelicItem& relic =
+      db_->UserRelicItems.FindOrAdd({.ItemNumber = itemNumber, .GradeLevel = UserRelicItem::StartingGrade(itemNumber)});
   relic.Count = count;
   return relic;
 }
@@ -230,7 +231,9 @@ UserConsumableItem* UserGameDbSetAccessHelper::UpdateConsumableItem(int itemNumb
 UserRelicItem* UserGameDbSetAccessHelper::UpdateRelicItem(int itemNumber, int count) {
   UserRelicItem* item = FindRelicItem(itemNumber);
   if (!item && count <= 0) return nullptr;
-  if (!item) item = &db_->UserRelicItems.Add({.ItemNumber = itemNumber});
+  if (!item) {
+    item = &db_->UserRelicItems.Add({.ItemNumber = itemNumber, .GradeLevel = UserRelicItem::StartingGrade(itemNumber)});
+  }
   item->Count += count;
   if (item->Count > 0) return item;
   db_->UserRelicItems.Remove(itemNumber);
