@@ -1,7 +1,330 @@
+// The normal, boss and gold dungeons: entering, booking a fight's result once, coins and tickets, the fight shop and
+// the fight items used during a fight.
+#include <algorithm>
+
+#include "config/Records.h"
 #include "server/Routes.h"
+#include "server/Secrets.h"
 
 namespace morvane::server {
+namespace {
 
-void AddDungeonRoutes(Routes& /*routes*/) {}
+// A fight reports what it gained; the server cannot replay it, so it only refuses what no fight can bring.
+constexpr int kMaxCurrencyGain = 10'000'000;
+constexpr int kMaxItemGain = 10'000;
+constexpr int64_t kMaxKills = 1'000'000;
+constexpr int kSigninBytes = 16;
+constexpr int kGoldSlotCount = 3;
+constexpr int kBossRanks = static_cast<int>(BossDungeonClearType::GradeRank3);
+
+void BookGains(Player& player, const NetPossessionsInfo& gains) {
+  for (const auto& [kind, amount] : gains.Possessions) {
+    Require(kind >= static_cast<int>(PossessionType::Gold) && kind <= static_cast<int>(PossessionType::TimePiece));
+    Require(amount >= 0 && amount <= kMaxCurrencyGain);
+    player.Give({static_cast<RewardItemType>(kind), 0, amount});
+  }
+}
+
+std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewardInfo>& drops) {
+  std::vector<NetUserItemInfo> totals;
+  for (const QORRewardInfo& drop : drops) {
+    Require(drop.Count >= 0 && drop.Count <= kMaxItemGain);
+    player.Give(drop);
+    const NetUserItemInfo total = player.ItemInfo(drop.TypeId, drop.Identity);
+    if (total.Pos < static_cast<int>(ItemPosition::NumValues)) totals.push_back(total);
+  }
+  return totals;
+}
+
+// Uses report what remains of each fight item, so a report can be sent again: a count only ever goes down.
+std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<NetUserItemInfo>& remaining) {
+  std::vector<NetUserItemInfo> totals;
+  for (const NetUserItemInfo& item : remaining) {
+    Require(item.Count >= 0);
+    RewardItemType type = RewardItemType::None;
+    if (item.Position() == ItemPosition::FightUsing) type = RewardItemType::FightUsingItem;
+    if (item.Position() == ItemPosition::FightBuff) type = RewardItemType::FightBuffItem;
+    Require(type != RewardItemType::None);
+    const int held = player.CountOf(type, item.IdentityNumber);
+    if (item.Count < held) player.Take(type, item.IdentityNumber, held - item.Count);
+    totals.push_back(player.ItemInfo(type, item.IdentityNumber));
+  }
+  return totals;
+}
+
+bool IsFighting(const Player& player) {
+  return player.Run.IsOpen() || player.BossFight != Int2() ||
+         std::ranges::any_of(player.GoldSlots, &GoldSlot::Fighting);
+}
+
+void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
+  player.Run = {.Signin = RandomHex(kSigninBytes)};
+  result.Signin = player.Run.Signin;
+}
+
+// Opens the relic slot the fight asked for when its kills reach the slot's count; -1 otherwise.
+int OpenRelicSlot(Player& player, int index, int64_t kills) {
+  if (index < 0 || index >= static_cast<int>(player.RelicDeck.size())) return -1;
+  if (player.RelicDeck[static_cast<size_t>(index)] >= 0) return -1;
+  if (index > 0 && player.RelicDeck[static_cast<size_t>(index) - 1] < 0) return -1;
+  const auto cost = player.Config.GetAtRelicSlotCost(index);
+  if (!cost || kills < cost->UnLockKillCount) return -1;
+  player.RelicDeck[static_cast<size_t>(index)] = 0;
+  return index;
+}
+
+std::vector<NetQuestData> AdvanceQuests(Player& player, int heroNumber, int64_t kills) {
+  std::vector<NetQuestData> changed;
+  for (auto& [number, group] : player.QuestGroups) {
+    const QuestGroupConfig* config = player.Config.GetQuestGroup(number);
+    if (!config || !config->IsAvailable(player.Now) || group.IsCompleted()) continue;
+    config->ForEachFightCondition(heroNumber, [&](const QuestConfig& quest) {
+      NetQuestData* state = Find(group.Quests, quest.Sequence);
+      if (!state || state->Completed) return;
+      state->AchievePoint =
+          static_cast<int>(std::min<int64_t>(int64_t{state->AchievePoint} + kills, std::max(quest.GoalPoint, 0)));
+      changed.push_back(*state);
+    });
+  }
+  return changed;
+}
+
+void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFightNormalResult& result) {
+  Require(!query.Signin.empty() && query.Signin == player.Run.Signin && !player.Run.Booked,
+          NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills && query.TemplarsPoint >= 0 &&
+          query.TemplarsPoint <= kMaxCurrencyGain);
+  Require(query.CurrentStage >= 1 && query.CurrentStage <= player.Normal.MaxStage + 1 &&
+          player.Config.GetNormalDungeonSlotMiisionWithStage(query.CurrentStage).has_value());
+  player.Run.Booked = true;
+
+  BookGains(player, query);
+  result.DropItems = BookDrops(player, query.DropItems);
+  result.UseItems = ApplyRemaining(player, query.UseItems);
+  result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal);
+
+  NetNormalDungeonData& dungeon = player.Normal;
+  dungeon.LastStage = query.CurrentStage;
+  dungeon.MaxStage = std::max(dungeon.MaxStage, query.CurrentStage);
+  dungeon.NumAccumulatedKilled += query.NumMonstersKilled;
+  dungeon.NumMaxKilled = std::max(dungeon.NumMaxKilled, query.NumMonstersKilled);
+  result.dungeon = dungeon;
+
+  result.OpenRelicSlotIndex = OpenRelicSlot(player, query.TryOpenRelicSlot, query.NumMonstersKilled);
+  if (query.TemplarsPoint > 0) {
+    player.AddTemplarPoints(query.TemplarsPoint);
+    player.Run.MultipliablePoints = query.TemplarsPoint;
+    result.Templars = player.Templar;
+  }
+  if (player.Chest.UniqNumber > 0) {
+    player.Chest.AchievePoint += query.NumMonstersKilled;
+    result.Chest = player.Chest;
+  }
+  const int hero = query.HeroNumber > 0 ? query.HeroNumber : player.SelectedHero;
+  result.Quest = AdvanceQuests(player, hero, query.NumMonstersKilled);
+}
+
+void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightShopItemBuy& result) {
+  Require(IsFighting(player));
+  const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.productId));
+  Require(product.IsValid() && product.AvailableToPurchase && product.PriceUnit != PossessionType::Cash &&
+          (product.EnableCatagory(ShopItemCategory::NormalFight) || product.EnableCatagory(ShopItemCategory::BossFight)));
+  // What the fight has gained so far becomes the player's before the price is taken.
+  BookGains(player, query);
+  player.Pay(product.PriceUnit, product.Price);
+  for (const QORRewardInfo& reward : product.SelectRewardTypeFromShopSrcType()) {
+    const UsingItemConfig* item =
+        reward.TypeId == RewardItemType::FightUsingItem ? player.Config.GetFightUsingItem(reward.Identity) : nullptr;
+    if (item && item->ItemType == FightUsingItemType::SpinCount && item->ImmediateUse) {
+      // Spins are spent at once in the running fight and never kept.
+      result.Items.push_back({.Pos = static_cast<int>(ItemPosition::FightUsing),
+                              .IdentityNumber = reward.Identity,
+                              .Count = reward.Count});
+      continue;
+    }
+    player.Give(reward);
+    const NetUserItemInfo total = player.ItemInfo(reward.TypeId, reward.Identity);
+    if (total.Pos < static_cast<int>(ItemPosition::NumValues)) result.Items.push_back(total);
+  }
+}
+
+void UseFightItems(Player& player, const QueryFightItemUse& query, ResultFightItemUse& result) {
+  Require(!query.UseItem.empty());
+  result.item = ApplyRemaining(player, query.UseItem);
+}
+
+std::vector<NetBossStageData> LevelsOf(const Player& player, int stage) {
+  std::vector<NetBossStageData> levels;
+  std::ranges::copy_if(player.BossLevels, std::back_inserter(levels),
+                       [&](const NetBossStageData& level) { return level.BossNumber == stage; });
+  return levels;
+}
+
+void BossInfo(Player& player, const QueryBossDungeonInfo& query, ResultBossDungeonInfo& result) {
+  if (std::ranges::any_of(player.BossLevels, [&](const auto& level) { return level.BossNumber == query.Stage; })) {
+    player.Boss.CurrentStage = query.Stage;
+  }
+  result.Dungeon = player.Boss;
+  result.Stage = player.BossLevels;
+}
+
+void EnterBoss(Player& player, const QueryBossDungeonEnter& query, ResultBossDungeonEnter& /*result*/) {
+  NetBossStageData& level = Need(player.FindBossLevel(query.Stage, query.Level));
+  Require(level.EnterCount + 1 <= player.Config.BossDungeonSettingConfig().DungeonEnterCount);
+  if (query.UsePoint) {
+    player.Take(RewardItemType::BossDungeonEnterCoin, 0, 1);
+  } else {
+    Require(player.Boss.EnterCoinCount > 0, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+    --player.Boss.EnterCoinCount;
+  }
+  ++level.EnterCount;
+  player.Boss.CurrentStage = query.Stage;
+  player.BossFight = {query.Stage, query.Level};
+}
+
+// The next level of the stage, or the first level of the next stage after its last one.
+void UnlockAfter(Player& player, int stage, int level) {
+  const BossDungeonFightConfig& bosses = player.Config.BossDungeonFightStageConfig();
+  if (bosses.FindBossStage(stage, level + 1)) return player.OpenBossLevel(stage, level + 1);
+  bool next = false;
+  bosses.ForEachFightConfig([&](const BossDungeonFightInfo& fight) {
+    if (next) player.OpenBossLevel(fight.BossStageNumber, 1);
+    next = fight.BossStageNumber == stage;
+  });
+}
+
+void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result, int clears) {
+  Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
+  NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
+  BookGains(player, query);
+  std::vector<QORRewardInfo> drops = query.DropItems;
+  level.TryFightCount += std::max(1, query.TryCount);
+  level.CurrentEnemyIndex = std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
+  if (clears > 0) {
+    const bool first = level.ClearType == static_cast<int>(BossDungeonClearType::NoneClear);
+    level.ClearType = std::min(kBossRanks, level.ClearType + clears);
+    const BossDungeonStageConfig* config =
+        player.Config.BossDungeonFightStageConfig().FindBossStage(query.bossStage, query.StageLevel);
+    if (first && config && config->RewardType != RewardItemType::None && config->RewardCount > 0) {
+      drops.push_back({config->RewardType, config->RewardDefID, config->RewardCount});
+    }
+    UnlockAfter(player, query.bossStage, query.StageLevel);
+  }
+  result.DropItems = BookDrops(player, drops);
+  result.UseItems = ApplyRemaining(player, query.UseItems);
+  result.Stage = LevelsOf(player, query.bossStage);
+  // A newly opened next stage comes along too.
+  for (const NetBossStageData& other : player.BossLevels) {
+    if (other.BossNumber != query.bossStage && other.LevelIndex == 1 && other.TryFightCount == 0) {
+      result.Stage.push_back(other);
+    }
+  }
+  result.CurrentCoin = player.Boss.EnterCoinCount;
+  result.CurrentPoint = player.Points.GetPointOf(MultiPurposePoint::BossDungeonEnterCoin);
+}
+
+void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
+  // One result for each entry.
+  Require(player.BossFight == Int2(query.bossStage, query.StageLevel), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  player.BossFight = {};
+  // Each clear raises the level's grade by one rank; the third makes it complete.
+  BookBossRun(player, query, result, query.ClearLevel ? 1 : 0);
+}
+
+void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
+  const NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
+  Require(level.ClearType == static_cast<int>(BossDungeonClearType::GradeRank3) && query.TryCount >= 1);
+  if (query.UsePoint) {
+    player.Take(RewardItemType::BossDungeonEnterCoin, 0, query.TryCount);
+  } else {
+    Require(player.Boss.EnterCoinCount >= query.TryCount, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+    player.Boss.EnterCoinCount -= query.TryCount;
+  }
+  BookBossRun(player, query, result, 0);
+}
+
+void BuyBossCoin(Player& player, const QueryBuyBossEnterCoin& query, ResultBuyBossEnterCoin& result) {
+  const BossDungeonConfig& boss = player.Config.BossDungeonSettingConfig();
+  Require(player.Boss.TryBuyCoinCount + 1 <= boss.MaxDailyReChargeCount && query.TryCount == player.Boss.TryBuyCoinCount + 1);
+  const auto row = player.Config.GetBossDungeonEnterCoinCostConfig(query.TryCount);
+  Require(row.has_value());
+  player.Pay(row->priceUnit, row->Price);
+  player.Boss.EnterCoinCount += boss.RechargeCoinCount;
+  ++player.Boss.TryBuyCoinCount;
+  result.EnterCoinCount = player.Boss.EnterCoinCount;
+  result.TryBuyCoinCount = player.Boss.TryBuyCoinCount;
+}
+
+GoldSlot& Slot(Player& player, int index) {
+  const int tickets = player.Config.GoldDungeonConfig().MaxTicketCount;
+  while (static_cast<int>(player.GoldSlots.size()) < kGoldSlotCount) {
+    GoldSlot slot;
+    slot.Index = static_cast<int>(player.GoldSlots.size());
+    slot.NumEnterCoin = tickets;
+    player.GoldSlots.push_back(slot);
+  }
+  Require(index >= 0 && index < kGoldSlotCount);
+  return player.GoldSlots[static_cast<size_t>(index)];
+}
+
+void GoldInfo(Player& player, const QueryGoldDungeonEnter& /*query*/, ResultGoldDungeonInfo& result) {
+  Slot(player, 0);
+  result.Dungeon.UpdateTime = player.RenewedAt;
+  result.Dungeon.NumMaxKilled = player.GoldBestKills;
+  for (const GoldSlot& slot : player.GoldSlots) result.Dungeon.SlotData.push_back(slot);
+}
+
+void EnterGold(Player& player, const QueryGoldDungeonEnter& query, ResultGoldDungeonEnter& result) {
+  GoldSlot& slot = Slot(player, query.StageIndex);
+  // A slot opens once the player's best normal-dungeon run has reached its count of kills.
+  Require(player.Normal.NumMaxKilled >= player.Config.GoldDungeonConfig().GetUnLockCount(query.StageIndex));
+  Require(slot.NumEnterCoin > 0, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+  --slot.NumEnterCoin;
+  slot.Fighting = true;
+  result.StageIndex = query.StageIndex;
+  result.EnterCoin = slot.NumEnterCoin;
+}
+
+void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGoldResult& result) {
+  GoldSlot& slot = Slot(player, query.StageIndex);
+  Require(slot.Fighting, NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
+  slot.Fighting = false;
+  BookGains(player, query);
+  player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);
+  result.NumMonstersKilled = player.GoldBestKills;
+}
+
+void BuyGoldTicket(Player& player, const QueryBuyGoldEnterCoin& query, ResultBuyGoldEnterCoin& result) {
+  GoldSlot& slot = Slot(player, query.StageIndex);
+  Require(slot.NumEnterCoin <= 0 && slot.NumBuyEnterCoin < player.Config.GoldDungeonConfig().MaxDailyReChargeCount &&
+          query.TryCount == slot.NumBuyEnterCoin);
+  const auto row = player.Config.GetGoldDungeonEnterCoinCostConfig(slot.NumBuyEnterCoin + 1);
+  Require(row.has_value());
+  player.Pay(row->priceUnit, row->Price);
+  ++slot.NumEnterCoin;
+  ++slot.NumBuyEnterCoin;
+  result.StageIndex = query.StageIndex;
+  result.EnterCoin = slot.NumEnterCoin;
+  result.BuyCount = slot.NumBuyEnterCoin;
+}
+
+}  // namespace
+
+void AddDungeonRoutes(Routes& routes) {
+  routes.Add(Api::kEnterNormalDungeon, &EnterNormal);
+  routes.Add(Api::kFightNormalDungeonResult, &NormalResult);
+  routes.Add(Api::kBuyFightShopItem, &BuyInFight);
+  routes.Add(Api::kFightUseItemList, &UseFightItems);
+  routes.Add(Api::kGetBossDungeonInfo, &BossInfo);
+  routes.Add(Api::kEnterFightBossDungeon, &EnterBoss);
+  routes.Add(Api::kFightBossDungeonNormalResult, &BossResult);
+  routes.Add(Api::kFightBossDungeonSweepResult, &BossSweep);
+  routes.Add(Api::kBuyBossDungeonEnterCoin, &BuyBossCoin);
+  routes.Add(Api::kGetGoldDungeonInfo, &GoldInfo);
+  routes.Add(Api::kEnterFightGoldDungeon, &EnterGold);
+  routes.Add(Api::kFightGoldDungeonResult, &GoldResult);
+  routes.Add(Api::kBuyGoldDungeonEnterCoin, &BuyGoldTicket);
+}
 
 }  // namespace morvane::server

@@ -67,21 +67,7 @@ void Player::BeginGame() {
   });
   OpenBossLevel(Boss.CurrentStage, 1);
 
-  Config.ForEachAchievementsConfig([this](const AchievementsConfig& achievement) {
-    Achievements[achievement.Id] = {.UniqNumber = achievement.Id, .Level = 1};
-  });
-  Config.EventLoginRewardGroupConfigs().ForEachGroup([this](const EventLoginRewardGroupConfig& group) {
-    EventLogins[group.GroupSequence] = {.Group = group.GroupSequence, .Sequence = 1};
-  });
-  Config.QuestGroupConfigs().ForEachGroup([this](const QuestGroupConfig& group) {
-    QuestGroupState& state = QuestGroups[group.GroupSequence];
-    group.ForEachConfigs([&](const QuestConfig& quest) {
-      state.Quests[quest.Sequence] = {.Group = group.GroupSequence, .Sequence = quest.Sequence};
-    });
-  });
-  Config.ForEachAdvertisement([this](const VideoAdvertisementConfig& advert) {
-    Adverts[advert.UniqNumber] = {.UniqNumber = advert.UniqNumber};
-  });
+  GoldGacha.Level = 1;
   DrawChest();
   SendMail(std::string(kWelcomeMessage), QORRewardInfo{RewardItemType::Jewel, 0, kWelcomeJewels});
   changed_.clear();
@@ -89,8 +75,36 @@ void Player::BeginGame() {
 
 void Player::CatchUp() {
   std::erase_if(Mail, [this](const auto& entry) { return entry.second.ExpiredTime <= Now; });
+  std::erase_if(Buffs, [this](const auto& entry) {
+    const NetUserBuffItem& buff = entry.second;
+    const BuffItemConfig* config = Config.GetFightBuffItem(buff.ItemNumber);
+    if (!config || config->TimeLimit <= 0) return buff.Count <= 0;
+    // Each item of a stack lasts one period, counted from the purchase.
+    const int64_t seconds = int64_t{config->TimeLimit} * std::max(1, buff.Count);
+    return Now - buff.PurchaseTime >= static_cast<double>(seconds);
+  });
+  // What the configuration has gained since the account was made gets its record.
+  Config.ForEachAchievementsConfig([this](const AchievementsConfig& achievement) {
+    Achievements.try_emplace(achievement.Id, NetUserAchievementsData{.UniqNumber = achievement.Id});
+  });
+  Config.EventLoginRewardGroupConfigs().ForEachGroup([this](const EventLoginRewardGroupConfig& group) {
+    EventLogins.try_emplace(group.GroupSequence, NetEventLoginInfo{.Group = group.GroupSequence, .Sequence = 1});
+  });
+  Config.QuestGroupConfigs().ForEachGroup([this](const QuestGroupConfig& group) {
+    QuestGroupState& state = QuestGroups[group.GroupSequence];
+    group.ForEachConfigs([&](const QuestConfig& quest) {
+      state.Quests.try_emplace(quest.Sequence, NetQuestData{.Group = group.GroupSequence, .Sequence = quest.Sequence});
+    });
+  });
+  Config.ForEachAdvertisement([this](const VideoAdvertisementConfig& advert) {
+    Adverts.try_emplace(advert.UniqNumber, NetUserAdsInfo{.UniqNumber = advert.UniqNumber});
+  });
+  if (Chest.UniqNumber <= 0) DrawChest();
+
   if (!IsLaterGameDay(Now, RenewedAt)) return;
   RenewedAt = Now;
+  Chest.TryIndex = 1;
+  Chest.UpdateTime = Now;
 
   const BossDungeonConfig& boss = Config.BossDungeonSettingConfig();
   Boss.TryBuyCoinCount = 0;
@@ -269,20 +283,15 @@ void Player::SendMail(std::string message, std::optional<QORRewardInfo> reward) 
 
 void Player::DrawChest() {
   const ChestConfigsGroup& chests = Config.ChestConfigs();
+  const ChestConfig* current = chests.FindConfig(Chest.UniqNumber);
   const ChestOpenConditionConfig* condition =
-      Chest.UniqNumber > 0 ? nullptr : chests.FindOpenConditionGroup(Normal.NumMaxKilled);
-  if (Chest.UniqNumber > 0) {
-    if (const ChestConfig* current = chests.FindConfig(Chest.UniqNumber)) {
-      condition = chests.FindOpenConditionGroup(current->GroupNumber, Normal.NumMaxKilled);
-    }
-  }
+      current ? chests.FindOpenConditionGroup(current->GroupNumber, Normal.NumMaxKilled)
+              : chests.FindOpenConditionGroup(Normal.NumMaxKilled);
   const int group = condition ? condition->GroupNumber : 1;
   const ChestConfig* chest = chests.FindConfigWithGroupNum(chests.GradeRandomPickup(Dice), group);
   if (!chest) chest = chests.FindConfigWithGroupNum(ChestGrade::Normal, group);
   if (!chest) return;
-  if (IsLaterGameDay(Now, Chest.UpdateTime)) Chest.TryIndex = 1;
-  Chest = {
-      .UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
+  Chest = {.UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
 }
 
 NetBossStageData* Player::FindBossLevel(int stage, int level) {

@@ -37,6 +37,8 @@ void PlayerState::Members(JsonMembers& m) {
   m("questgroups", QuestGroups);
   m("adverts", Adverts);
   m("purchases", PurchaseCounts);
+  m("payloads", Payloads);
+  m("receipts", Receipts);
   m("mail", Mail);
   m("lastmail", LastMailNumber);
   m("coupons", Coupons);

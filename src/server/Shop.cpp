@@ -1,7 +1,149 @@
+// The shop page, purchases for game currency and the three server steps of a store purchase.
+#include <algorithm>
+
+#include "config/Records.h"
 #include "server/Routes.h"
+#include "server/Secrets.h"
 
 namespace morvane::server {
+namespace {
 
-void AddShopRoutes(Routes& /*routes*/) {}
+constexpr int kPayloadBytes = 16;
+using ShopCode = SHOP_BUY_ITEM_ERROR_CODE;
+
+int Code(ShopCode code) { return static_cast<int>(code); }
+
+void ShopPage(Player& player, const QueryTryUpdateShopPageData& /*query*/, ResultTryUpdateShopPageData& result) {
+  result.RelicJewelGacha = player.JewelGacha;
+  result.RelicGoldGacha = player.GoldGacha;
+  result.TodayRelic = player.TodayRelics;
+  const TodayBoard& stones = player.TodayStones;
+  result.TodayStone = {.DailyRefreshCount = stones.DailyRefreshCount,
+                       .DailyTryCount = stones.DailyTryCount,
+                       .ItemRange = stones.ItemRange,
+                       .UpdateTime = stones.UpdateTime};
+  player.Config.ForEachShopItemConfig([&](const ShopItemConfig& product) {
+    if (!product.AvailableToPurchase) return;
+    const int* bought = Find(player.PurchaseCounts, product.ProductId);
+    result.ShopProducts.push_back({product.ProductId, bought ? *bought : 0});
+  });
+}
+
+// Refuses a product that cannot be bought at all; gives the code of one that cannot be bought now.
+std::optional<ShopCode> CannotBuy(Player& player, const ShopItemConfig& product) {
+  Require(product.IsValid() && product.AvailableToPurchase);
+  const int* bought = Find(player.PurchaseCounts, product.ProductId);
+  if (product.IsLimitPurchaseCount() && bought && *bought >= product.PurchaseCount) return ShopCode::PURCHASE_COUNT;
+  return std::nullopt;
+}
+
+template <class Result>
+void Deliver(Player& player, const ShopItemConfig& product, Result& result) {
+  player.Give(product.SelectRewardTypeFromShopSrcType());
+  const int count = ++player.PurchaseCounts[product.ProductId];
+  result.PurchaseCount = count;
+  result.Items = player.ChangedItems();
+  if (player.PointsChanged()) result.Points = player.Points;
+  result.Result = Code(ShopCode::SUCCESS);
+}
+
+void BuyForCurrency(Player& player, const QueryTryBuyShopItemNoCash& query, ResultTryBuyShopItemNoCash& result) {
+  const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.ProductId));
+  Require(product.PriceUnit != PossessionType::Cash);
+  if (const auto refused = CannotBuy(player, product)) {
+    result.Result = Code(*refused);
+    return;
+  }
+  if (player.CountOf(static_cast<RewardItemType>(product.PriceUnit)) < product.Price) {
+    result.Result = Code(ShopCode::NOT_ENOUGH_PRICE);
+    return;
+  }
+  player.Pay(product.PriceUnit, product.Price);
+  Deliver(player, product, result);
+}
+
+void BeginPurchase(Player& player, const QueryPurchasePayload& query, ResultPurchasePayload& result) {
+  const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.Product));
+  Require(product.PriceUnit == PossessionType::Cash);
+  if (const auto refused = CannotBuy(player, product)) {
+    result.Result = Code(*refused);
+    return;
+  }
+  // One purchase of a product is under way at a time.
+  std::erase_if(player.Payloads, [&](const auto& entry) { return entry.second == query.Product; });
+  result.Payload = RandomHex(kPayloadBytes);
+  player.Payloads[result.Payload] = query.Product;
+  result.Result = Code(ShopCode::SUCCESS_PAYLOAD);
+}
+
+// The purchase token identifies a store receipt; one receipt pays out once.
+std::string ReceiptKey(const QueryProcessPurchase& query) {
+  if (query.Google && !query.Google->purchaseToken.empty()) return Sha256Hex("google:" + query.Google->purchaseToken);
+  if (query.Apple && !query.Apple->Payload.empty()) return Sha256Hex("apple:" + query.Apple->Payload);
+  return {};
+}
+
+bool IsPaidOut(const Player& player, const std::string& receipt) {
+  return std::ranges::find(player.Receipts, receipt) != player.Receipts.end();
+}
+
+void ProcessPurchase(Player& player, const QueryProcessPurchase& query, ResultProcessPurchase& result) {
+  const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.Product));
+  const std::string receipt = ReceiptKey(query);
+  const int* pending = Find(player.Payloads, query.Payload);
+  if (receipt.empty()) {
+    result.Result = Code(ShopCode::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT);
+  } else if (IsPaidOut(player, receipt) || !pending) {
+    result.Result = Code(ShopCode::ERROR_NOT_FIND_PAYLOAD);
+  } else if (*pending != query.Product ||
+             (query.Google && !query.Google->Payload.empty() && query.Google->Payload != query.Payload)) {
+    result.Result = Code(ShopCode::ERROR_PRODUCT_NOT_MATCH_SERVER);
+  } else {
+    player.Payloads.erase(query.Payload);
+    player.Receipts.push_back(receipt);
+    Deliver(player, product, result);
+  }
+}
+
+void CancelPurchase(Player& player, const QueryCancelledPurchase& query, ResultCancelledPurchase& result) {
+  Need(player.Config.GetShopProduct(query.Product));
+  std::erase_if(player.Payloads, [&](const auto& entry) { return entry.second == query.Product; });
+  result.Result = Code(ShopCode::VAILD);
+}
+
+// A receipt kept from an earlier run: paid out by mail, unless it was paid out already.
+void RestorePurchase(Player& player, const QueryRestorePurchase& query, ResotreRestorePurchase& result) {
+  using Restore = SHOP_BUY_ITEM_RESTORE_ERROR_CODE;
+  const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.Product));
+  const std::string receipt =
+      ReceiptKey({.Product = query.Product, .Payload = query.Payload, .Google = query.Google, .Apple = query.Apple});
+  const int* pending = Find(player.Payloads, query.Payload);
+  if (!receipt.empty() && IsPaidOut(player, receipt)) {
+    result.Result = static_cast<int>(Restore::ALREADY_PURCHASE_COMPLETED);
+    return;
+  }
+  if (receipt.empty() || !pending || *pending != query.Product) {
+    result.Result = static_cast<int>(Restore::INVAILD);
+    return;
+  }
+  player.Payloads.erase(query.Payload);
+  player.Receipts.push_back(receipt);
+  ++player.PurchaseCounts[product.ProductId];
+  for (const QORRewardInfo& reward : product.SelectRewardTypeFromShopSrcType()) {
+    player.SendMail("Your store purchase has arrived.", reward);
+  }
+  result.Result = static_cast<int>(Restore::SUCCESS);
+}
+
+}  // namespace
+
+void AddShopRoutes(Routes& routes) {
+  routes.Add(Api::kUpdateShopPageData, &ShopPage);
+  routes.Add(Api::kBuyShopItem, &BuyForCurrency);
+  routes.Add(Api::kBeginPurchase, &BeginPurchase);
+  routes.Add(Api::kProcessPurchase, &ProcessPurchase);
+  routes.Add(Api::kCancelledPurchase, &CancelPurchase);
+  routes.Add(Api::kRestorePurchase, &RestorePurchase);
+}
 
 }  // namespace morvane::server
