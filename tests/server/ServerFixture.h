@@ -123,6 +123,15 @@ class ServerFixture : public testing::Test {
   // The player's whole state as a fresh login sees it.
   NetUserSyncDbSet Fresh() { return Login(me).DbSet.value_or(NetUserSyncDbSet{}); }
 
+  // Moves the clock past the next game day's start, 15:00 UTC, and logs in again there.
+  void NextGameDay() {
+    const DateTime now = TestStart().AddSeconds(advanced_);
+    const double seconds = (NextGameDayStart(now) - now) + kSecondsPerMinute;
+    Game().AdvanceClock(seconds);
+    advanced_ += seconds;
+    Login(me);
+  }
+
   void Edit(const std::function<void(Player&)>& edit) { ASSERT_TRUE(Game().EditAccount(me.User, edit)); }
   PlayerState State() {
     PlayerState state;
@@ -134,6 +143,7 @@ class ServerFixture : public testing::Test {
 
  private:
   std::string folder_;
+  double advanced_ = 0;
   LocalServer server_;
   httplib::SSLClient client_;
   ConfigLookups config_;

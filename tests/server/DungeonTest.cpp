@@ -1,0 +1,137 @@
+#include "ServerFixture.h"
+#include "config/Records.h"
+
+namespace morvane::server {
+namespace {
+
+using DungeonTest = ServerFixture;
+
+QueryFightNormalResult RunReport(const std::string& signin, int gold, int kills) {
+  QueryFightNormalResult query;
+  query.Signin = signin;
+  query.CurrentStage = 1;
+  query.NumMonstersKilled = kills;
+  query.TryOpenRelicSlot = -1;
+  query.HeroNumber = 1;
+  query.SetPossessionOf(PossessionType::Gold, gold);
+  return query;
+}
+
+TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+  ASSERT_FALSE(signin.empty());
+  EXPECT_EQ(Call(Api::kFightNormalDungeonResult, RunReport("forged", 500, 10)).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+
+  const auto booked = Call(Api::kFightNormalDungeonResult, RunReport(signin, 500, 10), "run-1");
+  ASSERT_TRUE(booked.IsAccepted());
+  EXPECT_EQ(Possession(booked, PossessionType::Gold), gold + 500);
+  EXPECT_EQ(booked.dungeon.NumMaxKilled, 10);
+  // The lost reply is sent again under its name; a second booking under another name is refused.
+  EXPECT_EQ(Json(Call(Api::kFightNormalDungeonResult, RunReport(signin, 500, 10), "run-1")), Json(booked));
+  EXPECT_EQ(Call(Api::kFightNormalDungeonResult, RunReport(signin, 500, 10), "run-2").Code(),
+            NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  const NetUserSyncDbSet state = Fresh();
+  EXPECT_EQ(Wallet(state, PossessionType::Gold), gold + 500);
+  EXPECT_EQ(state.NormalDungeon.NumAccumulatedKilled, 10);
+}
+
+TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
+  SignUp();
+  const std::string before = Json(Fresh());
+  struct Case {
+    const char* name;
+    std::function<void(QueryFightNormalResult&)> spoil;
+  };
+  for (const Case& test : {Case{"negative gold", [](auto& q) { q.SetPossessionOf(PossessionType::Gold, -5); }},
+                           Case{"cash", [](auto& q) { q.SetPossessionOf(PossessionType::Cash, 5); }},
+                           Case{"unknown item", [](auto& q) { q.DropItems.push_back({RewardItemType::Relic, 9999, 1}); }},
+                           Case{"stage far ahead", [](auto& q) { q.CurrentStage = 7; }},
+                           Case{"negative kills", [](auto& q) { q.NumMonstersKilled = -1; }}}) {
+    QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 10, 3);
+    test.spoil(query);
+    EXPECT_FALSE(Call(Api::kFightNormalDungeonResult, query).IsAccepted()) << test.name;
+  }
+  EXPECT_EQ(Json(Fresh()), before);
+}
+
+TEST_F(DungeonTest, ItemUseReportsOnlyEverLowerACount) {
+  SignUp();
+  Edit([](Player& player) { player.Give({RewardItemType::FightUsingItem, 60001, 5}); });
+  const auto use = [&](int remaining) {
+    const NetUserItemInfo item{.Pos = static_cast<int>(ItemPosition::FightUsing), .IdentityNumber = 60001, .Count = remaining};
+    return Call(Api::kFightUseItemList, {.UseItem = {item}});
+  };
+  EXPECT_EQ(use(3).item.at(0).Count, 3);
+  EXPECT_EQ(use(3).item.at(0).Count, 3);  // sent again: no further use
+  EXPECT_EQ(use(9).item.at(0).Count, 3);  // a report cannot add
+  EXPECT_FALSE(use(-1).IsAccepted());
+}
+
+TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
+  SignUp();
+  const BossDungeonConfig& boss = Config().BossDungeonSettingConfig();
+  const auto enter = [&] { return Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}); };
+  const auto result = [&](bool clear) {
+    QueryFightBossResult query;
+    query.bossStage = 1;
+    query.StageLevel = 1;
+    query.ClearLevel = clear;
+    query.TryCount = 1;
+    return Call(Api::kFightBossDungeonNormalResult, query);
+  };
+  EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // not entered
+  ASSERT_TRUE(enter().IsAccepted());
+  const auto cleared = result(true);
+  ASSERT_TRUE(cleared.IsAccepted());
+  EXPECT_EQ(cleared.CurrentCoin, boss.DefaultCoinCount - 1);
+  EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // booked already
+  EXPECT_TRUE(std::ranges::any_of(cleared.Stage, [](const NetBossStageData& level) { return level.LevelIndex == 2; }));
+
+  QueryFightBossResult sweep;
+  sweep.bossStage = 1;
+  sweep.StageLevel = 1;
+  sweep.TryCount = 1;
+  EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // not completely cleared yet
+  for (int clear = 2; clear <= boss.DungeonEnterCount; ++clear) {
+    ASSERT_TRUE(enter().IsAccepted());
+    ASSERT_TRUE(result(true).IsAccepted());
+  }
+  EXPECT_FALSE(enter().IsAccepted());  // entries per level and day are used up
+  EXPECT_EQ(Call(Api::kFightBossDungeonSweepResult, sweep).CurrentCoin, boss.DefaultCoinCount - boss.DungeonEnterCount - 1);
+}
+
+QueryFightGoldResult GoldReport(int kills) {
+  QueryFightGoldResult query;
+  query.NumMonstersKilled = kills;
+  return query;
+}
+
+TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
+  SignUp();
+  const GoldDungeonFightConfig& gold = Config().GoldDungeonConfig();
+  Edit([](Player& player) { player.Normal.NumMaxKilled = 1000; });
+  for (int ticket = gold.MaxTicketCount - 1; ticket >= 0; --ticket) {
+    EXPECT_EQ(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).EnterCoin, ticket);
+    EXPECT_TRUE(Call(Api::kFightGoldDungeonResult, GoldReport(40)).IsAccepted());
+  }
+  EXPECT_FALSE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).IsAccepted());
+  EXPECT_EQ(Call(Api::kFightGoldDungeonResult, GoldReport(40)).Code(),
+            NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+
+  const int jewels = Wallet(Fresh(), PossessionType::Jewel);
+  EXPECT_FALSE(Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 1}).IsAccepted());  // stale count
+  const auto bought = Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 0});
+  ASSERT_TRUE(bought.IsAccepted());
+  EXPECT_EQ(bought.EnterCoin, 1);
+  EXPECT_EQ(Possession(bought, PossessionType::Jewel), jewels - Config().GetGoldDungeonEnterCoinCostConfig(1)->Price);
+
+  NextGameDay();
+  const auto info = Call(Api::kGetGoldDungeonInfo, {});
+  EXPECT_EQ(info.Dungeon.SlotData.at(0).NumEnterCoin, gold.MaxTicketCount);
+  EXPECT_EQ(info.Dungeon.SlotData.at(0).NumBuyEnterCoin, 0);
+  EXPECT_EQ(info.Dungeon.NumMaxKilled, 40);
+}
+
+}  // namespace
+}  // namespace morvane::server

@@ -1,0 +1,181 @@
+#include <map>
+
+#include "ServerFixture.h"
+#include "config/Records.h"
+
+namespace morvane::server {
+namespace {
+
+using RewardTest = ServerFixture;
+
+TEST_F(RewardTest, NineStoneDrawsChargeTheirPriceAndFollowTheConfiguredOdds) {
+  SignUp();
+  const NineStoneGachaConfig& gacha = Config().NineStoneGachaConfigs();
+  constexpr int kDraws = 150;
+  Edit([&](Player& player) { player.Give({RewardItemType::Jewel, 0, kDraws * gacha.MultipleJewelPrice}); });
+  int jewels = Wallet(Fresh(), PossessionType::Jewel);
+  std::map<int, int> drawn;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const auto reply = Call(Api::kTryNineStoneGacha, {.IsDefaultGacha = false});
+    ASSERT_TRUE(reply.IsAccepted());
+    jewels -= gacha.MultipleJewelPrice;
+    ASSERT_EQ(Possession(reply, PossessionType::Jewel), jewels);
+    ASSERT_EQ(static_cast<int>(reply.Result.Reward.size()), gacha.MultiplePickupCount);
+    for (const QORRewardInfo& reward : reply.Result.Reward) ++drawn[reward.Identity];
+  }
+  // Every stone is equally likely: each of 45 expects about 37 of 1650 picks.
+  const int stones = Config().NineStoneItemCount();
+  const double expected = static_cast<double>(kDraws * gacha.MultiplePickupCount) / stones;
+  EXPECT_EQ(static_cast<int>(drawn.size()), stones);
+  double chiSquare = 0;
+  for (const auto& [stone, count] : drawn) chiSquare += (count - expected) * (count - expected) / expected;
+  EXPECT_LT(chiSquare, 75.0);  // the 99.9th percentile for 44 degrees of freedom is about 78
+  // Too poor for one more draw: refused, nothing changes.
+  Edit([](Player& player) { player.Wallet.SetPossessionOf(PossessionType::Jewel, 1); });
+  EXPECT_EQ(Call(Api::kTryNineStoneGacha, {.IsDefaultGacha = true}).Code(), NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), 1);
+}
+
+TEST_F(RewardTest, ChestGradesFollowTheConfiguredShares) {
+  SignUp();
+  std::map<ChestGrade, int> grades;
+  constexpr int kChests = 4000;
+  Edit([&](Player& player) {
+    for (int chest = 0; chest < kChests; ++chest) {
+      player.Chest = {};
+      player.DrawChest();
+      ++grades[Config().ChestConfigs().FindConfig(player.Chest.UniqNumber)->GradePos];
+    }
+  });
+  for (const ChestCreateProbConfig& share : Config().ChestConfigs().ChestTakeProb) {
+    EXPECT_NEAR(grades[share.Grade] * 100.0 / kChests, share.Percent, 2.5) << static_cast<int>(share.Grade);
+  }
+}
+
+TEST_F(RewardTest, RelicDrawsComeFromTheirRangeAndJewelDrawsAreCountedPerDay) {
+  SignUp();
+  const RelicGachaConfigGroup& gacha = Config().RelicGachaConfigs();
+  Edit([](Player& player) {
+    player.Give({RewardItemType::Jewel, 0, 100000});
+    player.Give({RewardItemType::RelicJewelGachaCoin, 0, 1});
+  });
+  for (int draw = 0; draw < gacha.DailyJewelGachaCount(); ++draw) {
+    const auto reply = Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = false});
+    ASSERT_TRUE(reply.IsAccepted()) << draw;
+    EXPECT_EQ(reply.JewelGachaInfo->DailyTryPayCount, draw + 1);
+    for (const QORRewardInfo& reward : reply.Result.Reward) {
+      EXPECT_NE(std::ranges::find(gacha.JewelGachaItemRange(), reward.Identity), gacha.JewelGachaItemRange().end());
+    }
+  }
+  EXPECT_FALSE(Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = false}).IsAccepted());
+  // The free coin still works, once; a coin is never spent on a gold draw.
+  EXPECT_TRUE(Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = true}).IsAccepted());
+  EXPECT_FALSE(Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = true}).IsAccepted());
+  NextGameDay();
+  EXPECT_TRUE(Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = false}).IsAccepted());
+}
+
+TEST_F(RewardTest, DailyRewardIsTakenOnceADayInTurn) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  const DailyRewardsConfig& first = *Config().DailyRewardLogic().FindConfig(1);
+  EXPECT_FALSE(Call(Api::kReceiveDailyReward, {.Sequence = 2}).IsAccepted());
+  const auto taken = Call(Api::kReceiveDailyReward, {.Sequence = 1});
+  ASSERT_TRUE(taken.IsAccepted());
+  ASSERT_EQ(first.ItemType, RewardItemType::Gold);
+  EXPECT_EQ(Possession(taken, PossessionType::Gold), gold + first.ItemCount);
+  EXPECT_FALSE(Call(Api::kReceiveDailyReward, {.Sequence = 2}).IsAccepted());  // same day
+  NextGameDay();
+  EXPECT_EQ(Call(Api::kReceiveDailyReward, {.Sequence = 2}).Info.ConfirmSequence, 2);
+}
+
+TEST_F(RewardTest, TodayBoardsRenewEachDayAndChargeEachTry) {
+  SignUp();
+  const auto page = Call(Api::kUpdateShopPageData, {});
+  ASSERT_FALSE(page.TodayRelic.ItemRange.empty());
+  const TodayGachaConfig& relics = Config().RelicGachaConfigs().Configs;
+  const int jewels = Wallet(Fresh(), PossessionType::Jewel);
+  EXPECT_FALSE(Call(Api::kTryTodayGacha, {.IsNineStone = false, .TryIndex = 1}).IsAccepted());  // stale count
+  const auto tried = Call(Api::kTryTodayGacha, {.IsNineStone = false, .TryIndex = 0});
+  ASSERT_TRUE(tried.IsAccepted());
+  EXPECT_EQ(tried.TryIndex, 1);
+  EXPECT_EQ(Possession(tried, PossessionType::Jewel), jewels - relics.FindTodayGachaTryPrice(1));
+  EXPECT_NE(std::ranges::find(page.TodayRelic.ItemRange, tried.Result.Reward.at(0).Identity), page.TodayRelic.ItemRange.end());
+  const auto refreshed = Call(Api::kTryTodayGachaRefresh, {.IsNineStone = false, .TryIndex = 0});
+  ASSERT_TRUE(refreshed.IsAccepted());
+  for (const int item : refreshed.Range) EXPECT_EQ(std::ranges::count(page.TodayRelic.ItemRange, item), 0);
+
+  NextGameDay();
+  const auto renewed = Call(Api::kUpdateShopPageData, {});
+  EXPECT_EQ(renewed.TodayRelic.DailyTryCount, 0);
+  EXPECT_EQ(renewed.TodayRelic.DailyRefreshCount, 0);
+}
+
+TEST_F(RewardTest, AChestOpensAtItsGoalAndBringsTheNextOne) {
+  const NetChestInfo chest = SignUp().ChestInfo;
+  ASSERT_GT(chest.UniqNumber, 0);
+  const ChestConfig& config = *Config().ChestConfigs().FindConfig(chest.UniqNumber);
+  const int goal = *Config().ChestConfigs().GetGoalPointToChestOpen(config, chest.TryIndex);
+  Edit([&](Player& player) { player.Chest.AchievePoint = goal - 1; });
+  EXPECT_FALSE(Call(Api::kOpenChest, {.UniqNumber = chest.UniqNumber}).IsAccepted());
+  Edit([&](Player& player) { player.Chest.AchievePoint = goal; });
+  const auto opened = Call(Api::kOpenChest, {.UniqNumber = chest.UniqNumber});
+  ASSERT_TRUE(opened.IsAccepted());
+  EXPECT_EQ(opened.Result.Reward.front(), (QORRewardInfo{RewardItemType::Gold, 0, config.GoldCount}));
+  EXPECT_EQ(static_cast<int>(opened.Result.Reward.size()), 1 + (config.JewelCount > 0) + config.RandomRewardCount);
+  EXPECT_EQ(opened.Result.AcquireChest.TryIndex, 2);
+  EXPECT_EQ(opened.Result.AcquireChest.AchievePoint, 0);
+  EXPECT_EQ(Json(Fresh().ChestInfo), Json(opened.Result.AcquireChest));
+}
+
+TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
+  SignUp();
+  const AchievementsConfig& kills = *Config().GetAchievementsConfig(1);
+  const AchievementInfo first = kills.FindAchievementsInfo(0);
+  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint - 1}}}).IsAccepted());
+  EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0}).IsAccepted());
+  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint}}}).IsAccepted());
+  const int jewels = Wallet(Fresh(), PossessionType::Jewel);
+  const auto claimed = Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0});
+  ASSERT_TRUE(claimed.IsAccepted());
+  EXPECT_EQ(Possession(claimed, PossessionType::Jewel), jewels + first.RewardCount);
+  EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0}).IsAccepted());
+
+  // A quest advances with normal-dungeon kills and pays once.
+  const QuestConfig& quest = *Config().GetQuestConfig(1, 1);
+  QueryFightNormalResult run;
+  run.Signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+  run.CurrentStage = 1;
+  run.NumMonstersKilled = quest.GoalPoint;
+  run.TryOpenRelicSlot = -1;
+  const auto booked = Call(Api::kFightNormalDungeonResult, run);
+  ASSERT_TRUE(booked.IsAccepted());
+  EXPECT_TRUE(std::ranges::any_of(booked.Quest, [&](const NetQuestData& q) { return q.AchievePoint == quest.GoalPoint; }));
+  EXPECT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
+  EXPECT_FALSE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
+  EXPECT_FALSE(Call(Api::kTryQuestGroupComplete, {.GroupNum = 1}).IsAccepted());  // the others are open
+}
+
+TEST_F(RewardTest, EventLoginAndAdvertRewardsAreThereFromTheStart) {
+  const NetUserSyncDbSet state = SignUp();
+  ASSERT_TRUE(state.EventLoginInfo.has_value());
+  ASSERT_FALSE(state.EventLoginInfo->empty());
+  const int group = state.EventLoginInfo->front().Group;
+  const auto claimed = Call(Api::kTryEventLoginReward, {.GroupNum = group, .TrySequenceNum = 1});
+  ASSERT_TRUE(claimed.IsAccepted());
+  EXPECT_EQ(claimed.LoginEvent.Sequence, 2);
+  EXPECT_FALSE(Call(Api::kTryEventLoginReward, {.GroupNum = group, .TrySequenceNum = 2}).IsAccepted());  // same day
+  NextGameDay();
+  EXPECT_TRUE(Call(Api::kTryEventLoginReward, {.GroupNum = group, .TrySequenceNum = 2}).IsAccepted());
+
+  const VideoAdvertisementConfig& advert = *Config().GetAdvertisement(1);
+  const auto watched = Call(Api::kRewardAdvertisement, {.UniqNumber = 1, .Count = 0});
+  ASSERT_TRUE(watched.IsAccepted());
+  EXPECT_EQ(watched.Ads.Count, 1);
+  EXPECT_FALSE(Call(Api::kRewardAdvertisement, {.UniqNumber = 1, .Count = 1}).IsAccepted());  // within its interval
+  Game().AdvanceClock(advert.IntervalTime);
+  Login(me);
+  EXPECT_TRUE(Call(Api::kRewardAdvertisement, {.UniqNumber = 1, .Count = 1}).IsAccepted());
+}
+
+}  // namespace
+}  // namespace morvane::server
