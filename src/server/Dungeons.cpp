@@ -127,8 +127,9 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
 void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightShopItemBuy& result) {
   Require(IsFighting(player));
   const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.productId));
-  Require(product.IsValid() && product.AvailableToPurchase && product.PriceUnit != PossessionType::Cash &&
-          (product.EnableCatagory(ShopItemCategory::NormalFight) || product.EnableCatagory(ShopItemCategory::BossFight)));
+  Require(
+      product.IsValid() && product.AvailableToPurchase && product.PriceUnit != PossessionType::Cash &&
+      (product.EnableCatagory(ShopItemCategory::NormalFight) || product.EnableCatagory(ShopItemCategory::BossFight)));
   // What the fight has gained so far becomes the player's before the price is taken.
   BookGains(player, query);
   player.Pay(product.PriceUnit, product.Price);
@@ -245,7 +246,8 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
 
 void BuyBossCoin(Player& player, const QueryBuyBossEnterCoin& query, ResultBuyBossEnterCoin& result) {
   const BossDungeonConfig& boss = player.Config.BossDungeonSettingConfig();
-  Require(player.Boss.TryBuyCoinCount + 1 <= boss.MaxDailyReChargeCount && query.TryCount == player.Boss.TryBuyCoinCount + 1);
+  Require(player.Boss.TryBuyCoinCount + 1 <= boss.MaxDailyReChargeCount &&
+          query.TryCount == player.Boss.TryBuyCoinCount + 1);
   const auto row = player.Config.GetBossDungeonEnterCoinCostConfig(query.TryCount);
   Require(row.has_value());
   player.Pay(row->priceUnit, row->Price);

@@ -26,7 +26,8 @@ int& SkillLevel(NetUserHeroCharInfo& hero, int index) {
 void PayRow(Player& player, const LevelUpCost& row, int heroNumber) {
   player.Pay(row.PriceUnit, row.Price);
   if (row.Cost > 0) {
-    Require(player.CountOf(RewardItemType::SoulStone, heroNumber) >= row.Cost, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+    Require(player.CountOf(RewardItemType::SoulStone, heroNumber) >= row.Cost,
+            NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
     player.Take(RewardItemType::SoulStone, heroNumber, row.Cost);
   }
 }
@@ -56,7 +57,8 @@ void SkillLevelUp(Player& player, const QueryHeroSkillLevelUp& query, ResultHero
   int& level = SkillLevel(hero, query.SkillIndex);
   const HeroCharacterConfig& config = Need(player.Config.GetHeroCharConfig(query.HeroNumber));
   const HeroFightSkillConfig& skill = Need(config.GetSkillAt(query.SkillIndex));
-  Require(hero.Level >= level + 1 && hero.Level >= skill.UnLockLevel && (skill.MaxLevel <= 0 || level < skill.MaxLevel));
+  Require(hero.Level >= level + 1 && hero.Level >= skill.UnLockLevel &&
+          (skill.MaxLevel <= 0 || level < skill.MaxLevel));
   const LevelUpCost& row = Need(player.Config.GetHeroSkillLevelUpCostInfo(level + 1));
   Require(row.IsValid());
   PayRow(player, row, query.HeroNumber);
@@ -98,7 +100,8 @@ void MakePart(Player& player, const QueryHeroPartsItemCreate& query, ResponseHer
   float chance = recipe.Probability;
   if (query.BuffItemNumber > 0) {
     const PartsMakeBuffItemConfig& buff = Need(player.Config.GetHeroPartsBuildBuffItem(query.BuffItemNumber));
-    Require(player.CountOf(RewardItemType::PartsBuildBuffItem, buff.ItemNumber) >= 1, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
+    Require(player.CountOf(RewardItemType::PartsBuildBuffItem, buff.ItemNumber) >= 1,
+            NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
     player.Take(RewardItemType::PartsBuildBuffItem, buff.ItemNumber, 1);
     spent.push_back(buff.ItemNumber);
     chance += buff.SuccessProb;
@@ -108,10 +111,8 @@ void MakePart(Player& player, const QueryHeroPartsItemCreate& query, ResponseHer
   }
 
   if (player.Dice.Value() * kPercent >= chance) return;
-  const NetUserHeroPartsData made{.HeroId = query.HeroNumber,
-                                  .PartsID = static_cast<int>(item.PartID),
-                                  .ItemNumber = item.ItemUniqNum,
-                                  .Level = 1};
+  const NetUserHeroPartsData made{
+      .HeroId = query.HeroNumber, .PartsID = static_cast<int>(item.PartID), .ItemNumber = item.ItemUniqNum, .Level = 1};
   if (held) {
     *held = made;
   } else {
@@ -225,12 +226,14 @@ void EquipStone(Player& player, const QueryNineStoneEquip& query, ResultQueryNin
     replaces = replaces || (equipped && *equipped != stone->ItemNumber);
   }
   // Changing what a slot holds costs jewels; filling empty slots is free.
-  if (replaces) player.Pay(PossessionType::Jewel, config.IsDependency() ? app.StoneGroupEquipCancelCost : app.StoneEquipCancelCost);
+  if (replaces)
+    player.Pay(PossessionType::Jewel, config.IsDependency() ? app.StoneGroupEquipCancelCost : app.StoneEquipCancelCost);
   for (const NineStoneItemConfig* stone : stones) player.StoneDeck[static_cast<int>(stone->Id)] = stone->ItemNumber;
   result.DeckInfo.ActiveItem = Values(player.StoneDeck);
 }
 
-void MultiplyTemplarPoints(Player& player, const QueryTemplarsPointMultiple& query, ResultTemplarsPointMultiple& result) {
+void MultiplyTemplarPoints(Player& player, const QueryTemplarsPointMultiple& query,
+                           ResultTemplarsPointMultiple& result) {
   Require(query.TemplarsNumber == player.Templar.UniqNumber);
   // Once for each booked run, and only for the points that run earned.
   Require(!query.PreSignin.empty() && query.PreSignin == player.Run.Signin && player.Run.Booked &&

@@ -291,7 +291,8 @@ void Player::DrawChest() {
   const ChestConfig* chest = chests.FindConfigWithGroupNum(chests.GradeRandomPickup(Dice), group);
   if (!chest) chest = chests.FindConfigWithGroupNum(ChestGrade::Normal, group);
   if (!chest) return;
-  Chest = {.UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
+  Chest = {
+      .UniqNumber = chest->UniqNumber, .AchievePoint = 0, .TryIndex = std::max(1, Chest.TryIndex), .UpdateTime = Now};
 }
 
 NetBossStageData* Player::FindBossLevel(int stage, int level) {

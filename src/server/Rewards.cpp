@@ -63,7 +63,8 @@ void RelicGacha(Player& player, const QueryTryRelicGacha& query, ResultTryRelicG
     result.GoldGachaInfo = gold;
   }
   Require(picks > 0);
-  for (int pick = 0; pick < picks; ++pick) result.Result.Reward.push_back({RewardItemType::Relic, Pick(range, player.Dice), 1});
+  for (int pick = 0; pick < picks; ++pick)
+    result.Result.Reward.push_back({RewardItemType::Relic, Pick(range, player.Dice), 1});
   GiveAll(player, result.Result.Reward);
   result.Items = player.ChangedItems();
 }
@@ -94,8 +95,8 @@ void TodayRefresh(Player& player, const QueryTryTodayGachaRefresh& query, Result
 
 void TodayTry(Player& player, const QueryTryTodayGacha& query, ResultTryTodayGacha& result) {
   Board board = BoardOf(player, query.IsNineStone);
-  Require(query.TryIndex == board.State.DailyTryCount && board.State.DailyTryCount < board.Config.TodayGachaMaxCount() &&
-          !board.State.ItemRange.empty());
+  Require(query.TryIndex == board.State.DailyTryCount &&
+          board.State.DailyTryCount < board.Config.TodayGachaMaxCount() && !board.State.ItemRange.empty());
   const int price = board.Config.FindTodayGachaTryPrice(board.State.DailyTryCount + 1);
   Require(price >= 0);
   player.Pay(PossessionType::Jewel, price);
@@ -130,7 +131,8 @@ QORRewardInfo ChestPick(Player& player, ChestRandomReward kind, int count) {
     case ChestRandomReward::FightUsingItem1:
     case ChestRandomReward::FightUsingItem2:
     case ChestRandomReward::FightUsingItem3:
-      return {RewardItemType::FightUsingItem, nth(config.Configs().UsingItemConfigs, static_cast<int>(kind) - first), count};
+      return {RewardItemType::FightUsingItem, nth(config.Configs().UsingItemConfigs, static_cast<int>(kind) - first),
+              count};
     case ChestRandomReward::FightBuffItem1:
       return {RewardItemType::FightBuffItem, nth(config.Configs().BuffItemConfigs, 0), count};
     case ChestRandomReward::PartsBuildBuffItem1:
@@ -143,7 +145,8 @@ QORRewardInfo ChestPick(Player& player, ChestRandomReward kind, int count) {
 
 void OpenChest(Player& player, const QueryOpenChest& query, ResultOpenChest& result) {
   NetChestInfo& chest = player.Chest;
-  Require(chest.UniqNumber > 0 && query.UniqNumber == chest.UniqNumber && chest.TryIndex <= ChestConfig::DailyMaxOpenCount);
+  Require(chest.UniqNumber > 0 && query.UniqNumber == chest.UniqNumber &&
+          chest.TryIndex <= ChestConfig::DailyMaxOpenCount);
   const ChestConfigsGroup& chests = player.Config.ChestConfigs();
   const ChestConfig& config = Need(chests.FindConfig(chest.UniqNumber));
   const int goal = Need(chests.GetGoalPointToChestOpen(config, chest.TryIndex));
@@ -204,7 +207,8 @@ void CompleteAchievement(Player& player, const QueryAchievementsCompleted& query
 void CompleteAllAchievements(Player& player, const QueryAchievementsAllCompleted& query,
                              ResultAchievementsCompleted& result) {
   Require(!query.UniqNumber.empty() && query.UniqNumber.size() == query.CurrentLevel.size());
-  for (size_t i = 0; i < query.UniqNumber.size(); ++i) ClaimAchievement(player, query.UniqNumber[i], query.CurrentLevel[i]);
+  for (size_t i = 0; i < query.UniqNumber.size(); ++i)
+    ClaimAchievement(player, query.UniqNumber[i], query.CurrentLevel[i]);
   result.items = player.ChangedItems();
 }
 

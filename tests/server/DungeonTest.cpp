@@ -21,7 +21,8 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
   const int gold = Wallet(SignUp(), PossessionType::Gold);
   const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
   ASSERT_FALSE(signin.empty());
-  EXPECT_EQ(Call(Api::kFightNormalDungeonResult, RunReport("forged", 500, 10)).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  EXPECT_EQ(Call(Api::kFightNormalDungeonResult, RunReport("forged", 500, 10)).Code(),
+            NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
 
   const auto booked = Call(Api::kFightNormalDungeonResult, RunReport(signin, 500, 10), "run-1");
   ASSERT_TRUE(booked.IsAccepted());
@@ -45,7 +46,10 @@ TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
   };
   for (const Case& test : {Case{"negative gold", [](auto& q) { q.SetPossessionOf(PossessionType::Gold, -5); }},
                            Case{"cash", [](auto& q) { q.SetPossessionOf(PossessionType::Cash, 5); }},
-                           Case{"unknown item", [](auto& q) { q.DropItems.push_back({RewardItemType::Relic, 9999, 1}); }},
+                           Case{"unknown item",
+                                [](auto& q) {
+                                  q.DropItems.push_back({RewardItemType::Relic, 9999, 1});
+                                }},
                            Case{"stage far ahead", [](auto& q) { q.CurrentStage = 7; }},
                            Case{"negative kills", [](auto& q) { q.NumMonstersKilled = -1; }}}) {
     QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 10, 3);
@@ -59,7 +63,8 @@ TEST_F(DungeonTest, ItemUseReportsOnlyEverLowerACount) {
   SignUp();
   Edit([](Player& player) { player.Give({RewardItemType::FightUsingItem, 60001, 5}); });
   const auto use = [&](int remaining) {
-    const NetUserItemInfo item{.Pos = static_cast<int>(ItemPosition::FightUsing), .IdentityNumber = 60001, .Count = remaining};
+    const NetUserItemInfo item{
+        .Pos = static_cast<int>(ItemPosition::FightUsing), .IdentityNumber = 60001, .Count = remaining};
     return Call(Api::kFightUseItemList, {.UseItem = {item}});
   };
   EXPECT_EQ(use(3).item.at(0).Count, 3);
@@ -98,7 +103,8 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
     ASSERT_TRUE(result(true).IsAccepted());
   }
   EXPECT_FALSE(enter().IsAccepted());  // entries per level and day are used up
-  EXPECT_EQ(Call(Api::kFightBossDungeonSweepResult, sweep).CurrentCoin, boss.DefaultCoinCount - boss.DungeonEnterCount - 1);
+  EXPECT_EQ(Call(Api::kFightBossDungeonSweepResult, sweep).CurrentCoin,
+            boss.DefaultCoinCount - boss.DungeonEnterCount - 1);
 }
 
 QueryFightGoldResult GoldReport(int kills) {
@@ -116,8 +122,7 @@ TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
     EXPECT_TRUE(Call(Api::kFightGoldDungeonResult, GoldReport(40)).IsAccepted());
   }
   EXPECT_FALSE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).IsAccepted());
-  EXPECT_EQ(Call(Api::kFightGoldDungeonResult, GoldReport(40)).Code(),
-            NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  EXPECT_EQ(Call(Api::kFightGoldDungeonResult, GoldReport(40)).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
 
   const int jewels = Wallet(Fresh(), PossessionType::Jewel);
   EXPECT_FALSE(Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 1}).IsAccepted());  // stale count

@@ -99,7 +99,8 @@ TEST_F(RewardTest, TodayBoardsRenewEachDayAndChargeEachTry) {
   ASSERT_TRUE(tried.IsAccepted());
   EXPECT_EQ(tried.TryIndex, 1);
   EXPECT_EQ(Possession(tried, PossessionType::Jewel), jewels - relics.FindTodayGachaTryPrice(1));
-  EXPECT_NE(std::ranges::find(page.TodayRelic.ItemRange, tried.Result.Reward.at(0).Identity), page.TodayRelic.ItemRange.end());
+  EXPECT_NE(std::ranges::find(page.TodayRelic.ItemRange, tried.Result.Reward.at(0).Identity),
+            page.TodayRelic.ItemRange.end());
   const auto refreshed = Call(Api::kTryTodayGachaRefresh, {.IsNineStone = false, .TryIndex = 0});
   ASSERT_TRUE(refreshed.IsAccepted());
   for (const int item : refreshed.Range) EXPECT_EQ(std::ranges::count(page.TodayRelic.ItemRange, item), 0);
@@ -131,9 +132,11 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   SignUp();
   const AchievementsConfig& kills = *Config().GetAchievementsConfig(1);
   const AchievementInfo first = kills.FindAchievementsInfo(0);
-  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint - 1}}}).IsAccepted());
+  ASSERT_TRUE(
+      Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint - 1}}}).IsAccepted());
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0}).IsAccepted());
-  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint}}}).IsAccepted());
+  ASSERT_TRUE(
+      Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint}}}).IsAccepted());
   const int jewels = Wallet(Fresh(), PossessionType::Jewel);
   const auto claimed = Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0});
   ASSERT_TRUE(claimed.IsAccepted());
@@ -149,7 +152,8 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   run.TryOpenRelicSlot = -1;
   const auto booked = Call(Api::kFightNormalDungeonResult, run);
   ASSERT_TRUE(booked.IsAccepted());
-  EXPECT_TRUE(std::ranges::any_of(booked.Quest, [&](const NetQuestData& q) { return q.AchievePoint == quest.GoalPoint; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(booked.Quest, [&](const NetQuestData& q) { return q.AchievePoint == quest.GoalPoint; }));
   EXPECT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestGroupComplete, {.GroupNum = 1}).IsAccepted());  // the others are open

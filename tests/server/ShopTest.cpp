@@ -19,12 +19,14 @@ TEST_F(ShopTest, CurrencyPurchasesChargeDeliverAndAreCounted) {
   const auto bought = Call(Api::kBuyShopItem, {.ProductId = kGoldForJewels});
   EXPECT_EQ(bought.Result, static_cast<int>(ShopCode::SUCCESS));
   EXPECT_EQ(Possession(bought, PossessionType::Jewel), Wallet(before, PossessionType::Jewel) - product.Price);
-  EXPECT_EQ(Possession(bought, PossessionType::Gold), Wallet(before, PossessionType::Gold) + product.SrcItemCount.at(0));
+  EXPECT_EQ(Possession(bought, PossessionType::Gold),
+            Wallet(before, PossessionType::Gold) + product.SrcItemCount.at(0));
   EXPECT_EQ(bought.PurchaseCount, 1);
 
   Edit([](Player& player) { player.Wallet.SetPossessionOf(PossessionType::Jewel, 0); });
   const std::string poor = Json(Fresh());
-  EXPECT_EQ(Call(Api::kBuyShopItem, {.ProductId = kGoldForJewels}).Result, static_cast<int>(ShopCode::NOT_ENOUGH_PRICE));
+  EXPECT_EQ(Call(Api::kBuyShopItem, {.ProductId = kGoldForJewels}).Result,
+            static_cast<int>(ShopCode::NOT_ENOUGH_PRICE));
   EXPECT_FALSE(Call(Api::kBuyShopItem, {.ProductId = kJewelPack}).IsAccepted());  // cash is paid in the store
   EXPECT_FALSE(Call(Api::kBuyShopItem, {.ProductId = 999}).IsAccepted());
   EXPECT_EQ(Json(Fresh()), poor);
@@ -54,7 +56,9 @@ TEST_F(ShopTest, AStorePurchasePaysOutOncePerReceipt) {
   EXPECT_EQ(Possession(paid, PossessionType::Jewel), jewels + pack);
   EXPECT_NE(Call(Api::kProcessPurchase, Receipt(kJewelPack, payload.Payload, "t-1")).Result,
             static_cast<int>(ShopCode::SUCCESS));
-  const QueryRestorePurchase again{.DeviceType = 2, .Product = kJewelPack, .Payload = payload.Payload,
+  const QueryRestorePurchase again{.DeviceType = 2,
+                                   .Product = kJewelPack,
+                                   .Payload = payload.Payload,
                                    .Google = Receipt(kJewelPack, payload.Payload, "t-1").Google};
   EXPECT_EQ(Call(Api::kRestorePurchase, again).Result, static_cast<int>(Restore::ALREADY_PURCHASE_COMPLETED));
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), jewels + pack);
@@ -63,7 +67,9 @@ TEST_F(ShopTest, AStorePurchasePaysOutOncePerReceipt) {
 TEST_F(ShopTest, AKeptReceiptIsRestoredByMailAfterARestart) {
   SignUp();
   const auto payload = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
-  const QueryRestorePurchase kept{.DeviceType = 2, .Product = kJewelPack, .Payload = payload.Payload,
+  const QueryRestorePurchase kept{.DeviceType = 2,
+                                  .Product = kJewelPack,
+                                  .Payload = payload.Payload,
                                   .Google = Receipt(kJewelPack, payload.Payload, "t-2").Google};
   const size_t mails = Call(Api::kUpdateUserMailBox, {}).MailBoxList->size();
   EXPECT_EQ(Call(Api::kRestorePurchase, kept).Result, static_cast<int>(Restore::SUCCESS));
@@ -75,7 +81,8 @@ TEST_F(ShopTest, AKeptReceiptIsRestoredByMailAfterARestart) {
 
 TEST_F(ShopTest, APurchaseLimitHoldsAcrossCancellations) {
   SignUp();
-  EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kGoldForJewels}).Code(), NetTransfeErrorCode::INVAILD);
+  EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kGoldForJewels}).Code(),
+            NetTransfeErrorCode::INVAILD);
   const auto first = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
   EXPECT_EQ(Call(Api::kCancelledPurchase, {.DeviceType = 2, .Product = kStarterPack, .Reason = 1}).Result,
             static_cast<int>(ShopCode::VAILD));

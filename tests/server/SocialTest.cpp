@@ -17,8 +17,8 @@ TEST_F(SocialTest, CouponsPayByMailOncePerGroup) {
     CouponResult expected;
   };
   for (const Case& test : {Case{"morvane", CouponResult::SUCCESS}, Case{"MORVANE", CouponResult::DUPLICATED},
-                           Case{"WELCOME", CouponResult::ALREADY_GROUP_NUM},
-                           Case{"NOSUCHCODE", CouponResult::INVAILD}, Case{"GOLDENROAD", CouponResult::SUCCESS}}) {
+                           Case{"WELCOME", CouponResult::ALREADY_GROUP_NUM}, Case{"NOSUCHCODE", CouponResult::INVAILD},
+                           Case{"GOLDENROAD", CouponResult::SUCCESS}}) {
     EXPECT_EQ(Call(Api::kUseCoupon, {.CouponId = test.code}).Result, static_cast<int>(test.expected)) << test.code;
   }
   const auto box = Call(Api::kUpdateUserMailBox, {});
@@ -56,10 +56,11 @@ TEST_F(SocialTest, ANicknameIsSetOnceAndBelongsToOnePlayer) {
     std::string name;
     Name expected;
   };
-  for (const Case& test : {Case{"", Name::INVAILD}, Case{"a", Name::INVAILD}, Case{"two words", Name::INVAILD},
-                           Case{"abcdefghijklmnop", Name::INVAILD}, Case{"Kestrel", Name::VAILD},
-                           Case{"Other", Name::INVAILD}}) {
-    EXPECT_EQ(Call(Api::kModifyUserNickName, {.NickName = test.name}).Result, static_cast<int>(test.expected)) << test.name;
+  for (const Case& test :
+       {Case{"", Name::INVAILD}, Case{"a", Name::INVAILD}, Case{"two words", Name::INVAILD},
+        Case{"abcdefghijklmnop", Name::INVAILD}, Case{"Kestrel", Name::VAILD}, Case{"Other", Name::INVAILD}}) {
+    EXPECT_EQ(Call(Api::kModifyUserNickName, {.NickName = test.name}).Result, static_cast<int>(test.expected))
+        << test.name;
   }
   EXPECT_EQ(Fresh().GameInfo.nickName, "Kestrel");
   SignUp();
