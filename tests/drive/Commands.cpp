@@ -14,6 +14,7 @@ void AddCommands(Driver& driver) {
   AddScreenCommands(driver);
   AddServiceCommands(driver);
   AddNetCommands(driver);
+  AddServerFaultCommands(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

@@ -12,5 +12,6 @@ void AddInputCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
 void AddNetCommands(Driver& driver);
+void AddServerFaultCommands(Driver& driver);
 
 }  // namespace morvane

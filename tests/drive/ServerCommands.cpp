@@ -1,0 +1,76 @@
+// Commands that make the game's own server misbehave, to show how the game copes: requests that break off, error
+// statuses, replies that are not JSON, tokens that run out and a server clock that runs ahead.
+#include <atomic>
+
+#include "app/Application.h"
+#include "server/LocalServer.h"
+#include "tests/drive/Commands.h"
+#include "tests/drive/Driver.h"
+
+namespace morvane {
+namespace {
+
+// What the server is told to do wrong, read on its threads. It outlives restarts of the application.
+struct ServerFaults {
+  std::atomic<int> dropped{0};
+  std::atomic<int> failed{0};
+  std::atomic<int> failStatus{500};
+  std::atomic<int> garbled{0};
+
+  // Takes one from a count that is above zero.
+  static bool Spend(std::atomic<int>& count) {
+    int left = count.load();
+    while (left > 0 && !count.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
+  }
+
+  server::Response Serve(const server::Request& request, server::GameServer& game) {
+    if (Spend(dropped)) return {.Drop = true};
+    if (Spend(failed)) return {.Status = failStatus, .Body = "{}"};
+    if (Spend(garbled)) return {.Body = "<html>not the game</html>"};
+    return game.Handle(request);
+  }
+};
+
+ServerFaults& Faults() {
+  static ServerFaults faults;
+  return faults;
+}
+
+server::LocalServer& Local(Driver& driver) {
+  server::LocalServer* local = driver.App().LocalServer();
+  if (!local) throw ScriptFailure("the game plays on an outside server");
+  return *local;
+}
+
+}  // namespace
+
+void AddServerFaultCommands(Driver& driver) {
+  driver.onStarted.Add([&driver] {
+    if (server::LocalServer* local = driver.App().LocalServer()) {
+      local->SetInterceptor(
+          [](const server::Request& request, server::GameServer& game) { return Faults().Serve(request, game); });
+    }
+  });
+  driver.AddCommand("server-fault", [&driver](const Arguments& args) {
+    const std::string& what = args.Word(0);
+    ServerFaults& faults = Faults();
+    if (what == "drop") {
+      faults.dropped = args.Int(1);
+    } else if (what == "fail") {
+      faults.failStatus = static_cast<int>(args.NumberOr(2, 500));
+      faults.failed = args.Int(1);
+    } else if (what == "garble") {
+      faults.garbled = args.Int(1);
+    } else if (what == "expire-tokens") {
+      Local(driver).Game().ExpireTokens();
+    } else if (what == "advance") {
+      Local(driver).Game().AdvanceClock(args.Number(1));
+    } else {
+      throw ScriptFailure("server-fault takes drop N, fail N [STATUS], garble N, expire-tokens or advance SECONDS");
+    }
+  });
+}
+
+}  // namespace morvane
