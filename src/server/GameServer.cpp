@@ -78,6 +78,7 @@ struct GameServer::Impl {
     AddRewardRoutes(routes);
     AddShopRoutes(routes);
     AddSocialRoutes(routes);
+    if (options.Development) AddDeveloperRoutes(routes);
   }
 
   static std::string OpenDatabase(const std::string& folder) {

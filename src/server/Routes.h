@@ -122,5 +122,6 @@ void AddDungeonRoutes(Routes& routes);
 void AddRewardRoutes(Routes& routes);
 void AddShopRoutes(Routes& routes);
 void AddSocialRoutes(Routes& routes);
+void AddDeveloperRoutes(Routes& routes);
 
 }  // namespace morvane::server

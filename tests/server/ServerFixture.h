@@ -48,7 +48,6 @@ class ServerFixture : public testing::Test {
     client_.enable_server_certificate_verification(true);
     client_.set_keep_alive(true);
     client_.set_tcp_nodelay(true);
-    config_.LoadBundled();
   }
   ~ServerFixture() override {
     client_.stop();
@@ -57,7 +56,15 @@ class ServerFixture : public testing::Test {
   }
 
   GameServer& Game() { return server_.Game(); }
-  const ConfigLookups& Config() const { return config_; }
+  // The document that the server plays by, loaded once for the process.
+  static const ConfigLookups& Config() {
+    static const ConfigLookups* const config = [] {
+      static ConfigLookups loaded;
+      loaded.LoadBundled();
+      return &loaded;
+    }();
+    return *config;
+  }
   const std::string& Folder() const { return folder_; }
 
   Reply Post(std::string_view path, const std::string& body, const std::string& token = {},
@@ -100,7 +107,7 @@ class ServerFixture : public testing::Test {
     const QueryPreLogin query{.AuthNumber = account.Auth,
                               .GameUserNum = account.User,
                               .Password = password.empty() ? account.Password : password,
-                              .ConfigHash = config_.ConfigFileHash()};
+                              .ConfigHash = Config().ConfigFileHash()};
     return Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(query)));
   }
 
@@ -146,7 +153,6 @@ class ServerFixture : public testing::Test {
   double advanced_ = 0;
   LocalServer server_;
   httplib::SSLClient client_;
-  ConfigLookups config_;
 };
 
 // A currency's total in a reply, -1 when the reply does not carry it.
