@@ -113,9 +113,11 @@ struct GameServer::Impl {
     }
     if (gateway.Maintenance && path != Api::kServerInfo.Path) return CodeOnly(NetTransfeErrorCode::SERVER_MAINTENANCE);
 
+    // Replies of the open paths carry passwords and tokens, so they are never kept; those paths are safe to repeat.
+    const bool keepsReply = entry->Token && !request.RequestId.empty();
     try {
       Transaction transaction(db);
-      if (!request.RequestId.empty()) {
+      if (keepsReply) {
         const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
                                    {context.UserNumber, request.RequestId});
         if (!rows.empty()) {
@@ -125,7 +127,7 @@ struct GameServer::Impl {
         }
       }
       std::string body = entry->Run(context, request.Body);
-      if (!request.RequestId.empty()) {
+      if (keepsReply) {
         const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
         db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
         db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",

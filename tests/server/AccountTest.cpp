@@ -80,16 +80,29 @@ TEST_F(AccountTest, AnOutsideSignInFindsItsAccountAgain) {
 }
 
 TEST_F(AccountTest, SecretsAreNotStoredInTheClear) {
-  SignUp();
-  Register(UserLoginType::Google, "outside-identity-42");
+  // Sent under request names, as the game sends them.
+  QueryRegisterPlayer google{.UserID = "outside-identity-42"};
+  google.SetLoginType(UserLoginType::Google);
+  const auto outside = Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(google), {}, "register-1"));
+  me = {.Auth = outside.AuthNumber, .User = outside.GameUserNum, .Password = outside.Password, .Token = {}};
+  const QueryPreLogin pre{
+      .AuthNumber = me.Auth, .GameUserNum = me.User, .Password = me.Password, .ConfigHash = Config().ConfigFileHash()};
+  me.Token = Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(pre), {}, "prelogin-1"))
+                 .Token.value_or(NetUserAccessToken{});
+  ASSERT_FALSE(me.Token.Token.empty());
+  const QueryTokenRevalidate renewal{.AuthNumber = me.Auth, .Password = me.Password, .ClientId = me.Token.ClientId};
+  const auto renewed = Parse<ResultTokenRevalidate>(Post(Api::kTokenRevalidate.Path, Json(renewal), {}, "renew-1"));
+  ASSERT_TRUE(renewed.IsVaild());
+  const NetUserAccessToken first = std::exchange(me.Token, *renewed.Token);
+  EXPECT_TRUE(Call(Api::kUserMailBoxCount, {}, "count-1").IsAccepted());
   std::stringstream stored;
   for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
     if (entry.path().filename().string().starts_with("server.sqlite")) stored << std::ifstream(entry.path()).rdbuf();
   }
   const std::string bytes = stored.str();
   ASSERT_FALSE(bytes.empty());
-  for (const std::string& secret :
-       {me.Password, me.Token.Token, me.Token.ClientId, std::string("outside-identity-42")}) {
+  for (const std::string& secret : {me.Password, first.Token, first.ClientId, me.Token.Token, me.Token.ClientId,
+                                    std::string("outside-identity-42")}) {
     EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
   }
 }
