@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,8 @@ constexpr int kScreenshotChannels = 4;
 // How much of the desktop a new window may take, leaving room for its title bar.
 constexpr float kDesktopShare = 0.92f;
 constexpr int kSmallestWindowDivisor = 4;
+
+constexpr const char* kNoDisplay = "No usable display: neither X11 nor Wayland could be reached";
 
 [[noreturn]] void FailToOpen(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -78,12 +81,17 @@ void Window::Open(const WindowOptions& options) {
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Probing for a display that is not there makes the system's libraries print lines of their own before ours.
+  const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!options.headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    throw std::runtime_error(kNoDisplay);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("No usable display");
   videoStarted_ = true;
   // Left to choose, SDL falls back on drivers that show nothing, and the game would run unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("No usable display: neither X11 nor Wayland could be reached");
+    throw std::runtime_error(kNoDisplay);
   }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
