@@ -40,7 +40,8 @@ std::string Contents(const std::string& path) {
 }
 
 TEST(CertificateTest, IsMadeOnceForItsHostsAndItsKeyIsPrivate) {
-  const std::string folder = TemporaryFolder();
+  const TemporaryFolder temporary;
+  const std::string folder = temporary.Path().string();
   const CertificateFiles first = EnsureCertificate(folder, "127.0.0.1");
   const std::string made = Contents(first.Certificate);
   ASSERT_FALSE(made.empty());
@@ -52,7 +53,6 @@ TEST(CertificateTest, IsMadeOnceForItsHostsAndItsKeyIsPrivate) {
   EXPECT_NE(Contents(EnsureCertificate(folder, "10.20.30.40").Certificate), made);
   const std::string widened = Contents(first.Certificate);
   EXPECT_EQ(Contents(EnsureCertificate(folder, "127.0.0.1").Certificate), widened);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

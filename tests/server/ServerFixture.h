@@ -14,6 +14,7 @@
 #include "net/wire/Api.h"
 #include "server/LocalServer.h"
 #include "server/Player.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace morvane::server {
 
@@ -29,31 +30,21 @@ struct TestAccount {
   NetUserAccessToken Token;
 };
 
-inline std::string TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "morvane-server-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  return pattern;
-}
-
 // 2027-03-04 12:00 UTC, 21:00 of the game day.
 inline DateTime TestStart() { return DateTime::FromCalendar({2027, 3, 4, 12, 0, 0}); }
 
 class ServerFixture : public testing::Test {
  protected:
   explicit ServerFixture(uint64_t seed = 7, bool development = false)
-      : folder_(TemporaryFolder()),
-        server_(GameOptions{.DataDir = folder_, .Development = development, .Seed = seed, .Clock = TestStart}),
+      : server_(GameOptions{
+            .DataDir = folder_.Path().string(), .Development = development, .Seed = seed, .Clock = TestStart}),
         client_("127.0.0.1", server_.Port()) {
     client_.set_ca_cert_path(server_.CertificatePath().c_str());
     client_.enable_server_certificate_verification(true);
     client_.set_keep_alive(true);
     client_.set_tcp_nodelay(true);
   }
-  ~ServerFixture() override {
-    client_.stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ~ServerFixture() override { client_.stop(); }
 
   GameServer& Game() { return server_.Game(); }
   // The document that the server plays by, loaded once for the process.
@@ -65,7 +56,7 @@ class ServerFixture : public testing::Test {
     }();
     return *config;
   }
-  const std::string& Folder() const { return folder_; }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
 
   Reply Post(std::string_view path, const std::string& body, const std::string& token = {},
              const std::string& requestId = {}) {
@@ -149,7 +140,7 @@ class ServerFixture : public testing::Test {
   TestAccount me;
 
  private:
-  std::string folder_;
+  TemporaryFolder folder_;
   double advanced_ = 0;
   LocalServer server_;
   httplib::SSLClient client_;
