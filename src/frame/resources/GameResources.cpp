@@ -152,11 +152,11 @@ const Rig* GameResources::FindRig(const std::string& path) {
 }
 
 const Rig* GameResources::GetHeroCharacterSkeletonData(int id) {
-  return id > 0 ? FindRig(FormatText("characters/{0:000}/rigan_SkeletonData", id)) : nullptr;
+  return id > 0 ? FindRig(FormatText("fight/heroes/{0:000}", id)) : nullptr;
 }
 
 const Rig* GameResources::GetMonsterCharacterSkeletonData(int id) {
-  return id > 0 ? FindRig(FormatText("monsters/{0:000}/rigan_SkeletonData", id)) : nullptr;
+  return id > 0 ? FindRig(FormatText("fight/monsters/{0:000}", id)) : nullptr;
 }
 
 SceneObject* GameResources::InstantiateCharacter(SceneObject& parent) {

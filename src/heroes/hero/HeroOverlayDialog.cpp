@@ -16,6 +16,7 @@
 #include "heroes/hero/HeroSkillInfoSlotUI.h"
 #include "heroes/hero/HeroStats.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/PriceButton.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
 #include "net/client/NetClientLogic.h"
@@ -42,7 +43,8 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
 
   const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(14);
   const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(Color::Hex(0x241c46));
-  Image& portrait = *frame.Picture("Portrait", "", Image::Fit::Contain);
+  HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
+  Box(*heroView.Object().Ui()).Margin(14, 14, 14, 10);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   const Box info = header.Column("Info").Grow().Gap(6);
@@ -64,7 +66,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   HeroAbilitiesUI& abilities = HeroAbilitiesUI::Build(content);
 
   HeroPartsItemListUI& partsList = HeroPartsItemListUI::Build(body);
-  screen.Add<HeroOverlayDialog>(HeroOverlayDialog::View{portrait, effect, level, name, nickName, progress, levelUp,
+  screen.Add<HeroOverlayDialog>(HeroOverlayDialog::View{heroView, effect, level, name, nickName, progress, levelUp,
                                                         *select, parts, partsList, std::move(skills), abilities, *list,
                                                         *back});
   return screen.Object();
@@ -137,9 +139,12 @@ void HeroOverlayDialog::OnWillOpen() {
   }
   UpdateStats();
   Redraw();
+  // The hero stands idle from the first frame of the fade-in rather than appearing once it has ended.
+  view_.heroView.UpdateCharAnim(hero_, "idle", true);
 }
 
 void HeroOverlayDialog::OnWillClose() {
+  view_.heroView.DoCleanup();
   view_.partsList.CloseUi();
   view_.scroll.SetOffset(0);
   view_.abilities.DoCleanup();
@@ -164,8 +169,7 @@ void HeroOverlayDialog::UpdateShortInfo() {
   const GameData* data = Data();
   const UserGameHeroInfo* record = Record();
   const bool owned = record && record->HeroLevel > 0;
-  view_.portrait.SetSprite(ItemSprites::HeroPortrait(hero_));
-  view_.portrait.SetGrey(!owned);
+  view_.heroView.SetGrayColor(!owned);
   view_.progress.InitHeroNumber(hero_);
   view_.progress.SetGrayMaterial(!owned);
   const int level = record ? record->HeroLevel : 0;

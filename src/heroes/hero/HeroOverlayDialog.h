@@ -1,4 +1,4 @@
-// The hero's information screen over the lobby: portrait, level and soul stones, the level-up, the choice of the
+// The hero's information screen over the lobby: the hero's rig, level and soul stones, the level-up, the choice of the
 // main hero, the skills with their level-ups, the five part slots and the stats that the fight would use. Nothing
 // changes here without the server: each command checks what it can, asks, and redraws on success.
 #pragma once
@@ -14,6 +14,7 @@ namespace morvane {
 
 class Engine;
 class HeroAbilitiesUI;
+class HeroCharView;
 class HeroCostChangeProgessUI;
 class HeroPartsItemGroupUI;
 class HeroPartsItemListUI;
@@ -29,7 +30,7 @@ class HeroOverlayDialog : public OverlayDialogUI {
   static constexpr const char* kName = "HeroInfoDialog";
 
   struct View {
-    Image& portrait;
+    HeroCharView& heroView;
     Image& levelUpEffect;
     Label& level;
     Label& name;

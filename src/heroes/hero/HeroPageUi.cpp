@@ -9,6 +9,7 @@
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/templars/TemplarsDetailDialog.h"
+#include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/HeroRecords.h"
@@ -104,7 +105,8 @@ void HeroPageUi::Build(Box page) {
   const Box column = page.Column("HeroPage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
   const Widget<Image> stage = column.Panel("MainHero", PanelStyle::Inset).Grow().AsStack();
   stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kGold.WithA(0.35f));
-  Image& portrait = *stage.Picture("Portrait", "", Image::Fit::Contain).Margin(60, 20, 60, 110);
+  HeroCharView& heroView = HeroCharView::Build(stage, "HeroView");
+  Box(*heroView.Object().Ui()).Margin(60, 8, 60, 96);
   TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0.02f, 0.03f};
   const Box plate = stage.Panel("Plate", PanelStyle::Ribbon).Anchor(0.5f, 1).Width(560).Height(110).Gap(0);
   Label& name = *plate.Text("Name", "", TextRole::Title);
@@ -115,7 +117,7 @@ void HeroPageUi::Build(Box page) {
   const Box grid = column.Grid("HeroBoxes", 3).Gap(8);
   std::vector<HeroBoxUI*> boxes;
   for (int i = 0; i < kHeroBoxCount; ++i) boxes.push_back(&BuildHeroBox(grid, i));
-  page.Add<HeroPageUi>(View{portrait, level, name, nickName, std::move(boxes)});
+  page.Add<HeroPageUi>(View{heroView, level, name, nickName, std::move(boxes)});
 }
 
 void HeroPageUi::OnCreate() {
@@ -152,7 +154,7 @@ void HeroPageUi::ShowMainHero() {
   view_.level.SetText(FormatText("Lv.{0}", record->HeroLevel));
   view_.name.SetText(config->Name);
   view_.nickName.SetText(config->NickName);
-  view_.portrait.SetSprite(ItemSprites::HeroPortrait(hero));
+  view_.heroView.UpdateCharAnim(hero);
   needUpdate_ = false;
 }
 
@@ -160,11 +162,17 @@ void HeroPageUi::ActivatePageView() {
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   ShowMainHero();
   view_.name.Object().Parent()->SetActive(mainHeroShown_ >= 0);
-  if (mainHeroShown_ < 0) view_.portrait.SetSprite(ItemSprites::UnknownHero());
+  if (view_.heroView.HasInstance()) {
+    view_.heroView.SetAnimainFreeze(false);
+    view_.heroView.SetAnimation("idle", true);
+  }
   for (HeroBoxUI* box : view_.boxes) box->OnUpdateView();
 }
 
-void HeroPageUi::DeactivatePageView() { Object().GetOrAdd<CanvasGroup>().SetAlpha(0); }
+void HeroPageUi::DeactivatePageView() {
+  view_.heroView.SetAnimainFreeze(true);
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
+}
 
 void HeroPageUi::OnSelectHeroBoxUi(HeroBoxUI& box) {
   if (box.UnknownHeroChar()) return;

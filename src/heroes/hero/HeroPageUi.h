@@ -11,6 +11,7 @@
 
 namespace morvane {
 
+class HeroCharView;
 class HeroCostProgessUI;
 
 class HeroBoxUI : public Component {
@@ -47,7 +48,7 @@ class HeroPageUi : public LobbyPageUI {
  public:
   static constexpr int kHeroBoxCount = 6;
   struct View {
-    Image& portrait;
+    HeroCharView& heroView;
     Label& level;
     Label& name;
     Label& nickName;
