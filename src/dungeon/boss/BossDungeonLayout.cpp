@@ -4,6 +4,7 @@
 #include "dungeon/boss/BossDungeonLobbyUI.h"
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
+#include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/ScrollView.h"
@@ -122,7 +123,7 @@ void BuildBossDungeonScene(SceneObject& root) {
                                levelList.Ui(), back, relics, coins, buyCoins, enter});
   const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
   BossDungeonFightResultDialog& result = BuildResultDialog(screen);
-  scene.SetView(BossDungeonScene::View{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});
+  scene.SetView(BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});
 }
 
 }  // namespace morvane

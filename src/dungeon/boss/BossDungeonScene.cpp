@@ -36,14 +36,6 @@
 #include "net/player/DungeonRecords.h"
 
 namespace morvane {
-namespace {
-
-void PlayMusic(const std::string& name) {
-  if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) music->PlayAudio(name);
-}
-
-}  // namespace
-
 BossDungeonScene::~BossDungeonScene() = default;
 
 void BossDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
@@ -58,9 +50,8 @@ void BossDungeonScene::OnFireEnterDungeon(SceneLogic* fromScene, int stage, int 
 IDungeonHost* BossDungeonScene::Host() const { return Engine::Current().FindService<IDungeonHost>(); }
 
 void BossDungeonScene::OnStart() {
-  QORSceneLogic::OnStart();
+  SlotFightScene::OnStart();
   if (!view_) return;
-  QORTime::SetTimeScale(1);
   host_ = Engine::Current().FindService<IBossDungeonHost>();
   if (std::optional<FightServices> services = host_ ? host_->StartBossDungeon() : std::nullopt) {
     services_.emplace(*services);
@@ -71,27 +62,11 @@ void BossDungeonScene::OnStart() {
   }
   fight_ = std::make_unique<BossFight>(*services_);
   BossFight& fight = *fight_;
-  NormalDungeonScene::View& screen = view_->fight;
+  View& screen = Screen();
   fight.Init(screen.fight);
   screen.fight.Init(fight.Simulation());
-  fight.Simulation().onGameStateChanged.Subscribe(this, [this](FightViewLogicState) { OnGameStateChanged(); });
-  fight.Simulation().onCharStateChanged.Subscribe(
-      this, [this](CharLogic& character, CharState) { OnCharStateChanged(character); });
-  fight.OnGain.Subscribe(this, [this](const FightGain&) { RefreshCounters(); });
+  WireFight(fight);
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
-  fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) { view_->fight.skill.OnFireActiveSkill(score); });
-  fight.SlotMissions().OnCompleted.Subscribe(this, [this](FightSlotMissions::Mission mission) {
-    view_->fight.mission.popup.StartRain(mission.rewardType, mission.rewardCount, [this, mission] {
-      if (fight_) fight_->SlotMissions().OnMissionPopup(mission);
-    });
-  });
-  fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { view_->fight.tabs.ShowFightShopPage(); });
-  fight.CurrentFightData().OnUpdateFightPossessions.Subscribe(this, [this] { RefreshCounters(); });
-  for (FightPossessionBoxUI* counter : {&screen.counters.gold, &screen.counters.jewel, &screen.counters.medal}) {
-    counter->Init(fight.CurrentFightData());
-  }
-  screen.counters.miniMap.Init(fight.CurrentFightData());
-  screen.tabs.Init(*this);
   BindButtons();
 
   view_->enterDialog.Init(*host_, *services_);
@@ -108,23 +83,19 @@ void BossDungeonScene::OnStart() {
 }
 
 void BossDungeonScene::OnDestroy() {
-  QORSceneLogic::OnDestroy();
-  if (Engine::Exists()) QORTime::SetTimeScale(1);
+  SlotFightScene::OnDestroy();
   if (fight_) fight_->DoCleanupCurrentGame();
 }
 
 void BossDungeonScene::BindButtons() {
-  NormalDungeonScene::View& screen = view_->fight;
+  View& screen = Screen();
   screen.pause.action = [this] { OnBackBtn(); };
   screen.dialogs.exitStay.action = [this] {
-    view_->fight.dialogs.exitPopup.Object().SetActive(false);
+    Screen().dialogs.exitPopup.Object().SetActive(false);
     SetGamePaused(false);
   };
   // Leaving a running fight sends no result; its spent coin stays spent.
   screen.dialogs.exitLeave.action = [this] { OnExitFightScene(); };
-  screen.skill.FuncAction = [this](int skill) {
-    if (fight_ && isStartFight_ && !gameOver_ && !gamePaused_) fight_->OnClickActiveTypeSkill(skill);
-  };
   view_->coins.close.action = [this] { view_->coins.root.Object().SetActive(false); };
   view_->coins.buy.action = [this] {
     if (requesting_) return;
@@ -184,7 +155,7 @@ void BossDungeonScene::OnEnterFight(const BossDungeonStageConfig& config, int tr
 void BossDungeonScene::OnGameStart() {
   const UserBossStageInfo* record =
       currentStage_ ? host_->Data().FindStageLevel(currentStage_->BossStageNumber, currentStage_->StageLevel) : nullptr;
-  NormalDungeonScene::View& screen = view_->fight;
+  View& screen = Screen();
   if (!record || !fight_->Prepare(host_->MainHeroId(), currentStage_->BossStageNumber, currentStage_->StageLevel,
                                   record->CurrentEnemyIndex)) {
     LogError("The boss level cannot be fought");
@@ -193,81 +164,22 @@ void BossDungeonScene::OnGameStart() {
   view_->lobby.OnCloseUI();
   view_->fightPage.Object().SetActive(true);
   QORTime::SetTimeScale(1);
-  gameOver_ = clearLevel_ = gamePaused_ = false;
+  gameOver_ = clearLevel_ = false;
+  SetGamePaused(false);
   isStartFight_ = true;
   PlayMusic("bgm/boss");
   screen.intro.OnPrepare();
-  screen.input.Init(fight_->SlotInput());
-  fight_->SlotInput().Init(&screen.input, &screen.reels);
-  fight_->SlotInput().OnStartUp();
-  screen.skill.Init(fight_->Hero());
+  StartInput();
   screen.fader.StartFadein(kStartFadeSeconds, [this] {
     if (fight_ && isStartFight_) fight_->StartGame();
   });
   screen.intro.OnStartupFadeEffect();
-  RefreshCounters();
-}
-
-void BossDungeonScene::FixedUpdate() {
-  if (!fight_ || !isStartFight_ || gameOver_ || gamePaused_) return;
-  const float dt = QORTime::FixedDeltaTime();
-  fight_->FixedUpdate(dt);
-  if (fight_->Simulation().GameState() != FightViewLogicState::None && !fight_->Simulation().IsPlayerDead()) {
-    fight_->FixedUpdateInput(dt);
-  }
-}
-
-void BossDungeonScene::Update() {
-  QORSceneLogic::Update();
-  if (!fight_ || !isStartFight_ || gameOver_ || gamePaused_) return;
-  fight_->Update(QORTime::DeltaTime());
-  if (const HeroCharLogic* hero = fight_->Hero()) view_->fight.score.SetValue(hero->ExtraAttackDamage());
-  const int left = RoundToInt(std::max(0.0f, fight_->SlotMissions().RefreshTime()));
-  view_->fight.mission.time.SetText(FormatText("{0:N0}s", left));
-}
-
-void BossDungeonScene::OnGameStateChanged() {
-  if (gameOver_ || !fight_) return;
-  const FightViewLogicState state = fight_->Simulation().GameState();
-  if (state == FightViewLogicState::StageStartup || state == FightViewLogicState::StageChange) {
-    view_->fight.counters.miniMap.OnUpdateMinimapInfo(fight_->FightStageMinimapInfo());
-  }
-  switch (state) {
-    case FightViewLogicState::StageChange:
-      view_->fight.fader.StartFade(1, 2, [this] {
-        if (fight_ && !gameOver_) fight_->CompleteStageChange();
-      });
-      break;
-    case FightViewLogicState::StageGameOver:
-      clearLevel_ = true;
-      StartRoutine(EndAfterClear());
-      break;
-    default: break;
-  }
-  RefreshCounters();
-}
-
-Routine BossDungeonScene::EndAfterClear() {
-  co_await Seconds{kGameOverDelay};
-  if (fight_) fight_->OnGameOver();
-}
-
-void BossDungeonScene::OnCharStateChanged(const CharLogic& character) {
-  if (gameOver_ || character.IsPlayer()) return;
-  if (character.CurState() == CharState::Create && character.CharFightInfo().IsBoss()) StartRoutine(BossEntrance());
-  if (character.IsDead()) RefreshCounters();
-}
-
-Routine BossDungeonScene::BossEntrance() {
-  QORTime::SetTimeScale(kSlowMotionScale);
-  view_->fight.bossWarning.OnFireWarningUI(kBossWarningSeconds);
-  co_await Seconds{kSlowMotionSeconds};
-  if (!gameOver_) QORTime::SetTimeScale(1);
 }
 
 void BossDungeonScene::OnGameOver() {
   if (gameOver_ || !isStartFight_) return;
   gameOver_ = true;
+  VibrateOnFightEnd();
   StartRoutine(GameOverRoutine());
 }
 
@@ -296,24 +208,17 @@ void BossDungeonScene::OnProcEndNormalFight() {
     fight_->SlotInput().OnCloseUp();
     fight_->DoCleanupCurrentGame();
   }
-  view_->fight.tabs.CloseUIs();
+  Screen().tabs.CloseUIs();
   view_->fightPage.Object().SetActive(false);
-  isStartFight_ = gameOver_ = gamePaused_ = false;
+  isStartFight_ = gameOver_ = false;
+  SetGamePaused(false);
   QORTime::SetTimeScale(1);
   PlayMusic("bgm/main");
 }
 
-void BossDungeonScene::RefreshCounters() {
-  if (!fight_) return;
-  const FightData& record = fight_->CurrentFightData();
-  view_->fight.counters.stage.SetText(Translations::Instance().Format(
-      "fight/boss/stage", currentStage_ ? currentStage_->StageLevel : 0, std::max(1, record.CurrentSubStage)));
-}
-
-void BossDungeonScene::SetGamePaused(bool paused) {
-  if (gamePaused_ == paused) return;
-  gamePaused_ = paused;
-  if (fight_) fight_->SetGamePaused(paused);
+std::string BossDungeonScene::StageText(const FightData& record) const {
+  return Translations::Instance().Format("fight/boss/stage", currentStage_ ? currentStage_->StageLevel : 0,
+                                         std::max(1, record.CurrentSubStage));
 }
 
 bool BossDungeonScene::OnBackBtn() {
@@ -340,11 +245,11 @@ bool BossDungeonScene::OnBackBtn() {
     view_->lobby.OnBackButtonAction();
     return true;
   }
-  if (view_->fight.tabs.IsOpen()) {
-    view_->fight.tabs.CloseUIs();
+  if (Screen().tabs.IsOpen()) {
+    Screen().tabs.CloseUIs();
     return true;
   }
-  UiRect& popup = view_->fight.dialogs.exitPopup;
+  UiRect& popup = Screen().dialogs.exitPopup;
   if (popup.Object().IsActive()) {
     popup.Object().SetActive(false);
     SetGamePaused(false);
@@ -356,21 +261,9 @@ bool BossDungeonScene::OnBackBtn() {
 }
 
 void BossDungeonScene::OnExitFightScene() {
-  if (std::exchange(exited_, true)) return;
-  QORTime::SetTimeScale(1);
+  if (!BeginExit()) return;
   if (fight_) fight_->DoCleanupCurrentGame();
   if (host_) host_->OnExitFightScene();
-}
-
-void BossDungeonScene::OnCloseFightTabUI() { view_->fight.tabs.CloseUIs(); }
-
-int BossDungeonScene::GetUserPossessionOf(PossessionType type) const {
-  return fight_ ? fight_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser)
-                : 0;
-}
-
-Event<>& BossDungeonScene::OnUpdatePossessionInfo() {
-  return fight_ ? fight_->CurrentFightData().OnUpdateFightPossessions : noPossessions_;
 }
 
 }  // namespace morvane

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/DungeonScene.h"
 #include "fight/run/BossFight.h"
 
 namespace morvane {
@@ -20,13 +20,11 @@ class BossFightEnterDialog;
 class IBossDungeonHost;
 struct BossDungeonStageConfig;
 
-class BossDungeonScene final : public QORSceneLogic, public IUserPossessionContext, public IFightShopPageContext {
+class BossDungeonScene final : public SlotFightScene {
  public:
   static constexpr std::string_view SceneName = "BossDungeonScene";
-  static constexpr float kGameOverDelay = 3;
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
-  static constexpr float kBossWarningSeconds = 4;
   static constexpr float kStartFadeSeconds = 2;
 
   struct CoinDialog {
@@ -38,8 +36,8 @@ class BossDungeonScene final : public QORSceneLogic, public IUserPossessionConte
     ButtonControl& close;
   };
 
-  struct View {
-    NormalDungeonScene::View fight;
+  struct BossView {
+    SlotFightScene::View fight;
     UiRect& fightPage;
     BossDungeonLobbyUI& lobby;
     BossFightEnterDialog& enterDialog;
@@ -48,7 +46,10 @@ class BossDungeonScene final : public QORSceneLogic, public IUserPossessionConte
   };
 
   ~BossDungeonScene() override;
-  void SetView(View view) { view_.emplace(view); }
+  void SetView(const BossView& view) {
+    SetScreen(view.fight);
+    view_.emplace(view);
+  }
   static void Load(SceneLogic* fromScene);
   // Takes the player to that boss level, when the configuration knows it (a relic's details lead here).
   static void OnFireEnterDungeon(SceneLogic* fromScene, int stage, int level);
@@ -58,29 +59,22 @@ class BossDungeonScene final : public QORSceneLogic, public IUserPossessionConte
   void OnEnterFight(const BossDungeonStageConfig& config, int tryCount);
   void OnOpenLobbyUI();
   void OnExitFightScene();
-  void SetGamePaused(bool paused);
   void OpenCoinPurchase();
 
   bool IsStartFight() const { return isStartFight_; }
-  bool IsGameOver() const { return gameOver_; }
   bool IsResultOpen() const;
   BossFight* Boss() const { return fight_.get(); }
 
-  int GetUserPossessionOf(PossessionType type) const override;
-  Event<>& OnUpdatePossessionInfo() override;
-  FightData* GetCurrentFightData() override { return fight_ ? &fight_->CurrentFightData() : nullptr; }
-  IUserPossessionContext* PossessionContext() override { return this; }
-  void OnCloseFightTabUI() override;
-  SlotFight* Fight() const override { return fight_.get(); }
   // The fight shop is the normal dungeon's, paid the same way.
   IDungeonHost* Host() const override;
 
  protected:
   void OnStart() override;
-  void FixedUpdate() override;
-  void Update() override;
   void OnDestroy() override;
   bool OnBackBtn() override;
+  bool IsFightTicking() const override { return isStartFight_ && SlotFightScene::IsFightTicking(); }
+  std::string StageText(const FightData& record) const override;
+  void OnStageCleared() override { clearLevel_ = true; }
 
  private:
   struct Reserved {
@@ -90,30 +84,21 @@ class BossDungeonScene final : public QORSceneLogic, public IUserPossessionConte
 
   void BindButtons();
   void OnGameStart();
-  void OnGameStateChanged();
-  void OnCharStateChanged(const CharLogic& character);
   void OnGameOver();
   void OnProcEndNormalFight();
   void OpenResult(bool saved);
-  void RefreshCounters();
   Routine GameOverRoutine();
-  Routine EndAfterClear();
-  Routine BossEntrance();
 
   static inline std::optional<Reserved> reservedStage_;
 
-  std::optional<View> view_;
+  std::optional<BossView> view_;
   IBossDungeonHost* host_ = nullptr;
   std::optional<FightServices> services_;
   std::unique_ptr<BossFight> fight_;
   const BossDungeonStageConfig* currentStage_ = nullptr;
   bool isStartFight_ = false;
-  bool gamePaused_ = false;
-  bool gameOver_ = false;
   bool clearLevel_ = false;
   bool requesting_ = false;
-  bool exited_ = false;
-  Event<> noPossessions_;
 };
 
 void BuildBossDungeonScene(SceneObject& root);

@@ -1,0 +1,229 @@
+#include "dungeon/DungeonScene.h"
+
+#include "config/GameData.h"
+#include "dungeon/fight/BossWarningUI.h"
+#include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightMiniMapUI.h"
+#include "dungeon/fight/FightPossessionBoxUI.h"
+#include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/pages/FightSceneTabs.h"
+#include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
+#include "dungeon/slot/SlotReels.h"
+#include "engine/base/Numeric.h"
+#include "engine/base/TextFormat.h"
+#include "engine/host/Device.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/audio/AudioFx.h"
+#include "frame/audio/BGMControl.h"
+#include "frame/context/AppContext.h"
+#include "frame/time/QORTime.h"
+#include "frame/ui/ButtonControl.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kGoldIcon = "sprites/possession/gold";
+constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
+constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
+constexpr std::string_view kMedalIcon = "sprites/possession/heromedal";
+
+std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
+
+}  // namespace
+
+void DungeonScene::OnStart() {
+  QORSceneLogic::OnStart();
+  // A slow clock must never survive a scene.
+  QORTime::SetTimeScale(1);
+}
+
+void DungeonScene::OnDestroy() {
+  QORSceneLogic::OnDestroy();
+  // A boss entrance or a game over may have slowed the clock; the next scene starts at normal speed.
+  if (Engine::Exists()) QORTime::SetTimeScale(1);
+}
+
+void DungeonScene::SetGamePaused(bool paused) {
+  if (gamePaused_ == paused) return;
+  gamePaused_ = paused;
+  OnPauseChanged(paused);
+}
+
+bool DungeonScene::BeginExit() {
+  if (std::exchange(exited_, true)) return false;
+  QORTime::SetTimeScale(1);
+  return true;
+}
+
+void DungeonScene::VibrateOnFightEnd() {
+  const GameData* data = AppContext::HasInstance() ? AppContext::GameConfigData() : nullptr;
+  if (!data || !data->GameOption().FightEndVibrate) return;
+  if (Device* device = Engine::Current().FindService<Device>()) device->Vibrate();
+}
+
+void DungeonScene::PlayMusic(std::string_view name) {
+  if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
+    music->PlayAudio(std::string(name));
+  }
+}
+
+void SlotFightScene::WireFight(SlotFight& fight) {
+  slot_ = &fight;
+  View& screen = Screen();
+  fight.Simulation().onGameStateChanged.Subscribe(this, [this](FightViewLogicState) { OnGameStateChanged(); });
+  fight.Simulation().onCharStateChanged.Subscribe(this, [this](CharLogic& character, CharState) {
+    if (gameOver_ || character.IsPlayer()) return;
+    if (character.CurState() == CharState::Create && character.CharFightInfo().IsBoss()) StartRoutine(BossEntrance());
+    if (character.IsDead()) RefreshCounters();
+  });
+  fight.OnGain.Subscribe(this, [this](const FightGain& gain) { OnGain(gain); });
+  fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) { Screen().skill.OnFireActiveSkill(score); });
+  // One subscription for the whole scene: a completed mission is shown and paid once.
+  fight.SlotMissions().OnCompleted.Subscribe(
+      this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
+  fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
+  fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { Screen().tabs.ShowFightShopPage(); });
+  for (FightPossessionBoxUI* counter : {&screen.counters.gold, &screen.counters.jewel, &screen.counters.medal}) {
+    counter->Init(fight.CurrentFightData());
+  }
+  screen.counters.miniMap.Init(fight.CurrentFightData());
+  screen.tabs.Init(*this);
+  screen.skill.FuncAction = [this](int skill) {
+    if (slot_ && IsFightTicking()) slot_->OnClickActiveTypeSkill(skill);
+  };
+}
+
+void SlotFightScene::StartInput() {
+  View& screen = Screen();
+  screen.input.Init(slot_->SlotInput());
+  slot_->SlotInput().Init(&screen.input, &screen.reels);
+  slot_->SlotInput().OnStartUp();
+  screen.skill.Init(slot_->Hero());
+  RefreshCounters();
+  RefreshMission();
+}
+
+void SlotFightScene::FixedUpdate() {
+  if (!IsFightTicking()) return;
+  const float dt = QORTime::FixedDeltaTime();
+  slot_->FixedUpdate(dt);
+  if (slot_->Simulation().GameState() != FightViewLogicState::None && !slot_->Simulation().IsPlayerDead()) {
+    slot_->FixedUpdateInput(dt);
+  }
+}
+
+void SlotFightScene::Update() {
+  QORSceneLogic::Update();
+  if (!IsFightTicking()) return;
+  slot_->Update(QORTime::DeltaTime());
+  if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
+  const int left = RoundToInt(std::max(0.0f, slot_->SlotMissions().RefreshTime()));
+  Screen().mission.time.SetText(FormatText("{0:N0}s", left));
+}
+
+void SlotFightScene::OnPauseChanged(bool paused) {
+  if (slot_) slot_->SetGamePaused(paused);
+}
+
+void SlotFightScene::OnGameStateChanged() {
+  if (gameOver_ || !slot_) return;
+  const FightViewLogicState state = slot_->Simulation().GameState();
+  // The map changes when a stage begins and when a change begins, before the fade.
+  if (state == FightViewLogicState::StageStartup || state == FightViewLogicState::StageChange) {
+    Screen().counters.miniMap.OnUpdateMinimapInfo(slot_->FightStageMinimapInfo());
+  }
+  switch (state) {
+    case FightViewLogicState::StageChange:
+      Screen().fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
+        if (slot_ && !gameOver_) slot_->CompleteStageChange();
+        RefreshCounters();
+      });
+      break;
+    case FightViewLogicState::StageGameOver:
+      OnStageCleared();
+      StartRoutine(EndAfterClear());
+      break;
+    default: break;
+  }
+  RefreshCounters();
+}
+
+Routine SlotFightScene::EndAfterClear() {
+  co_await Seconds{kGameOverDelay};
+  if (slot_) slot_->OnGameOver();
+}
+
+Routine SlotFightScene::BossEntrance() {
+  QORTime::SetTimeScale(kBossSlowScale);
+  Screen().bossWarning.OnFireWarningUI(kBossWarningSeconds);
+  AudioFx::Instance()->PlayClip("fx/underground_item", 1);
+  co_await Seconds{kBossSlowSeconds};
+  // A fight that ended meanwhile keeps the clock of its own ending.
+  if (!gameOver_) QORTime::SetTimeScale(1);
+}
+
+Vec2 SlotFightScene::FieldPoint(int charId) const {
+  const FightView& field = Screen().fight;
+  if (const FightCharControl* control = field.CharacterOf(charId)) return field.WorldToCanvas(control->HeadPosition());
+  return field.WorldToCanvas(field.FieldCamera().Object().WorldPosition());
+}
+
+void SlotFightScene::OnGain(const FightGain& gain) {
+  // The icon count is the gain over five, at least one; the fly-in makes one icon of every started ten of it.
+  const int icons = std::max(1, gain.Count / kGoldPerIcon);
+  const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
+  View& screen = Screen();
+  FlyInRewards& fly = screen.flyIn;
+  UiRect& medalTarget = screen.counters.medal.Object().GetOrAdd<UiRect>();
+  switch (gain.Type) {
+    case PossessionType::Gold:
+      fly.FireCoins(from, kGoldIcon, icons, 1, screen.goldTarget);
+      AudioFx::Instance()->PlayClip("fx/get_coin", 1);
+      break;
+    case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, screen.jewelTarget); break;
+    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, medalTarget); break;
+    default: fly.FireCoins(from, kTimePieceIcon, icons, 1, screen.jewelTarget); break;
+  }
+}
+
+void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
+  Screen().mission.popup.StartRain(mission.rewardType, mission.rewardCount, [this, mission] {
+    if (!slot_) return;
+    // Paid as a gain; the next mission starts.
+    slot_->SlotMissions().OnMissionPopup(mission);
+    RefreshMission();
+  });
+}
+
+void SlotFightScene::RefreshMission() {
+  if (!slot_) return;
+  const FightSlotMissions::Mission& mission = slot_->SlotMissions().CurrentMission();
+  Mission& panel = Screen().mission;
+  panel.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
+  panel.stone.SetSprite(StoneSprite(mission.nineStoneId));
+  panel.rewardIcon.SetSprite(SlotMissionRewardPopup::PossessionSprite(mission.rewardType));
+  panel.reward.SetText(FormatText("x{0:N0}", mission.rewardCount));
+}
+
+void SlotFightScene::RefreshCounters() {
+  if (slot_) Screen().counters.stage.SetText(StageText(slot_->CurrentFightData()));
+}
+
+void SlotFightScene::OnCloseFightTabUI() { Screen().tabs.CloseUIs(); }
+
+int SlotFightScene::GetUserPossessionOf(PossessionType type) const {
+  return slot_ ? slot_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser) : 0;
+}
+
+Event<>& SlotFightScene::OnUpdatePossessionInfo() {
+  return slot_ ? slot_->CurrentFightData().OnUpdateFightPossessions : noPossessions_;
+}
+
+}  // namespace morvane

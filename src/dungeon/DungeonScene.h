@@ -1,0 +1,165 @@
+// What the dungeon scenes share. DungeonScene is the base of all three: the pause, passed on only on a change; the
+// game clock at normal speed whenever a scene starts or ends; the vibration that ends a fight, when the player's
+// option asks for it; the music; and leaving once. SlotFightScene adds what the normal and the boss dungeon share on
+// the slot-machine fight screen: its view, the stage and currency counters, the coins that fly to them, the slot
+// missions and their payout, the score, the skill button, the in-fight pages, and a boss's entrance with its warning
+// and slow motion.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "dungeon/pages/IFightShopPageContext.h"
+#include "fight/run/SlotFight.h"
+#include "frame/scene/QORSceneLogic.h"
+#include "net/client/IUserPossessionContext.h"
+
+namespace morvane {
+
+class BossWarningUI;
+class ButtonControl;
+class CanvasGroup;
+class Fader;
+class FightInputControlUI;
+class FightIntroFadeProduction;
+class FightMiniMapUI;
+class FightPossessionBoxUI;
+class FightSceneTabs;
+class FightSkillButtonControl;
+class FightView;
+class FlyInRewards;
+class Image;
+class Label;
+class NormalDungeonResultDialog;
+class SlotMachineScoreUI;
+class SlotMissionRewardPopup;
+class SlotReels;
+class UiRect;
+
+class DungeonScene : public QORSceneLogic {
+ public:
+  // Only a change is passed on, to OnPauseChanged.
+  void SetGamePaused(bool paused);
+  bool IsGamePaused() const { return gamePaused_; }
+
+  // A vibration when the player's option for the end of a fight is on.
+  static void VibrateOnFightEnd();
+  static void PlayMusic(std::string_view name);
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+  virtual void OnPauseChanged(bool paused) = 0;
+  // True the first time only; the clock is back at normal speed for the scene that follows.
+  bool BeginExit();
+
+ private:
+  bool gamePaused_ = false;
+  bool exited_ = false;
+};
+
+class SlotFightScene : public DungeonScene, public IUserPossessionContext, public IFightShopPageContext {
+ public:
+  static constexpr float kStageFadeDelay = 2;
+  static constexpr float kStageFadeSeconds = 3;
+  static constexpr float kGameOverDelay = 3;
+  static constexpr float kBossSlowScale = 0.3f;
+  static constexpr float kBossSlowSeconds = 3;
+  static constexpr float kBossWarningSeconds = 4;
+  static constexpr int kGoldPerIcon = 5;
+
+  struct Counters {
+    FightPossessionBoxUI& gold;
+    FightPossessionBoxUI& jewel;
+    FightPossessionBoxUI& medal;
+    Label& stage;
+    FightMiniMapUI& miniMap;
+  };
+
+  struct Mission {
+    CanvasGroup& panel;
+    Image& stone;
+    Image& rewardIcon;
+    Label& reward;
+    Label& time;
+    SlotMissionRewardPopup& popup;
+  };
+
+  struct Dialogs {
+    UiRect& exitPopup;
+    ButtonControl& exitLeave;
+    ButtonControl& exitStay;
+    NormalDungeonResultDialog& result;
+  };
+
+  struct View {
+    FightView& fight;
+    Fader& fader;
+    FightIntroFadeProduction& intro;
+    SlotReels& reels;
+    FightInputControlUI& input;
+    FightSkillButtonControl& skill;
+    SlotMachineScoreUI& score;
+    ButtonControl& pause;
+    BossWarningUI& bossWarning;
+    FlyInRewards& flyIn;
+    UiRect& dropTarget;
+    UiRect& goldTarget;
+    UiRect& jewelTarget;
+    FightSceneTabs& tabs;
+    Counters counters;
+    Mission mission;
+    Dialogs dialogs;
+  };
+
+  bool IsGameOver() const { return gameOver_; }
+
+  // The player's amounts with the gains of the fight, which the fight's prices are paid from.
+  int GetUserPossessionOf(PossessionType type) const override;
+  Event<>& OnUpdatePossessionInfo() override;
+  FightData* GetCurrentFightData() override { return slot_ ? &slot_->CurrentFightData() : nullptr; }
+  IUserPossessionContext* PossessionContext() override { return this; }
+  void OnCloseFightTabUI() override;
+  SlotFight* Fight() const override { return slot_; }
+
+ protected:
+  void FixedUpdate() override;
+  void Update() override;
+  void OnPauseChanged(bool paused) override;
+
+  void SetScreen(const View& view) { screen_.emplace(view); }
+  bool HasScreen() const { return screen_.has_value(); }
+  View& Screen() { return *screen_; }
+  const View& Screen() const { return *screen_; }
+
+  // Wires the fight to the screen once, after its simulation has been given the field: counters, mission, missions'
+  // payout, gains flying in, the skill's result, the shop asked for when the spins run out, and a boss's entrance.
+  void WireFight(SlotFight& fight);
+  // Hands the input its views and the skill button its hero; call it when a fight is about to start.
+  void StartInput();
+  void RefreshCounters();
+  void RefreshMission();
+  // The ticks run while this holds.
+  virtual bool IsFightTicking() const { return slot_ && !gameOver_ && !IsGamePaused(); }
+  virtual std::string StageText(const FightData& record) const = 0;
+  // The last stage was cleared; the fight ends after kGameOverDelay.
+  virtual void OnStageCleared() {}
+  // The field's point over a character's head, or its middle.
+  Vec2 FieldPoint(int charId) const;
+
+  bool gameOver_ = false;
+
+ private:
+  void OnGameStateChanged();
+  void OnGain(const FightGain& gain);
+  void OnMissionCompleted(FightSlotMissions::Mission mission);
+  Routine BossEntrance();
+  Routine EndAfterClear();
+
+  std::optional<View> screen_;
+  SlotFight* slot_ = nullptr;
+  Event<> noPossessions_;
+};
+
+}  // namespace morvane
