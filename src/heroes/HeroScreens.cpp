@@ -39,6 +39,8 @@ void RegisterHeroScreens(Engine& engine) {
   NineStoneGachaItemPopupDialog::RegisterTemplate(engine);
   TemplarsDetailDialog::RegisterTemplate(engine);
   pages.showOtherPlayer = [](const NetFightOtherUserInfo& info) { OtherUserInfoDialog::Open(info); };
+  pages.showRelicPool = [](bool isJewelGacha) { RelicGachaItemPopupDialog::Open(isJewelGacha); };
+  pages.showStonePool = [] { NineStoneGachaItemPopupDialog::Open(); };
 }
 
 }  // namespace morvane

@@ -41,6 +41,10 @@ class LobbyPages {
 
   // Opens the dialog about another player, which the hero screens own. Lobby screens call it; nothing without one.
   std::function<void(const NetFightOtherUserInfo&)> showOtherPlayer;
+  // Open what a draw of the shop can give: the jewel or the gold relic gacha's relics, or every nine stone. Their
+  // dialogs belong to the relic and stone screens.
+  std::function<void(bool isJewelGacha)> showRelicPool;
+  std::function<void()> showStonePool;
 
  private:
   std::array<Builder, kLobbyPageCount> builders_{};

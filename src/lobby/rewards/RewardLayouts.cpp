@@ -4,6 +4,7 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/popups/PopupLayout.h"
+#include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/rewards/DailyRewardsPopupDialog.h"
 #include "lobby/rewards/MailBoxDialog.h"
@@ -83,6 +84,7 @@ void BuildDailyRewards(SceneObject& dialogs) {
 void BuildRewardDialogs(SceneObject& dialogs) {
   BuildMailBox(dialogs);
   BuildDailyRewards(dialogs);
+  RewardItemPopupDialog::Build(dialogs);
 }
 
 }  // namespace morvane

@@ -1,14 +1,19 @@
 #include "lobby/shop/LobbyShopGoodsPageView.h"
 
 #include "config/GameData.h"
+#include "config/enums/QORRewardInfo.h"
+#include "config/lobby/AdvertisementConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/MessageBox.h"
+#include "frame/ui/popups/RewardItemPopupDialog.h"
+#include "lobby/services/AdvertisementBoxUI.h"
 #include "lobby/shop/LobbyShopItemBoxUI.h"
 #include "lobby/shop/ShopResultText.h"
 #include "net/client/NetClientLogic.h"
@@ -72,6 +77,8 @@ void LobbyShopGoodsPageView::OnUpdateView() {
   }
   for (LobbyShopItemBoxUI* box : imageBoxes_) box->Object().SetActive(false);
   for (LobbyShopItemBoxUI* box : plainBoxes_) box->Object().SetActive(false);
+  for (AdvertisementBoxUI* box : adBoxes_) box->Object().SetActive(false);
+  if (category_ == ShopPageCategory::ShopNormal) ShowAdvertisements();
   const CategoryTexts texts = TextsOf(category_);
   view_.title.SetText(Tr(texts.title));
   view_.tip.SetText(Tr(texts.tip));
@@ -92,7 +99,7 @@ void LobbyShopGoodsPageView::OnUpdateView() {
       box.InitBoxUI(product, [this](const ShopItemConfig& bought) { OnBuyItemAction(bought); });
     });
   }
-  view_.emptyNote.SetActive(ShownBoxes().empty());
+  view_.emptyNote.SetActive(ShownBoxes().empty() && ShownAdBoxes().empty());
   view_.scroll.SetOffset(0);
 }
 
@@ -104,6 +111,47 @@ std::vector<LobbyShopItemBoxUI*> LobbyShopGoodsPageView::ShownBoxes() const {
     }
   }
   return shown;
+}
+
+// Each offer moves to the top as it is filled, so the offers stand above the products, the last configured first.
+void LobbyShopGoodsPageView::ShowAdvertisements() {
+  const GameData* data = GameData::Current();
+  if (!data || !view_.makeAdBox) return;
+  size_t used = 0;
+  data->ForEachAdvertisement([&](const VideoAdvertisementConfig& config) {
+    if (!config.Available || !config.EnableCatagory(AdsCategory::LobbyShop)) return;
+    if (used == adBoxes_.size()) adBoxes_.push_back(&view_.makeAdBox());
+    AdvertisementBoxUI& box = *adBoxes_[used++];
+    box.Object().SetActive(true);
+    box.Object().SetSiblingIndex(0);
+    box.InitBoxUI(config, [this](AdvertisementBoxUI& shown, AdvertisementShowResult result) {
+      OnClickAdvertisement(shown, result);
+    });
+  });
+}
+
+std::vector<AdvertisementBoxUI*> LobbyShopGoodsPageView::ShownAdBoxes() const {
+  std::vector<AdvertisementBoxUI*> shown;
+  if (adBoxes_.empty()) return shown;
+  for (const SceneObject* child : adBoxes_.front()->Object().Parent()->Children()) {
+    AdvertisementBoxUI* box = child->IsActive() ? child->Get<AdvertisementBoxUI>() : nullptr;
+    if (box) shown.push_back(box);
+  }
+  return shown;
+}
+
+void LobbyShopGoodsPageView::OnClickAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result) {
+  NetClientLogic* net = AppContext::NetLogic();
+  const AdvertisementConfig* config = box.AdsConfig();
+  if (result != AdvertisementShowResult::Finished || !config || !net) return;
+  const Handle<AdvertisementBoxUI> shown(box);
+  const QORRewardInfo reward{config->RewardType, config->RewardDefID, config->RewardCount};
+  net->ExecuteRewardAdvertisementAsync(*config, Bind(this, [shown, reward](bool ok) {
+    if (!ok) return;
+    DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>(
+        RewardItemPopupDialog::kName, [reward](RewardItemPopupDialog& dialog) { dialog.InitRewardInfo(reward); });
+    if (shown) shown->OnUpdateView();
+  }));
 }
 
 void LobbyShopGoodsPageView::OnBuyItemAction(const ShopItemConfig& product) {

@@ -1,6 +1,6 @@
 // The goods lists of the shop: special and recommended products on large picture boxes, the normal ones on plain
-// boxes. A list shows the lobby-shop products of its number that the player may still buy, and is rebuilt after
-// every purchase, so a product bought up to its limit leaves it.
+// boxes under the shop's rewarded-ad offers. A list shows the lobby-shop products of its number that the player may
+// still buy, and is rebuilt after every purchase, so a product bought up to its limit leaves it.
 #pragma once
 
 #include <functional>
@@ -9,9 +9,11 @@
 #include "engine/scene/Component.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "net/wire/WireEnums.h"
+#include "platform/ads/IAdsService.h"
 
 namespace morvane {
 
+class AdvertisementBoxUI;
 class Label;
 class LobbyShopItemBoxUI;
 class ScrollView;
@@ -23,6 +25,7 @@ class LobbyShopGoodsPageView : public Component {
  public:
   static constexpr float kFadeSeconds = 0.8f;
   using MakeBox = std::function<LobbyShopItemBoxUI&()>;
+  using MakeAdBox = std::function<AdvertisementBoxUI&()>;
 
   struct View {
     Label& title;
@@ -31,6 +34,7 @@ class LobbyShopGoodsPageView : public Component {
     // Make one more box under the list.
     MakeBox makeImageBox;
     MakeBox makePlainBox;
+    MakeAdBox makeAdBox;
     // Shown when the list has nothing to offer.
     SceneObject& emptyNote;
   };
@@ -42,21 +46,27 @@ class LobbyShopGoodsPageView : public Component {
   void OnUpdateView();
   void OnBuyItemAction(const ShopItemConfig& product);
   void OnShowBuyItemResult(SHOP_BUY_ITEM_ERROR_CODE code);
+  // Claims the reward of an ad watched to the end and shows it; any other end of the ad does nothing.
+  void OnClickAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result);
 
   bool NeedUpdateView() const { return needUpdateView_; }
   ShopPageCategory CurrentCategory() const { return category_; }
   // The boxes shown now, in order.
   std::vector<LobbyShopItemBoxUI*> ShownBoxes() const;
+  // The ad offers shown now, from the top.
+  std::vector<AdvertisementBoxUI*> ShownAdBoxes() const;
 
  protected:
   void OnDisable() override { category_ = ShopPageCategory::Count; }
 
  private:
   LobbyShopItemBoxUI& Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used, const MakeBox& make);
+  void ShowAdvertisements();
 
   View view_;
   std::vector<LobbyShopItemBoxUI*> imageBoxes_;
   std::vector<LobbyShopItemBoxUI*> plainBoxes_;
+  std::vector<AdvertisementBoxUI*> adBoxes_;
   ShopPageCategory category_ = ShopPageCategory::Count;
   bool needUpdateView_ = false;
   AniUtil::Animation fade_;

@@ -1,8 +1,10 @@
 #include "lobby/shop/ShopPageLayout.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "lobby/LobbyLayout.h"
+#include "lobby/LobbyPages.h"
 #include "lobby/MainScene.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
@@ -76,7 +78,8 @@ LobbyShopGoodsPageView& BuildGoods(Box area) {
   home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
   return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
       title, tip, *list, [content]() -> LobbyShopItemBoxUI& { return MakeImageBox(content); },
-      [content]() -> LobbyShopItemBoxUI& { return MakePlainBox(content); }, empty.Object()});
+      [content]() -> LobbyShopItemBoxUI& { return MakePlainBox(content); },
+      [content]() -> AdvertisementBoxUI& { return BuildAdvertisementBox(content.Object(), "AdBox"); }, empty.Object()});
 }
 
 GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float size) {
@@ -145,14 +148,28 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
 
 namespace {
 
-Box GachaCardBox(Box parent, std::string name, std::string_view picture, std::string_view title,
-                 std::string_view text) {
+// A draw's card: its picture, with a button under it that shows what the draw can give, its title and text.
+Box GachaCardBox(Box parent, std::string name, std::string_view picture, std::string_view title, std::string_view text,
+                 std::function<void()> showPool) {
   const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
-  card.Icon("Picture", picture, 130);
+  const Box side = card.Column("Side").Gap(4);
+  side.Icon("Picture", picture, 130);
+  ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(130);
+  info.action = std::move(showPool);
   const Box texts = card.Column("Texts").Grow().Gap(4);
   texts.Text("Title", title, TextRole::Heading).Left();
   texts.Text("Text", text, TextRole::Caption).Left().Wrap();
   return card;
+}
+
+std::function<void()> RelicPool(bool isJewelGacha) {
+  return [isJewelGacha] {
+    if (const auto& show = Engine::Current().Service<LobbyPages>().showRelicPool) show(isJewelGacha);
+  };
+}
+
+void StonePool() {
+  if (const auto& show = Engine::Current().Service<LobbyPages>().showStonePool) show();
 }
 
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
@@ -162,7 +179,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
   const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
-                                  Tr("shop/gacha/stone/text"));
+                                  Tr("shop/gacha/stone/text"), StonePool);
   const Box stoneButtons = stones.Column("Buttons").Gap(8);
   PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", 200);
   stoneButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
@@ -170,13 +187,13 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   stoneButtons.Text("MultipleCount", Tr("shop/fmt/gacha/trycount", 11), TextRole::Small);
 
   const Box gold = GachaCardBox(content, "GoldGacha", "sprites/lobby/tab/relic", Tr("shop/gacha/gold/title"),
-                                Tr("shop/gacha/gold/text"));
+                                Tr("shop/gacha/gold/text"), RelicPool(false));
   const Box goldButtons = gold.Column("Buttons").Gap(8);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
-                                 Tr("shop/gacha/jewel/text"));
+                                 Tr("shop/gacha/jewel/text"), RelicPool(true));
   const Box jewelButtons = jewel.Column("Buttons").Gap(8);
   Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
   PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);

@@ -9,7 +9,7 @@ namespace morvane {
 namespace {
 
 constexpr float kSheetWidth = 620;
-constexpr float kSheetButtonWidth = 180;
+constexpr float kSheetButtonWidth = 150;
 
 std::string TextOf(std::string_view key) { return Translations::Instance().GetTextValue(key, key); }
 
@@ -27,8 +27,12 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
       .Tint(theme::kBad);
   window.Text("Title", TextOf(request.Title), TextRole::Title).Verbatim();
   window.Text("Message", TextOf(request.Message)).Wrap().Verbatim();
-  if (!request.Detail.empty()) window.Text("Detail", request.Detail, TextRole::Large).Verbatim();
-  const Box buttons = window.Row("Buttons").Justify(0.5f);
+  if (!request.Detail.empty()) {
+    // A price stands out; a sentence reads as a note under the message.
+    const std::string detail = TextOf(request.Detail);
+    window.Text("Detail", detail, detail == request.Detail ? TextRole::Large : TextRole::Caption).Wrap().Verbatim();
+  }
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(8);
   auto& view = sheet.Add<SimulatedSheetView>(std::move(callback));
   if (request.CanDecline) {
     buttons.Button("Fail", Tr("simulated/sheet/fail"), ButtonStyle::Danger).Width(kSheetButtonWidth)->action = [&view] {
@@ -37,7 +41,7 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
     buttons.Button("Cancel", Tr("simulated/sheet/cancel"), ButtonStyle::Secondary).Width(kSheetButtonWidth)->action =
         [&view] { view.Answer(SheetAnswer::Cancel); };
   }
-  buttons.Button("Accept", TextOf(request.AcceptText), ButtonStyle::Positive).Width(kSheetButtonWidth)->action =
+  buttons.Button("Accept", TextOf(request.AcceptText), ButtonStyle::Positive).Grow()->action =
       [&view] { view.Answer(SheetAnswer::Accept); };
 }
 
