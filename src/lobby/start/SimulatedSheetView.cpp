@@ -41,8 +41,9 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
     buttons.Button("Cancel", Tr("simulated/sheet/cancel"), ButtonStyle::Secondary).Width(kSheetButtonWidth)->action =
         [&view] { view.Answer(SheetAnswer::Cancel); };
   }
-  buttons.Button("Accept", TextOf(request.AcceptText), ButtonStyle::Positive).Grow()->action =
-      [&view] { view.Answer(SheetAnswer::Accept); };
+  buttons.Button("Accept", TextOf(request.AcceptText), ButtonStyle::Positive).Grow()->action = [&view] {
+    view.Answer(SheetAnswer::Accept);
+  };
 }
 
 void SimulatedSheetView::Answer(SheetAnswer answer) {
