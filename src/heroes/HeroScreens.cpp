@@ -1,6 +1,9 @@
 #include "heroes/HeroScreens.h"
 
+#include "config/GameData.h"
+#include "dungeon/boss/BossDungeonHost.h"
 #include "engine/scene/Engine.h"
+#include "frame/context/AppContext.h"
 #include "heroes/gacha/GachaPoolPopups.h"
 #include "heroes/hero/HeroConsumItemDialog.h"
 #include "heroes/hero/HeroOverlayDialog.h"
@@ -19,6 +22,22 @@
 #include "lobby/LobbyPages.h"
 
 namespace morvane {
+namespace {
+
+class RelicDetailsOpener final : public IRelicDetailsOpener {
+ public:
+  void OpenRelicDetails(int relicItemNumber) override {
+    const GameData* data = AppContext::GameConfigData();
+    const RelicItemConfig* config = data ? data->GetRelicItemConfig(relicItemNumber) : nullptr;
+    if (!config) return;
+    RelicDetailInfoDialog::Open([config](RelicDetailInfoDialog& dialog) {
+      dialog.InitItem(config, static_cast<IRelicItemEquipContext*>(nullptr),
+                      RelicDetailInfoDialog::DisplayType::FightScene);
+    });
+  }
+};
+
+}  // namespace
 
 void RegisterHeroScreens(Engine& engine) {
   LobbyPages& pages = engine.Service<LobbyPages>();
@@ -30,6 +49,7 @@ void RegisterHeroScreens(Engine& engine) {
   NineStoneDetailDialog::RegisterTemplate(engine);
   NineStoneEquipCancelDialog::RegisterTemplate(engine);
   RelicDetailInfoDialog::RegisterTemplate(engine);
+  engine.Provide<IRelicDetailsOpener>(std::make_unique<RelicDetailsOpener>());
   RelicEquipCancelDialog::RegisterTemplate(engine);
   HeroPartsItemCreateDialog::RegisterTemplate(engine);
   HeroConsumItemDialog::RegisterTemplate(engine);

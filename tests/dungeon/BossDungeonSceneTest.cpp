@@ -202,5 +202,21 @@ TEST_F(BossDungeonSceneTest, BackInTheLevelViewReturnsToTheBossesAndBackThereLea
   EXPECT_EQ(host->exits, 1);
 }
 
+TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpened) {
+  Start();
+  host->data.ProcUnlockMainStage(3).TryInit();
+  Lobby().OnOpenUI(false);  // Opening the lobby otherwise shows nothing, even though the number grew.
+  EXPECT_FALSE(Lobby().IsBannerShown());
+
+  host->data.ProcUnlockMainStage(4).TryInit();
+  Scene().OnOpenLobbyUI();
+  ASSERT_TRUE(Lobby().IsBannerShown());
+  EXPECT_EQ(TextOf("Lobby/NewStageBanner/Window/Name").substr(0, 4), "04. ");
+  Run(4);  // Grown in, shown and faded out.
+  EXPECT_FALSE(Lobby().IsBannerShown());
+  Scene().OnOpenLobbyUI();  // Nothing new since.
+  EXPECT_FALSE(Lobby().IsBannerShown());
+}
+
 }  // namespace
 }  // namespace morvane

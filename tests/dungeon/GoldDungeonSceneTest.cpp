@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldFightSceneLogic.h"
@@ -170,6 +171,20 @@ TEST_F(GoldDungeonSceneTest, TheTimeRunsOnRealTimeFromTheFirstStageAndNotWhilePa
   Run(running);
   EXPECT_TRUE(Slot(0).IsGameOver());
   EXPECT_TRUE(IsOpen("Page/Slot1/Result"));
+}
+
+TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  const FlyInRewards& fly = *Find("Page/Slot1/FlyLayer")->Get<FlyInRewards>();
+  int flying = 0;
+  for (int frame = 0; frame < 30 * 30 && flying == 0; ++frame) {
+    Run(kGoldSceneFrame);
+    flying = fly.Flying();
+  }
+  EXPECT_GT(flying, 0);
+  EXPECT_TRUE(IsOpen("Page/Slot1/Hud/Counters/Gold"));
+  EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<FlyInRewards>()->Flying(), 0);
 }
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {

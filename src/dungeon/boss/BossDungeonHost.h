@@ -38,4 +38,12 @@ class IBossDungeonHost {
   virtual void OnExitFightScene() = 0;
 };
 
+// Shows a relic's details over the current screen, from where the player can also go and win it. The relic screens
+// install it; without it a level's relic reward shows no details.
+class IRelicDetailsOpener {
+ public:
+  virtual ~IRelicDetailsOpener() = default;
+  virtual void OpenRelicDetails(int relicItemNumber) = 0;
+};
+
 }  // namespace morvane

@@ -117,10 +117,27 @@ void BuildBossDungeonScene(SceneObject& root) {
   relics.Width(200);
   const Box levelList = ContentOf(levelView.List("List")).Gap(theme::kGap);
 
+  const Box banner = lobby.Stack("NewStageBanner").Hidden();
+  const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit).Width(560).AnchorY(0.4f).Gap(8).Padding(20);
+  bannerPanel.Text("Caption", Tr("fight/boss/new stage"), TextRole::Title);
+  RigGraphic& bannerBoss = bannerPanel.Stack("Boss").Height(220).Add<RigGraphic>();
+  Label& bannerName = bannerPanel.Text("Name", "", TextRole::Heading);
+
   BossFightEnterDialog& enter = BuildEnterDialog(screen);
   BossDungeonLobbyUI& lobbyUi = lobby.Add<BossDungeonLobbyUI>(
-      BossDungeonLobbyUI::View{bossView.Group(), bossList.Ui(), back, levelView.Group(), levelTitle, rig,
-                               levelList.Ui(), back, relics, coins, buyCoins, enter});
+      BossDungeonLobbyUI::View{bossView.Group(),
+                               bossList.Ui(),
+                               back,
+                               levelView.Group(),
+                               levelTitle,
+                               rig,
+                               levelList.Ui(),
+                               back,
+                               relics,
+                               coins,
+                               buyCoins,
+                               enter,
+                               {banner.Group(), bannerPanel.Ui(), bannerBoss, bannerName}});
   const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
   BossDungeonFightResultDialog& result = BuildResultDialog(screen);
   scene.SetView(BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});

@@ -27,6 +27,14 @@ constexpr Color kLockedGrey{0.42f, 0.42f, 0.42f, 1};
 constexpr Color kReachedGreen{0.071f, 0.788f, 0.055f, 1};
 constexpr int kClearMarks = 3;
 
+// Only a relic reward has details to show.
+void ShowReward(const BossDungeonStageConfig& level) {
+  if (level.RewardType != RewardItemType::Relic) return;
+  if (IRelicDetailsOpener* opener = Engine::Current().FindService<IRelicDetailsOpener>()) {
+    opener->OpenRelicDetails(level.RewardDefID);
+  }
+}
+
 std::string MonsterRig(int charResId) { return FormatText("fight/monsters/{0:000}", charResId); }
 
 std::string RewardName(const BossDungeonStageConfig& level) {
@@ -51,12 +59,53 @@ void BossDungeonLobbyUI::Init(IBossDungeonHost& host, const FightServices& servi
   view_.levelView.SetAlpha(0);
   view_.bossView.Object().SetActive(false);
   view_.levelView.Object().SetActive(false);
+  view_.banner.group.Object().SetActive(false);
 }
 
 void BossDungeonLobbyUI::OnOpenUI(bool fightResult) {
   Object().SetActive(true);
   UpdateCoins();
   FireOpenSubViewUI(fightResult ? LobbySubViewType::StageLevelListView : LobbySubViewType::BossSelectView);
+  // Only a fight can open a stage; opening the lobby otherwise shows no banner.
+  const int last = LastBossStageNum();
+  if (fightResult && preLastBossStage_ < last) OpenNewStageUi(last);
+  preLastBossStage_ = last;
+}
+
+int BossDungeonLobbyUI::LastBossStageNum() const {
+  int last = 0;
+  if (!host_ || !services_) return last;
+  services_->Config.BossDungeonFightStageConfig().ForEachFightConfig([&](const BossDungeonFightInfo& boss) {
+    if (host_->Data().FindBossStage(boss.BossStageNumber)) last = std::max(last, boss.BossStageNumber);
+  });
+  return last;
+}
+
+void BossDungeonLobbyUI::OpenNewStageUi(int bossStage) {
+  const BossDungeonFightConfig& stages = services_->Config.BossDungeonFightStageConfig();
+  if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(bossStage)) {
+    view_.banner.boss.Load(MonsterRig(info->CharResID), "idle");
+  }
+  view_.banner.name.SetText(FormatText("{0:00}. {1}", bossStage,
+                                       Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", bossStage)));
+  // The banner runs on its own object, so that the views' fades do not stop it.
+  banner_.Stop();
+  view_.banner.group.Object().SetActive(true);
+  banner_ = view_.banner.group.StartRoutine(ShowBanner());
+}
+
+bool BossDungeonLobbyUI::IsBannerShown() const { return view_.banner.group.Object().IsActive(); }
+
+Routine BossDungeonLobbyUI::ShowBanner() {
+  CanvasGroup& group = view_.banner.group;
+  SceneObject& panel = view_.banner.panel.Object();
+  group.SetAlpha(0);
+  panel.scale = {1.5f, 1.5f};
+  group.StartRoutine(Tween::Fade(&group, 1.0f, kBannerFadeInSeconds));
+  co_await Tween::Scale(&panel, 1, kBannerGrowSeconds, Ease::OutSine);
+  co_await Seconds{kBannerShowSeconds};
+  co_await Tween::Fade(&group, 0.0f, kBannerFadeOutSeconds);
+  group.Object().SetActive(false);
 }
 
 void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
@@ -65,6 +114,7 @@ void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
   if (!config) return OnOpenUI(false);
   Object().SetActive(true);
   UpdateCoins();
+  preLastBossStage_ = LastBossStageNum();
   // The level view and the dialog over it show the reserved boss, when the player has reached it.
   if (!host_->SelectStage(stage)) return OnOpenUI(false);
   FireOpenSubViewUI(LobbySubViewType::StageLevelListView);
@@ -73,6 +123,8 @@ void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
 
 void BossDungeonLobbyUI::OnCloseUI() {
   StopAllRoutines();
+  banner_.Stop();
+  view_.banner.group.Object().SetActive(false);
   view_.bossView.Object().SetActive(false);
   view_.levelView.Object().SetActive(false);
   active_ = LobbySubViewType::None;
@@ -185,6 +237,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
       const Box rewardRow = middle.Row("Item").Gap(8);
       rewardRow.Icon("Icon", "sprites/possession/gold", 56);
       rewardRow.Text("Text", "", TextRole::Small).Left().Grow().Wrap();
+      rewardRow.Tappable();
       const Box marks = middle.Row("Marks").Gap(4);
       for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
       const Box right = box.Column("Enter").Width(150).Gap(4);
@@ -216,6 +269,9 @@ void BossDungeonLobbyUI::RedrawLevels() {
     fight.SetInteractable(record && left > 0);
     const BossDungeonStageConfig* config = &level;
     fight.action = [this, config] { OnEnterFightLevel(*config); };
+    ButtonControl& rewardButton = *row->Find("Reward/Item")->Get<ButtonControl>();
+    rewardButton.SetInteractable(level.RewardType == RewardItemType::Relic);
+    rewardButton.action = [config] { ShowReward(*config); };
     row->Get<Image>()->SetGrey(!record);
   });
 }

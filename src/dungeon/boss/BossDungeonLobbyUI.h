@@ -27,6 +27,18 @@ class BossDungeonLobbyUI final : public Component {
 
   static constexpr float kBossViewFade = 0.5f;
   static constexpr float kLevelViewFade = 0.8f;
+  static constexpr float kBannerGrowSeconds = 1;
+  static constexpr float kBannerFadeInSeconds = 0.8f;
+  static constexpr float kBannerShowSeconds = 2;
+  static constexpr float kBannerFadeOutSeconds = 0.5f;
+
+  // The banner that announces a newly opened boss stage.
+  struct Banner {
+    CanvasGroup& group;
+    UiRect& panel;
+    RigGraphic& boss;
+    Label& name;
+  };
 
   struct View {
     CanvasGroup& bossView;
@@ -41,6 +53,7 @@ class BossDungeonLobbyUI final : public Component {
     Label& coins;
     ButtonControl& buyCoins;
     BossFightEnterDialog& enterDialog;
+    Banner banner;
   };
 
   using EnterFightAction = std::function<void(const BossDungeonStageConfig&, int tryCount)>;
@@ -60,12 +73,17 @@ class BossDungeonLobbyUI final : public Component {
   void UpdateCoins();
   LobbySubViewType ActiveView() const { return active_; }
   int ShownBoss() const { return shownBoss_; }
+  // The highest boss stage that the player has reached.
+  int LastBossStageNum() const;
+  void OpenNewStageUi(int bossStage);
+  bool IsBannerShown() const;
 
  private:
   void FireOpenSubViewUI(LobbySubViewType type);
   void RedrawBosses();
   void RedrawLevels();
   Routine Fade(CanvasGroup& group, bool open, float seconds);
+  Routine ShowBanner();
 
   View view_;
   IBossDungeonHost* host_ = nullptr;
@@ -74,6 +92,8 @@ class BossDungeonLobbyUI final : public Component {
   std::function<void()> sceneBack_;
   LobbySubViewType active_ = LobbySubViewType::None;
   int shownBoss_ = -1;
+  int preLastBossStage_ = -1;
+  RoutineHandle banner_;
 };
 
 }  // namespace morvane

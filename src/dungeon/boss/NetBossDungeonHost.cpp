@@ -8,6 +8,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/scene/SceneLogic.h"
 #include "lobby/MainScene.h"
+#include "lobby/services/AchievementsLogic.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/DungeonRecords.h"
 
@@ -31,7 +32,9 @@ std::optional<FightServices> NetBossDungeonHost::StartBossDungeon() {
   net->OnStartupFightScene(DungeonIds::BossDungeon);
   net->OnEnterFightScene(DungeonIds::BossDungeon);
   player_ = std::make_unique<NetFightPlayer>(*net, data->GameOption().EnableAutoSpin);
-  return FightServices{*data, *player_, noAchievements_};
+  AchievementsLogic* achievements = AppContext::Achievements();
+  if (achievements) achievements->OnEnterFightScene(DungeonIds::BossDungeon);
+  return FightServices{*data, *player_, achievements ? *achievements : noAchievements_};
 }
 
 int NetBossDungeonHost::MainHeroId() const {
@@ -95,7 +98,13 @@ void NetBossDungeonHost::SendSweep(int bossStage, int level, int tryCount, const
       !data->BossDungeonFightStageConfig().FindFightConfig(bossStage)) {
     return done(false);
   }
-  net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, std::move(done));
+  net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, [done = std::move(done)](bool ok) {
+    // A sweep fights no boss on screen, so its kill is counted here.
+    if (AchievementsLogic* achievements = ok ? AppContext::Achievements() : nullptr) {
+      achievements->OnBossMonsterKill(DungeonIds::BossDungeon, true);
+    }
+    done(ok);
+  });
 }
 
 void NetBossDungeonHost::BuyCoins(std::function<void(bool)> done) {
@@ -110,6 +119,8 @@ void NetBossDungeonHost::OnExitFightScene() {
     net->OnCleanupFightScene(DungeonIds::BossDungeon);
     net->OnExitFightScene();
   }
+  // The progress of the fights goes to the server now.
+  if (AchievementsLogic* achievements = AppContext::Achievements()) achievements->OnExitFightScene();
   MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::NumValues);
 }
 

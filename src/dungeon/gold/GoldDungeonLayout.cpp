@@ -1,6 +1,7 @@
 // The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
 #include "dungeon/gold/GoldDungeonScene.h"
@@ -101,9 +102,10 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
 
+  const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
-  GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(
-      GoldFightSceneLogic::View{fightView, hud.Group(), timeText, counters.Ui(), boxes, result});
+  GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
+      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<FlyInRewards>(fly.Ui())});
   return fight;
 }
 

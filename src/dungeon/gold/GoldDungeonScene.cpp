@@ -26,12 +26,9 @@ GoldDungeonScene::~GoldDungeonScene() = default;
 void GoldDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
 
 void GoldDungeonScene::OnStart() {
-  QORSceneLogic::OnStart();
+  DungeonScene::OnStart();
   if (!view_) return;
-  QORTime::SetTimeScale(1);
-  if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
-    music->PlayAudio("bgm/fight_hero");
-  }
+  PlayMusic("bgm/fight_hero");
   host_ = Engine::Current().FindService<IGoldDungeonHost>();
   if (std::optional<FightServices> services = host_ ? host_->StartGoldDungeon() : std::nullopt) {
     services_.emplace(*services);
@@ -190,9 +187,7 @@ void GoldDungeonScene::CloseTicketDialog() {
   ticketSlot_ = -1;
 }
 
-void GoldDungeonScene::SetGamePaused(bool paused) {
-  if (gamePaused_ == paused) return;
-  gamePaused_ = paused;
+void GoldDungeonScene::OnPauseChanged(bool paused) {
   for (GoldFightSceneLogic* fight : view_->fights) fight->SetGamePaused(paused);
 }
 
@@ -222,8 +217,7 @@ bool GoldDungeonScene::OnBackBtn() {
 
 void GoldDungeonScene::OnExitFightScene() {
   // Slots still fighting are abandoned; their tickets stay spent.
-  if (std::exchange(exited_, true)) return;
-  QORTime::SetTimeScale(1);
+  if (!BeginExit()) return;
   if (host_) host_->OnExitFightScene();
 }
 

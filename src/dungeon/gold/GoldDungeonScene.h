@@ -9,9 +9,9 @@
 #include <optional>
 #include <set>
 
+#include "dungeon/DungeonScene.h"
 #include "dungeon/gold/IGoldDungeonContexts.h"
 #include "fight/FightServices.h"
-#include "frame/scene/QORSceneLogic.h"
 
 namespace morvane {
 
@@ -23,7 +23,7 @@ class Image;
 class Label;
 class UiRect;
 
-class GoldDungeonScene final : public QORSceneLogic,
+class GoldDungeonScene final : public DungeonScene,
                                public IGoldDungeonSceneLogicContext,
                                public IGoldDungeonFightLogicContext {
  public:
@@ -69,13 +69,13 @@ class GoldDungeonScene final : public QORSceneLogic,
   void OnNeedDungeonTicket(int slotIndex) override;
   void OnExitFight(int slotIndex, int heroNumber, const FightData& fightData) override;
 
-  void SetGamePaused(bool paused);
   void UpdateDungeonData();
   void OnExitFightScene();
 
  protected:
   void OnStart() override;
   bool OnBackBtn() override;
+  void OnPauseChanged(bool paused) override;
 
  private:
   enum class SlotPhase { Free, Entering, Fighting, Sending };
@@ -93,8 +93,6 @@ class GoldDungeonScene final : public QORSceneLogic,
   std::array<SlotPhase, SlotMaxCount> phase_{};
   int ticketSlot_ = -1;
   bool buying_ = false;
-  bool gamePaused_ = false;
-  bool exited_ = false;
 };
 
 void BuildGoldDungeonScene(SceneObject& root);

@@ -1,8 +1,12 @@
 #include "dungeon/gold/GoldFightSceneLogic.h"
 
+#include "dungeon/DungeonScene.h"
+#include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
 #include "dungeon/gold/IGoldDungeonContexts.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Tween.h"
@@ -30,6 +34,7 @@ void GoldFightSceneLogic::Init(const FightServices& services, IGoldDungeonFightL
   fight.OnGain.Subscribe(this, [this](const FightGain& gain) {
     SetActiveBoxUI(gain.Type);
     RefreshCounters();
+    FireCoins(gain);
     if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);
   });
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
@@ -95,6 +100,7 @@ void GoldFightSceneLogic::OnGameOver() {
   if (gameOver_ || !fight_ || !isActiveLogic_) return;
   gameOver_ = true;
   gameStart_ = false;
+  DungeonScene::VibrateOnFightEnd();
   fight_->OnGameOver();
   RefreshCounters();
   view_.result.OnShowUI(fight_->CurrentFightData(), [this] {
@@ -129,6 +135,21 @@ void GoldFightSceneLogic::SetActiveBoxUI(PossessionType type) {
     group.SetAlpha(0);
     StartRoutine(Tween::Fade(&group, 1.0f, kBoxFadeSeconds));
   }
+}
+
+void GoldFightSceneLogic::FireCoins(const FightGain& gain) {
+  const auto currency = std::ranges::find(kCurrencies, gain.Type);
+  if (currency == kCurrencies.end() || gain.Count <= 0) return;
+  const FightView& field = view_.fight;
+  const FightCharControl* monster = field.CharacterOf(gain.FromCharId);
+  const Vec2 from =
+      field.WorldToCanvas(monster ? monster->HeadPosition() : field.FieldCamera().Object().WorldPosition());
+  // Half the gain in icons, at least one; medals and time pieces are drawn larger than gold.
+  const int icons = std::max(1, gain.Count / kGainPerIcon);
+  const float scale = gain.Type == PossessionType::HeroMedal ? 1.5f : gain.Type == PossessionType::TimePiece ? 1.2f : 1;
+  const Counter& counter = view_.boxes[static_cast<size_t>(currency - kCurrencies.begin())];
+  view_.flyIn.FireCoins(from, SlotMissionRewardPopup::PossessionSprite(gain.Type), icons, scale,
+                        counter.group.Object().GetOrAdd<UiRect>());
 }
 
 void GoldFightSceneLogic::RefreshCounters() {

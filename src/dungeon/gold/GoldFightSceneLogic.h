@@ -15,6 +15,7 @@ namespace morvane {
 
 class CanvasGroup;
 class FightView;
+class FlyInRewards;
 class GoldDungeonResultUI;
 class IGoldDungeonFightLogicContext;
 class Label;
@@ -26,6 +27,7 @@ class GoldFightSceneLogic final : public Component {
   static constexpr std::string_view DisplayTimeM = "{0:00}  :  ";
   static constexpr std::string_view DisplayTimeS = "{0:00}";
   static constexpr float kBoxFadeSeconds = 1;
+  static constexpr int kGainPerIcon = 2;
 
   // The three currencies of this dungeon, each with its counter panel.
   static constexpr std::array<PossessionType, 3> kCurrencies = {PossessionType::Gold, PossessionType::HeroMedal,
@@ -43,6 +45,7 @@ class GoldFightSceneLogic final : public Component {
     UiRect& counters;
     std::array<Counter, 3> boxes;
     GoldDungeonResultUI& result;
+    FlyInRewards& flyIn;
   };
 
   struct GoldEnterDungeonInfo {
@@ -82,6 +85,8 @@ class GoldFightSceneLogic final : public Component {
   void OnGameStateChanged();
   void RefreshCounters();
   void ShowTime(int seconds);
+  // Coins fly from the monster that left them to the currency's counter.
+  void FireCoins(const FightGain& gain);
 
   View view_;
   std::unique_ptr<GoldFight> fight_;

@@ -6,6 +6,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/scene/SceneLogic.h"
 #include "lobby/MainScene.h"
+#include "lobby/services/AchievementsLogic.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/DungeonRecords.h"
 
@@ -77,6 +78,7 @@ void NetGoldDungeonHost::BuyTicket(int index, std::function<void(bool)> done) {
 
 void NetGoldDungeonHost::OnExitFightScene() {
   if (NetClientLogic* net = AppContext::NetLogic()) net->OnExitFightScene();
+  if (AchievementsLogic* achievements = AppContext::Achievements()) achievements->OnExitFightScene();
   MainScene::Load(SceneLogic::Current(), MainScene::PageIndex::NumValues);
 }
 
