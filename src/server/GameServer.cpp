@@ -78,7 +78,8 @@ struct GameServer::Impl {
     AddRewardRoutes(routes);
     AddShopRoutes(routes);
     AddSocialRoutes(routes);
-    if (options.Development) AddDeveloperRoutes(routes);
+    AddDeveloperRoutes(developerRoutes);
+    developerOpen = options.Development;
   }
 
   static std::string OpenDatabase(const std::string& folder) {
@@ -104,6 +105,7 @@ struct GameServer::Impl {
     if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
     const std::string path = request.Path.starts_with('/') ? request.Path : "/" + request.Path;
     const Routes::Entry* entry = routes.Find(path);
+    if (!entry && developerOpen) entry = developerRoutes.Find(path);
     if (!entry) return CodeOnly(NetTransfeErrorCode::INVAILD, 404);
 
     Context context = MakeContext();
@@ -152,6 +154,9 @@ struct GameServer::Impl {
   CouponBook coupons;
   GatewayState gateway;
   Routes routes;
+  // Served only while open: a closed server has no such paths.
+  Routes developerRoutes;
+  bool developerOpen = false;
   double clockOffset = 0;
   std::mutex mutex;
 };
@@ -182,6 +187,11 @@ void GameServer::SetRequiredVersion(std::string version) {
 void GameServer::AdvanceClock(double seconds) {
   const std::lock_guard lock(impl_->mutex);
   impl_->clockOffset += seconds;
+}
+
+void GameServer::SetDeveloperOperations(bool open) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->developerOpen = open || impl_->options.Development;
 }
 
 void GameServer::ExpireTokens() {

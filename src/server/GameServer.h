@@ -61,6 +61,9 @@ class GameServer {
 
   // The rest serves tools and tests in the same process; no request reaches it.
   void AdvanceClock(double seconds);
+  // Lets the developer operations work on a server that was not started for development, or stops them again; one
+  // started for development keeps them.
+  void SetDeveloperOperations(bool open);
   void ExpireTokens();
   // Makes an account that nobody can log in to, and gives its user number.
   int64_t AddAccount();

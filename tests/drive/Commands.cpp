@@ -15,6 +15,7 @@ void AddCommands(Driver& driver) {
   AddServiceCommands(driver);
   AddNetCommands(driver);
   AddServerFaultCommands(driver);
+  AddStockCommand(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

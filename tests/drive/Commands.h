@@ -13,5 +13,6 @@ void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
 void AddNetCommands(Driver& driver);
 void AddServerFaultCommands(Driver& driver);
+void AddStockCommand(Driver& driver);
 
 }  // namespace morvane

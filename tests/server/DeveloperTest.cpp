@@ -28,9 +28,22 @@ TEST_F(DevelopmentServerTest, SetsACountForTheDeveloperConsole) {
 
 using OrdinaryServerTest = ServerFixture;
 
-TEST_F(OrdinaryServerTest, HasNoDeveloperOperations) {
+TEST_F(OrdinaryServerTest, HasNoDeveloperOperationsUnlessAToolOpensThem) {
   SignUp();
-  EXPECT_EQ(Post(kSetCount, R"({"item":{"type":"1","defid":"0","count":"12345"}})", me.Token.Token).Status, 404);
+  const std::string gold = R"({"item":{"type":"1","defid":"0","count":"12345"}})";
+  EXPECT_EQ(Post(kSetCount, gold, me.Token.Token).Status, 404);
+  Game().SetDeveloperOperations(true);
+  EXPECT_EQ(Post(kSetCount, gold, me.Token.Token).Status, 200);
+  Game().SetDeveloperOperations(false);
+  EXPECT_EQ(Post(Api::kDevSetAllCounts.Path, R"({"count":"5"})", me.Token.Token).Status, 404);
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), 12345);
+}
+
+TEST_F(DevelopmentServerTest, KeepsItsDeveloperOperationsWhenAToolClosesThem) {
+  SignUp();
+  Game().SetDeveloperOperations(false);
+  EXPECT_EQ(Post(Api::kDevSetAllCounts.Path, R"({"count":"5"})", me.Token.Token).Status, 200);
+  EXPECT_EQ(Post(Api::kDevSetAllCounts.Path, R"({"count":"-1"})", me.Token.Token).Body, R"({"error":"0"})");
 }
 
 std::string Contents(const std::string& path) {

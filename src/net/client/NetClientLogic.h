@@ -47,6 +47,7 @@ struct NetGachaOpenResult;
 struct NetTodayGachaOpenResult;
 struct PartsMakeBuffItemConfig;
 struct RelicItemConfig;
+struct ResultDevSetCount;
 struct ResultNormalRankList;
 struct ShopItemConfig;
 struct UserTodayGachaInfo;
@@ -169,13 +170,19 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Calls back on a valid reply only.
   void ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
 
-  // Developer operations. The protocol has no path for them: they change nothing and do not call back.
-  void DevSetUserPossessionOf(PossessionType, int, const Callback<>&) {}
-  void DevSetCountHeroPartsConsumItem(int, int, const Callback<>&) {}
-  void DevSetCountAllItems(const Callback<>&) {}
-  void DevSetCountRelicItem(int, int, const Callback<>&) {}
-  void DevSetHeroSoulStoneCount(int, int, const Callback<>&) {}
-  void DevSetCountNineStoneCount(int, int, const Callback<>&) {}
+  // Developer operations: they set a count on the server and take its new totals. Only a server started for
+  // development answers them; any other refuses them, and then nothing changes and `done` is not called. A negative
+  // count, an unknown item or a currency that cannot be set sends nothing.
+  static constexpr int kDevAllItemsCount = 9'999;
+  void DevSetUserPossessionOf(PossessionType type, int value, const Callback<>& done);
+  // A hero-part material or a part-making buff item.
+  void DevSetCountHeroPartsConsumItem(int itemNumber, int count, const Callback<>& done);
+  // Every material, buff item, relic, stone and soul stone of the configuration, and every multi-purpose point, to
+  // kDevAllItemsCount.
+  void DevSetCountAllItems(const Callback<>& done);
+  void DevSetCountRelicItem(int itemNumber, int count, const Callback<>& done);
+  void DevSetHeroSoulStoneCount(int heroNumber, int count, const Callback<>& done);
+  void DevSetCountNineStoneCount(int itemNumber, int count, const Callback<>& done);
 
   // Below, an operation marked "Silent" does not call back when a local check fails; the others answer the failure.
 
@@ -361,6 +368,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void ResetRunCounters();
   void BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
   void StoreBoughtItems(const std::vector<NetUserItemInfo>& items);
+  void DevSetCount(RewardItemType type, int identity, int count, const Callback<>& done);
+  void ApplyDevCounts(const ResultDevSetCount& result);
   void RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
   void TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
 

@@ -98,6 +98,8 @@ class IDataSyncProvider {
   MORVANE_OPERATION(ExecuteTryQuestGroupComplete, Api::kTryQuestGroupComplete)
   MORVANE_OPERATION(ExecuteTryTemplarsPointMultiple, Api::kTryTemplarsPointMultiple)
   MORVANE_OPERATION(ExecuteTryGetOtherUserInfo, Api::kTryGetOtherUserInfo)
+  MORVANE_OPERATION(ExecuteDevSetCount, Api::kDevSetCount)
+  MORVANE_OPERATION(ExecuteDevSetAllCounts, Api::kDevSetAllCounts)
 #undef MORVANE_OPERATION
 
  protected:

@@ -124,6 +124,10 @@ struct Api {
       .Path = "/api/templars/multiple"};
   static constexpr Operation<QueryFightOtherUserInfo, ResultFightOtherUserInfo> kTryGetOtherUserInfo{
       .Path = "/api/userinfo/other"};
+
+  // Only a server started for development has these.
+  static constexpr Operation<QueryDevSetCount, ResultDevSetCount> kDevSetCount{.Path = "/api/dev/set-count"};
+  static constexpr Operation<QueryDevSetAllCounts, ResultDevSetCount> kDevSetAllCounts{.Path = "/api/dev/set-all"};
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/wire/AccountMessages.h"
+#include "net/wire/DevMessages.h"
 #include "net/wire/DungeonMessages.h"
 #include "net/wire/HeroMessages.h"
 #include "net/wire/RewardMessages.h"

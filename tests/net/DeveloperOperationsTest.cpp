@@ -1,0 +1,192 @@
+// The developer operations of the client against the real local server, over TLS.
+#include <gtest/gtest.h>
+
+#include "config/GameData.h"
+#include "config/Records.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Settings.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/UserGameDbSetAccessHelper.h"
+#include "net/sync/DataSyncProviderServer.h"
+#include "net/transport/NetScreens.h"
+#include "net/transport/NetSettings.h"
+#include "net/transport/NetTransferManager.h"
+#include "server/LocalServer.h"
+#include "server/Player.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace morvane {
+namespace {
+
+class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
+ protected:
+  DeveloperOperationsTest() {
+    NetSettings& settings = engine.Service<NetSettings>();
+    settings.GatewayServerUrl = local.Url();
+    settings.GameServerCertificateFile = local.CertificatePath();
+    engine.Provide(std::make_unique<NetScreens>()).OpenFatalErrorScreen = [this](const std::string&,
+                                                                                 const std::string&) { ++fatal; };
+    Settings::Current() = Settings::Load(clientFolder.Path().string());
+    data = &engine.PersistentRoot().CreateChild("Data").Add<GameData>();
+    EXPECT_TRUE(data->LoadGameData());
+    logic = &engine.PersistentRoot().CreateChild("Net").Add<NetClientLogic>();
+    logic->SetHooks({.ShowOKMessage = [this](const std::string& key) { messages.push_back(key); }});
+    logic->Initialize(std::make_unique<DataSyncProviderServer>(), {});
+  }
+
+  void RunUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+      engine.Step(EngineClock::kFixedDelta);
+      if (IHttpClient* http = engine.FindService<IHttpClient>()) http->AwaitActivity(20);
+    }
+  }
+
+  void SignUp() {
+    bool opened = false;
+    NetTransferManager::Instance().OnStartup([&](const NetTransferManager::ServerInfo*) { opened = true; });
+    RunUntil([&] { return opened; });
+    std::optional<bool> registered, loggedIn;
+    logic->ExecRegisterUserAccountAsync(LoginProvider::Guest, [&](bool ok) { registered = ok; });
+    RunUntil([&] { return registered.has_value(); });
+    ASSERT_EQ(registered, true);
+    logic->TryUserLoginAsync([&](bool ok) { loggedIn = ok; });
+    RunUntil([&] { return loggedIn.has_value(); });
+    ASSERT_EQ(loggedIn, true);
+  }
+
+  // Runs one operation until it has called back, or for a few seconds when it does not.
+  bool Answered(const std::function<void(const NetClientLogic::Callback<>&)>& operation) {
+    bool done = false;
+    operation([&done] { done = true; });
+    int frames = 0;
+    RunUntil([&] { return done || ++frames > 100; });
+    return done;
+  }
+
+  int ServerCount(RewardItemType type, int identity) {
+    int count = -1;
+    local.Game().EditAccount(logic->AppUserInfo()->GameUserNum,
+                             [&](server::Player& player) { count = player.CountOf(type, identity); });
+    return count;
+  }
+
+  TemporaryFolder serverFolder;
+  TemporaryFolder clientFolder;
+  server::LocalServer local{server::GameOptions{.DataDir = serverFolder.Path().string(), .Development = GetParam()}};
+  Engine engine;
+  GameData* data = nullptr;
+  NetClientLogic* logic = nullptr;
+  std::vector<std::string> messages;
+  int fatal = 0;
+};
+
+// Each operation, what it sets, and how the client reads it back.
+struct DevCase {
+  std::string name;
+  RewardItemType type;
+  int identity;
+  int count;
+  std::function<void(NetClientLogic&, int identity, int count, const NetClientLogic::Callback<>&)> set;
+  std::function<int(NetClientLogic&, int identity)> read;
+};
+
+TEST_P(DeveloperOperationsTest, SetCountsOnTheServerAndInThePlayerRecordsOnlyOnADevelopmentServer) {
+  SignUp();
+  const bool development = GetParam();
+  const GameData& config = *data;
+  int material = 0, buffItem = 0, relic = 0;
+  config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) { material = item.ItemNumber; });
+  config.ForEachHeroPartsBuildBuffitem([&](const PartsMakeBuffItemConfig& item) { buffItem = item.ItemNumber; });
+  config.ForEachRelicItem([&](const RelicItemConfig& item) { relic = item.ItemNumber; });
+  const int stone = config.GetAtNineStoneItemConfig(config.NineStoneItemCount() - 1)->ItemNumber;
+  const auto consumable = [](NetClientLogic& net, int id) {
+    const IUserConsumableItem* item = net.GetConsumableItem(id);
+    return item ? item->Count : 0;
+  };
+
+  const std::vector<DevCase> cases = {
+      {"gold", RewardItemType::Gold, 0, 123'456,
+       [](NetClientLogic& net, int, int count, const auto& done) {
+         net.DevSetUserPossessionOf(PossessionType::Gold, count, done);
+       },
+       [](NetClientLogic& net, int) { return net.GetUserPossessionOf(PossessionType::Gold); }},
+      {"time pieces to zero", RewardItemType::TimePiece, 0, 0,
+       [](NetClientLogic& net, int, int count, const auto& done) {
+         net.DevSetUserPossessionOf(PossessionType::TimePiece, count, done);
+       },
+       [](NetClientLogic& net, int) { return net.GetUserPossessionOf(PossessionType::TimePiece); }},
+      {"material", RewardItemType::PartsConsumItem, material, 77,
+       [](NetClientLogic& net, int id, int count, const auto& done) {
+         net.DevSetCountHeroPartsConsumItem(id, count, done);
+       },
+       consumable},
+      {"part-making buff item", RewardItemType::PartsBuildBuffItem, buffItem, 5,
+       [](NetClientLogic& net, int id, int count, const auto& done) {
+         net.DevSetCountHeroPartsConsumItem(id, count, done);
+       },
+       consumable},
+      {"relic", RewardItemType::Relic, relic, 12,
+       [](NetClientLogic& net, int id, int count, const auto& done) { net.DevSetCountRelicItem(id, count, done); },
+       [](NetClientLogic& net, int id) {
+         const IUserRelicItem* item = net.GetRelicItem(id);
+         return item ? item->Count : 0;
+       }},
+      {"soul stones of a hero not owned", RewardItemType::SoulStone, 2, 300,
+       [](NetClientLogic& net, int id, int count, const auto& done) { net.DevSetHeroSoulStoneCount(id, count, done); },
+       [](NetClientLogic& net, int id) {
+         const UserGameHeroInfo* hero = net.GetHeroCharInfo(id);
+         return hero ? hero->SoulStone : 0;
+       }},
+      {"stone", RewardItemType::NineStoneItem, stone, 40,
+       [](NetClientLogic& net, int id, int count, const auto& done) { net.DevSetCountNineStoneCount(id, count, done); },
+       [](NetClientLogic& net, int id) {
+         const IUserNineStoneItem* item = net.GetNineStoneItem(id);
+         return item ? item->Count : 0;
+       }},
+  };
+  for (const DevCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = c.read(*logic, c.identity);
+    const int serverBefore = ServerCount(c.type, c.identity);
+    EXPECT_EQ(Answered([&](const auto& done) { c.set(*logic, c.identity, c.count, done); }), development);
+    EXPECT_EQ(c.read(*logic, c.identity), development ? c.count : before);
+    EXPECT_EQ(ServerCount(c.type, c.identity), development ? c.count : serverBefore);
+  }
+
+  const int jewelsBefore = logic->GetUserPossessionOf(PossessionType::Jewel);
+  EXPECT_EQ(Answered([&](const auto& done) { logic->DevSetCountAllItems(done); }), development);
+  const int all = development ? NetClientLogic::kDevAllItemsCount : -1;
+  if (development) {
+    EXPECT_EQ(consumable(*logic, material), all);
+    EXPECT_EQ(logic->GetRelicItem(relic)->Count, all);
+    EXPECT_EQ(logic->GetNineStoneItem(stone)->Count, all);
+    EXPECT_EQ(logic->GetHeroCharInfo(3)->SoulStone, all);
+    EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin), all);
+    EXPECT_EQ(ServerCount(RewardItemType::TemplarsPointCoin, 0), all);
+    EXPECT_EQ(ServerCount(RewardItemType::Relic, relic), all);
+  } else {
+    EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin), 0);
+    EXPECT_FALSE(messages.empty());
+  }
+  // Currencies are left alone by it.
+  EXPECT_EQ(logic->GetUserPossessionOf(PossessionType::Jewel), jewelsBefore);
+  EXPECT_EQ(fatal, 0);
+}
+
+TEST_P(DeveloperOperationsTest, SendNothingForWhatCannotBeSet) {
+  SignUp();
+  for (const auto& send : std::vector<std::function<void(const NetClientLogic::Callback<>&)>>{
+           [&](const auto& done) { logic->DevSetUserPossessionOf(PossessionType::Cash, 10, done); },
+           [&](const auto& done) { logic->DevSetUserPossessionOf(PossessionType::Gold, -1, done); },
+           [&](const auto& done) { logic->DevSetCountRelicItem(987'654, 3, done); },
+           [&](const auto& done) { logic->DevSetHeroSoulStoneCount(99, 3, done); }}) {
+    EXPECT_FALSE(Answered(send));
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, DeveloperOperationsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Development" : "Ordinary"; });
+
+}  // namespace
+}  // namespace morvane
