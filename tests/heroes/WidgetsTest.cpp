@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
@@ -97,6 +98,32 @@ TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
   EXPECT_EQ(ended, 2);
   Run(RelicLevelUpView::kFadeSeconds + 0.2f);
   EXPECT_FALSE(screen.Object().Find(RelicLevelUpView::kName)->IsActive());
+}
+
+// Every configured hero stands in its own rig; asking again for the hero shown keeps its pose running.
+TEST_F(WidgetsTest, HeroViewShowsTheHerosRig) {
+  HeroCharView& view = HeroCharView::Build(screen, "HeroView");
+  Run(0.1f);
+  EXPECT_FALSE(view.Graphic().IsEnabled());
+  for (const int hero : {1, 2, 3, 4}) {
+    view.UpdateCharAnim(hero, "idle", true);
+    ASSERT_TRUE(view.HasInstance()) << hero;
+    EXPECT_EQ(view.Shown(), hero);
+    EXPECT_TRUE(view.Graphic().IsEnabled());
+    EXPECT_EQ(view.Graphic().Player().Playing(), "idle");
+  }
+  Run(0.5f);
+  const float time = view.Graphic().Player().Track()->time;
+  view.UpdateCharAnim(4, "idle", true);
+  EXPECT_EQ(view.Graphic().Player().Track()->time, time);
+  view.SetAnimainFreeze(true);
+  Run(0.5f);
+  EXPECT_EQ(view.Graphic().Player().Track()->time, time);
+
+  view.DoCleanup();
+  view.UpdateCharAnim(99, "idle", true);
+  EXPECT_EQ(view.Shown(), 4);
+  EXPECT_FALSE(view.Graphic().IsEnabled());
 }
 
 }  // namespace
