@@ -156,7 +156,8 @@ void HeroPartsItemCreateDialog::OnUpdateView() {
     const int held = Held(config->ItemNumber);
     const bool selected = buff_ == config;
     slot.icon.SetSprite(ItemSprites::PartsBuildBuff(config->ItemNumber));
-    slot.name.SetText(FormatText("{0} <color=yellow>( {1:N0} )</color>", config->Name, held));
+    // No blanks inside the brackets, so that a long name never wraps between them and the count.
+    slot.name.SetText(FormatText("{0} <color=yellow>({1:N0})</color>", config->Name, held));
     slot.desc.SetText(config->Desc);
     slot.cancel.Object().SetActive(selected);
     slot.apply.Object().SetActive(!selected);

@@ -37,7 +37,8 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   const Box middle = row.Column("Info").Grow().Gap(2);
   Label& name = *middle.Text("Name", "", TextRole::Body).Left().Wrap();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
-  const Box right = row.Stack("Buttons");
+  // The commands sit under the attributes, so that names and values keep the row's whole width.
+  const Box right = middle.Row("Buttons").Justify(1);
   const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary).Width(170);
   PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive);
   upgrade.Object().Ui()->EditStyle().size.x = 170;
