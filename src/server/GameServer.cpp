@@ -189,6 +189,11 @@ void GameServer::AdvanceClock(double seconds) {
   impl_->clockOffset += seconds;
 }
 
+void GameServer::SeedDice(uint64_t seed) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->dice.Seed(seed);
+}
+
 void GameServer::SetDeveloperOperations(bool open) {
   const std::lock_guard lock(impl_->mutex);
   impl_->developerOpen = open || impl_->options.Development;

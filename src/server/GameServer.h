@@ -61,6 +61,8 @@ class GameServer {
 
   // The rest serves tools and tests in the same process; no request reaches it.
   void AdvanceClock(double seconds);
+  // Starts the server's dice afresh, so that what they draw next does not depend on what was drawn before.
+  void SeedDice(uint64_t seed);
   // Lets the developer operations work on a server that was not started for development, or stops them again; one
   // started for development keeps them.
   void SetDeveloperOperations(bool open);

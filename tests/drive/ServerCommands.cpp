@@ -1,5 +1,6 @@
 // Commands that make the game's own server misbehave, to show how the game copes: requests that break off, error
-// statuses, replies that are not JSON, tokens that run out and a server clock that runs ahead.
+// statuses, replies that are not JSON, tokens that run out, a server clock that runs ahead and dice that roll as the
+// script wants.
 #include <atomic>
 
 #include "app/Application.h"
@@ -67,8 +68,11 @@ void AddServerFaultCommands(Driver& driver) {
       Local(driver).Game().ExpireTokens();
     } else if (what == "advance") {
       Local(driver).Game().AdvanceClock(args.Number(1));
+    } else if (what == "seed") {
+      Local(driver).Game().SeedDice(static_cast<uint64_t>(args.Int(1)));
     } else {
-      throw ScriptFailure("server-fault takes drop N, fail N [STATUS], garble N, expire-tokens or advance SECONDS");
+      throw ScriptFailure(
+          "server-fault takes drop N, fail N [STATUS], garble N, expire-tokens, advance SECONDS or seed N");
     }
   });
 }
