@@ -19,12 +19,14 @@ constexpr float kBoxSize = 150;
 RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name, bool deck) {
   const Box box = parent.Stack(std::move(name)).Size(kBoxSize, kBoxSize);
   Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-  Image& icon = *box.Icon("Icon", "", kBoxSize - 34).Anchor(0.5f, 0.42f);
+  Image& icon = *box.Icon("Icon", "", kBoxSize - 44).Anchor(0.5f, 0.5f);
+  // The grade marks run along the top edge and the count sits in the bottom corner, so that six marks and a
+  // five-digit count never meet.
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 18);
-  mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.8f};
+  mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.05f};
   Image* lock = nullptr;
   if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", 64).Anchor(0.5f, 0.35f);
-  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1).Wrap();
+  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1).Margin(10, 0, 10, 6).Wrap();
   ButtonControl& button = box.Tappable();
   return box.Add<RelicItemBoxUI>(View{button, frame, icon, count, mark, lock});
 }
