@@ -1,0 +1,140 @@
+// Three gold-dungeon fights at once, as the scene plays them, headless at 720×1280 on this machine's renderer: three
+// grown heroes, each in a slot of its own with its field, counters and flying coins. It reports the same figures as
+// the normal dungeon's benchmark, whose frame it must stay within: for a frame, the 99th percentile of updating and
+// batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole frame including
+// the renderer's work (within 16 ms), and the resident memory at the end (at most 300 MB).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/gold/GoldDungeonHost.h"
+#include "dungeon/gold/GoldDungeonScene.h"
+#include "dungeon/gold/GoldFightSceneLogic.h"
+#include "engine/gfx/Painter.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "fight/record/FightData.h"
+#include "frame/scene/FrameWiring.h"
+#include "net/player/DungeonRecords.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWarmUpFrames = 240;
+constexpr int kHeroLevel = 60;
+
+// Three grown heroes in three open slots, and a server that accepts everything at once.
+class BenchHost final : public IGoldDungeonHost {
+ public:
+  BenchHost() : player_(ShippedConfig()) {
+    for (int hero : {1, 2, 3}) player_.GrowEvenly(hero, kHeroLevel);
+    slots_ = {{.DungeonId = 1, .FightHeroIDs = {1, 2}, .NumCurrentTicket = 3},
+              {.DungeonId = 4, .FightHeroIDs = {2, 3}, .NumCurrentTicket = 3},
+              {.DungeonId = 8, .FightHeroIDs = {3, 1}, .NumCurrentTicket = 3}};
+  }
+  std::optional<FightServices> StartGoldDungeon() override { return player_.Services(); }
+  const GoldDungeonPlayerSlot* Slot(int index) const override {
+    return index >= 0 && index < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(index)] : nullptr;
+  }
+  int64_t BestNormalKills() const override { return 1000; }
+  bool CanBuyTicket(int) const override { return false; }
+  std::optional<DungeonCoinPaymentConfig> TicketPrice(int) const override { return std::nullopt; }
+  void EnterSlot(int index, std::function<void(bool)> done) override {
+    --slots_[static_cast<size_t>(index)].NumCurrentTicket;
+    done(true);
+  }
+  void SendResult(int, const FightData&, std::function<void(bool)> done) override { done(true); }
+  void BuyTicket(int, std::function<void(bool)> done) override { done(false); }
+  void OnExitFightScene() override {}
+
+ private:
+  SimulatedPlayer player_;
+  std::vector<GoldDungeonPlayerSlot> slots_;
+};
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct GoldFrame {
+  Clock::time_point started = Clock::now();
+  Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Engine engine;
+  Painter& painter = engine.Service<Painter>();
+  double firstFrameSeconds = 0;
+
+  GoldFrame() {
+    UiSystem::Current().SetScreenSize(kReferenceSize);
+    engine.Provide<IGoldDungeonHost>(std::make_unique<BenchHost>());
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    engine.LoadScene(GoldDungeonScene::SceneName);
+    Frame();
+    // The three slots fight side by side, each with a hero of its own.
+    GoldDungeonScene& scene = *engine.SceneRoot().Get<GoldDungeonScene>();
+    for (int slot = 0; slot < GoldDungeonScene::SlotMaxCount; ++slot) scene.OnEnterFight(slot, slot + 1);
+    window.Present();
+    firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+  }
+
+  // Gives the time of updating and batching.
+  double Frame() {
+    const Clock::time_point start = Clock::now();
+    engine.Step(kFrame);
+    painter.BeginFrame(kReferenceSize, 1, Color::Black());
+    UiSystem::Current().Draw(painter);
+    const double own = std::chrono::duration<double>(Clock::now() - start).count();
+    painter.EndFrame();
+    return own;
+  }
+};
+
+void GoldDungeonThreeFights(benchmark::State& state) {
+  GoldFrame dungeon;
+  std::vector<double> own;
+  std::vector<double> whole;
+  int mostDrawCalls = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    own.push_back(dungeon.Frame());
+    dungeon.window.Present();
+    whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
+  }
+  state.counters["update_and_batch_p50_ms"] = Percentile(own, 0.5) * 1000;
+  state.counters["update_and_batch_p99_ms"] = Percentile(own, 0.99) * 1000;
+  state.counters["frame_p50_ms"] = Percentile(whole, 0.5) * 1000;
+  state.counters["frame_p99_ms"] = Percentile(whole, 0.99) * 1000;
+  state.counters["draw_calls_most"] = mostDrawCalls;
+  int fighting = 0;
+  for (int slot = 0; slot < GoldDungeonScene::SlotMaxCount; ++slot) {
+    const GoldFightSceneLogic* fight = dungeon.engine.SceneRoot().Get<GoldDungeonScene>()->GetFightLogic(slot);
+    if (fight && fight->IsActiveLogic() && !fight->IsGameOver()) ++fighting;
+  }
+  state.counters["slots_fighting_at_end"] = fighting;
+  state.counters["resident_mb"] = ResidentMegabytes();
+  state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
+}
+BENCHMARK(GoldDungeonThreeFights)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace morvane
