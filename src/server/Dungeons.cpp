@@ -200,7 +200,8 @@ void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightB
   BookGains(player, query);
   std::vector<QORRewardInfo> drops = query.DropItems;
   level.TryFightCount += std::max(1, query.TryCount);
-  level.CurrentEnemyIndex = std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
+  // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
+  level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
   if (clears > 0) {
     const bool first = level.ClearType == static_cast<int>(BossDungeonClearType::NoneClear);
     level.ClearType = std::min(kBossRanks, level.ClearType + clears);
@@ -233,14 +234,17 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
 }
 
 void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
-  const NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
+  NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
   Require(level.ClearType == static_cast<int>(BossDungeonClearType::GradeRank3) && query.TryCount >= 1);
+  // Each swept try is one of the level's entries of the day, as a fight is.
+  Require(level.EnterCount + query.TryCount <= player.Config.BossDungeonSettingConfig().DungeonEnterCount);
   if (query.UsePoint) {
     player.Take(RewardItemType::BossDungeonEnterCoin, 0, query.TryCount);
   } else {
     Require(player.Boss.EnterCoinCount >= query.TryCount, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
     player.Boss.EnterCoinCount -= query.TryCount;
   }
+  level.EnterCount += query.TryCount;
   BookBossRun(player, query, result, 0);
 }
 

@@ -1,7 +1,6 @@
 #include "tests/drive/Commands.h"
 
 #include "tests/drive/Driver.h"
-#include "tests/drive/scenes/BossDungeonStandIn.h"
 #include "tests/drive/scenes/DungeonStandIn.h"
 #include "tests/drive/scenes/GalleryScene.h"
 #include "tests/drive/scenes/GoldDungeonStandIn.h"
@@ -22,7 +21,6 @@ void AddCommands(Driver& driver) {
     RegisterUiKitScene(Engine::Current());
     InstallDungeonStandIn(Engine::Current());
     InstallGoldDungeonStandIn(Engine::Current());
-    InstallBossDungeonStandIn(Engine::Current());
   });
 }
 

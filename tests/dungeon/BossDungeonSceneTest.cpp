@@ -36,7 +36,7 @@ class TestBossHost final : public IBossDungeonHost {
   int MainHeroId() const override { return 1; }
   const PlayerBossDungeonData& Data() const override { return data; }
   int EnterCoins() const override { return coins; }
-  std::optional<DungeonCoinPaymentConfig> CoinPrice() const override { return std::nullopt; }
+  std::optional<DungeonCoinPaymentConfig> CoinPrice() const override { return price; }
   bool SelectStage(int bossStage) override {
     if (!data.FindBossStage(bossStage)) return false;
     data.OnSelectedBossStage(bossStage);
@@ -54,11 +54,17 @@ class TestBossHost final : public IBossDungeonHost {
     sweeps.push_back(tryCount);
     pending = std::move(done);
   }
-  void BuyCoins(std::function<void(bool)> done) override { done(false); }
+  void BuyCoins(std::function<void(bool)> done) override {
+    ++purchases;
+    if (price) coins += ShippedConfig().BossDungeonSettingConfig().RechargeCoinCount;
+    done(price.has_value());
+  }
   void OnExitFightScene() override { ++exits; }
 
   PlayerBossDungeonData data;
   int coins = 3;
+  std::optional<DungeonCoinPaymentConfig> price;
+  int purchases = 0;
   int enters = 0;
   int results = 0;
   std::vector<int> sweeps;
@@ -189,6 +195,24 @@ TEST_F(BossDungeonSceneTest, WithoutACoinTheDialogRefusesAndStaysOpen) {
   EXPECT_TRUE(dialog.IsOpen());
   EXPECT_TRUE(IsOpen("FightEnterDialog/Window/Message"));
   EXPECT_EQ(host->enters, 0);
+}
+
+TEST_F(BossDungeonSceneTest, CoinsAreBoughtOnlyOnceNoneIsLeftAndTheCounterFollows) {
+  host->price = DungeonCoinPaymentConfig{.TryCount = 1, .priceUnit = PossessionType::Jewel, .Price = 30};
+  Start();
+  ButtonControl& buy =
+      *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/TitleBar/BuyCoin")->Get<ButtonControl>();
+  EXPECT_FALSE(buy.IsInteractable());  // with coins left
+  host->coins = 0;
+  Lobby().UpdateCoins();
+  ASSERT_TRUE(buy.IsInteractable());
+  buy.action();
+  ASSERT_TRUE(IsOpen("BuyEnterCoinDialog"));
+  engine.SceneRoot().Find("MainCanvas/MainView/BuyEnterCoinDialog/Window/Buttons/Buy")->Get<ButtonControl>()->action();
+  EXPECT_EQ(host->purchases, 1);
+  EXPECT_FALSE(IsOpen("BuyEnterCoinDialog"));
+  EXPECT_EQ(TextOf("Lobby/Page/TitleBar/Coins/Value").substr(0, 2), "5 ");
+  EXPECT_FALSE(buy.IsInteractable());
 }
 
 TEST_F(BossDungeonSceneTest, BackInTheLevelViewReturnsToTheBossesAndBackThereLeaves) {

@@ -73,23 +73,33 @@ TEST_F(DungeonTest, ItemUseReportsOnlyEverLowerACount) {
   EXPECT_FALSE(use(-1).IsAccepted());
 }
 
+constexpr int kBossTopGrade = static_cast<int>(BossDungeonClearType::GradeRank3);
+
 TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   SignUp();
   const BossDungeonConfig& boss = Config().BossDungeonSettingConfig();
   const auto enter = [&] { return Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}); };
-  const auto result = [&](bool clear) {
+  const auto result = [&](bool clear, int enemy = 0) {
     QueryFightBossResult query;
     query.bossStage = 1;
     query.StageLevel = 1;
     query.ClearLevel = clear;
     query.TryCount = 1;
+    query.CurrentEnemyIndex = enemy;
     return Call(Api::kFightBossDungeonNormalResult, query);
+  };
+  const auto enemyOf = [](const ResultFightBossResult& reply) {
+    const auto level = std::ranges::find(reply.Stage, 1, &NetBossStageData::LevelIndex);
+    return level == reply.Stage.end() ? -1 : level->CurrentEnemyIndex;
   };
   EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // not entered
   ASSERT_TRUE(enter().IsAccepted());
-  const auto cleared = result(true);
+  EXPECT_EQ(enemyOf(result(false, 7)), 7);  // a lost try is resumed where it ended
+  ASSERT_TRUE(enter().IsAccepted());
+  const auto cleared = result(true, 8);
   ASSERT_TRUE(cleared.IsAccepted());
-  EXPECT_EQ(cleared.CurrentCoin, boss.DefaultCoinCount - 1);
+  EXPECT_EQ(enemyOf(cleared), 0);  // and a cleared level starts from its first enemy again
+  EXPECT_EQ(cleared.CurrentCoin, boss.DefaultCoinCount - 2);
   EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // booked already
   EXPECT_TRUE(std::ranges::any_of(cleared.Stage, [](const NetBossStageData& level) { return level.LevelIndex == 2; }));
 
@@ -98,13 +108,20 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   sweep.StageLevel = 1;
   sweep.TryCount = 1;
   EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // not completely cleared yet
-  for (int clear = 2; clear <= boss.DungeonEnterCount; ++clear) {
-    ASSERT_TRUE(enter().IsAccepted());
-    ASSERT_TRUE(result(true).IsAccepted());
-  }
+  ASSERT_TRUE(enter().IsAccepted());
+  ASSERT_TRUE(result(true).IsAccepted());
   EXPECT_FALSE(enter().IsAccepted());  // entries per level and day are used up
-  EXPECT_EQ(Call(Api::kFightBossDungeonSweepResult, sweep).CurrentCoin,
-            boss.DefaultCoinCount - boss.DungeonEnterCount - 1);
+  Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
+  EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // a sweep takes entries too
+  Edit([](Player& player) { player.FindBossLevel(1, 1)->EnterCount = 1; });
+  sweep.TryCount = boss.DungeonEnterCount;
+  EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // more tries than entries left
+  sweep.TryCount = boss.DungeonEnterCount - 1;
+  const auto swept = Call(Api::kFightBossDungeonSweepResult, sweep);
+  EXPECT_EQ(swept.CurrentCoin, boss.DefaultCoinCount - boss.DungeonEnterCount - sweep.TryCount);
+  const auto level = std::ranges::find(swept.Stage, 1, &NetBossStageData::LevelIndex);
+  ASSERT_NE(level, swept.Stage.end());
+  EXPECT_EQ(level->EnterCount, boss.DungeonEnterCount);
 }
 
 QueryFightGoldResult GoldReport(int kills) {

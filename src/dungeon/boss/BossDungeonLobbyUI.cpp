@@ -270,7 +270,8 @@ void BossDungeonLobbyUI::RedrawLevels() {
     const BossDungeonStageConfig* config = &level;
     fight.action = [this, config] { OnEnterFightLevel(*config); };
     ButtonControl& rewardButton = *row->Find("Reward/Item")->Get<ButtonControl>();
-    rewardButton.SetInteractable(level.RewardType == RewardItemType::Relic);
+    // Only a relic has details to show; the other rewards keep their look and take no taps.
+    rewardButton.SetEnabled(level.RewardType == RewardItemType::Relic);
     rewardButton.action = [config] { ShowReward(*config); };
     row->Get<Image>()->SetGrey(!record);
   });
