@@ -78,8 +78,9 @@ std::vector<NetQuestData> AdvanceQuests(Player& player, int heroNumber, int64_t 
   for (auto& [number, group] : player.QuestGroups) {
     const QuestGroupConfig* config = player.Config.GetQuestGroup(number);
     if (!config || !config->IsAvailable(player.Now) || group.IsCompleted()) continue;
+    auto& quests = group.Quests;
     config->ForEachFightCondition(heroNumber, [&](const QuestConfig& quest) {
-      NetQuestData* state = Find(group.Quests, quest.Sequence);
+      NetQuestData* state = Find(quests, quest.Sequence);
       if (!state || state->Completed) return;
       state->AchievePoint =
           static_cast<int>(std::min<int64_t>(int64_t{state->AchievePoint} + kills, std::max(quest.GoalPoint, 0)));
@@ -227,7 +228,7 @@ void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightB
 
 void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
   // One result for each entry.
-  Require(player.BossFight == Int2(query.bossStage, query.StageLevel), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  Require(player.BossFight == Int2{query.bossStage, query.StageLevel}, NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
   player.BossFight = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
   BookBossRun(player, query, result, query.ClearLevel ? 1 : 0);
