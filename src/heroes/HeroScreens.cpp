@@ -17,6 +17,7 @@
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/NineStoneOverlayDialog.h"
 #include "heroes/stone/NineStonePageUI.h"
+#include "heroes/stone/NineStoneScoreViewPopupDialog.h"
 #include "heroes/templars/TemplarsDetailDialog.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "lobby/LobbyPages.h"
@@ -48,6 +49,7 @@ void RegisterHeroScreens(Engine& engine) {
   NineStoneOverlayDialog::RegisterTemplate(engine);
   NineStoneDetailDialog::RegisterTemplate(engine);
   NineStoneEquipCancelDialog::RegisterTemplate(engine);
+  NineStoneScoreViewPopupDialog::RegisterTemplate(engine);
   RelicDetailInfoDialog::RegisterTemplate(engine);
   engine.Provide<IRelicDetailsOpener>(std::make_unique<RelicDetailsOpener>());
   RelicEquipCancelDialog::RegisterTemplate(engine);

@@ -6,6 +6,7 @@
 #include "frame/data/Translations.h"
 #include "heroes/HeroScreenServices.h"
 #include "heroes/stone/NineStoneOverlayDialog.h"
+#include "heroes/stone/NineStoneScoreViewPopupDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
@@ -14,11 +15,19 @@ namespace morvane {
 
 void NineStonePageUI::Build(Box page) {
   const Box column = page.Column("StonePage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(12);
-  column.Panel("Title", PanelStyle::Ribbon).Height(84).Text("Text", Tr("main/page/stone/title"), TextRole::Title);
+  const Box top = column.Row("Top").Gap(12);
+  top.Stack("Balance").Width(theme::kTouchSize);
+  top.Panel("Title", PanelStyle::Ribbon).Grow().Height(84).Text("Text", Tr("main/page/stone/title"), TextRole::Title);
+  const Widget<ButtonControl> scores = top.IconButton("Scores", "sprites/ui/icon/help");
   const Widget<Image> well = column.Panel("Deck", PanelStyle::Inset).Grow();
   const Box deck = well.Grid("Boxes", 3).Gap(20).Justify(0.5f);
   Label& empty = *well.Text("Empty", Tr("main/page/stone/empty"), TextRole::Body).Wrap().Tint(theme::kMuted);
-  page.Add<NineStonePageUI>(View{deck, empty});
+  page.Add<NineStonePageUI>(View{deck, empty, *scores});
+}
+
+void NineStonePageUI::OnCreate() {
+  LobbyPageUI::OnCreate();
+  view_.scores.action = [] { NineStoneScoreViewPopupDialog::Open(); };
 }
 
 void NineStonePageUI::OnShowPage(bool isCurrent) {

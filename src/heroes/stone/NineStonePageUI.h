@@ -1,5 +1,6 @@
 // The lobby's stone page: one box for each symbol of the slot machine that has an equipped stone. A box opens the
-// overlay of its kind, where the stones of that kind, or the dependency groups, are chosen.
+// overlay of its kind, where the stones of that kind, or the dependency groups, are chosen; a button by the title opens
+// the guide to what each kind's lines score.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,7 @@ class NineStonePageUI : public LobbyPageUI {
   struct View {
     Box deck;
     Label& empty;
+    ButtonControl& scores;
   };
   explicit NineStonePageUI(View view) : view_(std::move(view)) {}
 
@@ -25,6 +27,9 @@ class NineStonePageUI : public LobbyPageUI {
   void OnShowPage(bool isCurrent) override;
   void UpdatePage();
   int ShownBoxes() const;
+
+ protected:
+  void OnCreate() override;
 
  private:
   void OnDeckBox(StoneItemBoxUI& box);
