@@ -94,7 +94,8 @@ OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent,
   Image& icon = *box.Icon("Icon", "", kBoxSize - 30).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 14);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
-  Label& level = *box.Text("Level", "", TextRole::Small).AnchorY(0);
+  Label& level =
+      *box.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 0).Height(36).Text("Text", "", TextRole::Small);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserStoneItemBoxUI>(View{button, icon, frame, level, mark});
 }
