@@ -84,6 +84,14 @@ TEST_F(WidgetsTest, OverlayBarPulsesWhileFullAndStopsWhenTheLastLevelIsReached) 
   Run(0.1f);
   EXPECT_FALSE(bar.IsPulsing());
   EXPECT_EQ(bar.ValueLabel().Text(), "0003 / 0040");
+
+  // The hero box's bar stops signalling a level-up after the last one too.
+  HeroCostProgessUI& box = HeroCostProgessUI::Build(screen, "Box");
+  box.HeroNum = 1;
+  box.SetProgress(25, 20);
+  EXPECT_TRUE(box.IsFullProgess());
+  box.SetProgress(25, 0);
+  EXPECT_FALSE(box.IsFullProgess());
 }
 
 TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
