@@ -483,6 +483,9 @@ STONE_KINDS = {  # kind: (colour, facets, turn, sign)
     9: (ROSE, 4, 45, lambda s, c: flask(s, 64, 62, 26, light(c, 0.1))),
 }
 STONE_SHADES = [0, 0.12, 0.24, -0.12, -0.24]
+# Beside its shade, each stone of a kind wears a setting of its own: a row of studs down the left of the gem, one more
+# for each later stone, in a metal of its own.
+STONE_STUDS = [None, STEEL, GOLD, ICE, EMBER]
 
 
 def stone_axe(s):
@@ -499,8 +502,13 @@ def nine_stone(kind, variant):
     gem_stone(svg, 64, 64, 56, color, facets, turn)
     svg.fill(circle(64, 64, 36), svg.radial(64, 64, 36, (INK, 0.55), (INK, 0.25)))
     sign(svg, color)
+    if STONE_STUDS[variant]:
+        count = variant + 1
+        for i in range(count):
+            x, y = polar(64, 64, 45, -90 + (i - (count - 1) / 2) * 24)
+            svg.shape(circle(x, y, 5.5), STONE_STUDS[variant], 2.5)
     for i in range(variant):
-        svg.sparkle(*polar(64, 64, 50, 40 + i * 70), 6)
+        svg.sparkle(*polar(64, 64, 50, 100 + i * 50), 6)
     return svg
 
 
