@@ -57,6 +57,12 @@ void Player::BeginGame() {
       UnlockHero(record);
     }
   });
+  // The first stone of each symbol comes equipped, so that every symbol on the reels scores from the first spin.
+  Config.ForEachNineStoneItemConfig([this](const NineStoneItemConfig& stone) {
+    if (!StoneDeck.try_emplace(static_cast<int>(stone.Id), stone.ItemNumber).second) return;
+    Stones[stone.ItemNumber] = {
+        .ItemNumber = stone.ItemNumber, .Count = 1, .Level = 1, .GradeLevel = static_cast<int>(stone.BeginGradeLevel)};
+  });
   RelicDeck.assign(static_cast<size_t>(std::max(0, Config.RelicSlotMaxCount())), -1);
   if (!RelicDeck.empty()) RelicDeck.front() = 0;
   Templar = {.UniqNumber = kTemplarStart, .Level = 1, .Point = 0};

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "ServerFixture.h"
+#include "config/items/NineStoneConfigs.h"
 
 namespace morvane::server {
 namespace {
@@ -30,6 +33,18 @@ TEST_F(AccountTest, NewAccountStartsAGameThatEveryLoginFindsAgain) {
   EXPECT_EQ(first.GameInfo.SelectedHeroNumber, first.HeroInfos->front().HeroNumber);
   ASSERT_TRUE(first.TemplarsInfo.has_value());
   EXPECT_TRUE(first.TemplarsInfo->front().Using);
+  // A stone of each of the nine symbols, owned at level 1 and equipped.
+  ASSERT_TRUE(first.NineStoneDeck.ActiveItem.has_value() && first.NineStoneItems.has_value());
+  std::set<NineStoneIds> symbols;
+  for (const int number : *first.NineStoneDeck.ActiveItem) {
+    const NineStoneItemConfig* stone = Config().GetNineStoneItemConfig(number);
+    ASSERT_NE(stone, nullptr) << number;
+    symbols.insert(stone->Id);
+    EXPECT_TRUE(std::ranges::any_of(*first.NineStoneItems, [number](const NetUserNineStoneItem& owned) {
+      return owned.ItemNumber == number && owned.Level == 1;
+    })) << number;
+  }
+  EXPECT_EQ(symbols.size(), static_cast<size_t>(NineStoneIds::NumValues) - 1);
 
   // The welcome mail waits, and a second login sees the very same state.
   EXPECT_EQ(Login(me).UserMailBoxCount, 1);
