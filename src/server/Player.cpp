@@ -126,12 +126,20 @@ void Player::CatchUp() {
   }
 
   JewelGacha.DailyTryPayCount = 0;
+  GoldDrawsToday = 0;
   const auto renewBoard = [this](TodayBoard& board, const TodayGachaConfig& config) {
     board = {.ItemRange = config.RandomPickupTodayGachaRange({}, Dice), .UpdateTime = Now};
   };
   renewBoard(TodayRelics, Config.RelicGachaConfigs().Configs);
   renewBoard(TodayStones, Config.NineStoneGachaConfigs());
   for (auto& [number, advert] : Adverts) advert.Count = 0;
+  // A group that can be taken on again starts over on the day after its reward was taken.
+  for (auto& [number, group] : QuestGroups) {
+    const QuestGroupConfig* config = Config.GetQuestGroup(number);
+    if (!config || !config->MultiChallenge || !group.IsCompleted()) continue;
+    group.CompletedAt = {};
+    for (auto& [sequence, quest] : group.Quests) quest = {.Group = number, .Sequence = sequence};
+  }
 }
 
 void Player::Pay(PossessionType unit, int price) {

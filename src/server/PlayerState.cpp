@@ -28,6 +28,7 @@ void PlayerState::Members(JsonMembers& m) {
   m("goldbest", GoldBestKills);
   m("chest", Chest);
   m("goldgacha", GoldGacha);
+  m("golddraws", GoldDrawsToday);
   m("jewelgacha", JewelGacha);
   m("todayrelics", TodayRelics);
   m("todaystones", TodayStones);

@@ -83,6 +83,8 @@ struct PlayerState {
 
   NetChestInfo Chest;
   NetRelicGoldGachaInfo GoldGacha;
+  // Gold draws made this game day.
+  int GoldDrawsToday = 0;
   NetRelicJewelGachaInfo JewelGacha;
   TodayBoard TodayRelics, TodayStones;
   std::map<int, NetUserAchievementsData> Achievements;

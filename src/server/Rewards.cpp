@@ -52,7 +52,9 @@ void RelicGacha(Player& player, const QueryTryRelicGacha& query, ResultTryRelicG
     NetRelicGoldGachaInfo& gold = player.GoldGacha;
     gold.Level = std::clamp(gold.Level, 1, std::max(1, gacha.GoldGachaMaxLevel()));
     const GoldGachaConfig& row = Need(gacha.GetGoldGachaConfig(gold.Level));
+    Require(gacha.DailyGoldGachaCount() <= 0 || player.GoldDrawsToday < gacha.DailyGoldGachaCount());
     player.Pay(PossessionType::Gold, row.Price);
+    ++player.GoldDrawsToday;
     // Enough draws at a level move the gacha to the next, dearer one.
     if (++gold.TryCount >= row.TryCount && gold.Level < gacha.GoldGachaMaxLevel()) {
       ++gold.Level;

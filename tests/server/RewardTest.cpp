@@ -75,6 +75,21 @@ TEST_F(RewardTest, RelicDrawsComeFromTheirRangeAndJewelDrawsAreCountedPerDay) {
   EXPECT_TRUE(Call(Api::kTryRelicGacha, {.IsJewelGacha = true, .UsingFreeCoin = false}).IsAccepted());
 }
 
+TEST_F(RewardTest, GoldDrawsStopAtTheDailyCount) {
+  SignUp();
+  const RelicGachaConfigGroup& gacha = Config().RelicGachaConfigs();
+  ASSERT_GT(gacha.DailyGoldGachaCount(), 0);
+  Edit([](Player& player) { player.Give({RewardItemType::Gold, 0, 10'000'000}); });
+  for (int draw = 0; draw < gacha.DailyGoldGachaCount(); ++draw) {
+    ASSERT_TRUE(Call(Api::kTryRelicGacha, {.IsJewelGacha = false, .UsingFreeCoin = false}).IsAccepted()) << draw;
+  }
+  const int gold = Wallet(Fresh(), PossessionType::Gold);
+  EXPECT_FALSE(Call(Api::kTryRelicGacha, {.IsJewelGacha = false, .UsingFreeCoin = false}).IsAccepted());
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold);
+  NextGameDay();
+  EXPECT_TRUE(Call(Api::kTryRelicGacha, {.IsJewelGacha = false, .UsingFreeCoin = false}).IsAccepted());
+}
+
 TEST_F(RewardTest, DailyRewardIsTakenOnceADayInTurn) {
   const int gold = Wallet(SignUp(), PossessionType::Gold);
   const DailyRewardsConfig& first = *Config().DailyRewardLogic().FindConfig(1);
@@ -157,6 +172,33 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   EXPECT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestGroupComplete, {.GroupNum = 1}).IsAccepted());  // the others are open
+}
+
+// A group that can be taken on again pays its reward once a day and then starts over with every quest open.
+TEST_F(RewardTest, ARepeatingQuestGroupStartsOverTheNextDay) {
+  SignUp();
+  const QuestGroupConfig& config = *Config().GetQuestGroup(1);
+  ASSERT_TRUE(config.MultiChallenge);
+  Edit([](Player& player) {
+    for (auto& [sequence, quest] : player.QuestGroups.at(1).Quests) quest.AchievePoint = 1'000'000;
+  });
+  const NetUserSyncDbSet before = Fresh();
+  for (const NetQuestData& quest : *before.QuestInfo) {
+    ASSERT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = quest.Sequence}).IsAccepted()) << quest.Sequence;
+  }
+  const auto taken = Call(Api::kTryQuestGroupComplete, {.GroupNum = 1});
+  ASSERT_TRUE(taken.IsAccepted());
+  EXPECT_TRUE(taken.Group.Completed);
+  EXPECT_FALSE(Call(Api::kTryQuestGroupComplete, {.GroupNum = 1}).IsAccepted());
+
+  NextGameDay();
+  const NetUserSyncDbSet next = Fresh();
+  EXPECT_FALSE(next.QuestGroupInfo->front().Completed);
+  for (const NetQuestData& quest : *next.QuestInfo) {
+    EXPECT_FALSE(quest.Completed) << quest.Sequence;
+    EXPECT_EQ(quest.AchievePoint, 0) << quest.Sequence;
+  }
+  EXPECT_FALSE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
 }
 
 TEST_F(RewardTest, EventLoginAndAdvertRewardsAreThereFromTheStart) {

@@ -12,7 +12,6 @@ constexpr int kHalfDay = kSecondsPerDay / 2;
 
 DateTime DeviceNow() { return DateTime::FromUnixSeconds(Engine::Current().Clock().utcSeconds); }
 Preferences& StoredTimes() { return Engine::Current().Service<Preferences>(); }
-int LocalDay(DateTime time) { return time.DayNumber(time.LocalOffset()); }
 DateTime LocalMidnight(DateTime time) { return time.StartOfDay(time.LocalOffset()); }
 std::string TimerKey(std::string_view name) { return std::string(TimeManager::CheckTimeKey).append(name); }
 
@@ -26,12 +25,12 @@ DateTime TimeManager::Now() {
 }
 
 bool TimeManager::IsOneDayPasses(double second) {
-  return second <= 0 || GameDay(DateTime::FromUnixSeconds(second)) < LocalDay(Now());
+  return second <= 0 || IsOneDayPasses(DateTime::FromUnixSeconds(second));
 }
 
-bool TimeManager::IsOneDayPasses(DateTime time) { return LocalDay(time) < LocalDay(Now()); }
+bool TimeManager::IsOneDayPasses(DateTime time) { return GameDay(time) < GameDay(Now()); }
 
-double TimeManager::FindReamin24h() { return LocalMidnight(Now()).AddDays(1) - Now(); }
+double TimeManager::FindReamin24h() { return NextGameDayStart(Now()) - Now(); }
 
 double TimeManager::FindNearest12h(double now) {
   const double midnight = ToSeconds(LocalMidnight(Now()));

@@ -17,13 +17,14 @@ class TimeManager {
   static DateTime Now();
   static double ToSeconds(DateTime time) { return time.ToUnixSeconds(); }
   static double NowToSeconds() { return ToSeconds(Now()); }
-  // Whether the stamp's date at UTC+9 lies before the device's date. A stamp of 0 or less means "never" and has passed.
+  // The day tests of the game, which the server shares: days begin at midnight of UTC+9, wherever the device is.
+  // Whether the stamp lies on an earlier game day than now. A stamp of 0 or less means "never" and has passed.
   static bool IsOneDayPasses(double second);
-  // Whether the instant's date on the device lies before today's.
+  // Whether the instant lies on an earlier game day than now.
   static bool IsOneDayPasses(DateTime time);
   // The stamp moved by nine hours, so that its ToCalendar() shows UTC+9.
   static DateTime GetDateTime(double second) { return DateTime::FromUnixSeconds(second + kGameDayOffset); }
-  // The seconds until the device's next midnight.
+  // The seconds until the next game day begins.
   static double FindReamin24h();
   // The device's latest midnight or noon.
   static double FindNearest12h(double now);

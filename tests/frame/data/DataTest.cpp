@@ -121,6 +121,19 @@ TEST(TimeManager, AFutureDayHasNotPassed) {
   EXPECT_TRUE(TimeManager::IsOneDayPasses(0));
 }
 
+// The game day, which the server keeps too, turns at 15:00 UTC whatever the device's own zone is.
+TEST(TimeManager, DaysTurnAtMidnightOfTheGameDay) {
+  Engine engine;
+  engine.Clock().utcSeconds = DateTime::FromCalendar({2021, 2, 10, 15, 1, 0}).ToUnixSeconds();
+  const DateTime before = DateTime::FromCalendar({2021, 2, 10, 14, 59, 0});
+  const DateTime after = DateTime::FromCalendar({2021, 2, 10, 15, 0, 0});
+  EXPECT_TRUE(TimeManager::IsOneDayPasses(before));
+  EXPECT_TRUE(TimeManager::IsOneDayPasses(before.ToUnixSeconds()));
+  EXPECT_FALSE(TimeManager::IsOneDayPasses(after));
+  EXPECT_FALSE(TimeManager::IsOneDayPasses(after.ToUnixSeconds()));
+  EXPECT_DOUBLE_EQ(TimeManager::FindReamin24h(), kSecondsPerDay - kSecondsPerMinute);
+}
+
 TEST(LogHistory, KeepsTheTextBeforeTheLineEnding) {
   Engine engine;
   LogHistory history;
