@@ -184,7 +184,8 @@ TEST_F(RewardTest, ARepeatingQuestGroupStartsOverTheNextDay) {
   });
   const NetUserSyncDbSet before = Fresh();
   for (const NetQuestData& quest : *before.QuestInfo) {
-    ASSERT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = quest.Sequence}).IsAccepted()) << quest.Sequence;
+    ASSERT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = quest.Sequence}).IsAccepted())
+        << quest.Sequence;
   }
   const auto taken = Call(Api::kTryQuestGroupComplete, {.GroupNum = 1});
   ASSERT_TRUE(taken.IsAccepted());
