@@ -132,11 +132,16 @@ void NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt&
       .DeviceType = kPurchaseDevice, .Product = google.Product, .Payload = google.DeveloperPayload};
   query.Google = google.SelectPayLoad();
   Send(&IDataSyncProvider::ExecuteRestorePurchase, query,
-       [callback = std::move(callback)](const ResotreRestorePurchase* result) {
-         if (callback) {
-           callback(result ? static_cast<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>(result->Result)
-                           : SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD);
+       [this, product = google.Product, callback = std::move(callback)](const ResotreRestorePurchase* result) {
+         const auto code = result ? static_cast<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>(result->Result)
+                                  : SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD;
+         // The server counts a restored purchase like any other, and its rewards come by mail.
+         if (code == SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS) {
+           UserShopProductManagement& products = db_->ShopProductManagement();
+           const UserShopBuyItemInfo* bought = products.FindBuyItemInfo(product);
+           products.OnUpdateBuyItemInfo({.ProductId = product, .BuyCount = (bought ? bought->PurchaseCount : 0) + 1});
          }
+         if (callback) callback(code);
        });
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "net/http/IHttpClient.h"
+
 namespace morvane {
 
 struct NetSettings {
@@ -15,6 +17,8 @@ struct NetSettings {
   std::string GoogleWebClientId = {};
   // The application's page in the store, for the forced update.
   std::string StorePageUrl = {};
+  // How long a request may take before it counts as timed out.
+  int RequestTimeoutSeconds = HttpRequest::kDefaultTimeoutSeconds;
 };
 
 }  // namespace morvane

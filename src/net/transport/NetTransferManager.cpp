@@ -107,6 +107,9 @@ void NetTransferManager::JsWWWPost(std::string url, WireCall call, bool authoris
   request.job =
       std::make_unique<NetWWWTransferJob>(std::move(chunk), Http(), request.call.Retries,
                                           [this, &request](NetWWWTransferJob&) { OnRecvWWWRequest(request); });
+  if (const NetSettings* settings = Engine::Current().FindService<NetSettings>()) {
+    request.job->TimeOutPerSecond = settings->RequestTimeoutSeconds;
+  }
 
   if (!authorised) return request.job->Exec();
   if (IsVaildAccessToken()) return request.job->Exec(authorizationStr_);
