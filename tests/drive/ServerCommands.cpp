@@ -1,6 +1,6 @@
 // Commands that make the game's own server misbehave, to show how the game copes: requests that break off, error
-// statuses, replies that are not JSON, tokens that run out, a server clock that runs ahead and dice that roll as the
-// script wants.
+// statuses, replies that are not JSON, a server that dies after it has committed, tokens that run out, a server clock
+// that runs ahead and dice that roll as the script wants.
 #include <atomic>
 
 #include "app/Application.h"
@@ -17,6 +17,7 @@ struct ServerFaults {
   std::atomic<int> failed{0};
   std::atomic<int> failStatus{500};
   std::atomic<int> garbled{0};
+  std::atomic<int> killed{0};
 
   // Takes one from a count that is above zero.
   static bool Spend(std::atomic<int>& count) {
@@ -30,7 +31,10 @@ struct ServerFaults {
     if (Spend(dropped)) return {.Drop = true};
     if (Spend(failed)) return {.Status = failStatus, .Body = "{}"};
     if (Spend(garbled)) return {.Body = "<html>not the game</html>"};
-    return game.Handle(request);
+    server::Response response = game.Handle(request);
+    // The server has committed the request and goes down before it answers.
+    if (Spend(killed)) return {.Drop = true};
+    return response;
   }
 };
 
@@ -64,6 +68,8 @@ void AddServerFaultCommands(Driver& driver) {
       faults.failed = args.Int(1);
     } else if (what == "garble") {
       faults.garbled = args.Int(1);
+    } else if (what == "kill-after-commit") {
+      faults.killed = args.Int(1);
     } else if (what == "expire-tokens") {
       Local(driver).Game().ExpireTokens();
     } else if (what == "advance") {
@@ -72,7 +78,8 @@ void AddServerFaultCommands(Driver& driver) {
       Local(driver).Game().SeedDice(static_cast<uint64_t>(args.Int(1)));
     } else {
       throw ScriptFailure(
-          "server-fault takes drop N, fail N [STATUS], garble N, expire-tokens, advance SECONDS or seed N");
+          "server-fault takes drop N, fail N [STATUS], garble N, kill-after-commit N, expire-tokens, advance SECONDS "
+          "or seed N");
     }
   });
 }
