@@ -95,7 +95,9 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
           NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills && query.TemplarsPoint >= 0 &&
           query.TemplarsPoint <= kMaxCurrencyGain);
-  Require(query.CurrentStage >= 1 && query.CurrentStage <= player.Normal.MaxStage + 1 &&
+  // One run goes through as many stages as its hero survives, but every stage takes at least one kill.
+  Require(query.CurrentStage >= 1 &&
+          query.CurrentStage <= int64_t{player.Normal.MaxStage} + 1 + query.NumMonstersKilled &&
           player.Config.GetNormalDungeonSlotMiisionWithStage(query.CurrentStage).has_value());
   player.Run.Booked = true;
 

@@ -37,6 +37,16 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
   EXPECT_EQ(state.NormalDungeon.NumAccumulatedKilled, 10);
 }
 
+TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
+  SignUp();
+  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 33);
+  query.CurrentStage = 8;
+  const auto booked = Call(Api::kFightNormalDungeonResult, query);
+  ASSERT_TRUE(booked.IsAccepted());
+  EXPECT_EQ(booked.dungeon.MaxStage, 8);
+  EXPECT_EQ(Fresh().NormalDungeon.LastStage, 8);
+}
+
 TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
   SignUp();
   const std::string before = Json(Fresh());
