@@ -2,10 +2,13 @@
 // with the reels, numbers, coins and effects of a busy fight. It reports, for a frame, the 99th percentile of
 // updating and batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole
 // frame including the renderer's work (within 16 ms), the resident memory at the end (at most 300 MB) and how long
-// the first frame took from the start of the application. A picture is rasterised and handed to the renderer in the
-// first frame that shows it, so the frames in which new monsters or a new realm appear are the slow ones.
+// the first frame took from the start of the application. Before the scene starts, the characters and settings of the
+// first stages are rasterised as the loading scene does; it reports how long that took, and what the atlases hold at
+// the end. Updating and batching is given twice: in wall-clock time, which also holds any wait for the renderer to be
+// done with a texture (long when the machine is busy), and in this thread's processor time, which does not.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +17,8 @@
 
 #include "dungeon/DungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/fight/FightView.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
@@ -58,6 +63,12 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
@@ -70,50 +81,70 @@ struct DungeonFrame {
   Engine engine;
   Painter& painter = engine.Service<Painter>();
   double firstFrameSeconds = 0;
+  double preparedSeconds = 0;
 
   DungeonFrame() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
     engine.Provide<IDungeonHost>(std::make_unique<BenchHost>());
     RegisterFrame(engine);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    // The loading screen's first frame: the window's scale becomes known.
     Frame();
     window.Present();
     firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const Clock::time_point preparing = Clock::now();
+    for (const auto& step : FightView::Rehearsal(ShippedConfig(), 1, NormalDungeonScene::kPreparedStages)) {
+      painter.Rehearse(step);
+    }
+    preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
+    engine.LoadScene(NormalDungeonScene::kSceneName);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
   }
 
-  // Gives the time of updating and batching.
+  // Gives the time of updating and batching, and sets `ownProcessor`.
   double Frame() {
     const Clock::time_point start = Clock::now();
+    const double processorStart = ThreadSeconds();
     engine.Step(kFrame);
     painter.BeginFrame(kReferenceSize, 1, Color::Black());
     UiSystem::Current().Draw(painter);
     const double own = std::chrono::duration<double>(Clock::now() - start).count();
+    ownProcessor = ThreadSeconds() - processorStart;
     painter.EndFrame();
     return own;
   }
+  double ownProcessor = 0;
 };
 
 void NormalDungeonFrame(benchmark::State& state) {
   DungeonFrame dungeon;
   std::vector<double> own;
+  std::vector<double> ownProcessor;
   std::vector<double> whole;
   int mostDrawCalls = 0;
+  const int64_t rasterisedBefore = dungeon.painter.Atlases().rasterised;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     own.push_back(dungeon.Frame());
+    ownProcessor.push_back(dungeon.ownProcessor);
     dungeon.window.Present();
     whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
   }
   state.counters["update_and_batch_p50_ms"] = Percentile(own, 0.5) * 1000;
   state.counters["update_and_batch_p99_ms"] = Percentile(own, 0.99) * 1000;
+  state.counters["update_and_batch_cpu_p99_ms"] = Percentile(ownProcessor, 0.99) * 1000;
   state.counters["frame_p50_ms"] = Percentile(whole, 0.5) * 1000;
   state.counters["frame_p99_ms"] = Percentile(whole, 0.99) * 1000;
   state.counters["draw_calls_most"] = mostDrawCalls;
   state.counters["resident_mb"] = ResidentMegabytes();
   state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
+  state.counters["prepare_s"] = dungeon.preparedSeconds;
+  const AtlasStats atlases = dungeon.painter.Atlases();
+  state.counters["atlas_pages"] = atlases.pages;
+  state.counters["atlas_alone"] = atlases.alone;
+  state.counters["rasterised_in_fight"] = static_cast<double>(atlases.rasterised - rasterisedBefore);
+  state.counters["atlas_mb"] = static_cast<double>(atlases.pixels) * 4 / (1024.0 * 1024.0);
 }
 BENCHMARK(NormalDungeonFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "frame/context/AppServiceFactory.h"
 #include "frame/data/Settings.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/scene/LoadingScene.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/HeroScreens.h"
@@ -128,6 +129,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
                        options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
+  LoadingScene::SetPreparation(std::string(NormalDungeonScene::kSceneName), NormalDungeonScene::Preparation);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());
   engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);

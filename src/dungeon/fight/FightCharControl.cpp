@@ -7,6 +7,7 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightView.h"
 #include "engine/base/Log.h"
+#include "engine/rig/RigLibrary.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
@@ -56,6 +57,13 @@ void FightCharControl::OnCreate() {
 void FightCharControl::OnDestroy() {
   if (view_ && status_) view_->FreeStatus(*status_);
   if (CharLogic* logic = logic_.Get()) logic->SetFightCharControl(nullptr);
+}
+
+void FightCharControl::Rehearse(Painter& painter, bool isPlayer, int resId, float modelScale, float pixelsPerUnit) {
+  const Rig* rig = resId > 0 ? Engine::Current().Service<RigLibrary>().FindOptional(RigPath(isPlayer, resId)) : nullptr;
+  if (!rig) return;
+  const float scale = kModelScale * (modelScale > 0 ? modelScale : 1) * pixelsPerUnit / kPixelsPerUnit;
+  RigPlayer::Rehearse(*rig, painter, Affine::Scaling(Vec2(scale)));
 }
 
 void FightCharControl::LoadResource(bool isPlayer, int resId) {

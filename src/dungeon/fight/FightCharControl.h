@@ -12,6 +12,8 @@
 
 namespace morvane {
 
+class Painter;
+
 class CharLogic;
 class CharStatusUI;
 class FightView;
@@ -26,6 +28,10 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   static constexpr float kFlashSeconds = 0.5f;
   static constexpr float kCorpseSeconds = 3.0f;
   static constexpr float kFadeSeconds = 1.0f;
+
+  // Rasterises the character's pictures as they are drawn at `pixelsPerUnit` target pixels to a world unit, for a
+  // rehearsal (Painter::Rehearse).
+  static void Rehearse(Painter& painter, bool isPlayer, int resId, float modelScale, float pixelsPerUnit);
 
   // Loads the rig of the resource once; a resource of 0 or less, or a missing rig, leaves the dummy player.
   void LoadResource(bool isPlayer, int resId);

@@ -2,14 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "config/ConfigLookups.h"
+#include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/HitFx.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/WorldSprite.h"
 #include "fight/FightViewLogic.h"
@@ -24,11 +30,56 @@ namespace {
 constexpr float kGroundAboveBottom = 0.75f;
 constexpr float kGroundHeight = 1.9f;
 constexpr float kSceneryHeight = 3.3f;
+// The scenery is this much wider than the view, so that its two layers can scroll apart.
+constexpr float kSceneryWidth = 1.4f;
 constexpr float kCameraFollowRate = 7.0f;
 constexpr float kFirstLayerDepth = 100;
 constexpr float kNumberRise = 70;
 
 }  // namespace
+
+std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLookups& config, int heroResId,
+                                                                int stages) {
+  // A field of the design's height at the reference scale; a taller one sees more at the same scale.
+  constexpr float kFieldPixelsPerUnit = kDesignHeight / (2 * kHalfHeight);
+  const auto perUnit = [](const Painter& painter) { return kFieldPixelsPerUnit * painter.PixelScale(); };
+  std::vector<std::function<void(Painter&)>> steps;
+  const auto character = [&](bool isPlayer, int resId, float modelScale) {
+    steps.emplace_back([=](Painter& painter) {
+      FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter));
+    });
+  };
+  if (const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId)) {
+    character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
+  }
+
+  std::set<int> monsters, settings;
+  for (const DungeonMonsterConfig& row : config.NormalDungeonMonsterConfigs()) {
+    if (row.Stage < 1 || row.Stage > stages) continue;
+    for (const int id : {row.MonsterId, row.Monster2Id}) {
+      const MonsterCharConfig* monster = id > 0 ? config.GetMonsterConfigWithId(id) : nullptr;
+      if (monster && monsters.insert(monster->Id).second) character(false, monster->ResId, monster->Stats.ModelScale);
+    }
+  }
+  // The layers' sizes in world units, as LateUpdate gives them in a field of the reference width.
+  const Vec2 field{kReferenceSize.x / kFieldPixelsPerUnit, 2 * kHalfHeight};
+  const std::array<Vec2, kLayerCount> layerSizes{Vec2{field.x, kGroundHeight}, Vec2{field.x * kSceneryWidth, kSceneryHeight},
+                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight},
+                                                 Vec2{std::max(field.x, field.y * 2), std::max(field.x, field.y * 2) / 2}};
+  for (int stage = 1; stage <= stages; ++stage) {
+    const FightSceneBgSetting* setting = config.FindFightSceneBg(stage);
+    if (!settings.insert(setting ? setting->stage : stage).second) continue;
+    for (int i = 0; i < kLayerCount; ++i) {
+      const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting ? setting->stage : stage, i + 1);
+      steps.emplace_back([path, size = layerSizes[static_cast<size_t>(i)], perUnit](Painter& painter) {
+        if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
+          painter.DrawSprite(*sprite, Affine::Scaling(Vec2(perUnit(painter))), {0, 0, size.x, size.y});
+        }
+      });
+    }
+  }
+  return steps;
+}
 
 void FightView::OnCreate() {
   SceneObject& cameraObject = view_.field.CreateChild("Camera");
@@ -158,7 +209,7 @@ void FightView::LateUpdate() {
       layer.sprite->size = Vec2{skyWidth, skyWidth / 2};
       object.position = {0, 0};
     } else {
-      layer.sprite->size = Vec2{width * 1.4f, kSceneryHeight};
+      layer.sprite->size = Vec2{width * kSceneryWidth, kSceneryHeight};
       object.position = {0, -groundBelowCentre + kSceneryHeight / 2 + 0.1f};
     }
     const float span = layer.sprite->size->x;

@@ -4,6 +4,7 @@
 // the simulation creates, from a pool kept by resource number.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace morvane {
 
 class CharLogic;
+class ConfigLookups;
+class Painter;
 class CharStatusUI;
 class FightCharControl;
 class HitFx;
@@ -36,6 +39,10 @@ class FightView final : public Component, public IFightView {
   };
 
   explicit FightView(View view) : view_(view) {}
+
+  // The pieces of getting the first `stages` stages of a normal run ready to be drawn as this view draws them, one
+  // for each character and each background layer: the hero, the monsters that the stages send and their settings.
+  static std::vector<std::function<void(Painter&)>> Rehearsal(const ConfigLookups& config, int heroResId, int stages);
 
   void Init(FightViewLogic& logic) override;
   void OnStartGame() override {}

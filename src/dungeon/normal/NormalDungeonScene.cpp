@@ -1,5 +1,6 @@
 #include "dungeon/normal/NormalDungeonScene.h"
 
+#include "config/GameData.h"
 #include "dungeon/DungeonHost.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
@@ -49,6 +50,13 @@ std::string DropSprite(const FightDropItemInfo& item) {
 NormalDungeonScene::~NormalDungeonScene() = default;
 
 void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(kSceneName)); }
+
+std::vector<LoadingScene::PreparationStep> NormalDungeonScene::Preparation() {
+  const IDungeonHost* host = Engine::Current().FindService<IDungeonHost>();
+  const GameData* data = AppContext::GameConfigData();
+  if (!host || !data) return {};
+  return FightView::Rehearsal(*data, host->MainHeroId(), kPreparedStages);
+}
 
 void NormalDungeonScene::OnStart() {
   SlotFightScene::OnStart();

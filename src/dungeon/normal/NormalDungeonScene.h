@@ -8,6 +8,7 @@
 
 #include "dungeon/DungeonScene.h"
 #include "fight/run/NormalFight.h"
+#include "frame/scene/LoadingScene.h"
 
 namespace morvane {
 
@@ -23,6 +24,10 @@ class NormalDungeonScene final : public SlotFightScene {
   void SetView(const View& view) { SetScreen(view); }
   // Leaves `fromScene` for this one through the loading scene.
   static void Load(SceneLogic* fromScene);
+  // What the loading scene rasterises before a run: the hero, and the monsters and settings of the first stages.
+  static std::vector<LoadingScene::PreparationStep> Preparation();
+  // A run starts at the first stage; further ones are rasterised at their stage change, behind the curtain.
+  static constexpr int kPreparedStages = 4;
 
   // The exit popup's "leave": ends the run by sending its result.
   void OnShowGameResultPopDialog();

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/base/Numeric.h"
@@ -12,7 +13,8 @@ namespace morvane {
 namespace {
 
 constexpr int kAtlasPageSide = 4096;
-constexpr int64_t kAtlasPixelBudget = int64_t{3} * kAtlasPageSide * kAtlasPageSide;
+// A page grows by this many rows at a time, until it is square.
+constexpr int kPageRows = 512;
 // A picture that covers more than this share of a page gets a texture of its own.
 constexpr int kPicturesInPageAtLeast = 32;
 // Glyph sizes and spreads are kept to a quarter of a pixel.
@@ -21,21 +23,30 @@ constexpr float kLargestGlyph = 512;
 
 }  // namespace
 
-Atlas::Atlas(QuadBatch& batch) : batch_(batch) {
+Atlas::Atlas(QuadBatch& batch, int64_t pixelBudget) : batch_(batch), pixelBudget_(pixelBudget) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide_);
   pageSide_ = std::min(pageSide_, kAtlasPageSide);
 }
 
 const Atlas::Region& Atlas::SpriteRegion(const Sprite& sprite, float scale) {
-  const uint64_t key = sprite.key ^ (sprite.isVector ? std::bit_cast<uint32_t>(scale) : 0);
-  if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
+  const auto keyAt = [&](float at) { return sprite.key ^ (sprite.isVector ? std::bit_cast<uint32_t>(at) : 0); };
+  const uint64_t key = keyAt(scale);
+  // What shrinks for a moment, dying or fading away, may as well use the larger picture that is already there.
+  for (const float larger : {1.0f, 2.0f}) {
+    if (larger > 1 && !sprite.isVector) break;
+    if (const auto known = sprites_.find(keyAt(scale * larger)); known != sprites_.end()) {
+      if (known->second.alone) alone_.at(known->second.texture).lastDrawn = frame_;
+      return known->second;
+    }
+  }
 
+  ++rasterised_;
   const float largestScale = static_cast<float>(pageSide_ - 2) / std::max(sprite.size.x, sprite.size.y);
   const Bitmap bitmap = Bitmap::FromSprite(sprite, std::min(scale, largestScale));
   Region region;
   if (const Rect visible = bitmap.VisibleArea(); !visible.IsEmpty()) {
     const Vec2 size(bitmap.width, bitmap.height);
-    region = Store(bitmap, visible);
+    region = Store(bitmap, visible, &sprites_, key);
     region.area = Rect::FromCorners(visible.Min() / size, visible.Max() / size);
   }
   return sprites_[key] = region;
@@ -44,8 +55,12 @@ const Atlas::Region& Atlas::SpriteRegion(const Sprite& sprite, float scale) {
 const Atlas::Region& Atlas::GlyphRegion(FontLibrary& fonts, GlyphId glyph, float size, float spread) {
   const auto steps = [](float pixels) { return Truncate<uint16_t>(pixels * kGlyphSteps + 0.5f); };
   const uint64_t key = std::bit_cast<uint64_t>(std::array{glyph.font, glyph.index, steps(size), steps(spread)});
-  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+    if (known->second.alone) alone_.at(known->second.texture).lastDrawn = frame_;
+    return known->second;
+  }
 
+  ++rasterised_;
   const float magnify = std::max(1.0f, (size + spread) / kLargestGlyph);
   const GlyphBitmap coverage =
       fonts.Rasterise(glyph, steps(size) / kGlyphSteps / magnify, steps(spread) / kGlyphSteps / magnify);
@@ -53,53 +68,63 @@ const Atlas::Region& Atlas::GlyphRegion(FontLibrary& fonts, GlyphId glyph, float
   if (!coverage.coverage.empty()) {
     const Bitmap bitmap = Bitmap::FromGlyph(coverage);
     const Vec2 corner(coverage.left - 1, coverage.top - 1), extent(bitmap.width, bitmap.height);
-    region = Store(bitmap, Rect::FromCorners({0, 0}, extent));
+    region = Store(bitmap, Rect::FromCorners({0, 0}, extent), &glyphs_, key);
     region.area = Rect::FromCorners(corner * magnify, (corner + extent) * magnify);
   }
   return glyphs_[key] = region;
 }
 
 const Atlas::Region& Atlas::WhiteRegion() {
-  if (!white_.texture) white_ = Store({1, 1, {{255, 255, 255, 255}}}, {0, 0, 1, 1});
+  if (!white_.texture) white_ = Store({1, 1, {{255, 255, 255, 255}}}, {0, 0, 1, 1}, nullptr, 0);
   return white_;
 }
 
 void Atlas::Drop() {
   batch_.Flush();
-  glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-  textures_.clear();
+  for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
+  for (const auto& [texture, alone] : alone_) glDeleteTextures(1, &texture);
+  pages_.clear();
+  alone_.clear();
   shelves_.clear();
   sprites_.clear();
   glyphs_.clear();
   white_ = {};
   pixelsHeld_ = 0;
-  pages_ = pagesNeeded_ = 0;
+  pagesNeeded_ = 0;
 }
 
 void Atlas::Compact() {
-  if (pagesNeeded_ == 0) pagesNeeded_ = pages_;
-  if (pages_ > pagesNeeded_) Drop();
+  ++frame_;
+  if (pagesNeeded_ == 0) pagesNeeded_ = pages_.size();
+  if (pages_.size() > pagesNeeded_) Drop();
 }
 
-Atlas::Region Atlas::Store(const Bitmap& bitmap, const Rect& area) {
+AtlasStats Atlas::Stats() const {
+  return {static_cast<int>(pages_.size()), static_cast<int>(alone_.size()), pixelsHeld_, rasterised_};
+}
+
+Atlas::Region Atlas::Store(const Bitmap& bitmap, const Rect& area, std::unordered_map<uint64_t, Region>* owner,
+                           uint64_t key) {
   const Bitmap padded = bitmap.Padded(area);
   unsigned texture = 0;
   int x = 0, y = 0;
   Vec2 textureSize(padded.width, padded.height);
-  if (std::ssize(padded.pixels) > pageSide_ * pageSide_ / kPicturesInPageAtLeast ||
-      std::max(padded.width, padded.height) > pageSide_ / 2) {
+  const bool alone = owner && (std::ssize(padded.pixels) > pageSide_ * pageSide_ / kPicturesInPageAtLeast ||
+                               std::max(padded.width, padded.height) > pageSide_ / 2);
+  if (alone) {
     texture = AddTexture(padded.width, padded.height);
+    alone_[texture] = {owner, key, std::ssize(padded.pixels), frame_};
   } else {
     Shelf& shelf = FindShelf(padded.width, padded.height);
-    texture = shelf.texture;
+    texture = pages_[shelf.page].texture;
     x = std::exchange(shelf.used, shelf.used + padded.width);
     y = shelf.top;
-    textureSize = Vec2(pageSide_, pageSide_);
+    textureSize = Vec2(pageSide_, pages_[shelf.page].height);
   }
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels.data());
   const Vec2 corner(x + 1, y + 1);
-  return {texture, Rect::FromCorners(corner / textureSize, (corner + area.Size()) / textureSize), {0, 0, 1, 1}};
+  return {texture, Rect::FromCorners(corner / textureSize, (corner + area.Size()) / textureSize), {0, 0, 1, 1}, alone};
 }
 
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {
@@ -112,18 +137,82 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
   if (!shelves_.empty()) {
     const Shelf last = shelves_.back();
     const int top = last.top + last.height;
-    if (top + shelfHeight <= pageSide_) return shelves_.emplace_back(Shelf{last.texture, top, shelfHeight, 0});
+    if (top + shelfHeight <= pageSide_ && GrowPage(last.page, top + shelfHeight)) {
+      return shelves_.emplace_back(Shelf{last.page, top, shelfHeight, 0});
+    }
   }
-  const unsigned page = AddTexture(pageSide_, pageSide_);
-  ++pages_;
-  return shelves_.emplace_back(Shelf{page, 0, shelfHeight, 0});
+  const int pageHeight = std::min((shelfHeight + kPageRows - 1) / kPageRows * kPageRows, pageSide_);
+  const unsigned texture = AddTexture(pageSide_, pageHeight);
+  pages_.push_back({texture, pageHeight});
+  return shelves_.emplace_back(Shelf{pages_.size() - 1, 0, shelfHeight, 0});
+}
+
+bool Atlas::GrowPage(size_t index, int height) {
+  const Page page = pages_[index];
+  if (height <= page.height) return true;
+  const int grown = std::min((height + kPageRows - 1) / kPageRows * kPageRows, pageSide_);
+  const int64_t added = int64_t{pageSide_} * (grown - page.height);
+  if (pixelsHeld_ + added > pixelBudget_) {
+    MakeRoom(added);
+    // Letting go of everything took the page with it.
+    if (pages_.empty()) return false;
+  }
+
+  // The old picture moves into the lower part of a taller texture.
+  batch_.Flush();
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
+  const unsigned texture = CreateTexture(pageSide_, grown, nullptr);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pageSide_, page.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glDeleteFramebuffers(1, &reader);
+  glDeleteTextures(1, &page.texture);
+  pixelsHeld_ += added;
+  pages_[index] = {texture, grown};
+
+  const float shrink = static_cast<float>(page.height) / static_cast<float>(grown);
+  const auto move = [&](Region& region) {
+    if (region.texture != page.texture) return;
+    region.texture = texture;
+    region.uv.y *= shrink;
+    region.uv.height *= shrink;
+  };
+  for (auto* regions : {&sprites_, &glyphs_}) {
+    for (auto& [key, region] : *regions) move(region);
+  }
+  move(white_);
+  return true;
 }
 
 unsigned Atlas::AddTexture(int width, int height) {
   const int64_t pixels = int64_t{width} * height;
-  if (pixelsHeld_ + pixels > kAtlasPixelBudget) Drop();
+  MakeRoom(pixels);
   pixelsHeld_ += pixels;
-  return textures_.emplace_back(CreateTexture(width, height, nullptr));
+  return CreateTexture(width, height, nullptr);
+}
+
+void Atlas::MakeRoom(int64_t pixels) {
+  while (pixelsHeld_ + pixels > pixelBudget_) {
+    const auto oldest = std::ranges::min_element(
+        alone_, [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; });
+    // What this frame draws stays.
+    if (oldest == alone_.end() || oldest->second.lastDrawn >= frame_) return Drop();
+    Release(oldest->first);
+  }
+}
+
+void Atlas::Release(unsigned texture) {
+  const auto found = alone_.find(texture);
+  if (found == alone_.end()) return;
+  batch_.Flush();
+  glDeleteTextures(1, &texture);
+  found->second.owner->erase(found->second.key);
+  pixelsHeld_ -= found->second.pixels;
+  alone_.erase(found);
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
-// Keeps rasterised sprites and glyphs in textures: small ones together on shelves in a few large pages, very large ones
-// alone. When its memory is used up it starts again from nothing, so a Region is good only until the next request.
+// Keeps rasterised sprites and glyphs in textures: small ones together on shelves in a few pages, very large ones
+// alone. A page starts low and grows taller as its shelves fill, so that it holds little more than what is on
+// it. When the memory budget would be passed, the large pictures that have not been drawn for longest are let go
+// first; only when that is not enough does it start again from nothing. A Region is good only until the next request.
 #pragma once
 
 #include <unordered_map>
@@ -12,8 +14,21 @@ namespace morvane {
 
 struct Bitmap;
 
+struct AtlasStats {
+  int pages = 0;
+  int alone = 0;
+  // In the textures that the atlas holds, pages and pictures alone together.
+  int64_t pixels = 0;
+  // Sprites and glyphs rasterised since the atlas was made.
+  int64_t rasterised = 0;
+};
+
 class Atlas {
  public:
+  // Two full pages. The renderer keeps its own copy of every texture in memory, so this bounds what the pictures
+  // cost the process.
+  static constexpr int64_t kPixelBudget = int64_t{2} * 4096 * 4096;
+
   struct Region {
     // 0 when there is nothing to draw.
     unsigned texture = 0;
@@ -21,10 +36,12 @@ class Atlas {
     // What `uv` shows. Of a sprite: the part that is not clear, in fractions of the whole. Of a glyph: pixels from the
     // pen.
     Rect area;
+    // Whether it has a texture to itself.
+    bool alone = false;
   };
 
-  // The batch is flushed before a texture is deleted.
-  explicit Atlas(QuadBatch& batch);
+  // The batch is flushed before a texture is deleted or moved. `pixelBudget` bounds the pixels of all its textures.
+  explicit Atlas(QuadBatch& batch, int64_t pixelBudget = kPixelBudget);
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas() { Drop(); }
@@ -36,24 +53,43 @@ class Atlas {
   void Drop();
   // Call between frames. Pictures spread over more pages than a frame needs cost draw calls, so then it starts again.
   void Compact();
+  AtlasStats Stats() const;
 
  private:
   struct Shelf {
-    unsigned texture;
+    size_t page;
     int top, height, used;
   };
+  struct Page {
+    unsigned texture;
+    int height;
+  };
+  // A picture with a texture of its own, and the frame in which it was last drawn.
+  struct Alone {
+    std::unordered_map<uint64_t, Region>* owner;
+    uint64_t key;
+    int64_t pixels;
+    int64_t lastDrawn;
+  };
 
-  Region Store(const Bitmap& bitmap, const Rect& area);
+  Region Store(const Bitmap& bitmap, const Rect& area, std::unordered_map<uint64_t, Region>* owner, uint64_t key);
   Shelf& FindShelf(int width, int height);
+  bool GrowPage(size_t page, int height);
   unsigned AddTexture(int width, int height);
+  // Lets go of pictures alone, least recently drawn first, or of everything, until `pixels` more fit the budget.
+  void MakeRoom(int64_t pixels);
+  void Release(unsigned texture);
 
   QuadBatch& batch_;
   int pageSide_ = 0;
-  std::vector<unsigned> textures_;
+  int64_t pixelBudget_;
+  std::vector<Page> pages_;
+  std::unordered_map<unsigned, Alone> alone_;
   int64_t pixelsHeld_ = 0;
-  int pages_ = 0;
-  // How many the first frame after a drop filled; 0 during that frame.
-  int pagesNeeded_ = 0;
+  int64_t rasterised_ = 0;
+  int64_t frame_ = 0;
+  // How many pages the first frame after a drop filled; 0 during that frame.
+  size_t pagesNeeded_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<uint64_t, Region> sprites_, glyphs_;
   Region white_;

@@ -22,6 +22,8 @@ constexpr float kSmallestRasterZoom = 0.125f, kLargestRasterZoom = 8;
 // No sprite is rasterised above the window's scale into more pixels than this.
 constexpr float kLargestZoomedArea = 1500 * 1500;
 constexpr float kBoldSpread = 0.025f;
+// Rehearsed drawing is not clipped.
+constexpr float kUnbounded = 1e9f;
 
 // The blur works on a copy this many times smaller than a reference pixel; its steps are in pixels of that copy.
 constexpr float kBlurReduction = 5;
@@ -31,10 +33,16 @@ float ScaleOf(const Affine& transform) {
   return std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
 }
 
+// Pictures larger than this many pixels are rasterised in finer steps: a step of two would cost them up to four
+// times the pixels, and the time, that they need.
+constexpr float kFineStepsFrom = 512 * 512;
+// Four to each doubling.
+const float kFineStep = std::sqrt(std::sqrt(2.0f));
+
 // The window's scale times a power of two: whatever grows or shrinks on screen needs only a few rasterisations.
-float RasterScale(float wanted, float pixelScale) {
+float RasterScale(float wanted, float pixelScale, float step = 2) {
   float scale = pixelScale * kSmallestRasterZoom;
-  while (scale * kToleratedMagnification < wanted && scale < pixelScale * kLargestRasterZoom) scale *= 2;
+  while (scale * kToleratedMagnification < wanted && scale < pixelScale * kLargestRasterZoom) scale *= step;
   return scale;
 }
 
@@ -53,19 +61,23 @@ struct Painter::Backend {
   unsigned frameCopy = 0;
   Vec2 frameCopySize{0, 0};
   std::array<RenderTexture, 2> blurred;
+  bool rehearsing = false;
 
   ~Backend() { glDeleteTextures(1, &frameCopy); }
 
   // `stretch` is the size at which the whole sprite appears, in local units.
   const Atlas::Region& RegionFor(const Sprite& sprite, const Affine& transform, Vec2 stretch, float pixelScale) {
     const float area = sprite.size.x * sprite.size.y;
-    float scale = RasterScale(ScaleOf(transform) * std::sqrt(std::abs(stretch.x * stretch.y) / area), pixelScale);
+    const float wanted = ScaleOf(transform) * std::sqrt(std::abs(stretch.x * stretch.y) / area);
+    float scale = RasterScale(wanted, pixelScale);
+    if (area * scale * scale > kFineStepsFrom) scale = RasterScale(wanted, pixelScale, kFineStep);
     while (scale > pixelScale && area * scale * scale > kLargestZoomedArea) scale /= 2;
     return atlas.SpriteRegion(sprite, scale);
   }
 
   void AddPart(const Atlas::Region& region, const Affine& transform, const Rect& dest, const Rect& source,
                QuadBatch::Ink ink, const Rect& clip) {
+    if (rehearsing) return;
     const Rect shown = source.Intersect(region.area);
     if (shown.IsEmpty()) return;
     batch.AddRect(region.texture, transform, MapPart(shown, source, dest), MapPart(shown, region.area, region.uv), ink,
@@ -143,7 +155,7 @@ void Painter::DrawRadial(const Sprite& sprite, const Affine& transform, const Re
                          const Paint& paint) {
   if (!Shows(transform, dest, paint)) return;
   const auto& region = backend_->RegionFor(sprite, transform, dest.Size(), pixelScale_);
-  if (!region.texture) return;
+  if (!region.texture || backend_->rehearsing) return;
   const auto onEdge = [&](float turn) {
     const Vec2 direction{std::sin(std::copysign(turn, amount) * 2 * kPi), -std::cos(turn * 2 * kPi)};
     return 0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
@@ -164,14 +176,14 @@ void Painter::DrawRadial(const Sprite& sprite, const Affine& transform, const Re
 }
 
 void Painter::FillRect(const Affine& transform, const Rect& dest, const Paint& paint) {
-  if (!Shows(transform, dest, paint)) return;
+  if (!Shows(transform, dest, paint) || backend_->rehearsing) return;
   const auto& white = backend_->atlas.WhiteRegion();
   backend_->batch.AddRect(white.texture, transform, dest, white.uv, QuadBatch::Ink(paint), Clip());
 }
 
 void Painter::DrawText(const TextLayout& text, const Affine& transform, const Paint& paint) {
   const float shownScale = ScaleOf(transform);
-  if (paint.tint.a <= 0 || shownScale <= 0) return;
+  if ((paint.tint.a <= 0 && !backend_->rehearsing) || shownScale <= 0) return;
   const float scale = RasterScale(shownScale, pixelScale_);
   // Text at rest is put on whole pixels, where it is sharpest.
   const bool snaps = transform.b == 0 && transform.c == 0 && std::abs(shownScale - scale) < scale * 0.001f;
@@ -195,7 +207,7 @@ void Painter::DrawText(const TextLayout& text, const Affine& transform, const Pa
       }
       const float spread = (outline ? style.outlineWidth : 0) + (glyph.bold ? glyph.size * kBoldSpread : 0);
       const auto& region = backend_->atlas.GlyphRegion(*text.Fonts(), glyph.id, glyph.size * scale, spread * scale);
-      if (!region.texture) continue;
+      if (!region.texture || backend_->rehearsing) continue;
       Affine placed = glyphToTarget;
       const Vec2 pen = transform.Apply(glyph.position);
       placed.tx = pen.x + startX;
@@ -208,7 +220,7 @@ void Painter::DrawText(const TextLayout& text, const Affine& transform, const Pa
 }
 
 void Painter::DrawTexture(const RenderTexture& texture, const Affine& transform, const Rect& dest, const Paint& paint) {
-  if (!texture.HasPicture()) return;
+  if (!texture.HasPicture() || backend_->rehearsing) return;
   backend_->batch.AddRect(texture.texture_, transform, dest, kWholePicture, QuadBatch::Ink(paint), Clip());
 }
 
@@ -230,6 +242,7 @@ void Painter::EndTexture() {
 }
 
 void Painter::Capture(RenderTexture& texture) {
+  if (backend_->rehearsing) return;
   CopyFrame();
   BeginTexture(texture);
   backend_->AddAveraged(backend_->frameCopy, kWholePictureFlipped, 0.25f / texture.Size(), Clip());
@@ -237,7 +250,7 @@ void Painter::Capture(RenderTexture& texture) {
 }
 
 void Painter::BlurBackdrop(float amount) {
-  if (amount <= 0) return;
+  if (amount <= 0 || backend_->rehearsing) return;
   const Vec2 size = frameSize_ / (kBlurReduction * pixelScale_);
   for (RenderTexture& texture : backend_->blurred) texture.Resize(CeilToInt(size.x), CeilToInt(size.y));
   RenderTexture *from = &backend_->blurred[0], *to = &backend_->blurred[1];
@@ -256,9 +269,22 @@ void Painter::DropAtlases() {
   if (backend_) backend_->atlas.Drop();
 }
 
+void Painter::Rehearse(const std::function<void(Painter&)>& draw) {
+  if (!backend_) backend_ = std::make_unique<Backend>();
+  if (backend_->rehearsing) return draw(*this);
+  backend_->rehearsing = true;
+  const std::vector<Rect> clips = std::exchange(clips_, {Rect::FromCorners(Vec2(-kUnbounded), Vec2(kUnbounded))});
+  draw(*this);
+  clips_ = clips;
+  backend_->rehearsing = false;
+}
+
 PaintStats Painter::Stats() const { return backend_ ? backend_->batch.stats : PaintStats{}; }
 
+AtlasStats Painter::Atlases() const { return backend_ ? backend_->atlas.Stats() : AtlasStats{}; }
+
 bool Painter::Shows(const Affine& transform, const Rect& dest, const Paint& paint) const {
+  if (backend_->rehearsing) return !dest.IsEmpty();
   return paint.tint.a > 0 && !transform.Bounds(dest).Intersect(Clip()).IsEmpty();
 }
 

@@ -5,6 +5,7 @@
 // In each Draw call `dest` is a rectangle in local units, and `transform` leads from those to target pixels.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct PaintStats {
   int drawCalls = 0;
   int quads = 0;
 };
+
+struct AtlasStats;
 
 class Painter {
  public:
@@ -61,8 +64,16 @@ class Painter {
 
   // Forgets everything rasterised, to free memory between scenes. What is still in use comes back when drawn.
   void DropAtlases();
+  // Runs `draw` so that everything it would draw is rasterised, and nothing is drawn: not clipped, and also what is
+  // transparent. Screens call it ahead of the frames that show their pictures, so that those frames need not wait
+  // for the rasteriser. Works before the first BeginFrame, at the window's scale of the last one.
+  void Rehearse(const std::function<void(Painter&)>& draw);
+  // Target pixels to a reference pixel, as of the last BeginFrame.
+  float PixelScale() const { return pixelScale_; }
   // Counted since BeginFrame.
   PaintStats Stats() const;
+  // What is rasterised now.
+  AtlasStats Atlases() const;
 
  private:
   struct Backend;

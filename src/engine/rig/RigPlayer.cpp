@@ -212,4 +212,26 @@ void RigPlayer::Draw(Painter& painter, const Affine& transform, const Paint& pai
   }
 }
 
+void RigPlayer::Rehearse(const Rig& rig, Painter& painter, const Affine& transform) {
+  std::vector<Affine> bones(rig.bones.size());
+  for (size_t i = 0; i < rig.bones.size(); ++i) {
+    const RigBone& bone = rig.bones[i];
+    bones[i] = bone.parent >= 0 ? bones[static_cast<size_t>(bone.parent)] * bone.rest.ToAffine() : bone.rest.ToAffine();
+  }
+  const auto draw = [&](const RigSlot& slot, const Sprite* sprite) {
+    if (sprite && slot.bone >= 0 && static_cast<size_t>(slot.bone) < bones.size()) {
+      painter.DrawSprite(*sprite, transform * bones[static_cast<size_t>(slot.bone)] * slot.offset,
+                         sprite->AroundPivot());
+    }
+  };
+  for (const RigSlot& slot : rig.slots) draw(slot, slot.sprite);
+  for (const RigAnimation& animation : rig.animations) {
+    for (const RigTimeline& timeline : animation.timelines) {
+      if (timeline.property != RigTimeline::Property::Sprite) continue;
+      if (timeline.target < 0 || static_cast<size_t>(timeline.target) >= rig.slots.size()) continue;
+      for (const RigKey& key : timeline.keys) draw(rig.slots[static_cast<size_t>(timeline.target)], key.sprite);
+    }
+  }
+}
+
 }  // namespace morvane

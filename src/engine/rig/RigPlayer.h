@@ -57,6 +57,8 @@ class RigPlayer {
   Rect RestBounds() const { return restBounds_; }
   // `transform` leads from the rig's pixels to the target's.
   void Draw(Painter& painter, const Affine& transform, const Paint& paint) const;
+  // Draws every picture that the rig's animations can show on each slot, in the rest pose, for Painter::Rehearse.
+  static void Rehearse(const Rig& rig, Painter& painter, const Affine& transform);
 
   // Multiplies every track's own time scale; 0 freezes the player.
   float timeScale = 1;

@@ -1,6 +1,10 @@
 #include "frame/scene/LoadingScene.h"
 
+#include <chrono>
+#include <map>
+
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -25,11 +29,15 @@ constexpr float kLoadedProgress = 0.9f;
 constexpr std::string_view kLoading = "LOADING...";
 constexpr std::string_view kLoadingPercent = "LOADING...({0}%)";
 constexpr float kEmblemSize = 360;
+// The share of the bar that getting the pictures ready takes, and how long it may hold up a frame of the bar.
+constexpr float kPreparedProgress = 0.6f;
+constexpr std::chrono::milliseconds kPreparationPerFrame{40};
 
 struct SceneRequests {
   std::string prevSceneName;
   std::string nextSceneName;
   std::string currentSceneName;
+  std::map<std::string, std::function<std::vector<LoadingScene::PreparationStep>()>, std::less<>> preparations;
 };
 
 SceneRequests& Requests() { return Engine::Current().Service<SceneRequests>(); }
@@ -53,6 +61,10 @@ void LoadingScene::LoadLevel(SceneLogic* fromScene, const std::string& name) {
   if (!fromScene) return Engine::Current().LoadScene(kSceneName);
   FadeInOutScreen::StartFadeOut(fromScene->PopupCanvas(), kLeaveFadeSeconds,
                                 [] { Engine::Current().LoadScene(kSceneName); });
+}
+
+void LoadingScene::SetPreparation(const std::string& name, std::function<std::vector<PreparationStep>()> steps) {
+  Requests().preparations[name] = std::move(steps);
 }
 
 const std::string& LoadingScene::PrevSceneName() { return Requests().prevSceneName; }
@@ -124,13 +136,27 @@ Routine LoadingScene::LoadLevelRoutine(std::string name) {
     co_return;
   }
   Engine& engine = Engine::Current();
+  std::vector<PreparationStep> steps;
+  if (const auto found = Requests().preparations.find(name); found != Requests().preparations.end()) {
+    steps = found->second();
+  }
+  const float preparedShare = steps.empty() ? 0 : kPreparedProgress;
+  Painter& painter = engine.Service<Painter>();
+  for (size_t done = 0; done < steps.size();) {
+    const auto start = std::chrono::steady_clock::now();
+    do {
+      painter.Rehearse(steps[done++]);
+    } while (done < steps.size() && std::chrono::steady_clock::now() - start < kPreparationPerFrame);
+    ShowProgress(preparedShare * static_cast<float>(done) / static_cast<float>(steps.size()));
+    co_await NextFrame{};
+  }
   engine.LoadSceneInBackground(name);
   while (true) {
     if (engine.LoadProgress() >= 1 && IsLoadingCompleted()) {
       progressBar_->SetValue(1);
       co_return;
     }
-    ShowProgress(engine.LoadProgress() / kLoadedProgress);
+    ShowProgress(preparedShare + (1 - preparedShare) * std::min(1.0f, engine.LoadProgress() / kLoadedProgress));
     co_await NextFrame{};
   }
 }

@@ -1,9 +1,12 @@
 // The scene "Loading", through which every scene switch goes. The leaving scene fades to black; the loading screen
 // fades in, drops the leaving scene's sprites, waits until the application context has made its services (showing
-// the step, or the error, meanwhile), and loads the next scene in the background with a bar and a percentage.
+// the step, or the error, meanwhile), rasterises what the next scene will show, and loads that scene in the
+// background, with a bar and a percentage.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -12,6 +15,7 @@ namespace morvane {
 class CanvasGroup;
 class Image;
 class Label;
+class Painter;
 class SceneLogic;
 class Slider;
 
@@ -44,6 +48,13 @@ class LoadingScene : public Component {
   static const std::string& CurrentSceneName();
 
   static void Build(SceneObject& root);
+
+  // One piece of getting a scene's pictures ready: it draws them in a rehearsal (Painter::Rehearse). Pieces are run
+  // a few to a frame, so each should be short.
+  using PreparationStep = std::function<void(Painter&)>;
+  // What to rasterise before the scene `name` is shown, asked for anew at each load of it, so that its first frames
+  // need not wait for the rasteriser.
+  static void SetPreparation(const std::string& name, std::function<std::vector<PreparationStep>()> steps);
 
   LoadingScene(CanvasGroup& screen, Label& status, Slider& bar, LoadingImageAnim& animation)
       : mainCanvas_(&screen), statusText_(&status), progressBar_(&bar), animation_(&animation) {}
