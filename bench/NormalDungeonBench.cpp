@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "dungeon/DungeonHost.h"
-#include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"

@@ -45,9 +45,8 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   const auto perUnit = [](const Painter& painter) { return kFieldPixelsPerUnit * painter.PixelScale(); };
   std::vector<std::function<void(Painter&)>> steps;
   const auto character = [&](bool isPlayer, int resId, float modelScale) {
-    steps.emplace_back([=](Painter& painter) {
-      FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter));
-    });
+    steps.emplace_back(
+        [=](Painter& painter) { FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter)); });
   };
   if (const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId)) {
     character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
@@ -63,9 +62,10 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   }
   // The layers' sizes in world units, as LateUpdate gives them in a field of the reference width.
   const Vec2 field{kReferenceSize.x / kFieldPixelsPerUnit, 2 * kHalfHeight};
-  const std::array<Vec2, kLayerCount> layerSizes{Vec2{field.x, kGroundHeight}, Vec2{field.x * kSceneryWidth, kSceneryHeight},
-                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight},
-                                                 Vec2{std::max(field.x, field.y * 2), std::max(field.x, field.y * 2) / 2}};
+  const std::array<Vec2, kLayerCount> layerSizes{
+      Vec2{field.x, kGroundHeight}, Vec2{field.x * kSceneryWidth, kSceneryHeight},
+      Vec2{field.x * kSceneryWidth, kSceneryHeight},
+      Vec2{std::max(field.x, field.y * 2), std::max(field.x, field.y * 2) / 2}};
   for (int stage = 1; stage <= stages; ++stage) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(stage);
     if (!settings.insert(setting ? setting->stage : stage).second) continue;
