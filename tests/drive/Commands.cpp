@@ -3,7 +3,6 @@
 #include "tests/drive/Driver.h"
 #include "tests/drive/scenes/DungeonStandIn.h"
 #include "tests/drive/scenes/GalleryScene.h"
-#include "tests/drive/scenes/GoldDungeonStandIn.h"
 #include "tests/drive/scenes/UiKitScene.h"
 
 namespace morvane {
@@ -20,7 +19,6 @@ void AddCommands(Driver& driver) {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);
     RegisterUiKitScene(Engine::Current());
     InstallDungeonStandIn(Engine::Current());
-    InstallGoldDungeonStandIn(Engine::Current());
   });
 }
 

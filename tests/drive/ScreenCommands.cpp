@@ -70,6 +70,15 @@ void AddScreenCommands(Driver& driver) {
       return button && !button->IsInteractable() ? "" : "is not a disabled button";
     });
   });
+  driver.AddCommand("wait-enabled", [&](const Arguments& args) {
+    AwaitObject(
+        driver, args.Word(0),
+        [](SceneObject& object) {
+          const Button* button = object.Get<Button>();
+          return button && button->IsInteractable() ? "" : "is not an enabled button";
+        },
+        args.NumberOr(1, Driver::kPatienceSeconds));
+  });
   driver.AddCommand("expect-scene", [&](const Arguments& args) {
     driver.WaitWhile([&] {
       const std::string& scene = Engine::Current().SceneName();
