@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "config/GameData.h"
+#include "devconsole/DevConsoleEntry.h"
 #include "devconsole/DevConsoleScene.h"
 #include "devconsole/FightDebugOverlay.h"
 #include "devconsole/LocalDataWipe.h"
@@ -125,14 +126,16 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
   engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
-  engine.RegisterScene(std::string(SettingScene::SceneName), SettingScene::Build);
+  engine.RegisterScene(std::string(SettingScene::SceneName),
+                       options.development ? WithDevConsoleEntry(SettingScene::Build) : SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
                        options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
   LoadingScene::SetPreparation(std::string(NormalDungeonScene::kSceneName), NormalDungeonScene::Preparation);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());
-  engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
+  engine.RegisterScene(std::string(BossDungeonScene::SceneName),
+                       options.development ? WithFightDebugOverlay(BuildBossDungeonScene) : BuildBossDungeonScene);
   engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
   WirePlatform(engine, options);

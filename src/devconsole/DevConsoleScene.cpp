@@ -1,12 +1,17 @@
 #include "devconsole/DevConsoleScene.h"
 
+#include "config/GameData.h"
+#include "devconsole/LocalDataWipe.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Settings.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/scene/SceneLinks.h"
 #include "frame/time/LogHistory.h"
 #include "lobby/MainScene.h"
+#include "net/client/NetClientLogic.h"
 
 namespace morvane {
 
@@ -20,6 +25,16 @@ void DevConsoleScene::Register(Engine& engine) {
   // The log view then holds the entries from the first frame on.
   engine.Service<LogHistory>();
   engine.Service<SceneLinks>().openDevConsole = [](SceneLogic* from) { Load(from); };
+  engine.Service<SceneLinks>().resetDevelopmentStart = [](SceneLogic* from) { ResetStart(from); };
+}
+
+void DevConsoleScene::ResetStart(SceneLogic* fromScene) {
+  LogInfo("Reset All!! ..");
+  LocalDataWipe::RemoveAll(Settings::Current().DataFolder);
+  if (GameData* data = GameData::Current()) data->LoadGameData();
+  // The client forgets the account it had loaded, so the start offers to register again.
+  if (NetClientLogic* net = AppContext::NetLogic()) net->Initialize({});
+  LoadingScene::LoadLevel(fromScene, Engine::Current().SceneName());
 }
 
 void DevConsoleScene::OnStart() {

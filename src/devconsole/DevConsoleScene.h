@@ -27,8 +27,10 @@ class DevConsoleScene : public QORSceneLogic, public IDevConsoleScene {
 
   static void Load(SceneLogic* fromScene);
   static void Build(SceneObject& root);
-  // Lets every game scene open the console; only a development start does this.
+  // Lets every game scene open the console, and the start scene reset; only a development start does this.
   static void Register(Engine& engine);
+  // Removes every local data file, the account too, reloads the configuration and opens the scene again.
+  static void ResetStart(SceneLogic* fromScene);
 
   void SetViewsRoot(SceneObject& viewsRoot) { viewsRoot_ = &viewsRoot; }
   void EnumViews(const std::function<void(int index, const std::string& name)>& onView) override;

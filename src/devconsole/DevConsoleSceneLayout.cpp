@@ -2,11 +2,14 @@
 
 #include "devconsole/DevConsoleScene.h"
 #include "devconsole/DevInputPopupDialog.h"
+#include "devconsole/DevItemListView.h"
 #include "devconsole/DevLogHistoryPieceUI.h"
 #include "devconsole/DevLogHistoryView.h"
+#include "devconsole/DevMonsterConfigView.h"
 #include "devconsole/DevUserGameDataView.h"
 #include "devconsole/DevViewMain.h"
 #include "engine/base/TextFormat.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -22,6 +25,9 @@ namespace {
 constexpr float kRowHeight = 96;
 constexpr float kFilterWidth = 120;
 constexpr int kSoulStoneHeroes = 4;
+constexpr float kItemIconSize = 72;
+constexpr float kSetButtonWidth = 140;
+constexpr float kStageHeight = 400;
 
 Box Section(Box page, std::string name, std::string_view title) {
   const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(10);
@@ -95,28 +101,93 @@ void BuildLogView(Box views) {
   buttons[4]->action = [&logs] { logs.Show(LogLevel::Info); };
 }
 
+// A row with a picture, a name, a count and the button that sets it.
+DevUserGameDataView::CountRow CountRowIn(Box parent, std::string name, std::string_view sprite, std::string_view title,
+                                         std::string buttonName) {
+  const Box row = parent.Row(std::move(name)).Gap(theme::kGap);
+  row.Icon("Icon", sprite, kItemIconSize);
+  row.Text("Name", title, TextRole::Body).Left().Grow();
+  Label& count = row.Text("Count", "", TextRole::Value).Verbatim().Right().Width(180);
+  ButtonControl& set = row.Button(std::move(buttonName), Tr("dev/data/set"), ButtonStyle::Primary).Width(kSetButtonWidth);
+  return {count, set};
+}
+
 void BuildUserDataView(Box views) {
   const auto [view, page] = ViewPage(views, "PlayerDataConfig");
   const Box money = Section(page, "Currencies", Tr("dev/data/currencies"));
-  const Box row1 = money.Row("Row1").Gap(theme::kGap);
-  ButtonControl& gold = row1.Button("SetGoldBtn", Tr("dev/data/gold"), ButtonStyle::Primary).Grow();
-  ButtonControl& jewel = row1.Button("SetJewelBtn", Tr("dev/data/jewel"), ButtonStyle::Primary).Grow();
-  const Box row2 = money.Row("Row2").Gap(theme::kGap);
-  ButtonControl& time = row2.Button("SetTimePiece", Tr("dev/data/timepiece"), ButtonStyle::Primary).Grow();
-  ButtonControl& medal = row2.Button("SetMedalBtn", Tr("dev/data/medal"), ButtonStyle::Primary).Grow();
+  const DevUserGameDataView::CountRow gold =
+      CountRowIn(money, "Gold", "sprites/possession/gold", Tr("possession/gold"), "SetGoldBtn");
+  const DevUserGameDataView::CountRow jewel =
+      CountRowIn(money, "Jewel", "sprites/possession/jewel", Tr("possession/jewel"), "SetJewelBtn");
+  const DevUserGameDataView::CountRow time =
+      CountRowIn(money, "TimePiece", "sprites/possession/timepiece", Tr("possession/timepiece"), "SetTimePiece");
+  const DevUserGameDataView::CountRow medal =
+      CountRowIn(money, "HeroMedal", "sprites/possession/heromedal", Tr("possession/heromedal"), "SetMedalBtn");
   ButtonControl& all = money.Button("SetAllItemsCountBtn", Tr("dev/data/all items"), ButtonStyle::Info);
 
   const Box souls = Section(page, "HeroSoulStone", Tr("dev/data/soul stones"));
   std::vector<DevUserGameDataView::SoulStoneRow> rows;
   for (int hero = 1; hero <= kSoulStoneHeroes; ++hero) {
-    const Box row = souls.Row(FormatText("Entry{0}", hero)).Gap(theme::kGap);
-    row.Icon("Icon", FormatText("sprites/hero/hero{0:000}s", hero), 72);
-    row.Text("Name", Tr(FormatText("hero/name/{0}", hero)), TextRole::Body).Left().Grow();
-    Label& count = row.Text("Count", "", TextRole::Value).Verbatim().Width(140);
-    ButtonControl& set = row.Button("Button", Tr("dev/data/set"), ButtonStyle::Primary).Width(140);
-    rows.push_back({hero, count, set});
+    const DevUserGameDataView::CountRow row =
+        CountRowIn(souls, FormatText("Entry{0}", hero), FormatText("sprites/hero/hero{0:000}s", hero),
+                   Tr(FormatText("hero/name/{0}", hero)), "Button");
+    rows.push_back({hero, row.count, row.button});
   }
   view.Add<DevUserGameDataView>(DevUserGameDataView::View{gold, jewel, time, medal, all, std::move(rows)});
+}
+
+// A row of an item list: the item's picture, its name and count, and the button that sets the count.
+DevItemListView::Row MakeItemRow(Box rows) {
+  const Box row = rows.Panel("Entry", PanelStyle::Card).AsRow().Gap(theme::kGap);
+  Image& icon = row.Icon("Icon", "", kItemIconSize);
+  const Box texts = row.Column("Texts").Grow();
+  Label& name = texts.Text("Name", "", TextRole::Body).Left().Verbatim().Wrap();
+  Label& count = texts.Text("Count", "", TextRole::Caption).Left().Verbatim();
+  ButtonControl& set = row.Button("Button", Tr("dev/data/set"), ButtonStyle::Primary).Width(kSetButtonWidth);
+  return {row.Object(), icon, name, count, set};
+}
+
+template <class ListView>
+void BuildItemListView(Box views, std::string name) {
+  const auto [view, rows] = ViewPage(views, std::move(name));
+  view.Add<ListView>([rows]() { return MakeItemRow(rows); });
+}
+
+void BuildConsumableView(Box views) {
+  const Box view = views.Column("Consumables").Gap(theme::kGap);
+  const Box commands = view.Row("CommandRect").Gap(theme::kGap).Justify(0.5f);
+  ButtonControl& parts = commands.Button("HeroParts", Tr("dev/items/materials"), ButtonStyle::Secondary).Grow();
+  ButtonControl& prob = commands.Button("HeroPartProb", Tr("dev/items/buff items"), ButtonStyle::Secondary).Grow();
+  const Box rows = ContentOf(view.List("Scroll")).Gap(theme::kGap);
+  view.Add<DevConsumableView>([rows]() { return MakeItemRow(rows); }, parts, prob);
+}
+
+DevMonsterConfigView::Row MakeMonsterRow(Box rows) {
+  const Box row = rows.Panel("Entry", PanelStyle::Card).AsRow().Gap(theme::kGap);
+  const Box left = row.Column("Left").Grow();
+  Label& name = left.Text("Name", "", TextRole::Body).Left().Verbatim();
+  Label& id = left.Text("Id", "", TextRole::Caption).Left().Verbatim();
+  const Box right = row.Column("Right").Grow();
+  Label& resId = right.Text("ResId", "", TextRole::Caption).Left().Verbatim();
+  Label& scale = right.Text("Scale", "", TextRole::Caption).Left().Verbatim();
+  return {row.Object(), name, id, resId, scale, row.Tappable()};
+}
+
+void BuildMonsterView(Box views) {
+  const Box view = views.Column("Monsters").Gap(theme::kGap);
+  const Box stage = view.Panel("FightViewObject", PanelStyle::Card).AsStack().Height(kStageHeight).Clip();
+  RigGraphic& preview = stage.Stack("MonsterAnimation").Add<RigGraphic>();
+  preview.origin = {0.5f, 0.95f};
+  Label& scaleText = stage.Text("ScaleText", "", TextRole::Caption).Verbatim().Anchor(0, 0).Margin(16, 12, 0, 0);
+  const Box tools = view.Row("Tools").Gap(theme::kGap);
+  ButtonControl& find = tools.Button("FindCharButton", Tr("dev/monsters/find"), ButtonStyle::Info).Grow();
+  ButtonControl& scale = tools.Button("SetScaleButton", Tr("dev/monsters/scale"), ButtonStyle::Info).Grow();
+  const Box pages = view.Row("Pages").Gap(theme::kGap);
+  ButtonControl& previous = pages.Button("PreViewBtn", Tr("dev/monsters/previous"), ButtonStyle::Secondary).Grow();
+  ButtonControl& next = pages.Button("NextViewBtn", Tr("dev/monsters/next"), ButtonStyle::Secondary).Grow();
+  const Box rows = ContentOf(view.List("Scroll")).Gap(8);
+  view.Add<DevMonsterConfigView>(DevMonsterConfigView::View{[rows]() { return MakeMonsterRow(rows); }, preview,
+                                                            scaleText, find, scale, previous, next});
 }
 
 void BuildInputDialog(SceneObject& root) {
@@ -145,6 +216,10 @@ void DevConsoleScene::Build(SceneObject& root) {
   const Box views = frame.Stack("Views").Grow();
   BuildMainView(views);
   BuildUserDataView(views);
+  BuildConsumableView(views);
+  BuildItemListView<DevNineStoneItemView>(views, "Stones");
+  BuildItemListView<DevRelicItemView>(views, "Relics");
+  BuildMonsterView(views);
   BuildLogView(views);
   scene.SetViewsRoot(views.Object());
   BuildInputDialog(root);

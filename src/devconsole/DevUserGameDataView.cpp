@@ -20,10 +20,10 @@ void DevUserGameDataView::OnCreate() {
       }));
     };
   };
-  view_.setGold.action = setPossession(PossessionType::Gold);
-  view_.setJewel.action = setPossession(PossessionType::Jewel);
-  view_.setTimePiece.action = setPossession(PossessionType::TimePiece);
-  view_.setMedal.action = setPossession(PossessionType::HeroMedal);
+  view_.gold.button.action = setPossession(PossessionType::Gold);
+  view_.jewel.button.action = setPossession(PossessionType::Jewel);
+  view_.timePiece.button.action = setPossession(PossessionType::TimePiece);
+  view_.medal.button.action = setPossession(PossessionType::HeroMedal);
   view_.setAllItemsCount.action = [this] {
     if (NetClientLogic* net = AppContext::NetLogic()) net->DevSetCountAllItems(Bind(this, [this] { Refresh(); }));
   };
@@ -45,6 +45,11 @@ void DevUserGameDataView::SetActive(bool active) {
 
 void DevUserGameDataView::Refresh() {
   const NetClientLogic* net = AppContext::NetLogic();
+  for (const auto& [type, row] : {std::pair{PossessionType::Gold, view_.gold}, std::pair{PossessionType::Jewel, view_.jewel},
+                                  std::pair{PossessionType::TimePiece, view_.timePiece},
+                                  std::pair{PossessionType::HeroMedal, view_.medal}}) {
+    row.count.SetText(FormatText("{0:N0}", net ? net->GetUserPossessionOf(type) : 0));
+  }
   for (const SoulStoneRow& row : view_.soulStones) {
     const UserGameHeroInfo* hero = net ? net->GetHeroCharInfo(row.hero) : nullptr;
     row.count.SetText(FormatText("{0:N0}", hero ? hero->SoulStone : 0));

@@ -1,6 +1,6 @@
-// The console's player data view: a set button for each currency and for each hero's soul stones, and one that
-// fills every item. The counts are sent through the server's developer operations, which only a development server
-// carries out; the view shows the player's counts again when an operation answers.
+// The console's player data view: the player's amount of each currency and each hero's soul stones with a set button
+// for each, and a button that fills every item. The counts are sent through the server's developer operations, which
+// only a development server carries out; the view shows the player's counts again when an operation answers.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,11 @@ class Label;
 
 class DevUserGameDataView : public DevView {
  public:
+  struct CountRow {
+    Label& count;
+    ButtonControl& button;
+  };
+
   struct SoulStoneRow {
     int hero;
     Label& count;
@@ -21,10 +26,10 @@ class DevUserGameDataView : public DevView {
   };
 
   struct View {
-    ButtonControl& setGold;
-    ButtonControl& setJewel;
-    ButtonControl& setTimePiece;
-    ButtonControl& setMedal;
+    CountRow gold;
+    CountRow jewel;
+    CountRow timePiece;
+    CountRow medal;
     ButtonControl& setAllItemsCount;
     std::vector<SoulStoneRow> soulStones;
   };

@@ -1,7 +1,7 @@
 #include "devconsole/FightDebugOverlay.h"
 
 #include "devconsole/DebugFightHeroInfo.h"
-#include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/DungeonScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "fight/run/SlotFight.h"
@@ -17,13 +17,28 @@ constexpr int kOverlayOrder = 5;
 constexpr float kOverlayWidth = 420;
 constexpr float kButtonWidth = 150;
 
+// Shows the button that opens the overlay only while the scene has a fight to look at.
+class FightDebugButton : public Component {
+ public:
+  FightDebugButton(SlotFightScene& scene, SceneObject& button) : scene_(scene), button_(button) {}
+
+ protected:
+  void Update() override { button_.SetActive(scene_.Fight() != nullptr); }
+
+ private:
+  SlotFightScene& scene_;
+  SceneObject& button_;
+};
+
 void AddOverlay(SceneObject& root) {
-  auto* scene = root.Get<NormalDungeonScene>();
+  auto* scene = root.Get<SlotFightScene>();
   if (!scene) return;
   const Box layer = Canvas::Create(root, "FightDebug", kOverlayOrder).Object();
   const Box corner = layer.Column("Corner").Floating().Padding(theme::kMargin, 300, theme::kMargin, 0);
   ButtonControl& open =
       corner.Button("DebugViewBtn", Tr("dev/fight/open"), ButtonStyle::Secondary).Width(kButtonWidth).AnchorX(1);
+  open.Object().SetActive(false);
+  layer.Add<FightDebugButton>(*scene, open.Object());
 
   const Box panel = layer.Panel("DebugFightHeroInfo", PanelStyle::Card)
                         .Floating()

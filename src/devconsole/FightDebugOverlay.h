@@ -1,5 +1,5 @@
-// Puts the fight debug overlay into a dungeon scene: a small button in the corner opens it over the running fight,
-// and its exit button hides it again. Only a development start builds dungeons this way.
+// Puts the fight debug overlay into a normal or boss dungeon scene: a small button in the corner, shown while a fight
+// runs, opens it over the fight, and its exit button hides it again. Only a development start builds dungeons this way.
 #pragma once
 
 #include "engine/scene/Engine.h"

@@ -10,6 +10,8 @@ class SceneLogic;
 struct SceneLinks {
   // Opens the developer console from the given scene.
   std::function<void(SceneLogic* from)> openDevConsole;
+  // Wipes the local data of a development start and starts it again from the given scene.
+  std::function<void(SceneLogic* from)> resetDevelopmentStart;
 };
 
 }  // namespace morvane

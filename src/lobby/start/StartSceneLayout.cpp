@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/scene/SceneLinks.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "lobby/start/GuestLoginPopUpDialog.h"
 #include "lobby/start/StartScene.h"
@@ -72,6 +73,13 @@ void BuildStartScene(SceneObject& root, bool development) {
   ButtonControl& console =
       buttons.Button("DevConsoleSceneBtn", Tr("start/button/console"), ButtonStyle::Secondary).Width(kLoginButtonWidth);
   console.Object().SetActive(development);
+  ButtonControl& reset =
+      buttons.Button("ResetBtn", Tr("start/button/reset"), ButtonStyle::Danger).Width(kLoginButtonWidth);
+  reset.Object().SetActive(development);
+  reset.action = [&root] {
+    const auto& resetStart = Engine::Current().Service<SceneLinks>().resetDevelopmentStart;
+    if (resetStart) resetStart(root.GetInChildren<SceneLogic>());
+  };
 
   Label& message = login.Text("MessageText", "", TextRole::Value).Verbatim();
   Slider& progress = login.Bar("ProgressBar", BarStyle::Gold);
