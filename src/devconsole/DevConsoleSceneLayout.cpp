@@ -108,7 +108,8 @@ DevUserGameDataView::CountRow CountRowIn(Box parent, std::string name, std::stri
   row.Icon("Icon", sprite, kItemIconSize);
   row.Text("Name", title, TextRole::Body).Left().Grow();
   Label& count = row.Text("Count", "", TextRole::Value).Verbatim().Right().Width(180);
-  ButtonControl& set = row.Button(std::move(buttonName), Tr("dev/data/set"), ButtonStyle::Primary).Width(kSetButtonWidth);
+  ButtonControl& set =
+      row.Button(std::move(buttonName), Tr("dev/data/set"), ButtonStyle::Primary).Width(kSetButtonWidth);
   return {count, set};
 }
 

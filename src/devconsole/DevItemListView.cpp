@@ -40,9 +40,8 @@ void DevItemListView::Fill() {
     row.name.SetText(entry.name);
     row.count.SetText(Tr("dev/items/count", entry.count));
     row.button.action = [this, itemNumber = entry.itemNumber, set = std::move(entry.set)] {
-      DevInputPopupDialog::AskInteger(Bind(this, [this, itemNumber, set](int count) {
-        set(itemNumber, count, Bind(this, [this] { Fill(); }));
-      }));
+      DevInputPopupDialog::AskInteger(
+          Bind(this, [this, itemNumber, set](int count) { set(itemNumber, count, Bind(this, [this] { Fill(); })); }));
     };
   });
   for (size_t i = next; i < rows_.size(); ++i) rows_[i].root.SetActive(false);

@@ -45,9 +45,9 @@ void DevUserGameDataView::SetActive(bool active) {
 
 void DevUserGameDataView::Refresh() {
   const NetClientLogic* net = AppContext::NetLogic();
-  for (const auto& [type, row] : {std::pair{PossessionType::Gold, view_.gold}, std::pair{PossessionType::Jewel, view_.jewel},
-                                  std::pair{PossessionType::TimePiece, view_.timePiece},
-                                  std::pair{PossessionType::HeroMedal, view_.medal}}) {
+  for (const auto& [type, row] :
+       {std::pair{PossessionType::Gold, view_.gold}, std::pair{PossessionType::Jewel, view_.jewel},
+        std::pair{PossessionType::TimePiece, view_.timePiece}, std::pair{PossessionType::HeroMedal, view_.medal}}) {
     row.count.SetText(FormatText("{0:N0}", net ? net->GetUserPossessionOf(type) : 0));
   }
   for (const SoulStoneRow& row : view_.soulStones) {

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/GameData.h"
+#include "config/Records.h"
 #include "devconsole/DebugFightHeroInfo.h"
 #include "devconsole/DevInputPopupDialog.h"
 #include "devconsole/DevLogHistoryPieceUI.h"
+#include "devconsole/DevMonsterConfigView.h"
 #include "devconsole/LocalDataWipe.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -132,6 +136,50 @@ TEST_F(DebugOverlayTest, EveryValueIsWrittenWhenNothingIsRemembered) {
   EXPECT_EQ(overlay_->LineAt(0).Text(), "크리티컬 확률 : 12.5");
   overlay_->SetDebugMessage(0, "크리티컬 확률", -1, false);
   EXPECT_EQ(overlay_->LineAt(0).Text(), "크리티컬 확률 : -1");
+}
+
+class MonsterPagesTest : public testing::Test {
+ protected:
+  MonsterPagesTest() {
+    data_ = &engine_.PersistentRoot().CreateChild("Data").Add<GameData>();
+    EXPECT_TRUE(data_->LoadGameData());
+    const Box screen = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+    const Box rows = screen.Column("Rows");
+    view_ = &screen.Add<DevMonsterConfigView>(DevMonsterConfigView::View{
+        [rows]() -> DevMonsterConfigView::Row {
+          const Box row = rows.Row("Row");
+          return {row.Object(),           *row.Text("Name", ""),  *row.Text("Id", ""),
+                  *row.Text("ResId", ""), *row.Text("Scale", ""), row.Tappable()};
+        },
+        screen.Stack("Stage").Add<RigGraphic>(), *screen.Text("ScaleText", ""), screen.Button("Find", "x"),
+        screen.Button("Scale", "x"), screen.Button("Previous", "x"), screen.Button("Next", "x")});
+  }
+
+  Engine engine_;
+  GameData* data_;
+  DevMonsterConfigView* view_;
+};
+
+TEST_F(MonsterPagesTest, PagesStayInsideTheTableAndShareTheirLastMonster) {
+  const int count = data_->MonsterConfigCount();
+  ASSERT_GT(count, 2);
+  view_->ListFrom(0);
+  EXPECT_EQ(view_->ShownRows(), std::min(count, DevMonsterConfigView::kPageStep + 1));
+  view_->ListFrom(count - 1);
+  EXPECT_EQ(view_->ShownRows(), 1);
+  EXPECT_EQ(view_->CurrentViewIndex(), count - 1);
+  for (const int outside : {-1, count}) {
+    view_->ListFrom(outside);
+    EXPECT_EQ(view_->CurrentViewIndex(), count - 1) << outside;
+  }
+  // An id that no monster has lists from the top and selects nothing.
+  view_->ListById(99'999);
+  EXPECT_EQ(view_->CurrentViewIndex(), 0);
+  EXPECT_EQ(view_->SelectedId(), 0);
+  const int last = data_->GetAtMonsterConfig(count - 1)->Id;
+  view_->ListById(last);
+  EXPECT_EQ(view_->CurrentViewIndex(), count - 1);
+  EXPECT_EQ(view_->SelectedId(), last);
 }
 
 }  // namespace
