@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
 #include "engine/ui/Button.h"
 #include "frame/context/AppContext.h"
 #include "tests/drive/Commands.h"
@@ -35,6 +39,25 @@ std::string ReadText(Driver& driver, const std::string& name) {
   return VisibleText(*FindVisible(name).front());
 }
 
+// The last number in a text, with its thousands separators: 1,054 in "Health 1,054".
+std::optional<double> LastNumber(const std::string& text) {
+  std::optional<double> last;
+  for (size_t at = 0; at < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+      ++at;
+      continue;
+    }
+    std::string digits;
+    while (at < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == ',' || text[at] == '.')) {
+      if (text[at] != ',') digits += text[at];
+      ++at;
+    }
+    last = std::strtod(digits.c_str(), nullptr);
+  }
+  return last;
+}
+
 void AddTextCommands(Driver& driver) {
   const auto addComparison = [&](const char* name, bool (*compare)(const std::string&, const std::string&)) {
     driver.AddCommand(name, [&driver, compare](const Arguments& args) {
@@ -46,6 +69,10 @@ void AddTextCommands(Driver& driver) {
   addComparison("expect-other-text", [](const std::string& text, const std::string& wanted) { return text != wanted; });
   addComparison("expect-contains", [](const std::string& text, const std::string& wanted) {
     return text.find(wanted) != std::string::npos;
+  });
+  addComparison("expect-more", [](const std::string& text, const std::string& wanted) {
+    const std::optional<double> shown = LastNumber(text), than = LastNumber(wanted);
+    return shown && than && *shown > *than;
   });
   driver.AddCommand("note",
                     [&](const Arguments& args) { driver.Notes()[args.Word(1)] = ReadText(driver, args.Word(0)); });

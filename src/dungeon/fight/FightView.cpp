@@ -245,7 +245,9 @@ void FightView::FreeStatus(CharStatusUI& status) {
 
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
-  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? 44 : 32);
+  // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
+  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? 44 : 32,
+             std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
   if (critical) ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, 26);
 }
 
@@ -273,8 +275,8 @@ void FightView::PlayHit(const FightCharControl& victim, bool byHero, bool critic
   fx->Play(sprite, at, critical ? 1.6f : 1.0f, byHero ? random.Range(-40.0f, 20.0f) : random.Range(0.0f, 90.0f));
 }
 
-void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size) {
-  const Widget<Label> number = Box(view_.overlay).Text("Number", text, TextRole::Value).Floating().Anchor(0, 0);
+void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name) {
+  const Widget<Label> number = Box(view_.overlay).Text(std::move(name), text, TextRole::Value).Floating().Anchor(0, 0);
   number->EditStyle().size = size;
   number->EditStyle().color = color;
   const Vec2 jitter{Random::Cosmetic().Range(-14.0f, 14.0f), 0};

@@ -77,7 +77,7 @@ class FightView final : public Component, public IFightView {
   };
 
   void CreateCharacter(CharLogic& logic);
-  void ShowNumber(Vec2 world, std::string text, Color color, float size);
+  void ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name = "Number");
   void PlayHit(const FightCharControl& victim, bool byHero, bool critical);
   Routine FloatNumber(Handle<SceneObject> number, Vec2 from);
   void PlaceCamera(bool snap);
