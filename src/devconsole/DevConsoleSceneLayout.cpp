@@ -157,8 +157,8 @@ void BuildItemListView(Box views, std::string name) {
 void BuildConsumableView(Box views) {
   const Box view = views.Column("Consumables").Gap(theme::kGap);
   const Box commands = view.Row("CommandRect").Gap(theme::kGap).Justify(0.5f);
-  ButtonControl& parts = commands.Button("HeroParts", Tr("dev/items/materials"), ButtonStyle::Secondary).Grow();
-  ButtonControl& prob = commands.Button("HeroPartProb", Tr("dev/items/buff items"), ButtonStyle::Secondary).Grow();
+  ButtonControl& parts = commands.Button("HeroParts", Tr("dev/items/materials"), ButtonStyle::Info).Grow();
+  ButtonControl& prob = commands.Button("HeroPartProb", Tr("dev/items/buff items"), ButtonStyle::Info).Grow();
   const Box rows = ContentOf(view.List("Scroll")).Gap(theme::kGap);
   view.Add<DevConsumableView>([rows]() { return MakeItemRow(rows); }, parts, prob);
 }

@@ -63,8 +63,9 @@ void DevConsumableView::SetActive(bool active) {
 
 void DevConsumableView::Show(DisplayType type) {
   displayType_ = type;
-  heroParts_.SetInteractable(type != DisplayType::HeroParts);
-  heroPartProb_.SetInteractable(type != DisplayType::HeroPatsProb);
+  // The list shown is the one whose button stands out.
+  heroParts_.SetHighlighted(type == DisplayType::HeroParts);
+  heroPartProb_.SetHighlighted(type == DisplayType::HeroPatsProb);
   Fill();
 }
 
