@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kPartSlots = 5;
 constexpr float kBoxSize = 118;
+constexpr float kLevelHeight = 30;
 
 }  // namespace
 
@@ -21,14 +22,16 @@ HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
   const Box row = parent.Row("Parts").Justify(0.5f).Gap(10);
   std::vector<HeroPartsItemBoxUI*> boxes;
   for (int i = 0; i < kPartSlots; ++i) {
-    const Box box = row.Stack(FormatText("Part{0}", i)).Size(kBoxSize, kBoxSize + 20);
+    // The frame sits at the top with the grade marks along its upper edge; the level reads below it.
+    const Box box = row.Stack(FormatText("Part{0}", i)).Size(kBoxSize, kBoxSize + kLevelHeight);
     Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain)
-                        .Size(kBoxSize, kBoxSize);
-    Image& icon = *box.Icon("Icon", ItemSprites::EmptyHeroPart(), kBoxSize - 22).Anchor(0.5f, 0.4f);
-    Image& select = *box.Picture("Select", theme::kOutline).Tint(theme::kGold).Size(kBoxSize, kBoxSize);
+                        .Size(kBoxSize, kBoxSize)
+                        .AnchorY(0);
+    Image& icon = *box.Icon("Icon", ItemSprites::EmptyHeroPart(), kBoxSize - 26).Anchor(0.5f, 0.3f);
+    Image& select = *box.Picture("Select", theme::kOutline).Tint(theme::kGold).Size(kBoxSize, kBoxSize).AnchorY(0);
     select.Object().SetActive(false);
     ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 16);
-    mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.72f};
+    mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.03f};
     Label& level = *box.Text("LevelText", "", TextRole::Small).AnchorY(1);
     const Box badge = box.Badge("Badge");
     ButtonControl& button = box.Tappable();
