@@ -25,6 +25,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 
 namespace morvane {
 namespace {
@@ -68,6 +69,10 @@ void DungeonScene::VibrateOnFightEnd() {
   if (Device* device = Engine::Current().FindService<Device>()) device->Vibrate();
 }
 
+void DungeonScene::WakeFromPowerSaving(PowerSavingModeLogic* logic) {
+  if (logic && logic->IsActivePowerSavingMode()) logic->OnFireInputTrigger();
+}
+
 void DungeonScene::PlayMusic(std::string_view name) {
   if (BGMControl* music = AppContext::HasInstance() ? AppContext::BGMController() : nullptr) {
     music->PlayAudio(std::string(name));
@@ -90,14 +95,19 @@ void SlotFightScene::WireFight(SlotFight& fight) {
       this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { Screen().tabs.ShowFightShopPage(); });
-  for (FightPossessionBoxUI* counter : {&screen.counters.gold, &screen.counters.jewel, &screen.counters.medal}) {
-    counter->Init(fight.CurrentFightData());
-  }
-  screen.counters.miniMap.Init(fight.CurrentFightData());
+  InitCounters();
   screen.tabs.Init(*this);
   screen.skill.FuncAction = [this](int skill) {
     if (slot_ && IsFightTicking()) slot_->OnClickActiveTypeSkill(skill);
   };
+}
+
+void SlotFightScene::InitCounters() {
+  View& screen = Screen();
+  for (FightPossessionBoxUI* counter : {&screen.counters.gold, &screen.counters.jewel, &screen.counters.medal}) {
+    counter->Init(slot_->CurrentFightData());
+  }
+  screen.counters.miniMap.Init(slot_->CurrentFightData());
 }
 
 void SlotFightScene::StartInput() {

@@ -31,6 +31,7 @@ class FlyInRewards;
 class Image;
 class Label;
 class NormalDungeonResultDialog;
+class PowerSavingModeLogic;
 class SlotMachineScoreUI;
 class SlotMissionRewardPopup;
 class SlotReels;
@@ -45,6 +46,8 @@ class DungeonScene : public QORSceneLogic {
   // A vibration when the player's option for the end of a fight is on.
   static void VibrateOnFightEnd();
   static void PlayMusic(std::string_view name);
+  // Leaves power saving, when it is on, so that the screen shows what comes next.
+  static void WakeFromPowerSaving(PowerSavingModeLogic* logic);
 
  protected:
   void OnStart() override;
@@ -111,6 +114,7 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     Counters counters;
     Mission mission;
     Dialogs dialogs;
+    PowerSavingModeLogic* powerSaving = nullptr;
   };
 
   bool IsGameOver() const { return gameOver_; }
@@ -136,6 +140,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   // Wires the fight to the screen once, after its simulation has been given the field: counters, mission, missions'
   // payout, gains flying in, the skill's result, the shop asked for when the spins run out, and a boss's entrance.
   void WireFight(SlotFight& fight);
+  // The counters show the record as it is now; call it again once a new fight has set the record up.
+  void InitCounters();
   // Hands the input its views and the skill button its hero; call it when a fight is about to start.
   void StartInput();
   void RefreshCounters();

@@ -13,6 +13,7 @@
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -139,6 +140,18 @@ TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDial
   Run(4);
   Back();  // Once counted, the back key leaves.
   EXPECT_EQ(host->exits, 1);
+}
+
+TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
+  Start();
+  EnterFight();
+  PowerSavingModeLogic& dimmer =
+      *engine.SceneRoot().Find("MainCanvas/MainView/PowerSaving")->Get<PowerSavingModeLogic>();
+  engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top/PowerSaving")->Get<ButtonControl>()->action();
+  Run(0.5f);
+  ASSERT_TRUE(dimmer.IsActivePowerSavingMode());
+  Scene().Boss()->OnGameOver();
+  EXPECT_FALSE(dimmer.IsActivePowerSavingMode());
 }
 
 TEST_F(BossDungeonSceneTest, AResultTheServerDidNotTakeStillOpensTheDialogAndSaysSo) {

@@ -153,6 +153,7 @@ def icons():
         "star": Svg(64, 64).shape(star(32, 34, 29, 14), GOLD, 3.5).shine(star(32, 32, 16, 7)),
         "home": Svg(64, 64).shape(poly(*mirrored(32, (32, 7), (59, 33), (50, 33), (50, 56), (38, 56), (38, 40))), BONE, 3.5),
         "heart": Svg(64, 64).shape(blob(*mirrored(32, (32, 20), (32, 20), (42, 4), (62, 14), (56, 38), (32, 58), (32, 58))), RED),
+        "moon": Svg(64, 64).shape("M38 7A26 26 0 1 0 57 40A19 19 0 1 1 38 7Z", GOLD, 3.5),
         "lock": lock(), "gear": gear(), "clock": clock(), "alert": alert(),
     }
 

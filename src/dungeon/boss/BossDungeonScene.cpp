@@ -163,6 +163,8 @@ void BossDungeonScene::OnGameStart() {
   }
   view_->lobby.OnCloseUI();
   view_->fightPage.Object().SetActive(true);
+  // The level's record holds the player's amounts now.
+  InitCounters();
   QORTime::SetTimeScale(1);
   gameOver_ = clearLevel_ = false;
   SetGamePaused(false);
@@ -180,6 +182,7 @@ void BossDungeonScene::OnGameOver() {
   if (gameOver_ || !isStartFight_) return;
   gameOver_ = true;
   VibrateOnFightEnd();
+  WakeFromPowerSaving(Screen().powerSaving);
   StartRoutine(GameOverRoutine());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 
 namespace morvane {
 namespace {
@@ -120,7 +121,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Box title = page.Panel("TitleBar", PanelStyle::Ribbon).AsRow().Height(kTitleHeight).Padding(16, 8).Gap(10);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/gold/title"), TextRole::Title).Grow();
-  title.Spacer().Width(theme::kTouchSize);
+  const Widget<ButtonControl> powerSaving = title.IconButton("PowerSaving", "sprites/ui/icon/moon");
 
   std::array<GoldFightSceneLogic*, GoldDungeonScene::SlotMaxCount> fights{};
   std::array<GoldDungeonFightSlotInfoUI*, GoldDungeonScene::SlotMaxCount> cards{};
@@ -154,12 +155,19 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
   const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
 
+  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
+  std::vector<Component*> fields;
+  for (GoldFightSceneLogic* fight : fights) fields.push_back(fight->Object().Get<CameraView>());
+  dimmer.SetTurnOff(std::move(fields));
+  powerSaving->action = [&dimmer] { dimmer.OnFireEnterPowerSavingMode(); };
+
   scene.SetView(GoldDungeonScene::View{
       .fights = fights,
       .cards = cards,
       .back = back,
       .ticket = {ticket.Ui(), ticketText, priceIcon, price, buy, close},
       .exit = {exit.Ui(), leave, stay},
+      .powerSaving = &dimmer,
   });
 }
 

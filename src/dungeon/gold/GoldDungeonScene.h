@@ -21,6 +21,7 @@ class GoldFightSceneLogic;
 class IGoldDungeonHost;
 class Image;
 class Label;
+class PowerSavingModeLogic;
 class UiRect;
 
 class GoldDungeonScene final : public DungeonScene,
@@ -51,6 +52,7 @@ class GoldDungeonScene final : public DungeonScene,
     ButtonControl& back;
     TicketDialog ticket;
     ExitPopup exit;
+    PowerSavingModeLogic* powerSaving = nullptr;
   };
 
   ~GoldDungeonScene() override;

@@ -25,6 +25,7 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
@@ -248,6 +249,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   top.Spacer();
+  const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
   Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
@@ -305,6 +307,10 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
+  // Dimming the fight stops drawing the field until a touch brings it back.
+  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
+  dimmer.SetTurnOff({&cameraView});
+  powerSaving->action = [&dimmer] { dimmer.OnFireEnterPowerSavingMode(); };
   CanvasGroup& missionGroup = mission.Group();
   return NormalDungeonScene::View{
       .fight = fightView,
@@ -324,6 +330,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,
+      .powerSaving = &dimmer,
   };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 
 namespace morvane {
@@ -119,7 +120,7 @@ PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent) {
   Image& spinner = overlay.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain)
                        .Size(kSpinnerSize, kSpinnerSize)
                        .Anchor(0.5f, 0.45f);
-  overlay.Text("Message", "powersaving/message", TextRole::Heading).Anchor(0.5f, 0.7f);
+  overlay.Text("Message", Tr("powersaving/message"), TextRole::Heading).Anchor(0.5f, 0.7f);
   return overlay.Add<PowerSavingModeLogic>(PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object()});
 }
 
