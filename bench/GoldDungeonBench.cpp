@@ -2,9 +2,13 @@
 // grown heroes, each in a slot of its own with its field, counters and flying coins. It reports the same figures as
 // the normal dungeon's benchmark, whose frame it must stay within: for a frame, the 99th percentile of updating and
 // batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole frame including
-// the renderer's work (within 16 ms), and the resident memory at the end (at most 300 MB).
+// the renderer's work (within 16 ms), and the resident memory at the end (at most 300 MB). Updating and batching is
+// given twice: in wall-clock time, which also holds any wait for the renderer (long when the machine is busy), and in
+// this thread's processor time, which does not. The scene's art is not rasterised ahead, so it also reports how many
+// pictures were rasterised during the fights.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -15,6 +19,7 @@
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/gold/GoldFightSceneLogic.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
@@ -68,6 +73,12 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
@@ -96,32 +107,40 @@ struct GoldFrame {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
   }
 
-  // Gives the time of updating and batching.
+  // Gives the time of updating and batching, and sets `ownProcessor`.
   double Frame() {
     const Clock::time_point start = Clock::now();
+    const double processorStart = ThreadSeconds();
     engine.Step(kFrame);
     painter.BeginFrame(kReferenceSize, 1, Color::Black());
     UiSystem::Current().Draw(painter);
     const double own = std::chrono::duration<double>(Clock::now() - start).count();
+    ownProcessor = ThreadSeconds() - processorStart;
     painter.EndFrame();
     return own;
   }
+
+  double ownProcessor = 0;
 };
 
 void GoldDungeonThreeFights(benchmark::State& state) {
   GoldFrame dungeon;
   std::vector<double> own;
   std::vector<double> whole;
+  std::vector<double> ownProcessor;
+  const int64_t rasterisedBefore = dungeon.painter.Atlases().rasterised;
   int mostDrawCalls = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     own.push_back(dungeon.Frame());
+    ownProcessor.push_back(dungeon.ownProcessor);
     dungeon.window.Present();
     whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
   }
   state.counters["update_and_batch_p50_ms"] = Percentile(own, 0.5) * 1000;
   state.counters["update_and_batch_p99_ms"] = Percentile(own, 0.99) * 1000;
+  state.counters["update_and_batch_cpu_p99_ms"] = Percentile(ownProcessor, 0.99) * 1000;
   state.counters["frame_p50_ms"] = Percentile(whole, 0.5) * 1000;
   state.counters["frame_p99_ms"] = Percentile(whole, 0.99) * 1000;
   state.counters["draw_calls_most"] = mostDrawCalls;
@@ -132,6 +151,7 @@ void GoldDungeonThreeFights(benchmark::State& state) {
   }
   state.counters["slots_fighting_at_end"] = fighting;
   state.counters["resident_mb"] = ResidentMegabytes();
+  state.counters["rasterised_in_fight"] = static_cast<double>(dungeon.painter.Atlases().rasterised - rasterisedBefore);
   state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
 }
 BENCHMARK(GoldDungeonThreeFights)->Iterations(1800)->Unit(benchmark::kMillisecond);
