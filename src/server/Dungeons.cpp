@@ -99,12 +99,17 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   Require(query.CurrentStage >= 1 &&
           query.CurrentStage <= int64_t{player.Normal.MaxStage} + 1 + query.NumMonstersKilled &&
           player.Config.GetNormalDungeonSlotMiisionWithStage(query.CurrentStage).has_value());
+  Require(query.HeroMedal >= 0 && query.HeroMedal <= kMaxCurrencyGain && query.Gold >= 0 &&
+          query.Gold <= kMaxCurrencyGain);
   player.Run.Booked = true;
 
   BookGains(player, query);
+  // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
+  player.Give({RewardItemType::HeroMedal, 0, query.HeroMedal});
+  player.Give({RewardItemType::Gold, 0, query.Gold});
   result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
-  result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal);
+  result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal) + query.HeroMedal;
 
   NetNormalDungeonData& dungeon = player.Normal;
   dungeon.LastStage = query.CurrentStage;

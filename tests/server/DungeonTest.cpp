@@ -51,6 +51,20 @@ TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
   EXPECT_EQ(Fresh().NormalDungeon.LastStage, 8);
 }
 
+TEST_F(DungeonTest, ARunPaysItsMedalsAndGoldBonusBesideWhatItPickedUp) {
+  const NetUserSyncDbSet start = SignUp();
+  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 33);
+  query.SetPossessionOf(PossessionType::HeroMedal, 4);
+  query.HeroMedal = 96;
+  query.Gold = 250;
+  const auto booked = Call(Api::kFightNormalDungeonResult, query);
+  ASSERT_TRUE(booked.IsAccepted());
+  EXPECT_EQ(booked.MedalCount, 100);
+  const NetUserSyncDbSet state = Fresh();
+  EXPECT_EQ(Wallet(state, PossessionType::HeroMedal), Wallet(start, PossessionType::HeroMedal) + 100);
+  EXPECT_EQ(Wallet(state, PossessionType::Gold), Wallet(start, PossessionType::Gold) + 350);
+}
+
 TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
   SignUp();
   const std::string before = Json(Fresh());
