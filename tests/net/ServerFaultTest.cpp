@@ -152,7 +152,8 @@ TEST_P(ServerFaultTest, AFightResultIsBookedOnceAndAsTheClientWasTold) {
     gold = net.GetUserPossessionOf(PossessionType::Gold);
     ASSERT_EQ(client.Await([&](auto done) { net.ExecuteEnterNormalDungeonAsync(done); }), true);
     LiveFight fight;
-    fight.summary = {.CurrentStage = 1, .NumMonstersKilled = 30, .ResultGold = 300};
+    // 300 picked up in the fight and a bonus of 100 paid with the result.
+    fight.summary = {.CurrentStage = 1, .NumMonstersKilled = 30, .ResultGold = 100};
     fight.gains[static_cast<size_t>(PossessionType::Gold)] = 300;
     Arm(Api::kFightNormalDungeonResult.Path);
     std::optional<bool> answer;
@@ -161,11 +162,11 @@ TEST_P(ServerFaultTest, AFightResultIsBookedOnceAndAsTheClientWasTold) {
     EXPECT_EQ(answer, c.answered) << c.name;
     EXPECT_EQ(client.fatal, 0) << c.name;
     if (c.answered) {
-      EXPECT_EQ(net.GetUserPossessionOf(PossessionType::Gold), gold + 300) << c.name;
+      EXPECT_EQ(net.GetUserPossessionOf(PossessionType::Gold), gold + 400) << c.name;
     }
     told = Describe(client.Db());
   }
-  EXPECT_EQ(ServerCount(user, RewardItemType::Gold), gold + (c.booked ? 300 : 0)) << c.name;
+  EXPECT_EQ(ServerCount(user, RewardItemType::Gold), gold + (c.booked ? 400 : 0)) << c.name;
   EXPECT_LE(saboteur.served.load(), 2) << c.name;
 
   LiveClient fresh(deviceFolder.Path().string(), *local);
@@ -176,7 +177,7 @@ TEST_P(ServerFaultTest, AFightResultIsBookedOnceAndAsTheClientWasTold) {
       EXPECT_EQ(now.contains(key) ? now.at(key) : "(none)", value) << c.name << ": " << key;
     }
   }
-  EXPECT_EQ(fresh.net->GetUserPossessionOf(PossessionType::Gold), gold + (c.booked ? 300 : 0)) << c.name;
+  EXPECT_EQ(fresh.net->GetUserPossessionOf(PossessionType::Gold), gold + (c.booked ? 400 : 0)) << c.name;
 }
 
 TEST_P(ServerFaultTest, AStorePurchasePaysOutOnce) {
