@@ -177,7 +177,7 @@ void HeroPartsItemCreateDialog::SelectBuff(size_t index) {
 }
 
 void HeroPartsItemCreateDialog::Craft() {
-  if (!part_ || production_.IsRunning()) return;
+  if (!part_ || !part_->Recipe || production_.IsRunning()) return;
   NetClientLogic* net = Net();
   const bool hasHero = net && net->GetHeroCharInfo(static_cast<int>(part_->HeroID));
   const HeroPartsItemConfig* part = part_;
@@ -187,7 +187,8 @@ void HeroPartsItemCreateDialog::Craft() {
   });
   routine_.Stop();
   routine_ = StartRoutine(Produce());
-  view_.price.SetInteractable(false);
+  // Greyed as well as closed while the crafting runs, so that it does not look as if it could be tapped again.
+  SetPrice(view_.price, PossessionType::HeroMedal, part->Recipe->MedalCost, false);
 }
 
 Routine HeroPartsItemCreateDialog::Produce() {
