@@ -53,25 +53,22 @@ constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
     {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
 }};
 
-// The possession types Gold to Cash, by value, and the icons of the sprite group.
-constexpr std::array<std::string_view, 6> kPossessionIcons{
-    "", "possession/Gold", "possession/Jewel", "possession/HeroMedal", "possession/TimePiece", "possession/Cash"};
+// The icons of the sprite group, by possession kind.
+constexpr std::array<std::pair<GameResources::PossessionKind, std::string_view>, 5> kPossessionIcons{{
+    {GameResources::PossessionKind::Gold, "possession/Gold"},
+    {GameResources::PossessionKind::Jewel, "possession/Jewel"},
+    {GameResources::PossessionKind::HeroMedal, "possession/HeroMedal"},
+    {GameResources::PossessionKind::TimePiece, "possession/TimePiece"},
+    {GameResources::PossessionKind::Cash, "possession/Cash"},
+}};
 
-// The reward item types by value.
-enum class Reward {
-  None,
-  Gold,
-  Jewel,
-  HeroMedal,
-  TimePiece,
-  PartsConsumItem,
-  PartsBuildBuffItem,
-  Relic,
-  SoulStone,
-  FightUsingItem,
-  FightBuffItem,
-  NineStoneItem
-};
+using Reward = GameResources::RewardKind;
+using Possession = GameResources::PossessionKind;
+// A currency given as a reward shows as the possession of the same value.
+static_assert(static_cast<int>(Reward::Gold) == static_cast<int>(Possession::Gold) &&
+              static_cast<int>(Reward::Jewel) == static_cast<int>(Possession::Jewel) &&
+              static_cast<int>(Reward::HeroMedal) == static_cast<int>(Possession::HeroMedal) &&
+              static_cast<int>(Reward::TimePiece) == static_cast<int>(Possession::TimePiece));
 
 template <size_t N>
 std::string_view At(const std::array<std::string_view, N>& list, int index) {
@@ -173,8 +170,10 @@ void GameResources::DisableImageEffect(Image& image, bool enable) {
 const Sprite* GameResources::GetIconImage(std::string_view key) { return SpriteGroups::Instance().GetSprite(key); }
 
 const Sprite* GameResources::PossessionImage(int type) {
-  const std::string_view key = At(kPossessionIcons, type);
-  return key.empty() ? nullptr : GetIconImage(key);
+  for (const auto& [kind, key] : kPossessionIcons) {
+    if (static_cast<int>(kind) == type) return GetIconImage(key);
+  }
+  return nullptr;
 }
 
 const Sprite* GameResources::RewardItemImage(int type, int identity) {

@@ -59,6 +59,24 @@ class GameResources : public SingletonBehaviour<GameResources> {
  public:
   static constexpr int kGradeCount = 7;
 
+  // The kinds of reward and of possession that have pictures, with the values of the configuration's RewardItemType
+  // and PossessionType, which this layer cannot name. src/app checks at compile time that the values agree.
+  enum class RewardKind {
+    None,
+    Gold,
+    Jewel,
+    HeroMedal,
+    TimePiece,
+    PartsConsumItem,
+    PartsBuildBuffItem,
+    Relic,
+    SoulStone,
+    FightUsingItem,
+    FightBuffItem,
+    NineStoneItem
+  };
+  enum class PossessionKind { None, Gold, Jewel, HeroMedal, TimePiece, Cash };
+
   CashSpriteGroups& SceneCache() { return cache_; }
   // The scene name is not needed: there is one cache.
   void DoEndScene(std::string_view sceneName);
