@@ -707,7 +707,16 @@ ATTRIBUTES = ["MaxHP", "MaxHPPer", "HpRechargePerSec", "SlotDamage", "SlotDamage
 # Frames and marks.
 
 def grade_frame(grade, stone):
-    svg, color = Svg(ITEM, ITEM), GRADE_COLORS[grade]
+    return frame(GRADE_COLORS[grade], stone, grade >= 4)
+
+
+# The frames behind a reward's picture where a chest or a draw opens, by kind: a stone's is six-sided.
+REWARD_FRAMES = {"default": (BLUE, False), "partsbuildbuff": (GREEN, False), "relic": (PURPLE, False),
+                 "ninestone": (GOLD, True)}
+
+
+def frame(color, stone, gems):
+    svg = Svg(ITEM, ITEM)
     if stone:
         outline = poly(*(polar(64, 64, 62, 30 + i * 60) for i in range(6)))
         inner = poly(*(polar(64, 64, 52, 30 + i * 60) for i in range(6)))
@@ -715,10 +724,32 @@ def grade_frame(grade, stone):
         outline, inner = rect(3, 3, 122, 122, 22), rect(11, 11, 106, 106, 15)
     svg.fill(outline, svg.linear(light(color, 0.3), color, dark(color, 0.45)), 1, INK, 4)
     svg.fill(inner, svg.radial(64, 52, 80, mix("#3a2f70", color, 0.22), "#140f2a"), 1, INK, 3)
-    if grade >= 4:
+    if gems:
         for corner in ((14, 14), (114, 14), (14, 114), (114, 114)) if not stone else ():
             svg.gem(*corner, 7, light(color, 0.2), 2)
     return svg
+
+
+# The boss stages' emblems: a horned skull on a shield, in a colour for each stage.
+BOSS_COLORS = [RED, PURPLE, BLUE, GREEN, GOLD, "#e0743d", "#3dc4c4", "#c43d8f"]
+
+
+def boss_emblem(stage):
+    svg, color = item(), BOSS_COLORS[(stage - 1) % len(BOSS_COLORS)]
+    svg.glow(64, 64, 64, light(color, 0.2), 0.4)
+    shield = blob((64, 6), (118, 22), (112, 78), (64, 122), (16, 78), (10, 22))
+    svg.fill(shield, svg.linear(light(color, 0.25), color, dark(color, 0.5)), 1, INK, 4)
+    for side in (-1, 1):
+        svg.shape(poly((64 + side * 20, 52), (64 + side * 44, 18), (64 + side * 30, 60)), BONE, 3)
+    svg.shape(ellipse(64, 64, 26, 28), BONE, 3)
+    svg.shape(rect(50, 84, 28, 16, 5), BONE, 3)
+    for side in (-1, 1):
+        svg.fill(ellipse(64 + side * 11, 62, 7, 8), INK)
+        svg.glow(64 + side * 11, 62, 6, light(color, 0.5), 0.9)
+    svg.fill(poly((64, 70), (59, 79), (69, 79)), INK)
+    for i in range(min(stage, 5)):
+        svg.gem(64 + (i - (min(stage, 5) - 1) / 2) * 14, 112 - abs(i - (min(stage, 5) - 1) / 2) * 3, 4, GOLD, 2)
+    return svg.shine(ellipse(54, 36, 20, 8))
 
 
 def grade_mark():
@@ -760,7 +791,10 @@ def generate():
         kind = kinds[config["Id"]]
         variant = seen.setdefault(kind, 0)
         seen[kind] += 1
-        yield nine_stone(kind, variant % len(STONE_SHADES)).file(f"sprites/ninestone/item/{config['ItemNumber']:02}")
+        stone = nine_stone(kind, variant % len(STONE_SHADES))
+        yield stone.file(f"sprites/ninestone/item/{config['ItemNumber']:02}")
+        # The draw's reels show the same stone.
+        yield stone.file(f"sprites/ninestone/slot/{config['ItemNumber']:04}")
     for title, kind in (("king", 1), ("sword", 2), ("dark", 5), ("ground", 6), ("water", 7), ("fire", 8), ("potion", 9)):
         yield nine_stone(kind, 0).file(f"sprites/ninestone/title/{title}")
 
@@ -779,5 +813,9 @@ def generate():
     for grade in range(len(GRADE_COLORS)):
         yield grade_frame(grade, False).file(f"sprites/grade/frame{grade}")
         yield grade_frame(grade, True).file(f"sprites/grade/stone{grade}")
+    for name, (color, stone) in REWARD_FRAMES.items():
+        yield frame(color, stone, False).file(f"sprites/reward_item_frame/{name}")
+    for stage in sorted({row["BossStage"] for row in document["BossFightConfigs"]}):
+        yield boss_emblem(stage).file(f"sprites/boss_stage_icon/BossChoiceImg{stage}")
     yield grade_mark().file("sprites/items/grade_mark")
     yield burst().file("sprites/items/burst")

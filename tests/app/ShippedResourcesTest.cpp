@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "config/GameConfigs.h"
+#include "config/GameData.h"
+#include "config/Records.h"
+#include "config/enums/Enums.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/scene/Engine.h"
+#include "frame/data/Translations.h"
+#include "frame/resources/GameResources.h"
+
+namespace morvane {
+namespace {
+
+// The shipped configuration, its texts and the resource locator, and what they failed to find.
+class ShippedResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ForgetMissing();
+    OnMissing().Subscribe(&owner_, [this](std::string_view kind, std::string_view name) {
+      missing_.push_back(std::string(kind) + " " + std::string(name));
+    });
+    ASSERT_TRUE(data_.LoadGameData()) << data_.LoadingError();
+    resources_ = GameResources::Instance();
+  }
+
+  // Names what was asked for when nothing came back.
+  void Expect(const void* found, const std::string& what) {
+    if (!found) missing_.push_back(what);
+  }
+
+  Engine engine_;
+  struct Owner : Tracked {
+  } owner_;
+  std::vector<std::string> missing_;
+  GameData& data_ = engine_.SceneRoot().CreateChild("GameData").Add<GameData>();
+  GameResources* resources_ = nullptr;
+};
+
+TEST_F(ShippedResourcesTest, EveryPictureThatTheConfigurationCanNameExists) {
+  const auto reward = [&](RewardItemType type, int identity) {
+    Expect(resources_->GetRewardItemImage(type, identity), FormatText("reward {0} {1}", EnumName(type), identity));
+  };
+  data_.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    const int id = hero.UniqNumber;
+    Expect(resources_->GetHeroImage(id), FormatText("hero {0}", id));
+    Expect(resources_->GetHeroSoulImage(id), FormatText("hero soul {0}", id));
+    Expect(resources_->GetHeroSoulOnImage(id), FormatText("hero soul on {0}", id));
+    Expect(resources_->GetHeroRingIcon(id), FormatText("hero ring {0}", id));
+    Expect(GameResources::GetHeroCharacterSkeletonData(id), FormatText("hero rig {0}", id));
+    reward(RewardItemType::SoulStone, id);
+    hero.ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
+      Expect(resources_->GetSkillIconImage(skill.UniqNumber), FormatText("skill {0}", skill.UniqNumber));
+    });
+  });
+  data_.ForEachMonsterConfig([&](const MonsterCharConfig& monster) {
+    Expect(GameResources::GetMonsterCharacterSkeletonData(monster.ResId), FormatText("monster rig {0}", monster.ResId));
+  });
+  for (const auto& part : data_.Configs().HeroPartsItem.HeroPartItemConfigs) {
+    Expect(resources_->GetHeroPartsItemImage(part.ItemUniqNum), FormatText("hero part {0}", part.ItemUniqNum));
+  }
+  data_.ForEachHeroPartsConsumableItem(
+      [&](const ConsumableItemConfig& item) { reward(RewardItemType::PartsConsumItem, item.ItemNumber); });
+  data_.ForEachHeroPartsBuildBuffitem(
+      [&](const PartsMakeBuffItemConfig& item) { reward(RewardItemType::PartsBuildBuffItem, item.ItemNumber); });
+  data_.ForEachRelicItem([&](const RelicItemConfig& relic) { reward(RewardItemType::Relic, relic.ItemNumber); });
+  for (const UsingItemConfig& item : data_.Configs().UsingItemConfigs) {
+    reward(RewardItemType::FightUsingItem, item.ItemNumber);
+  }
+  data_.ForEachFightBuffItem(
+      [&](const BuffItemConfig& item) { reward(RewardItemType::FightBuffItem, item.ItemNumber); });
+  data_.ForEachNineStoneItemConfig([&](const NineStoneItemConfig& stone) {
+    reward(RewardItemType::NineStoneItem, stone.ItemNumber);
+    Expect(resources_->GetNineStonItemImageForSlot(stone.ItemNumber),
+           FormatText("stone in a reel {0}", stone.ItemNumber));
+  });
+  for (const RewardItemType type :
+       {RewardItemType::Gold, RewardItemType::Jewel, RewardItemType::HeroMedal, RewardItemType::TimePiece}) {
+    reward(type, 0);
+  }
+  for (const RewardItemType type :
+       {RewardItemType::PartsBuildBuffItem, RewardItemType::Relic, RewardItemType::FightUsingItem,
+        RewardItemType::FightBuffItem, RewardItemType::NineStoneItem}) {
+    Expect(resources_->GetRewardItemFrameImage(type), FormatText("reward frame {0}", EnumName(type)));
+  }
+  Expect(resources_->GetPossessionImage(PossessionType::Cash), "possession Cash");
+  data_.ForEachAchievementsConfig([&](const AchievementsConfig& achievement) {
+    Expect(resources_->GetAchievementsImage(achievement.Id), FormatText("achievement {0}", achievement.Id));
+  });
+  data_.ForEachShopItemConfig([&](const ShopItemConfig& product) {
+    Expect(engine_.Service<SpriteLibrary>().FindOptional(ShopItemConfig::FindProductItemImage(product)),
+           FormatText("shop product {0}", product.ProductId));
+  });
+  data_.Configs().BossDungeonFightConfigs.ForEachFightConfig([&](const BossDungeonFightInfo& boss) {
+    Expect(resources_->GetBossDungeonStageImage(boss.BossStageNumber),
+           FormatText("boss stage {0}", boss.BossStageNumber));
+    Expect(GameResources::GetMonsterCharacterSkeletonData(boss.CharResID), FormatText("boss rig {0}", boss.CharResID));
+  });
+  for (const FightSceneBgSetting& row : data_.Configs().FightSceneBg) {
+    // A stage that borrows another's setting shows that one.
+    const int setting = data_.FindFightSceneBg(row.stage)->stage;
+    Expect(resources_->FindGameStageImage(setting), FormatText("stage picture {0}", setting));
+    for (int layer = 1; layer <= row.LayerCount(); ++layer) {
+      Expect(resources_->GetGameStageBgTexture(setting, layer), FormatText("stage {0} layer {1}", setting, layer));
+    }
+  }
+  for (int attribute = 1; attribute < kEnumCount<ItemAttrIDs>; ++attribute) {
+    Expect(resources_->GetAttrIconImage(static_cast<ItemAttrIDs>(attribute)),
+           FormatText("attribute {0}", EnumName(static_cast<ItemAttrIDs>(attribute))));
+  }
+  for (int grade = 0; grade < kEnumCount<ChestGrade>; ++grade) {
+    Expect(resources_->GetChestImage(static_cast<ChestGrade>(grade)),
+           FormatText("chest {0}", EnumName(static_cast<ChestGrade>(grade))));
+  }
+  for (int position = 0; position < kEnumCount<ItemGradePosition>; ++position) {
+    Expect(resources_->GetItemGradeFrameImage(position), FormatText("grade frame {0}", position));
+  }
+  for (int position = 3; position < kEnumCount<ItemGradePosition>; ++position) {
+    Expect(resources_->GetNineStoneGradeFrameImage(position), FormatText("stone grade frame {0}", position));
+  }
+  for (int stone = 1; stone < kEnumCount<NineStoneIds>; ++stone) {
+    Expect(resources_->GetNineStoneTitleImage(static_cast<NineStoneIds>(stone)), FormatText("stone title {0}", stone));
+  }
+  for (const std::string& what : missing_) ADD_FAILURE() << "missing: " << what;
+}
+
+// The names that the records translate when they are loaded are checked with the records; these are the ones that
+// the game data puts together when they are shown.
+TEST_F(ShippedResourcesTest, EveryNameThatTheGameDataCanShowHasAText) {
+  for (int type = 1; type <= static_cast<int>(RewardItemType::NineStoneItem); ++type) {
+    Expect(GameData::GetRewardItemPositionName(static_cast<RewardItemType>(type), 0).empty() ? nullptr : this,
+           FormatText("reward kind name {0}", EnumName(static_cast<RewardItemType>(type))));
+  }
+  for (int grade = 1; grade < kEnumCount<ItemGradePosition>; ++grade) {
+    GameData::GetItemGradeName(static_cast<ItemGradePosition>(grade));
+  }
+  for (int stone = 1; stone < kEnumCount<NineStoneIds>; ++stone) {
+    GameData::GetNineStoneGroupName(static_cast<NineStoneIds>(stone));
+  }
+  for (const std::string& what : missing_) ADD_FAILURE() << "missing: " << what;
+}
+
+}  // namespace
+}  // namespace morvane
