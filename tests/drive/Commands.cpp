@@ -14,6 +14,7 @@ void AddCommands(Driver& driver) {
   AddNetCommands(driver);
   AddServerFaultCommands(driver);
   AddStockCommand(driver);
+  AddAccountCommands(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

@@ -14,5 +14,6 @@ void AddServiceCommands(Driver& driver);
 void AddNetCommands(Driver& driver);
 void AddServerFaultCommands(Driver& driver);
 void AddStockCommand(Driver& driver);
+void AddAccountCommands(Driver& driver);
 
 }  // namespace morvane

@@ -1,3 +1,5 @@
+#include "app/Application.h"
+#include "engine/host/Device.h"
 #include "frame/context/AppContext.h"
 #include "frame/resources/GameResources.h"
 #include "lobby/services/Notification.h"
@@ -16,6 +18,13 @@ void AddServiceCommands(Driver& driver) {
     notice->AddEntry({.image = achievement > 0 && resources ? resources->GetAchievementsImage(achievement) : nullptr,
                       .title = args.Rest(1),
                       .message = "A message below the title, long enough to show how it wraps on a narrow screen."});
+  });
+  // expect-link TEXT: the last link that the game handed to the system (a page, a mail) contains TEXT.
+  driver.AddCommand("expect-link", [&driver](const Arguments& args) {
+    const std::vector<std::string>& links = driver.App().GetEngine().Service<Device>().OpenedUrls();
+    const std::string wanted = args.Rest(0);
+    if (links.empty()) throw ScriptFailure("No link was opened");
+    if (links.back().find(wanted) == std::string::npos) throw ScriptFailure("The last link was " + links.back());
   });
 }
 

@@ -93,6 +93,18 @@ TEST_F(RankListTest, TheTopViewFillsTheTopBoxesFirst) {
   EXPECT_EQ(list_->ShownRowCount(), 2);
 }
 
+// The server keeps no name for a player who never chose one: the ranking shows the default name instead of a blank.
+TEST_F(RankListTest, APlayerWithoutANicknameIsRankedUnderTheDefaultName) {
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::Default);
+  ResultNormalRankList reply = ReplyOf(4, 7);
+  (*reply.Rank)[0].NickName.clear();
+  (*reply.Rank)[3].NickName.clear();
+  requests_[0].reply(reply);
+  const SceneObject& canvas = *engine_.SceneRoot().Find("Canvas");
+  EXPECT_EQ(canvas.Find("Top")->ChildAt(0).Find("Name")->Get<Label>()->Text(), "QORUser7");
+  EXPECT_EQ(canvas.Find("Rows/Row/Name")->Get<Label>()->Text(), "QORUser10");
+}
+
 TEST_F(RankListTest, ARefusedListIsKeptEmptyAndNotAskedForAgain) {
   list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::Default);
   ResultNormalRankList refused;

@@ -47,6 +47,25 @@ def rank():
     return svg.gem(48, 28, 5, RED, 2).sparkle(72, 14, 7)
 
 
+def gamepad():
+    """The platform's game service: a pad with its cross and buttons."""
+    svg = Svg(96, 96)
+    svg.shape("M20 30H76Q90 30 90 50Q90 76 76 76Q68 76 62 64H34Q28 76 20 76Q6 76 6 50Q6 30 20 30Z", STEEL, 4)
+    svg.shape("M24 40H32V48H40V56H32V64H24V56H16V48H24Z", INK, 2)
+    svg.shape(circle(66, 46, 6), RED, 3).shape(circle(76, 56, 6), GREEN, 3)
+    return svg.shine(rect(18, 34, 30, 5, 2))
+
+
+def forum():
+    """The players' forum: two speech bubbles."""
+    svg = Svg(96, 96)
+    svg.shape("M40 12H82Q90 12 90 20V44Q90 52 82 52H78V62L66 52H40Q32 52 32 44V20Q32 12 40 12Z", BLUE, 4)
+    svg.shape("M14 36H54Q62 36 62 44V66Q62 74 54 74H32L18 86V74H14Q6 74 6 66V44Q6 36 14 36Z", BONE, 4)
+    for x in (22, 34, 46):
+        svg.fill(circle(x, 56, 4), dark(BONE, 0.5))
+    return svg.shine(rect(38, 16, 30, 5, 2))
+
+
 def relic():
     svg = Svg(96, 96)
     svg.line("M30 10Q48 30 66 10", GOLD, 5)
@@ -145,7 +164,7 @@ def times_mark(digit):
 def generate():
     pictures = {
         "icon/trophy": trophy(), "icon/notice": notice(), "icon/mail": mail(), "icon/gift": gift(),
-        "icon/rank": rank(), "tab/relic": relic(), "tab/hero": hero(), "tab/dungeon": dungeon(),
+        "icon/rank": rank(), "icon/gamepad": gamepad(), "icon/forum": forum(), "tab/relic": relic(), "tab/hero": hero(), "tab/dungeon": dungeon(),
         "tab/stone": stone(), "tab/shop": shop(),
     }
     pictures.update({"gacha/x1": times_mark(1), "gacha/x2": times_mark(2)})

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Settings.h"
 #include "platform/outside/LocalOutsideServices.h"
@@ -55,6 +56,10 @@ void PushMessage::OnFireStartup() {
     push.SetTokenHandler(OnTokenReceived);
     push.SetMessageHandler(OnMessageReceived);
   });
+}
+
+void ForumService::OpenHomeView() {
+  if (Device* device = Engine::Current().FindService<Device>()) device->OpenUrl(kHomeLink);
 }
 
 }  // namespace morvane::ExtraLibrary

@@ -1,8 +1,10 @@
-// The outside services that the release start scene starts: analytics and push messaging. Nothing the game does
-// depends on them and nothing of theirs goes to the game server; on this side they only log.
+// The outside services that the release start scene starts, analytics and push messaging, and the players' forum.
+// Nothing the game does depends on them and nothing of theirs goes to the game server; on this side the first two only
+// log, and the forum opens in the browser.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace morvane::ExtraLibrary {
 
@@ -17,5 +19,12 @@ void OnFireStartup();
 // Answers false, after logging why, when the check fails or cannot be made.
 void CheckAndFixDependenciesAsync(std::function<void(bool)> callback);
 }  // namespace PushMessage
+
+namespace ForumService {
+// A setting of the build.
+inline constexpr std::string_view kHomeLink = "https://forum.morvane.example/";
+// Opens the forum's home page in the system's browser.
+void OpenHomeView();
+}  // namespace ForumService
 
 }  // namespace morvane::ExtraLibrary

@@ -82,7 +82,7 @@ void NormalRankListLogic::Show(const std::vector<NetRankData>& list) {
   for (; next < list.size(); ++next) {
     RankListBoxUI& row = RowAt(rowIndex++);
     row.Object().SetActive(true);
-    row.UpdateView(list[next], !own.empty() && list[next].NickName == own, select);
+    row.UpdateView(list[next], !own.empty() && RankedName(list[next]) == own, select);
   }
 }
 

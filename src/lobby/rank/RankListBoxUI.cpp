@@ -10,10 +10,14 @@
 
 namespace morvane {
 
+std::string RankedName(const NetRankData& entry) {
+  return entry.NickName.empty() ? FormatText("QORUser{0}", entry.UserNumber) : entry.NickName;
+}
+
 void RankListBoxUI::UpdateView(const NetRankData& entry, bool own, RankSelectAction select) {
   userGameNumber_ = entry.UserNumber;
   view_.rank.SetText(FormatText("{0}", entry.Rank));
-  view_.name.SetText(entry.NickName);
+  view_.name.SetText(RankedName(entry));
   view_.value.SetText(FormatText("{0:N0}", entry.CountValue));
   const Color color = own ? theme::kGood : theme::kText;
   for (Label* text : {&view_.rank, &view_.name, &view_.value}) text->SetColor(color);
@@ -23,7 +27,7 @@ void RankListBoxUI::UpdateView(const NetRankData& entry, bool own, RankSelectAct
 }
 
 void TopRankListBoxUI::UpdateView(const NetRankData& entry, RankSelectAction select) {
-  view_.name.SetText(entry.NickName);
+  view_.name.SetText(RankedName(entry));
   view_.value.SetText(FormatText("{0:N0}", entry.CountValue));
   if (GameResources* resources = GameResources::Instance()) {
     view_.heroIcon.SetSprite(resources->GetHeroRingIcon(entry.SelectedHeroId));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -15,6 +16,9 @@ class Label;
 struct NetRankData;
 
 using RankSelectAction = std::function<void(int64_t userNumber)>;
+
+// The name a ranking shows: a player who has chosen none goes by the default name, as in the player's own records.
+std::string RankedName(const NetRankData& entry);
 
 class RankListBoxUI : public Component {
  public:

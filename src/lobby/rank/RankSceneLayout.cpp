@@ -13,6 +13,7 @@ constexpr float kRowHeight = 88;
 constexpr float kTopBoxHeight = 230;
 constexpr float kTopBoxWidth = 200;
 constexpr float kHeroIcon = 110;
+constexpr float kPodiumStep = 20;
 constexpr std::array<const char*, 3> kTypeTexts{"rank/tab/acckill", "rank/tab/maxkill", "rank/tab/templars"};
 constexpr std::array<const char*, 2> kSortTexts{"rank/sort/top", "rank/sort/mine"};
 
@@ -26,13 +27,15 @@ RankListBoxUI& MakeRow(Box content) {
 }
 
 TopRankListBoxUI& MakeTopBox(Box parent, int place) {
+  // Each lower place stands a step lower, with a smaller hero, so that its texts keep their size.
+  const float step = static_cast<float>(place) * kPodiumStep;
   const Box box = parent.Panel(FormatText("Top{0}", place + 1), place == 0 ? PanelStyle::CardLit : PanelStyle::Card)
                       .Width(kTopBoxWidth)
-                      .Height(kTopBoxHeight - static_cast<float>(place) * 20)
+                      .Height(kTopBoxHeight - step)
                       .AnchorY(1)
                       .Gap(4);
   box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
-  Image& hero = box.Icon("Hero", "", kHeroIcon);
+  Image& hero = box.Icon("Hero", "", kHeroIcon - step);
   Label& name = box.Text("Name", "", TextRole::Caption).Verbatim();
   Label& value = box.Text("Value", "", TextRole::Small);
   ButtonControl& detail = box.Tappable();

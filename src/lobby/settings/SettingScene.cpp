@@ -59,6 +59,7 @@ void SettingScene::OnStart() {
   view.copyInfo.action = [this] { UserInfoCopyClipBoard(); };
   view.serviceCenter.action = [this] { OnClickServiceCenterBtn(); };
   view.appReview.action = [this] { OnClickAppReviewBtn(); };
+  view.fanPage.action = [] { Engine::Current().Service<Device>().OpenUrl(kFanPageLink); };
   view.back.action = [this] { MainScene::Load(this); };
   OnUpdateView();
 }

@@ -1,6 +1,6 @@
 // The scene "SettingScene": the version, the account number and nickname, four on/off options, a coupon entry, the
-// game service's screens, copying the account details, support mail and the store review. The back key returns to
-// the lobby.
+// game service's screens, copying the account details, the fan page and the forum, support mail and the store review.
+// The back key returns to the lobby.
 #pragma once
 
 #include <array>
@@ -23,6 +23,7 @@ class SettingScene : public QORSceneLogic {
   // Settings of the build.
   static constexpr std::string_view kSupportMail = "support@morvane.example";
   static constexpr std::string_view kStoreLink = "https://play.morvane.example/app/morvane";
+  static constexpr std::string_view kFanPageLink = "https://fans.morvane.example/";
 
   enum class Option { Sound, HighQuality, FightEndVibrate, AutoSpin, NumValues };
 
@@ -44,6 +45,7 @@ class SettingScene : public QORSceneLogic {
     ButtonControl& copyInfo;
     ButtonControl& serviceCenter;
     ButtonControl& appReview;
+    ButtonControl& fanPage;
     ButtonControl& back;
   };
 

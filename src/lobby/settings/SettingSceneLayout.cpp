@@ -5,6 +5,8 @@
 #include "frame/ui/Buttons.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
+#include "lobby/gameservice/PlatformButtonContorl.h"
+#include "lobby/outside/ForumLinkButton.h"
 #include "lobby/settings/NickNamePopupDialog.h"
 #include "lobby/settings/SettingScene.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr size_t kNicknameLimit = 12;
 constexpr size_t kCouponLimit = 14;
+constexpr float kPlatformIcon = 48;
+constexpr std::string_view kGamepadIcon = "sprites/lobby/icon/gamepad";
 constexpr std::array<const char*, 4> kOptionTexts{"setting/option/sound", "setting/option/quality",
                                                   "setting/option/vibrate", "setting/option/autospin"};
 constexpr std::array<std::array<const char*, 2>, 4> kOptionWords{{
@@ -26,6 +30,15 @@ ImageSwapButton& SwapButton(Box row, std::string name, std::string_view text) {
   const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(150).Height(72);
   face.Text("Label", text, TextRole::Button);
   return face.Add<ImageSwapButton>(std::string(theme::SpriteOf(ButtonStyle::Secondary)));
+}
+
+// A button of the platform's game service: the pad, then its text.
+PlatformButtonContorl& PlatformButton(Box row, std::string name, std::string_view text) {
+  const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Info).Grow();
+  face.Icon("Platform", kGamepadIcon, kPlatformIcon);
+  face.Text("Label", text, TextRole::Button);
+  return face.Add<PlatformButtonContorl>(std::string(theme::SpriteOf(ButtonStyle::Info)),
+                                         std::string(theme::SpriteOf(ButtonStyle::Positive)));
 }
 
 Box Section(Box page, std::string name, std::string_view title) {
@@ -89,9 +102,14 @@ void SettingScene::Build(SceneObject& root) {
 
   const Box service = Section(page, "GameService", Tr("setting/gameservice"));
   const Box serviceRow = service.Row("ServiceRow").Gap(theme::kGap);
-  ButtonControl& leaderboard = serviceRow.Button("Leaderboard", Tr("setting/leaderboard"), ButtonStyle::Info).Grow();
-  ButtonControl& achievements =
-      serviceRow.Button("PlatformAchievements", Tr("setting/achievements"), ButtonStyle::Info).Grow();
+  ButtonControl& leaderboard = PlatformButton(serviceRow, "Leaderboard", Tr("setting/leaderboard"));
+  ButtonControl& achievements = PlatformButton(serviceRow, "PlatformAchievements", Tr("setting/achievements"));
+
+  const Box community = Section(page, "Community", Tr("setting/community"));
+  const Box communityRow = community.Row("CommunityRow").Gap(theme::kGap);
+  ButtonControl& fanPage = communityRow.Button("FanPage", Tr("setting/fanpage"), ButtonStyle::Secondary).Grow();
+  const Widget<ButtonControl> forum = communityRow.Button("Forum", Tr("setting/forum"), ButtonStyle::Secondary).Grow();
+  forum.Add<ForumLinkButton>();
 
   const Box help = Section(page, "Help", Tr("setting/help"));
   const Box helpRow = help.Row("HelpRow").Gap(theme::kGap);
@@ -111,6 +129,7 @@ void SettingScene::Build(SceneObject& root) {
                  copy,
                  mail,
                  review,
+                 fanPage,
                  back});
 }
 
