@@ -9,6 +9,7 @@
 #include "frame/ui/pages/TabUI.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/achievements/AchievementsScene.h"
+#include "lobby/events/EventPopups.h"
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/rewards/DailyRewardsPopupDialog.h"
@@ -79,6 +80,8 @@ bool MainScene::OnBackBtn() {
   PageUI* page = view_->pages.PageUIAt(view_->pages.CurrentPage());
   if (view_->notice.IsVisible()) {
     view_->notice.CloseUI();
+  } else if (CloseEventPopups(PopupView())) {
+    // An event popup took the key.
   } else if ((page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
     // The page or a dialog used the key.
   } else if (CurrentPage() != kLobbyHomePage && (!page || page->OnFireGoHomPage())) {

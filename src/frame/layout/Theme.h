@@ -44,6 +44,8 @@ constexpr Color kBad = Color::Hex(0xff6f75);
 constexpr Color kInfo = Color::Hex(0x7cc6ff);
 // Over a scene, behind a dialog.
 constexpr Color kShade = Color::Hex(0x090614, 0.66f);
+// Behind a full-screen show that the scene would only distract from.
+constexpr Color kDeepShade = Color::Hex(0x090614, 0.9f);
 
 constexpr float kTouchSize = 72;
 constexpr float kButtonHeight = 80;

@@ -338,6 +338,21 @@ void EventQuestPopupUI::OnCloseUI() {
   FadeOutAndHide(*this);
 }
 
+bool CloseEventPopups(SceneObject& popupView) {
+  bool closed = false;
+  for (SceneObject* child : popupView.Children()) {
+    if (!child->IsActive()) continue;
+    if (auto* login = child->Get<LoginEventPopupUI>()) {
+      login->OnCloseUI();
+      closed = true;
+    } else if (auto* quests = child->Get<EventQuestPopupUI>()) {
+      quests->OnCloseUI();
+      closed = true;
+    }
+  }
+  return closed;
+}
+
 void EventButtonControl::OnCreate() {
   ButtonControl::OnCreate();
   const GameData* data = GameData::Current();

@@ -79,6 +79,9 @@ class LoginEventPopupUI : public Component {
   bool pending_ = false;
 };
 
+// Closes the event popups shown over the scene's pop-up view; false when none was shown. The back key uses it.
+bool CloseEventPopups(SceneObject& popupView);
+
 class EventQuestPopupUI : public Component {
  public:
   static constexpr const char* kTemplate = "prefabs/ui/EventQuestPopup";

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kMailWidth = 660;
 constexpr float kMailIcon = 84;
-constexpr float kDayBox = 150;
+constexpr float kDayBox = 140;
 
 MailBoxUI& MakeMailRow(Box content) {
   const Box row = content.Panel("Mail", PanelStyle::Card).AsRow().Gap(theme::kGap);
@@ -50,7 +50,7 @@ void BuildMailBox(SceneObject& dialogs) {
 
 DailyRewardBoxUI& MakeDayBox(Box grid) {
   const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(2).Padding(6);
-  Label& day = box.Text("Day", "", TextRole::Small);
+  Label& day = box.Text("DayText", "", TextRole::Small);
   const Box art = box.Stack("Art").Size(90, 90).AnchorX(0.5f);
   Image& icon = art.Picture("Icon", "", Image::Fit::Contain);
   const Box done = art.Stack("Completed").Hidden();
