@@ -105,10 +105,19 @@ void ProcessPurchase(Player& player, const QueryProcessPurchase& query, ResultPr
   }
 }
 
+// The store's reasons for a purchase that did not go through, as the client numbers them.
+constexpr int kStorePurchasingUnavailable = 3;
+constexpr int kStoreUserCancelled = 7;
+
+// The answer says why, so that the player reads that the purchase was cancelled rather than an error number.
 void CancelPurchase(Player& player, const QueryCancelledPurchase& query, ResultCancelledPurchase& result) {
   Need(player.Config.GetShopProduct(query.Product));
   std::erase_if(player.Payloads, [&](const auto& entry) { return entry.second == query.Product; });
-  result.Result = Code(ShopCode::VAILD);
+  switch (query.Reason) {
+    case kStoreUserCancelled: result.Result = Code(ShopCode::USER_CANCELLED); break;
+    case kStorePurchasingUnavailable: result.Result = Code(ShopCode::PURCHASING_UNAVAILABLE); break;
+    default: result.Result = Code(ShopCode::ERROR_IAP); break;
+  }
 }
 
 // A receipt kept from an earlier run: paid out by mail, unless it was paid out already.

@@ -85,7 +85,7 @@ TEST_F(ShopTest, APurchaseLimitHoldsAcrossCancellations) {
             NetTransfeErrorCode::INVAILD);
   const auto first = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
   EXPECT_EQ(Call(Api::kCancelledPurchase, {.DeviceType = 2, .Product = kStarterPack, .Reason = 1}).Result,
-            static_cast<int>(ShopCode::VAILD));
+            static_cast<int>(ShopCode::ERROR_IAP));
   EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kStarterPack, first.Payload, "t-3")).Result,
             static_cast<int>(ShopCode::ERROR_NOT_FIND_PAYLOAD));
   const auto second = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
@@ -93,6 +93,21 @@ TEST_F(ShopTest, APurchaseLimitHoldsAcrossCancellations) {
             static_cast<int>(ShopCode::SUCCESS));
   EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack}).Result,
             static_cast<int>(ShopCode::PURCHASE_COUNT));
+}
+
+// The answer to a purchase that did not go through names the store's reason, which the shop shows as it stands.
+TEST_F(ShopTest, ACancelledPurchaseIsAnsweredWithItsReason) {
+  SignUp();
+  const struct {
+    int reason;
+    ShopCode answer;
+  } cases[] = {{7, ShopCode::USER_CANCELLED}, {3, ShopCode::PURCHASING_UNAVAILABLE}, {8, ShopCode::ERROR_IAP}};
+  for (const auto& test : cases) {
+    Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
+    EXPECT_EQ(Call(Api::kCancelledPurchase, {.DeviceType = 2, .Product = kStarterPack, .Reason = test.reason}).Result,
+              static_cast<int>(test.answer))
+        << test.reason;
+  }
 }
 
 }  // namespace

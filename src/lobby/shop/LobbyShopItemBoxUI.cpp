@@ -32,7 +32,8 @@ void LobbyShopItemBoxUI::Refresh() {
   if (!imageBox_) return view_.note.SetText(config.Desc);
   if (const LobbyShopProductConfig* layout = config.LobbyShopProduct) {
     view_.icon.Ui().SetSize({layout->ImageWidth, layout->ImageHeight});
-    Object().Ui()->EditStyle().size.y = layout->ContorlUIHeight;
+    // At least the configured height, and more where the texts need it.
+    Object().Ui()->EditStyle().minSize.y = layout->ContorlUIHeight;
   }
   const bool limited = config.IsLimitPurchaseCount();
   view_.note.Object().SetActive(limited);

@@ -112,7 +112,7 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
 
 GachaItemOpenUI& BuildGachaOpening(Box page) {
   const Box overlay = page.Stack("GachaOpen").Floating().BlockTouches();
-  overlay.Solid("Shade", theme::kShade);
+  overlay.Solid("Shade", theme::kDeepShade);
   const Box column = overlay.Column("Column").Padding(theme::kMargin).Gap(theme::kGap).Justify(0.5f);
   const Box opening = column.Stack("Opening").Size(360, 360).AnchorX(0.5f);
   opening.Picture("Rays", theme::kRays).Tint(theme::kGold);
