@@ -27,6 +27,7 @@ constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
 constexpr float kPickupBoxSize = 140;
+constexpr float kCaptionedButtonHeight = 116;
 
 // Keeps the command views' records for as long as the overlay lives.
 struct CommandViews : Component {
@@ -95,6 +96,8 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
   ButtonControl& exit = view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
   Label* oneMoreText = nullptr;
   PriceUnitButton& oneMore = PriceButton(view, "OneMoreBtn", 300, withPoint ? &oneMoreText : nullptr);
+  // The count of today's draws takes two lines above the price.
+  if (withPoint) oneMore.Object().Ui()->EditStyle().size.y = kCaptionedButtonHeight;
   ButtonControl* point = nullptr;
   Label* pointText = nullptr;
   if (withPoint) {
