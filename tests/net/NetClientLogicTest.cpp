@@ -308,6 +308,23 @@ TEST_F(NetClientLogicTest, ClaimingSeveralAchievementsSendsAndAdvancesOnlyTheCla
   EXPECT_EQ(records[2]->Level, 1);
 }
 
+// A ranking that does not come answers all the same, as a list that is not valid.
+TEST_F(NetClientLogicTest, ARankingThatDoesNotComeAnswersAsRefused) {
+  ASSERT_TRUE(Login());
+  std::vector<bool> valid;
+  const auto ask = [&] {
+    logic->ExecuteGetNormalRankListAsync(RankType::AccEnemyKillCount, RankSortType::Default,
+                                         [&](const ResultNormalRankList& reply) { valid.push_back(reply.IsValid()); });
+  };
+  ask();
+  provider->Drop();
+  ask();
+  ResultNormalRankList listed = Accepted<ResultNormalRankList>();
+  listed.Rank.emplace();
+  provider->Reply(listed);
+  EXPECT_EQ(valid, (std::vector<bool>{false, true}));
+}
+
 // The event-login record offers day 1 of a running event from the start, so its reward can be claimed.
 TEST_F(NetClientLogicTest, AnEventLoginRewardIsClaimableFromTheFirstLogin) {
   ASSERT_TRUE(Login());

@@ -288,7 +288,7 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
     payload();
     ok(client.AwaitAnswer<SHOP_BUY_ITEM_ERROR_CODE>(
            [&](auto done) { net.ExecuteFailedPurchaseAsync(cashProduct->ProductId, IAP_EERROR::USER_CANCELLED, done); },
-           [](SHOP_BUY_ITEM_ERROR_CODE code) { return code == SHOP_BUY_ITEM_ERROR_CODE::VAILD; }),
+           [](SHOP_BUY_ITEM_ERROR_CODE code) { return code == SHOP_BUY_ITEM_ERROR_CODE::USER_CANCELLED; }),
        "store cancel");
     const GooglePurchaseReceipt kept = receipt(payload(), "token-2");
     ok(client.AwaitAnswer<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>(

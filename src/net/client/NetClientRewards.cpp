@@ -359,7 +359,8 @@ void NetClientLogic::ExecuteGetNormalRankListAsync(RankType type, RankSortType s
   const QueryNormalRankList query{.TypeVal = static_cast<int>(type), .SortTypeVal = static_cast<int>(sort)};
   Send(&IDataSyncProvider::ExecuteGetNormalFightRank, query,
        [callback = std::move(callback)](const ResultNormalRankList* result) {
-         if (result && callback) callback(*result);
+         // A list that did not come answers as a refused one, so the screen can say that it has nothing to show.
+         if (callback) callback(result ? *result : ResultNormalRankList{});
        });
 }
 
