@@ -71,7 +71,7 @@ const Sprite* GachaSlotMachineControl::GetItemImageOf(const GachaSlotInfo& entry
   if (!resources) return nullptr;
   switch (entry.TypeId) {
     case GachaSlotType::Relic: return resources->GetRelicItemImage(entry.Identity);
-    case GachaSlotType::NineStone: return resources->GetNineStoneItemImage(entry.Identity);
+    case GachaSlotType::NineStone: return resources->GetNineStonItemImageForSlot(entry.Identity);
     default: return nullptr;
   }
 }
