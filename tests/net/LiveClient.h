@@ -189,9 +189,16 @@ class LiveClient {
     data = &engine.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data->LoadGameData()) << data->LoadingError();
     net = &engine.PersistentRoot().CreateChild("Net").Add<NetClientLogic>();
-    net->SetHooks({.ShowOKMessage = [this](const std::string& key) { messages.push_back(key); },
-                   .OpenFatalErrorScreen = [this](const std::string&, const std::string&) { ++fatal; }});
+    hooks = {.ShowOKMessage = [this](const std::string& key) { messages.push_back(key); },
+             .OpenFatalErrorScreen = [this](const std::string&, const std::string&) { ++fatal; }};
+    net->SetHooks(hooks);
     net->Initialize(std::make_unique<DataSyncProviderServer>(), {});
+  }
+
+  // What runs after every login, as the purchase service's re-sending of kept receipts does in the game.
+  void OnLogin(std::function<void()> action) {
+    hooks.RestorePurchases = std::move(action);
+    net->SetHooks(hooks);
   }
 
   // Runs frames until `done`, giving the server real time to answer.
@@ -243,6 +250,7 @@ class LiveClient {
   Engine engine;
   GameData* data = nullptr;
   NetClientLogic* net = nullptr;
+  NetClientHooks hooks;
   std::vector<std::string> messages;
   int fatal = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameConfigs.h"
+#include "engine/host/Preferences.h"
 #include "frame/time/TimeManager.h"
 #include "net/client/IFightRecord.h"
 #include "tests/net/PlayerFixture.h"
@@ -72,6 +73,17 @@ TEST_F(NetClientLogicTest, ResultCodesShowTheirMessages) {
     EXPECT_EQ(fatalScreens, c.fatal) << c.code.value_or(-1);
   }
   EXPECT_TRUE(logic->IsValidResult(1, true));
+}
+
+TEST_F(NetClientLogicTest, RemovingTheDeviceDataForgetsThePreferencesWipesTheFilesAndQuits) {
+  Preferences& preferences = engine.Service<Preferences>();
+  preferences.SetString("MorvaneCheckTimeKey", "12");
+  int wiped = 0;
+  logic->SetHooks({.WipeDeviceData = [&] { ++wiped; }});
+  logic->RemoveDeviceData();
+  EXPECT_FALSE(preferences.Has("MorvaneCheckTimeKey"));
+  EXPECT_EQ(wiped, 1);
+  EXPECT_TRUE(engine.IsQuitRequested());
 }
 
 TEST_F(NetClientLogicTest, ALoginWithoutAStoredAccountAnswersFalse) {

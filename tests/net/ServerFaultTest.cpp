@@ -57,6 +57,8 @@ struct Case {
   bool booked;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const Case kCases[] = {
     {"no fault", Fault::None, true, true},
     {"connection broken before the server acts", Fault::DropBefore, true, true},

@@ -6,6 +6,7 @@
 #include "config/Records.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
+#include "engine/host/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
 #include "frame/time/QORTime.h"
@@ -266,6 +267,9 @@ int NetClientLogic::GetUserMultiPointOf(MultiPurposePoint kind) const { return d
 
 void NetClientLogic::RemoveDeviceData() {
   LogInfo("Reset All!! ..");
+  if (Engine::Exists()) {
+    if (Preferences* preferences = Engine::Current().FindService<Preferences>()) preferences->Clear();
+  }
   if (hooks_.WipeDeviceData) hooks_.WipeDeviceData();
   if (Engine::Exists()) Engine::Current().RequestQuit();
 }

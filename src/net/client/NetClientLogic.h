@@ -74,7 +74,7 @@ struct NetClientHooks {
   std::function<bool()> IsAccessTokenValid{};
   // Makes the provider that talks to the game server.
   std::function<std::unique_ptr<IDataSyncProvider>()> MakeProvider{};
-  // Deletes the preferences and the local files.
+  // Deletes the local files.
   std::function<void()> WipeDeviceData{};
 };
 
