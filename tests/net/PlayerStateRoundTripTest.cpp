@@ -326,5 +326,41 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
   }
 }
 
+// The game day turns at 15:00 UTC for both sides: a minute later the client offers the next daily reward and renews
+// the chest, the server accepts both, and a fresh login agrees.
+TEST_F(PlayerStateRoundTripTest, ClientAndServerTurnTheDayTogether) {
+  Records before;
+  {
+    LiveClient client(deviceFolder.Path().string(), local);
+    NetClientLogic& net = *client.net;
+    client.SignIn();
+    client.FetchLobby();
+    ASSERT_EQ(client.Await([&](auto done) { net.ExecuteReceiveDailyRewardAsync(0, done); }), true);
+    EXPECT_FALSE(net.IsNeedDailyReward());
+
+    // 14:59 UTC is still the same game day; 15:01 is the next.
+    const double lastMinute = DateTime::FromCalendar({2027, 3, 4, 14, 59, 0}).ToUnixSeconds();
+    client.engine.Clock().utcSeconds = serverNow = lastMinute;
+    EXPECT_FALSE(net.IsNeedDailyReward());
+    EXPECT_FALSE(net.ChestInfo().IsNeedUpdateChest());
+    client.engine.Clock().utcSeconds = serverNow = lastMinute + 2 * kSecondsPerMinute;
+    EXPECT_TRUE(net.IsNeedDailyReward());
+    EXPECT_TRUE(net.ChestInfo().IsNeedUpdateChest());
+    EXPECT_EQ(client.Await([&](auto done) { net.ExecuteUpdateChestAsync(done); }), true);
+    EXPECT_EQ(client.Await([&](auto done) { net.ExecuteReceiveDailyRewardAsync(0, done); }), true);
+    EXPECT_EQ(net.DailyRewardsInfo().ConfirmSequence, 2);
+    EXPECT_EQ(client.messages, std::vector<std::string>{});
+    before = Describe(client.Db());
+  }
+  LiveClient fresh(deviceFolder.Path().string(), local);
+  fresh.engine.Clock().utcSeconds = serverNow;
+  fresh.SignIn();
+  fresh.FetchLobby();
+  const Records after = Describe(fresh.Db());
+  for (const char* key : {"daily reward", "chest", "possession 1", "possession 2"}) {
+    EXPECT_EQ(after.at(key), before.at(key)) << key;
+  }
+}
+
 }  // namespace
 }  // namespace morvane
