@@ -274,7 +274,7 @@ void GachaItemOpenUI::OpenCommandView() {
       command.oneMore.UpdateView();
       const int daily = data->RelicGachaConfigs().DailyJewelGachaCount();
       if (command.oneMoreText) {
-        command.oneMoreText->SetText(FormatText("{0}\n( {1} / {2})", Tr("common/remaincount"),
+        command.oneMoreText->SetText(FormatText("{0}\n( {1} / {2} )", Tr("common/remaincount"),
                                                 daily - gacha.RelicJewelGacha.DailyTryPayCount, daily));
       }
       break;
