@@ -14,6 +14,7 @@
 #include "heroes/relic/RelicsPageUI.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
+#include "heroes/stone/StoneItemBoxUI.h"
 #include "net/wire/HeroMessages.h"
 #include "tests/net/PlayerFixture.h"
 
@@ -231,6 +232,26 @@ TEST_F(FlowTest, AnOwnedStoneLevelsUpAndEquipsThroughItsDialogs) {
   ASSERT_NE(equip, nullptr);
   EXPECT_TRUE(equip->IsVisible());
   EXPECT_TRUE(equip->IsAvailableEquip());
+}
+
+// Outside the lobby an owned stone is shown at its first grade and level 0, its box as well as its texts.
+TEST_F(FlowTest, AStoneShownFromTheShopDrawsItsBoxAsItsTexts) {
+  Store().UserNineStoneItems.Add({.ItemNumber = 1001, .Count = 2, .Level = 2, .GradeLevel = 4});
+  ASSERT_TRUE(Login());
+  NineStoneDetailDialog::RegisterTemplate(engine);
+  const NineStoneItemConfig* stone = data->GetNineStoneItemConfig(1001);
+  NineStoneDetailDialog::Open(
+      [stone](NineStoneDetailDialog& dialog) { dialog.InitItem(stone, StoneDisplayType::ShopGacha); });
+  Run(0.6f);
+  SceneObject& dialogs = DialogUISystem::Instance().Object();
+  const StoneItemBoxUI* box = nullptr;
+  dialogs.ForEachInChildren<StoneItemBoxUI>([&box](const StoneItemBoxUI& found) {
+    if (found.Object().IsActiveInHierarchy()) box = &found;
+  });
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GradeLevel, 0);
+  EXPECT_EQ(box->GradePosition, stone->BeginGradeLevel);
+  EXPECT_EQ(box->StoneState, StoneItemBoxUI::STONESTATE::INACTIVE);
 }
 
 TEST_F(FlowTest, RelicsListTheUnequippedByGradeThenCopies) {

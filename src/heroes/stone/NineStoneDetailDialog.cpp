@@ -210,11 +210,8 @@ void NineStoneDetailDialog::UpdateDialog() {
 void NineStoneDetailDialog::UpdateShortInfo() {
   const ItemGradePosition grade = grade_ == ItemGradePosition::None ? config_->BeginGradeLevel : grade_;
   const UserNineStoneItem* owned = UserItem();
-  if (display_ == StoneDisplayType::OtherUser) {
-    view_.box.InitItem(config_->ItemNumber, grade, level_);
-  } else {
-    view_.box.InitItem(config_->ItemNumber);
-  }
+  // The box draws the grade and level the texts beside it show, which outside the lobby are not the owned ones.
+  view_.box.InitItem(config_->ItemNumber, grade, level_);
   view_.box.OnUpdateView();
   const Color color = GameResources::GetItemGradeColor(grade);
   view_.grade.SetText(Tr("stone/grade/" + LowerName(grade)));
