@@ -9,12 +9,14 @@
 #include "heroes/hero/HeroOverlayDialog.h"
 #include "heroes/hero/HeroPartsItemCreateDialog.h"
 #include "heroes/hero/HeroStats.h"
+#include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicItemBoxUI.h"
 #include "heroes/relic/RelicsPageUI.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/RelicLevelUpView.h"
 #include "net/wire/HeroMessages.h"
 #include "tests/net/PlayerFixture.h"
 
@@ -252,6 +254,37 @@ TEST_F(FlowTest, AStoneShownFromTheShopDrawsItsBoxAsItsTexts) {
   EXPECT_EQ(box->GradeLevel, 0);
   EXPECT_EQ(box->GradePosition, stone->BeginGradeLevel);
   EXPECT_EQ(box->StoneState, StoneItemBoxUI::STONESTATE::INACTIVE);
+}
+
+// A grade-up fades the window out for its show; closing before it comes back must not leave the next opening unseen.
+TEST_F(FlowTest, ARelicDialogClosedDuringItsGradeUpOpensWholeAgain) {
+  Store().UserRelicItems.Add({.ItemNumber = 101, .GradeLevel = 1, .Count = 100});
+  ASSERT_TRUE(Login());
+  RelicDetailInfoDialog::RegisterTemplate(engine);
+  RelicLevelUpView::RegisterTemplate(engine);
+  const RelicItemConfig* relic = data->GetRelicItemConfig(101);
+  const auto open = [relic] {
+    RelicDetailInfoDialog::Open([relic](RelicDetailInfoDialog& dialog) {
+      dialog.InitItem(relic, nullptr, RelicDetailInfoDialog::DisplayType::MainLobby);
+    });
+  };
+  open();
+  Run(0.6f);
+  SceneObject& dialogs = DialogUISystem::Instance().Object();
+  Tap(dialogs, "GradeUp");
+  ASSERT_EQ(provider->calls.size(), 1u);
+  ResultRelicGradeLevelUp graded = Accepted<ResultRelicGradeLevelUp>();
+  graded.Item = {.ItemNumber = 101, .GradeLevel = 2, .Count = 99};
+  provider->Reply(graded);
+  engine.Step(1.0f / 30);
+  const CanvasGroup& window = *FindNamed(dialogs, "Window")->Get<CanvasGroup>();
+  EXPECT_LT(window.Alpha(), 1.0f);
+  DialogUISystem::Instance().FindDialog(RelicDetailInfoDialog::kName)->CloseDialog();
+  Run(3);
+  open();
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(FindNamed(dialogs, "Window")->Get<CanvasGroup>()->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(FindNamed(dialogs, "Window")->scale.x, 1.0f);
 }
 
 TEST_F(FlowTest, RelicsListTheUnequippedByGradeThenCopies) {

@@ -153,6 +153,13 @@ void RelicDetailInfoDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };
 }
 
+void RelicDetailInfoDialog::OnWillOpen() {
+  // A grade-up closed before the window came back leaves it faded out: every opening starts whole.
+  view_.main.SetAlpha(1);
+  view_.main.Object().scale = {1, 1};
+  Redraw();
+}
+
 void RelicDetailInfoDialog::OnEnable() {
   if (NetClientLogic* net = Net()) net->OnUpdateRelicItemEquip().Subscribe(this, [this] { Redraw(); });
 }
@@ -250,8 +257,10 @@ void RelicDetailInfoDialog::OnGradeUp() {
     SceneLogic* scene = SceneLogic::Current();
     SceneObject& layer = scene ? scene->PopupView() : Object();
     RelicLevelUpView::OnFireLevelUp(layer, itemNumber, grade_, Bind(this, [this, &main] {
-                                      AniUtil::StartSmoothLerp(*this, kReturnSeconds,
-                                                               [&main](float t) { main.SetAlpha(t); });
+                                      AniUtil::StartSmoothLerp(*this, kReturnSeconds, [&main](float t) {
+                                        main.SetAlpha(t);
+                                        main.Object().scale = {t, t};
+                                      });
                                     }));
   }));
 }

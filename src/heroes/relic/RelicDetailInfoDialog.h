@@ -110,7 +110,7 @@ class RelicDetailInfoDialog : public DialogUI {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnWillOpen() override { Redraw(); }
+  void OnWillOpen() override;
 
  private:
   void OnGradeUp();

@@ -140,6 +140,13 @@ void NineStoneDetailDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };
 }
 
+void NineStoneDetailDialog::OnWillOpen() {
+  // A grade-up closed before the window came back leaves it faded out: every opening starts whole.
+  view_.main.SetAlpha(1);
+  view_.main.Object().scale = {1, 1};
+  UpdateDialog();
+}
+
 void NineStoneDetailDialog::OnDisable() {
   display_ = StoneDisplayType::NumVaule;
   view_.effect.Object().SetActive(false);
@@ -253,8 +260,10 @@ void NineStoneDetailDialog::OnGradeUp() {
                                           if (!ok) return;
                                           CanvasGroup& main = view_.main;
                                           main.SetAlpha(0);
-                                          AniUtil::StartSmoothLerp(*this, kReturnSeconds,
-                                                                   [&main](float t) { main.SetAlpha(t); });
+                                          AniUtil::StartSmoothLerp(*this, kReturnSeconds, [&main](float t) {
+                                            main.SetAlpha(t);
+                                            main.Object().scale = {t, t};
+                                          });
                                           Flash();
                                           UpdateDialog();
                                         }));

@@ -82,7 +82,7 @@ class NineStoneDetailDialog : public DialogUI {
  protected:
   void OnCreate() override;
   void OnDisable() override;
-  void OnWillOpen() override { UpdateDialog(); }
+  void OnWillOpen() override;
 
  private:
   const UserNineStoneItem* UserItem() const;

@@ -4,6 +4,7 @@
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -13,6 +14,10 @@
 
 namespace morvane {
 namespace {
+
+constexpr float kPopScale = 1.2f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.5f;
 
 SceneObject& BuildStoneEquip(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneEquipCancelDialog::kName).BlockTouches();
@@ -24,7 +29,7 @@ SceneObject& BuildStoneEquip(SceneObject& parent) {
   const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
   PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
   price.Object().Ui()->EditStyle().size.x = 220;
-  dialog.Add<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::View{text, price, *exit});
+  dialog.Add<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::View{text, price, *exit, window.Object()});
   return dialog.Object();
 }
 
@@ -54,7 +59,16 @@ int NineStoneEquipCancelDialog::Price() const {
   return stone->IsDependency() ? data->AppConfig().StoneGroupEquipCancelCost : data->AppConfig().StoneEquipCancelCost;
 }
 
+Routine NineStoneEquipCancelDialog::Pop() {
+  const Handle<SceneObject> view(view_.mainView);
+  co_await Tween::Scale(view, kPopScale, kPopSeconds, Ease::OutSine);
+  co_await Tween::Scale(view, 1, kSettleSeconds, Ease::OutSine);
+}
+
 void NineStoneEquipCancelDialog::OnWillOpen() {
+  view_.mainView.scale = {1, 1};
+  pop_.Stop();
+  pop_ = StartRoutine(Pop());
   const int price = Price();
   available_ = CanPay(PossessionType::Jewel, price);
   SetPrice(view_.price, PossessionType::Jewel, price);

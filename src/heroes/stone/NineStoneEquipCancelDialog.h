@@ -20,6 +20,7 @@ class NineStoneEquipCancelDialog : public DialogUI {
     Label& text;
     PriceUnitButton& price;
     ButtonControl& exit;
+    SceneObject& mainView;
   };
   explicit NineStoneEquipCancelDialog(View view) : view_(view) {}
 
@@ -39,9 +40,11 @@ class NineStoneEquipCancelDialog : public DialogUI {
 
  private:
   void OnExecute();
+  Routine Pop();
 
   View view_;
   bool available_ = false;
+  RoutineHandle pop_;
 };
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "config/lobby/TemplarsConfigs.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
@@ -15,6 +16,9 @@
 
 namespace morvane {
 namespace {
+
+constexpr float kOpenScale = 0.5f;
+constexpr float kOpenSeconds = 0.5f;
 
 SceneObject& BuildTemplars(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
@@ -33,7 +37,8 @@ SceneObject& BuildTemplars(SceneObject& parent) {
   window.Text("AbilitiesTitle", Tr("main/page/templars/abilities"), TextRole::Heading).Left();
   const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(8);
   const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
-  dialog.Add<TemplarsDetailDialog>(TemplarsDetailDialog::View{icon, level, points, *bar, abilities, *close});
+  dialog.Add<TemplarsDetailDialog>(
+      TemplarsDetailDialog::View{icon, level, points, *bar, abilities, *close, window.Object()});
   return dialog.Object();
 }
 
@@ -82,6 +87,12 @@ void TemplarsDetailDialog::OnOpenDialog() { DialogUISystem::Instance().OpenDialo
 
 void TemplarsDetailDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };
+}
+
+void TemplarsDetailDialog::OnWillOpen() {
+  OnUpdateView();
+  view_.mainView.scale = {kOpenScale, kOpenScale};
+  StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutBack));
 }
 
 void TemplarsDetailDialog::OnUpdateView() {

@@ -54,6 +54,7 @@ class TemplarsDetailDialog : public DialogUI {
     Slider& progress;
     Box abilities;
     ButtonControl& close;
+    SceneObject& mainView;
   };
   explicit TemplarsDetailDialog(View view) : view_(std::move(view)) {}
 
@@ -65,7 +66,7 @@ class TemplarsDetailDialog : public DialogUI {
 
  protected:
   void OnCreate() override;
-  void OnWillOpen() override { OnUpdateView(); }
+  void OnWillOpen() override;
   void OnClose() override;
 
  private:
