@@ -43,6 +43,8 @@ void DungeonScene::OnStart() {
   QORSceneLogic::OnStart();
   // A slow clock must never survive a scene.
   QORTime::SetTimeScale(1);
+  // The screen stays lit through a fight.
+  Engine::Current().Service<Device>().SetKeepAwake(true);
 }
 
 void DungeonScene::OnDestroy() {

@@ -71,6 +71,8 @@ class IFightAchievements {
   virtual void OnAddSlotMissionClear(int /*count*/) {}
   virtual void OnUseFightUsingItem(int /*count*/) {}
   virtual void OnUseFightItemWildCardSlot(int /*count*/) {}
+  // The hero of a normal run has fallen, or its last stage is cleared.
+  virtual void OnFightGameOver() {}
 };
 
 // All three outlive the fight.

@@ -1,7 +1,6 @@
 #include "tests/drive/Commands.h"
 
 #include "tests/drive/Driver.h"
-#include "tests/drive/scenes/DungeonStandIn.h"
 #include "tests/drive/scenes/GalleryScene.h"
 #include "tests/drive/scenes/UiKitScene.h"
 
@@ -19,7 +18,6 @@ void AddCommands(Driver& driver) {
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);
     RegisterUiKitScene(Engine::Current());
-    InstallDungeonStandIn(Engine::Current());
   });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dungeon/DungeonHost.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "frame/scene/FrameWiring.h"
@@ -17,12 +18,21 @@ namespace {
 
 constexpr float kSceneFrame = 1.0f / 30;
 
+// Counts the ends of runs that the achievements are told of.
+class CountingAchievements final : public IFightAchievements {
+ public:
+  void OnFightGameOver() override { ++gameOvers; }
+  int gameOvers = 0;
+};
+
 // A player with one hero, and a server whose reply comes when the test says so.
 class TestHost final : public IDungeonHost {
  public:
   TestHost() : player_(ShippedConfig()) { player_.OwnHero(1, 5); }
 
-  std::optional<FightServices> StartNormalDungeon() override { return player_.Services(); }
+  std::optional<FightServices> StartNormalDungeon() override {
+    return FightServices{ShippedConfig(), player_, achievements};
+  }
   int MainHeroId() const override { return 1; }
   void SendNormalDungeonResult(const FightData&, std::function<void(bool)> done) override {
     ++sends;
@@ -44,6 +54,7 @@ class TestHost final : public IDungeonHost {
   std::function<void(bool)> pendingMultiply;
   int exits = 0;
   std::function<void(bool)> pending;
+  CountingAchievements achievements;
 
  private:
   SimulatedPlayer player_;
@@ -106,6 +117,29 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->exits, 1);
   Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 1);
+  EXPECT_EQ(host->sends, 1);
+}
+
+TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  EXPECT_TRUE(engine.Service<Device>().KeepsAwake());
+  ASSERT_NE(fight.Hero(), nullptr);
+  fight.Hero()->SetStateDead();
+  Run(1);
+  EXPECT_TRUE(Scene().IsGameOver());
+  EXPECT_EQ(host->achievements.gameOvers, 1);
+  EXPECT_EQ(host->sends, 1);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
+}
+
+TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchievements) {
+  Run(6);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  Scene().Normal()->Hero()->SetStateDead();
+  Run(1);
+  EXPECT_EQ(host->achievements.gameOvers, 0);
   EXPECT_EQ(host->sends, 1);
 }
 

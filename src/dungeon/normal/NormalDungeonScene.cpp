@@ -141,9 +141,10 @@ void NormalDungeonScene::OnBackKey() {
 }
 
 void NormalDungeonScene::OnGameOver() {
-  if (gameOver_) return;
+  if (gameOver_ || !fight_) return;
   gameOver_ = true;
   VibrateOnFightEnd();
+  fight_->Services().Achievements.OnFightGameOver();
   if (!resultSent_) OnShowGameResultPopDialog();
 }
 

@@ -27,7 +27,7 @@ class AchievementsLogic : public AppContextBehaviour, public IFightAchievements,
   // Inside a normal or boss fight progress is kept back; leaving sends it all at once.
   void OnEnterFightScene(DungeonIds dungeon);
   void OnExitFightScene();
-  void OnFightGameOver();
+  void OnFightGameOver() override;
   DungeonIds CurrentDungeon() const { return dungeon_; }
   bool IsActiveFight() const { return dungeon_ != DungeonIds::None; }
 
