@@ -13,6 +13,7 @@
 
 namespace morvane {
 
+class AlarmIconControl;
 class NoticeViewPopup;
 class PagesUI;
 class TabUI;
@@ -31,11 +32,22 @@ class MainScene : public QORSceneLogic {
     ButtonControl& setting;
   };
 
+  // The badges that tell the player where something can be claimed or done; the dungeon page sets them.
+  struct Badges {
+    AlarmIconControl& achievements;
+    AlarmIconControl& relics;
+    AlarmIconControl& heroes;
+    AlarmIconControl& nineStones;
+    AlarmIconControl& mailBox;
+    AlarmIconControl& dailyReward;
+  };
+
   struct View {
     PagesUI& pages;
     TabUI& tabs;
     TopBar topBar;
     NoticeViewPopup& notice;
+    Badges badges;
   };
 
   // Once, right after the layout is built under MainView().
@@ -49,6 +61,8 @@ class MainScene : public QORSceneLogic {
   // The lobby of the current scene, or nullptr.
   static MainScene* Current();
 
+  // Null before the layout is built.
+  const Badges* PageBadges() const { return view_ ? &view_->badges : nullptr; }
   void ShowPage(PageIndex page);
   PageIndex CurrentPage() const;
   bool CanBackBtn() override { return true; }

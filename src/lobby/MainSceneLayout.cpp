@@ -44,6 +44,10 @@ constexpr std::array<PageEntry, kLobbyPageCount> kPages{{
 constexpr std::array<const char*, CurrencyBar::kShown.size()> kCurrencyIcons{
     "sprites/possession/gold", "sprites/possession/jewel", "sprites/possession/heromedal"};
 
+AlarmIconControl& BadgeOf(const ButtonControl& button) {
+  return *button.Object().Find("Badge")->Get<AlarmIconControl>();
+}
+
 MainScene::TopBar BuildTopBar(Box screen) {
   const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(8);
   const Box currencies = bar.Row("Currencies").Gap(theme::kGap);
@@ -58,7 +62,7 @@ MainScene::TopBar BuildTopBar(Box screen) {
   const Box buttons = bar.Row("Buttons").Justify(0.5f).Gap(18);
   const auto add = [&buttons](const char* name, std::string_view icon) -> ButtonControl& {
     const Widget<ButtonControl> button = buttons.IconButton(name, icon, kTopButtonSize);
-    button.Badge("Badge");
+    button.Badge("Badge").Add<AlarmIconControl>();
     return button;
   };
   return {
@@ -78,13 +82,14 @@ void BuildTicker(Box screen) {
   strip.Add<NoticeTicker>(text);
 }
 
-TabUI& BuildTabs(Box screen) {
+TabUI& BuildTabs(Box screen, std::array<AlarmIconControl*, kLobbyPageCount>& badges) {
   const Box tabs = screen.Panel("Tabs", PanelStyle::Strip).AsRow().Height(kTabHeight).Padding(8, 24, 8, 4);
-  for (const PageEntry& entry : kPages) {
+  for (size_t i = 0; i < kPages.size(); ++i) {
+    const PageEntry& entry = kPages[i];
     const Box tab = tabs.Stack(FormatText("Tab{0}", entry.name)).Grow().Tall().BlockTouches();
     const Box face = tab.Column("Face").Justify(0.5f).Gap(0);
     Image& glow = face.Picture("Glow", theme::kGlow).Tint(theme::kGold).Floating();
-    face.Icon("Icon", entry.tabIcon, 76);
+    badges[i] = &face.Icon("Icon", entry.tabIcon, 76).Badge("Badge").Add<AlarmIconControl>();
     const Widget<Label> caption = face.Text("Label", Tr(entry.tabText), TextRole::Small);
     tab.Add<MainTabButton>(&caption.Group(), &glow);
   }
@@ -145,13 +150,25 @@ void BuildMainScene(SceneObject& root) {
     if (!slot.Object().Get<PageUI>()) slot.Add<LobbyPageUI>();
   }
   PagesUI& pages = area.Add<PagesUI>(strip.Object());
-  TabUI& tabs = BuildTabs(lobby);
+  std::array<AlarmIconControl*, kLobbyPageCount> tabBadges{};
+  TabUI& tabs = BuildTabs(lobby, tabBadges);
+  const auto tabBadge = [&tabBadges](LobbyPage page) -> AlarmIconControl& {
+    return *tabBadges[static_cast<size_t>(page)];
+  };
 
   BuildChestStatus(extras, BuildChestPopup(screen));
   NoticeViewPopup& notice = BuildNotice(screen);
   SceneObject& dialogs = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
   BuildRewardDialogs(DialogUISystem::AddTo(dialogs).Object());
-  scene.SetView(MainScene::View{pages, tabs, top, notice});
+  const MainScene::Badges badges{
+      .achievements = BadgeOf(top.achievements),
+      .relics = tabBadge(LobbyPage::RelicsPage),
+      .heroes = tabBadge(LobbyPage::HerosPage),
+      .nineStones = tabBadge(LobbyPage::NineStonePage),
+      .mailBox = BadgeOf(top.mailBox),
+      .dailyReward = BadgeOf(top.dailyRewards),
+  };
+  scene.SetView(MainScene::View{pages, tabs, top, notice, badges});
 }
 
 }  // namespace morvane

@@ -11,6 +11,9 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/SceneLogic.h"
+#include "lobby/MainScene.h"
+#include "lobby/services/AchievementsLogic.h"
+#include "lobby/services/AlarmIconControl.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/DungeonRecords.h"
 
@@ -68,6 +71,52 @@ void DungeonInfoUI::OnEnterDungeon() {
 void DungeonPageUI::OnShowPage(bool isCurrent) {
   if (!isCurrent) return;
   Object().ForEachInChildren<DungeonInfoUI>([](DungeonInfoUI& card) { card.UpdateView(); });
+  OnUpdatePageView();
+}
+
+void DungeonPageUI::OnEnable() {
+  LobbyPageUI::OnEnable();
+  if (NetClientLogic* net = AppContext::NetLogic()) {
+    net->OnUpdateMailBoxInfo().Subscribe(this, [this] { UpdateMailBadge(); });
+    net->OnUpdatDailyReward().Subscribe(this, [this] { UpdateDailyRewardBadge(); });
+  }
+}
+
+void DungeonPageUI::OnDisable() {
+  LobbyPageUI::OnDisable();
+  if (NetClientLogic* net = AppContext::HasInstance() ? AppContext::NetLogic() : nullptr) {
+    net->OnUpdateMailBoxInfo().Unsubscribe(this);
+    net->OnUpdatDailyReward().Unsubscribe(this);
+  }
+}
+
+void DungeonPageUI::OnUpdatePageView() {
+  const MainScene* lobby = MainScene::Current();
+  const MainScene::Badges* badges = lobby ? lobby->PageBadges() : nullptr;
+  const NetClientLogic* net = AppContext::NetLogic();
+  if (!badges || !net) return;
+  const AchievementsLogic* achievements = AppContext::Achievements();
+  badges->achievements.SetFireAnimaiton(achievements && achievements->IsKeepCompletedCount());
+  badges->relics.SetFireAnimaiton(net->IsNeedRelicItemGradeUp());
+  badges->nineStones.SetFireAnimaiton(net->IsNeedNineStoneLevelUpOrGradeUp());
+  badges->heroes.SetFireAnimaiton(net->IsNeedHeroLevelUp() || net->IsNeedHeroSkillLevelUp() ||
+                                  net->IsNeedHeroCreatePartsItem());
+  UpdateMailBadge();
+  UpdateDailyRewardBadge();
+}
+
+void DungeonPageUI::UpdateMailBadge() {
+  const MainScene* lobby = MainScene::Current();
+  const NetClientLogic* net = AppContext::NetLogic();
+  if (lobby && lobby->PageBadges() && net) lobby->PageBadges()->mailBox.SetFireAnimaiton(net->IsNeedOpenMailBox());
+}
+
+void DungeonPageUI::UpdateDailyRewardBadge() {
+  const MainScene* lobby = MainScene::Current();
+  const NetClientLogic* net = AppContext::NetLogic();
+  if (lobby && lobby->PageBadges() && net) {
+    lobby->PageBadges()->dailyReward.SetFireAnimaiton(net->IsNeedDailyReward());
+  }
 }
 
 void BuildDungeonPage(Box page) {

@@ -38,9 +38,20 @@ class DungeonInfoUI final : public Component {
   bool entering_ = false;
 };
 
+// Being shown as the current page also sets the lobby's badges: achievements to claim, relics, heroes and stones to
+// raise, mail to open and a daily reward to take. Mail and the daily reward follow their changes meanwhile.
 class DungeonPageUI final : public LobbyPageUI {
  public:
   void OnShowPage(bool isCurrent) override;
+  void OnUpdatePageView();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void UpdateMailBadge();
+  void UpdateDailyRewardBadge();
 };
 
 // Fills the lobby's dungeon page.

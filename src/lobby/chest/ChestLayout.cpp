@@ -54,9 +54,9 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
 
 OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
-  popup.Solid("Shade", theme::kDeepShade);
+  popup.Solid("Shade", theme::kShade);
   popup.Picture("Rays", theme::kRays).Tint(Color::Hex(0xffd266, 0.25f)).Size(900, 900).Anchor(0.5f, 0.4f);
-  const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);
+  const Box column = popup.Column("Column").Padding(theme::kMargin);
   OpenChestViewUI& open = BuildOpenView(column);
   AcquireChestViewUI& acquire = BuildAcquireView(column);
   return popup.Add<OpenChestPopupUI>(open, acquire);
@@ -66,13 +66,15 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(8).Padding(8, 4).Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
-  Label& name = texts.Text("ChestName", "", TextRole::Value).Left();
-  // The points go when the chest is full and the open button takes their room; today's count stays.
-  const Box bottom = texts.Row("Bottom").Gap(6);
-  const Box progress = bottom.Row("Progress").Gap(6).Grow();
+  const Box top = texts.Row("Top").Gap(6);
+  Label& name = top.Text("ChestName", "", TextRole::Value).Left().Grow();
+  const Box progress = texts.Row("Progress").Gap(6);
   Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
   Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
-  Label& remain = bottom.Text("RemainCount", "", TextRole::Small).Right();
+  // The chests that can still be opened today, apart from the points, which are this chest's own.
+  const Box today = widget.Column("Today").Gap(0).Width(136);
+  today.Text("Caption", Tr("chest/today"), TextRole::Small);
+  Label& remain = today.Text("RemainCount", "", TextRole::Small);
   ButtonControl& open = widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(150);
   return widget.Add<UserChestStatusUI>(
       UserChestStatusUI::View{icon, name, points, message, remain, open, progress.Object(), popup});

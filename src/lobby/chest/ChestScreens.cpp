@@ -267,6 +267,8 @@ void UserChestStatusUI::OnUpdateView() {
   view_.remain.SetText(FormatText("( {0} / {1} )", ChestConfig::DailyMaxOpenCount + 1 - chest->TryIndexCount,
                                   ChestConfig::DailyMaxOpenCount));
   view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
+  // The open button takes the place of today's count.
+  view_.remain.Object().Parent()->SetActive(!chest->IsCompleted());
   if (chest->IsCompleted()) {
     view_.progressView.GetOrAdd<CanvasGroup>().SetAlpha(0);
     view_.points.Object().SetActive(false);
