@@ -8,6 +8,7 @@
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
@@ -98,6 +99,7 @@ void SlotFightScene::WireFight(SlotFight& fight) {
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { Screen().tabs.ShowFightShopPage(); });
   InitCounters();
+  screen.buffs.Init(fight.Services().Config, fight.Services().Player);
   screen.tabs.Init(*this);
   screen.skill.FuncAction = [this](int skill) {
     if (slot_ && IsFightTicking()) slot_->OnClickActiveTypeSkill(skill);

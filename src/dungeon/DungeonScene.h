@@ -30,6 +30,7 @@ class FightView;
 class FlyInRewards;
 class Image;
 class Label;
+class FightBuffItemUI;
 class NormalDungeonResultDialog;
 class PowerSavingModeLogic;
 class SlotMachineScoreUI;
@@ -96,6 +97,13 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     NormalDungeonResultDialog& result;
   };
 
+  // The progress of one achievement, with the reward of its next level.
+  struct Achievement {
+    CanvasGroup& panel;
+    Label& goal;
+    Label& reward;
+  };
+
   struct View {
     FightView& fight;
     Fader& fader;
@@ -114,6 +122,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     Counters counters;
     Mission mission;
     Dialogs dialogs;
+    FightBuffItemUI& buffs;
+    Achievement achievement;
     PowerSavingModeLogic* powerSaving = nullptr;
   };
 

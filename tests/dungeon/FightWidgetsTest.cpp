@@ -4,13 +4,16 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/ButtonControl.h"
+#include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
 namespace {
@@ -122,6 +125,40 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
     const bool detail = first == FightGuidePageUI::View::Detail;
     EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView));
   }
+}
+
+TEST(FightBuffItemTest, ATimedBuffShowsHoursAndMinutesThenMinutesThenSeconds) {
+  for (const auto& [seconds, text] : {std::pair<double, std::string>{2 * 3600 + 5 * 60, "2H 5M"},
+                                      {59 * 60 + 30, "59M"},
+                                      {61, "1M"},
+                                      {30, "30Se"},
+                                      {0, ""}}) {
+    EXPECT_EQ(FightBuffItemUI::TimeLeftText(seconds), text) << seconds;
+  }
+}
+
+TEST_F(FightWidgetsTest, TheBuffStripLightsTheBuffsHeldAndFollowsTheirCount) {
+  SimulatedPlayer player(ShippedConfig());
+  player.BuffItems.push_back({.ItemNumber = 50002, .Count = 10});
+  const Box row = screen.Row("Buffs");
+  FightBuffItemUI& strip = row.Add<FightBuffItemUI>(row.Ui());
+  strip.Init(ShippedConfig(), player);
+  Run(0.1f);
+  int bright = 0;
+  int faint = 0;
+  std::string texts;
+  row.Object().ForEachInChildren<Image>([&](Image& icon) { (icon.GetColor().a > 0.99f ? bright : faint) += 1; });
+  row.Object().ForEachInChildren<Label>([&](Label& label) { texts += label.Text() + "|"; });
+  EXPECT_EQ(bright, 1);
+  EXPECT_EQ(faint, 3);
+  EXPECT_NE(texts.find("x10|"), std::string::npos) << texts;
+
+  player.BuffItems.front().Count = 9;
+  player.OnUpdateFightBuffItem().Fire();
+  Run(0.1f);
+  texts.clear();
+  row.Object().ForEachInChildren<Label>([&](Label& label) { texts += label.Text() + "|"; });
+  EXPECT_NE(texts.find("x9|"), std::string::npos) << texts;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
+#include "engine/world/CameraView.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -174,6 +176,26 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
   engine.LoadScene("Elsewhere");
   Run(0.5f);
   EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
+}
+
+TEST_F(NormalDungeonSceneTest, PowerSavingStopsDrawingTheFieldAndTheBackKeyFirstWakesTheScreen) {
+  Run(6);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  PowerSavingModeLogic& mode = *view.Find("PowerSaving")->Get<PowerSavingModeLogic>();
+  const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
+  Tap("Page/Field/Hud/Top/PowerSaving");
+  Run(1.5f);
+  ASSERT_TRUE(mode.IsActivePowerSavingMode());
+  EXPECT_FALSE(field.IsEnabled());
+
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  EXPECT_FALSE(mode.IsActivePowerSavingMode());
+  EXPECT_TRUE(field.IsEnabled());
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  EXPECT_FALSE(Scene().IsGamePaused());
+  // Awake, the back key offers the exit popup again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  EXPECT_TRUE(IsOpen("ExitPopupDialog"));
 }
 
 }  // namespace

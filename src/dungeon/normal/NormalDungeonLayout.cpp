@@ -8,6 +8,7 @@
 #include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/pages/FightInventoryPageUI.h"
 #include "dungeon/pages/FightSceneTabs.h"
@@ -32,7 +33,7 @@ namespace morvane {
 namespace {
 
 constexpr float kControlsHeight = 564;
-constexpr float kHudHeight = 216;
+constexpr float kHudHeight = 260;
 constexpr float kCounterWidth = 150;
 
 FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
@@ -262,8 +263,20 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Image& bossMark = map.Icon("Boss", "sprites/ui/icon/alert", 34).Tint(theme::kBad);
   FightMiniMapUI& miniMap = map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, bossMark});
   const Box tabRow = hud.Row("Tabs").Gap(8);
+  const Box goal = tabRow.Panel("Achievement", PanelStyle::Card).Padding(12, 4).Gap(0).Width(236);
+  goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
+  const Box goalRow = goal.Row("Goal").Gap(4).Justify(0.5f);
+  goalRow.Icon("KillIcon", "fight/fx/burst", 30);
+  Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
+  goalRow.Icon("RewardIcon", "sprites/possession/jewel", 30);
+  Label& goalReward = goalRow.Text("Reward", "", TextRole::Value);
+  CanvasGroup& goalPanel = goal.Group();
+  goalPanel.SetAlpha(0);
   tabRow.Spacer();
 
+  // The buffs held, low on the field's left, above the grass.
+  const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
+  FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(field, tabRow, inventoryTab);
@@ -330,6 +343,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},
       .dialogs = dialogs,
+      .buffs = buffs,
+      .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
   };
 }

@@ -1,6 +1,7 @@
 #include "dungeon/normal/NormalDungeonScene.h"
 
 #include "config/GameData.h"
+#include "config/lobby/AchievementsConfig.h"
 #include "dungeon/DungeonHost.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
@@ -33,6 +34,9 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/time/QORTime.h"
+#include "lobby/services/AchievementsLogic.h"
+#include "lobby/services/PowerSavingModeLogic.h"
+#include "net/player/AchievementRecords.h"
 
 namespace morvane {
 namespace {
@@ -86,7 +90,25 @@ void NormalDungeonScene::OnStart() {
   screen.fader.StartFadein(kStartFadeSeconds, [this] {
     if (fight_) fight_->StartGame();
   });
+  if (AchievementsLogic* achievements = AppContext::HasInstance() ? AppContext::Achievements() : nullptr) {
+    achievements->OnCompletedAchievements.Subscribe(this, [this](int id) { OnCompletedAchievements(id); });
+  }
+  OnCompletedAchievements(kAchievementsId);
   screen.intro.OnStartupFadeEffect();
+}
+
+void NormalDungeonScene::OnCompletedAchievements(int id) {
+  if (id != kAchievementsId) return;
+  Achievement& panel = Screen().achievement;
+  panel.panel.SetAlpha(0);
+  const AchievementsLogic* achievements = AppContext::HasInstance() ? AppContext::Achievements() : nullptr;
+  const UserAchievementsData* record = achievements ? achievements->GetAchievements(id) : nullptr;
+  const AchievementsConfig* config = record && record->IsActive() ? record->Config() : nullptr;
+  const int reward = config ? config->GetRewardCount(record->LevelCompletionNotified) : 0;
+  if (reward <= 0) return;
+  panel.goal.SetText(FormatText("{0:N0}", record->GoalPoint));
+  panel.reward.SetText(FormatText("{0:N0}", reward));
+  StartRoutine(Tween::Fade(&panel.panel, 1, kAchievementFadeSeconds, Ease::Smooth));
 }
 
 void NormalDungeonScene::OnDestroy() {
@@ -124,6 +146,10 @@ bool NormalDungeonScene::OnBackBtn() {
 }
 
 void NormalDungeonScene::OnBackKey() {
+  // Power saving first wakes the screen.
+  if (PowerSavingModeLogic* mode = Screen().powerSaving; mode && mode->IsActivePowerSavingMode()) {
+    return WakeFromPowerSaving(mode);
+  }
   if (Screen().tabs.IsOpen()) return Screen().tabs.CloseUIs();
   if (Screen().dialogs.exitPopup.Object().IsActive()) {
     Screen().dialogs.exitPopup.Object().SetActive(false);

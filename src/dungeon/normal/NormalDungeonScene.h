@@ -17,6 +17,9 @@ class IDungeonHost;
 class NormalDungeonScene final : public SlotFightScene {
  public:
   static constexpr float kStartFadeSeconds = 3;
+  // The one achievement whose progress the fight shows.
+  static constexpr int kAchievementsId = 1;
+  static constexpr float kAchievementFadeSeconds = 1;
 
   static constexpr std::string_view kSceneName = "NormalDungeon";
 
@@ -50,6 +53,7 @@ class NormalDungeonScene final : public SlotFightScene {
   void OnDropItem(const FightDropItemInfo& item, int fromCharId);
   void OnGameOver();
   void OnBackKey();
+  void OnCompletedAchievements(int id);
 
   IDungeonHost* host_ = nullptr;
   std::unique_ptr<NormalFight> fight_;

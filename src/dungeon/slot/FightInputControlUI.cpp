@@ -41,6 +41,8 @@ void FightInputControlUI::UpdateStates(const InputControlStatesInfo& info) {
                                            : FormatText("{0}/{1}", info.SpinCount, info.SpinMaxCount));
   const bool recharging = !info.IsUnlimitedSpin && info.SpinCount < info.SpinMaxCount;
   view_.recharge.SetText(recharging ? FormatText("{0:0}s", std::ceil(info.SpinRechargeTimeLeft)) : "");
+  // Without a recharge the spin counter takes its room, which the unlimited text needs.
+  view_.recharge.Object().SetActive(!info.IsUnlimitedSpin);
   view_.betting.SetText(FormatText("x{0}", std::max(1, info.betting)));
 }
 
