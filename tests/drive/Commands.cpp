@@ -12,6 +12,9 @@ void AddCommands(Driver& driver) {
   AddServiceCommands(driver);
   AddNetCommands(driver);
   AddServerFaultCommands(driver);
+  AddMonkeyCommands(driver);
+  AddMemoryCommands(driver);
+  AddSyncCommand(driver);
   AddStockCommand(driver);
   AddAccountCommands(driver);
 

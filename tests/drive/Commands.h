@@ -13,6 +13,9 @@ void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
 void AddNetCommands(Driver& driver);
 void AddServerFaultCommands(Driver& driver);
+void AddMonkeyCommands(Driver& driver);
+void AddMemoryCommands(Driver& driver);
+void AddSyncCommand(Driver& driver);
 void AddStockCommand(Driver& driver);
 void AddAccountCommands(Driver& driver);
 

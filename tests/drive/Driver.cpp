@@ -81,9 +81,16 @@ void Driver::RunScript(const std::string& path) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     try {
-      constexpr std::string_view kInclude = "include ";
+      constexpr std::string_view kInclude = "include ", kRepeat = "repeat ";
       if (line.starts_with(kInclude)) {
         RunScript(std::filesystem::path(path).replace_filename(line.substr(kInclude.size())));
+      } else if (line.starts_with(kRepeat)) {
+        // repeat N FILE: the file's lines N times over.
+        std::istringstream words(line.substr(kRepeat.size()));
+        int times = 0;
+        std::string file;
+        if (!(words >> times >> file)) throw ScriptFailure("repeat takes N FILE");
+        for (int time = 0; time < times; ++time) RunScript(std::filesystem::path(path).replace_filename(file));
       } else {
         RunLine(line);
       }

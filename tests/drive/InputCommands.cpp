@@ -1,4 +1,3 @@
-#include "engine/base/Random.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
@@ -34,29 +33,6 @@ Vec2 AwaitTappable(Driver& driver, const std::string& name) {
   return *point;
 }
 
-void RunMonkey(Driver& driver, int inputs, Random random) {
-  const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * driver.ScreenSize(); };
-  for (int i = 0; i < inputs; ++i) {
-    if (driver.App().GetEngine().IsQuitRequested()) driver.Stop();
-    driver.App();
-    const int roll = random.Range(0, 100);
-    const std::vector<Vec2> controls = TappablePoints();
-    if (roll < 75 && !controls.empty()) {
-      driver.Tap(controls[random.Range(0, static_cast<int>(controls.size()))]);
-    } else if (roll < 85) {
-      driver.Tap(anywhere());
-    } else if (roll < 93) {
-      const Vec2 from = anywhere();
-      driver.Drag(from, anywhere(), random.Range(0.05f, 0.3f));
-    } else if (roll < 98) {
-      driver.Send({.kind = HostEvent::Kind::Back});
-    } else {
-      driver.Send({.kind = HostEvent::Kind::Text, .text = "<b>몽키{0}"});
-    }
-    driver.Wait(random.Range(0.0f, 0.3f));
-  }
-}
-
 }  // namespace
 
 void AddInputCommands(Driver& driver) {
@@ -78,8 +54,6 @@ void AddInputCommands(Driver& driver) {
     driver.SkipTime(args.Number(0));
     for (const Kind kind : {Kind::Resumed, Kind::FocusGained}) driver.Send({.kind = kind});
   });
-  driver.AddCommand("monkey",
-                    [&](const Arguments& args) { RunMonkey(driver, args.Int(0), Random(driver.Options().seed)); });
 }
 
 }  // namespace morvane

@@ -89,12 +89,17 @@ std::string TapObstacle(const SceneObject& object) {
   return UiSystem::IsInteractable(touched) && (!button || button->IsInteractable()) ? "" : "is disabled";
 }
 
+std::vector<SceneObject*> TappableControls() {
+  std::vector<SceneObject*> controls;
+  WalkScreen([&](SceneObject& object, int) {
+    if (object.Get<IPressHandler>() && TapObstacle(object).empty()) controls.push_back(&object);
+  });
+  return controls;
+}
+
 std::vector<Vec2> TappablePoints() {
   std::vector<Vec2> points;
-  WalkScreen([&](SceneObject& object, int) {
-    if (object.Get<IPressHandler>() && TapObstacle(object).empty())
-      points.push_back(ScreenBounds(*object.Ui()).Center());
-  });
+  for (const SceneObject* control : TappableControls()) points.push_back(ScreenBounds(*control->Ui()).Center());
   return points;
 }
 

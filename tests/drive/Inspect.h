@@ -19,7 +19,9 @@ Rect ScreenBounds(const UiRect& rect);
 std::string VisibleText(const SceneObject& object);
 // Why a tap on the middle of the object would not work on it; empty when it would.
 std::string TapObstacle(const SceneObject& object);
-// The middles of all controls that a tap would reach.
+// All controls that a tap on their middle would reach, back to front.
+std::vector<SceneObject*> TappableControls();
+// Their middles.
 std::vector<Vec2> TappablePoints();
 // One line for each visible object below `name`, or on the whole screen.
 std::string DescribeTree(std::string_view name);

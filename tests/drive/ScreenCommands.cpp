@@ -117,6 +117,9 @@ void AddScreenCommands(Driver& driver) {
     driver.Step();
   });
   driver.AddCommand("restart", [&](const Arguments&) { driver.Stop(); });
+  driver.AddCommand("expect-quit", [&](const Arguments&) {
+    driver.WaitWhile([&] { return driver.App().GetEngine().IsQuitRequested() ? "" : "the game goes on"; });
+  });
   // The game's own restart, as after a long pause: new services, then the release start scene.
   driver.AddCommand("app-restart", [&](const Arguments&) {
     driver.App();

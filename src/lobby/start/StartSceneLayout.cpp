@@ -2,6 +2,7 @@
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/SceneLinks.h"
@@ -98,8 +99,10 @@ void BuildStartScene(SceneObject& root, bool development) {
   const Box errorWindow = error.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
   errorWindow.Text("Title", Tr("start/error/title"), TextRole::Title);
   Label& errorText = errorWindow.Text("Message", "").Wrap();
-  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(240)->action = [error] {
-    error.Object().SetActive(false);
+  // The road does not go on from here, and the message asks for a new start: closing the popup alone would leave a
+  // screen with nothing to do.
+  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(240)->action = [] {
+    AppContext::ExecuteApplicationQuit();
   };
 
   GuestLoginPopUpDialog& guestDialog = BuildGuestDialog(root);

@@ -36,6 +36,7 @@ class UserGameDbSetAccessHelper {
   // the reason logged and the database not taken, when it lists a record twice.
   bool TryBuildForClientData(IUserGameDbSetContext& context);
   bool HasDatabase() const { return db_ != &empty_; }
+  const UserNetDbSet& Database() const { return *db_; }
 
   UserInfo& UserAppInfo() { return db_->GameUserInfo; }
   PlayerGameInfo& UserGameInfo() { return db_->UserGameInfo; }
