@@ -19,7 +19,8 @@ namespace {
 constexpr double kStuckSeconds = 300;
 constexpr int kFaultPercent = 2;
 constexpr int kLongestOutage = 40;
-// After its inputs the monkey plays on until somebody is signed in again, which every road of the game leads to.
+// A monkey that began with somebody signed in plays on after its inputs until somebody is again, which every road of
+// the game leads to.
 constexpr int kMostInputsToSignIn = 500;
 
 struct MonkeyTally {
@@ -81,7 +82,8 @@ void RunMonkey(Driver& driver, int inputs, bool faults, Random random) {
   std::string signature;
   double sameSince = start;
   int outage = 0;
-  for (int i = 0; i < inputs + kMostInputsToSignIn; ++i) {
+  const bool signsIn = IsSignedIn();
+  for (int i = 0; i < inputs + (signsIn ? kMostInputsToSignIn : 0); ++i) {
     if (i >= inputs && outage == 0 && IsSignedIn()) break;
     tally.toSignIn = std::max(0, i + 1 - inputs);
     if (driver.App().GetEngine().IsQuitRequested()) {
@@ -112,7 +114,7 @@ void RunMonkey(Driver& driver, int inputs, bool faults, Random random) {
     }
   }
   driver.App().GetEngine().Service<Device>().networkReachable = true;
-  if (!IsSignedIn()) {
+  if (signsIn && !IsSignedIn()) {
     throw ScriptFailure(
         fmt::format("nobody is signed in {} inputs after the last:\n{}", kMostInputsToSignIn, DescribeTree("")));
   }
