@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "config/GameConfigs.h"
 #include "engine/host/Preferences.h"
 #include "frame/time/TimeManager.h"
@@ -185,6 +187,7 @@ TEST_F(NetClientLogicTest, SixUsesOfAnItemSendOneBatchWithWhatRemains) {
 // waited for it hears false.
 TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
   Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+  Store().UserFightUsingItems.Add({.ItemNumber = kOtherBettingItem, .Count = 3});
   ASSERT_TRUE(Login());
   logic->OnEnterFightScene(DungeonIds::NormalDungeon);
   logic->OnStartupFightScene(DungeonIds::NormalDungeon);
@@ -198,15 +201,18 @@ TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_EQ(Count(kBettingItem), 18);
 
-  logic->ExecuteFireUseUsingItem(kBettingItem, 18, {});
+  // The next batch, which another item sets off, carries the failed one's item too.
+  logic->ExecuteFireUseUsingItem(kOtherBettingItem, 3, {});
   ASSERT_EQ(provider->calls.size(), 1u);
   const QueryFightItemUse resent = provider->NextQuery<QueryFightItemUse>();
-  ASSERT_EQ(resent.UseItem.size(), 1u);
-  EXPECT_EQ(resent.UseItem[0].Count, 0);
+  std::map<int, int> remaining;
+  for (const NetUserItemInfo& item : resent.UseItem) remaining[item.IdentityNumber] = item.Count;
+  EXPECT_EQ(remaining, (std::map<int, int>{{kBettingItem, 18}, {kOtherBettingItem, 0}}));
   ResultFightItemUse emptied = Accepted<ResultFightItemUse>();
-  emptied.item = {UsingCount(kBettingItem, 0)};
+  emptied.item = {UsingCount(kBettingItem, 18), UsingCount(kOtherBettingItem, 0)};
   provider->Reply(emptied);
-  EXPECT_EQ(Db().FindUsingItem(kBettingItem), nullptr);
+  EXPECT_EQ(Db().FindUsingItem(kOtherBettingItem), nullptr);
+  EXPECT_EQ(Count(kBettingItem), 18);
 }
 
 // After a purchase, the uses made while it was under way come off again, but only from the items whose count the
