@@ -1,6 +1,9 @@
 // `stock`: gives the signed-in account plenty of everything through the game's own developer operations, so that the
-// player records and the server agree. The local server serves those operations for this command alone.
+// player records and the server agree; `boss-coins N` sets the boss-dungeon coins it gives. The local server serves
+// those operations for these commands alone.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Application.h"
 #include "frame/context/AppContext.h"
@@ -34,26 +37,42 @@ class DeveloperOperationsOpen {
   server::GameServer& game_;
 };
 
-void Stock(Driver& driver) {
+// Runs `send`, which sends developer operations and counts them, and waits until the server has answered each.
+void RunDeveloperOperations(Driver& driver, const std::string& command,
+                            const std::function<int(NetClientLogic&, const NetClientLogic::Callback<>&)>& send) {
   server::LocalServer* local = driver.App().LocalServer();
-  if (!local) throw ScriptFailure("stock needs the game's own server");
+  if (!local) throw ScriptFailure(command + " needs the game's own server");
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->AppUserInfo()) throw ScriptFailure("stock needs a signed-in account");
+  if (!net || !net->AppUserInfo()) throw ScriptFailure(command + " needs a signed-in account");
 
   const DeveloperOperationsOpen open(local->Game());
   auto answered = std::make_shared<int>(0);
-  const auto done = [answered] { ++*answered; };
-  int sent = 0;
-  for (const StockAmount& currency : kCurrencies) {
-    net->DevSetUserPossessionOf(currency.type, currency.amount, done);
-    ++sent;
-  }
-  net->DevSetCountAllItems(done);
-  ++sent;
+  const int sent = send(*net, [answered] { ++*answered; });
   driver.WaitWhile([&] {
     return *answered == sent ? std::string()
-                             : "stock: the server answered " + std::to_string(*answered) + " of " +
+                             : command + ": the server answered " + std::to_string(*answered) + " of " +
                                    std::to_string(sent) + " developer operations";
+  });
+}
+
+void Stock(Driver& driver) {
+  RunDeveloperOperations(driver, "stock", [](NetClientLogic& net, const NetClientLogic::Callback<>& done) {
+    int sent = 0;
+    for (const StockAmount& currency : kCurrencies) {
+      net.DevSetUserPossessionOf(currency.type, currency.amount, done);
+      ++sent;
+    }
+    net.DevSetCountAllItems(done);
+    return sent + 1;
+  });
+}
+
+// The boss-dungeon coins given apart from the daily ones (spent before them); the daily ones stay as they are.
+void SetBossCoins(Driver& driver, int count) {
+  if (count < 0) throw ScriptFailure("boss-coins needs a count of 0 or more");
+  RunDeveloperOperations(driver, "boss-coins", [count](NetClientLogic& net, const NetClientLogic::Callback<>& done) {
+    net.DevSetMultiPurposePoint(MultiPurposePoint::BossDungeonEnterCoin, count, done);
+    return 1;
   });
 }
 
@@ -61,6 +80,7 @@ void Stock(Driver& driver) {
 
 void AddStockCommand(Driver& driver) {
   driver.AddCommand("stock", [&driver](const Arguments&) { Stock(driver); });
+  driver.AddCommand("boss-coins", [&driver](const Arguments& args) { SetBossCoins(driver, args.Int(0)); });
 }
 
 }  // namespace morvane

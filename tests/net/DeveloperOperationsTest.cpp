@@ -143,6 +143,11 @@ TEST_P(DeveloperOperationsTest, SetCountsOnTheServerAndInThePlayerRecordsOnlyOnA
          const IUserNineStoneItem* item = net.GetNineStoneItem(id);
          return item ? item->Count : 0;
        }},
+      {"boss-dungeon coins", RewardItemType::BossDungeonEnterCoin, 0, 6,
+       [](NetClientLogic& net, int, int count, const auto& done) {
+         net.DevSetMultiPurposePoint(MultiPurposePoint::BossDungeonEnterCoin, count, done);
+       },
+       [](NetClientLogic& net, int) { return net.GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin); }},
   };
   for (const DevCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,6 +69,16 @@ void NetClientLogic::DevSetCountNineStoneCount(int itemNumber, int count, const 
   }
 }
 
+void NetClientLogic::DevSetMultiPurposePoint(MultiPurposePoint kind, int count, const Callback<>& done) {
+  switch (kind) {
+    case MultiPurposePoint::JewelRelcGacha: return DevSetCount(RewardItemType::RelicJewelGachaCoin, 0, count, done);
+    case MultiPurposePoint::BossDungeonEnterCoin:
+      return DevSetCount(RewardItemType::BossDungeonEnterCoin, 0, count, done);
+    case MultiPurposePoint::TemplarsCoin: return DevSetCount(RewardItemType::TemplarsPointCoin, 0, count, done);
+    default: return;
+  }
+}
+
 void NetClientLogic::DevSetCountAllItems(const Callback<>& done) {
   Send(&IDataSyncProvider::ExecuteDevSetAllCounts, QueryDevSetAllCounts{kDevAllItemsCount},
        [this, done](const ResultDevSetCount* result) {
