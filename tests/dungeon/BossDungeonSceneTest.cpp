@@ -228,13 +228,14 @@ TEST_F(BossDungeonSceneTest, CoinsAreBoughtOnlyOnceNoneIsLeftAndTheCounterFollow
   EXPECT_FALSE(buy.IsInteractable());
 }
 
-TEST_F(BossDungeonSceneTest, BackInTheLevelViewReturnsToTheBossesAndBackThereLeaves) {
+TEST_F(BossDungeonSceneTest, TheBackKeyLeavesTheLobbyFromTheLevelViewWhoseBackButtonReturnsToTheBosses) {
   Start();
   Lobby().OnSelectBossStageNum(2);
   EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::StageLevelListView);
-  Back();
+  Lobby().OnBackButtonAction();
   EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::BossSelectView);
   EXPECT_EQ(host->exits, 0);
+  Lobby().OnSelectBossStageNum(2);
   Back();
   EXPECT_EQ(host->exits, 1);
 }

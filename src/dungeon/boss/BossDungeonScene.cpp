@@ -244,8 +244,10 @@ bool BossDungeonScene::OnBackBtn() {
   }
   // From game over until the result dialog opens the result is still on its way: nothing may leave.
   if (gameOver_ || requesting_) return true;
+  // In the lobby the back key leaves the scene from either view; the level view's own back button returns to the
+  // bosses.
   if (!isStartFight_) {
-    view_->lobby.OnBackButtonAction();
+    OnExitFightScene();
     return true;
   }
   if (Screen().tabs.IsOpen()) {

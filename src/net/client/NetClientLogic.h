@@ -183,7 +183,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void DevSetCountRelicItem(int itemNumber, int count, const Callback<>& done);
   void DevSetHeroSoulStoneCount(int heroNumber, int count, const Callback<>& done);
   void DevSetCountNineStoneCount(int itemNumber, int count, const Callback<>& done);
-  // A multi-purpose point: jewel-draw coins, boss-dungeon coins (the ones spent before the daily coins) or templar coins.
+  // A multi-purpose point: jewel-draw coins, boss-dungeon coins (spent before the daily ones) or templar coins.
   void DevSetMultiPurposePoint(MultiPurposePoint kind, int count, const Callback<>& done);
 
   // Below, an operation marked "Silent" does not call back when a local check fails; the others answer the failure.
