@@ -249,7 +249,7 @@ TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpen
   host->data.ProcUnlockMainStage(4).TryInit();
   Scene().OnOpenLobbyUI();
   ASSERT_TRUE(Lobby().IsBannerShown());
-  EXPECT_EQ(TextOf("Lobby/NewStageBanner/Window/Name").substr(0, 4), "04. ");
+  EXPECT_EQ(TextOf("Lobby/NewStageBanner/Window/Name").substr(0, 3), "4. ");
   Run(4);  // Grown in, shown and faded out.
   EXPECT_FALSE(Lobby().IsBannerShown());
   Scene().OnOpenLobbyUI();  // Nothing new since.

@@ -86,7 +86,7 @@ void BossDungeonLobbyUI::OpenNewStageUi(int bossStage) {
   if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(bossStage)) {
     view_.banner.boss.Load(MonsterRig(info->CharResID), "idle");
   }
-  view_.banner.name.SetText(FormatText("{0:00}. {1}", bossStage,
+  view_.banner.name.SetText(FormatText("{0:N0}. {1}", bossStage,
                                        Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", bossStage)));
   // The banner runs on its own object, so that the views' fades do not stop it.
   banner_.Stop();
@@ -198,7 +198,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
     const bool locked = host_->Data().FindBossStage(boss.BossStageNumber) == nullptr;
     Label& label = *row->Find("Name")->Get<Label>();
     label.SetText(
-        FormatText("{0:00}. {1}", boss.BossStageNumber,
+        FormatText("{0:N0}. {1}", boss.BossStageNumber,
                    Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
     label.SetColor(locked ? kLockedGrey : Color::White());
     row->Find("Thumb")->Get<RigGraphic>()->SetGrey(locked);
