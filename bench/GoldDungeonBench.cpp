@@ -8,13 +8,11 @@
 // pictures were rasterised during the fights.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <vector>
 
+#include "bench/FrameMeasures.h"
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldDungeonScene.h"
@@ -65,25 +63,6 @@ class BenchHost final : public IGoldDungeonHost {
   SimulatedPlayer player_;
   std::vector<GoldDungeonPlayerSlot> slots_;
 };
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
-}
 
 struct GoldFrame {
   Clock::time_point started = Clock::now();

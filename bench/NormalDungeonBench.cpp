@@ -8,13 +8,11 @@
 // done with a texture (long when the machine is busy), and in this thread's processor time, which does not.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <vector>
 
+#include "bench/FrameMeasures.h"
 #include "dungeon/DungeonHost.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/normal/NormalDungeonScene.h"
@@ -55,25 +53,6 @@ class BenchHost final : public IDungeonHost {
  private:
   SimulatedPlayer player_;
 };
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
-}
 
 struct DungeonFrame {
   Clock::time_point started = Clock::now();
