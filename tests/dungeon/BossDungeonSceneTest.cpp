@@ -142,6 +142,25 @@ TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDial
   EXPECT_EQ(host->exits, 1);
 }
 
+TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
+  Start();
+  EnterFight();
+  Scene().Boss()->OnGameOver();
+  Run(2.5f);
+  std::exchange(host->pending, nullptr)(true);
+  Run(4);
+  engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
+  ASSERT_FALSE(Scene().IsStartFight());
+
+  EnterFight();
+  BossFight& fight = *Scene().Boss();
+  Scene().SetGamePaused(true);
+  const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(4);
+  EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+}
+
 TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
   Start();
   EnterFight();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
@@ -114,16 +116,19 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
   const auto shownAlone = [](const Box& shown, const Box& hidden) {
     return shown.Object().IsActive() && shown.Group().Alpha() == 1 && !hidden.Object().IsActive();
   };
-  for (const auto& [first, second] : {std::pair{FightGuidePageUI::View::Detail, FightGuidePageUI::View::Score},
-                                      std::pair{FightGuidePageUI::View::Score, FightGuidePageUI::View::Detail}}) {
-    guide.Open(first);
-    Run(0.2f);
-    guide.Open(second);
-    Run(0.1f);
-    guide.Open(first);
+  // Each switch comes 0.2 s after the last, within the 0.5 s fade; the view chosen last ends up shown alone.
+  using enum FightGuidePageUI::View;
+  const std::vector<std::vector<FightGuidePageUI::View>> cases = {
+      {Detail, Score}, {Detail, Score, Detail}, {Score, Detail, Score, Detail}, {Detail, Score, Detail, Score}};
+  for (const std::vector<FightGuidePageUI::View>& switches : cases) {
+    for (const FightGuidePageUI::View view : switches) {
+      guide.Open(view);
+      Run(0.2f);
+    }
     Run(2);
-    const bool detail = first == FightGuidePageUI::View::Detail;
-    EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView));
+    const bool detail = switches.back() == Detail;
+    EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView)) << switches.size();
+    EXPECT_EQ(guide.Shown(), switches.back());
   }
 }
 

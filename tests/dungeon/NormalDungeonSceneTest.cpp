@@ -113,6 +113,14 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
+  // Nor once the result dialog is out of the way.
+  engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog")->SetActive(false);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  EXPECT_TRUE(Scene().Fight()->IsGamePaused());
+  Scene().OnShowGameResultPopDialog();
+  EXPECT_EQ(host->sends, 1);
+  engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog")->SetActive(true);
 
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
