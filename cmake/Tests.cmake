@@ -3,7 +3,9 @@ include(GoogleTest)
 
 morvane_library(test_support tests/support GTest::gmock)
 morvane_library(drive tests/drive morvane_app morvane_test_support)
-morvane_program(morvane-drive tests/drive/main.cpp morvane_drive)
+# The settings that a program opening the graphics driver needs process-wide, for the driver and the engine tests.
+add_library(morvane_graphics_process OBJECT tests/process/GraphicsDriverProcess.cpp)
+morvane_program(morvane-drive tests/drive/main.cpp morvane_drive morvane_graphics_process)
 
 # tests/<folder> becomes the program <folder>_tests.
 function(morvane_tests folder)
@@ -18,6 +20,7 @@ endfunction()
 foreach(folder engine platform frame config server)
   morvane_tests(${folder} morvane_${folder})
 endforeach()
+target_link_libraries(engine_tests PRIVATE morvane_graphics_process)
 foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()

@@ -138,11 +138,3 @@ TEST_F(AtlasTest, ARigsRehearsalCoversEveryPictureItsAnimationsShow) {
 
 }  // namespace
 }  // namespace morvane
-
-// The graphics driver keeps a few allocations of its own until the process ends; while its library stays loaded the
-// leak checker sees them as still reachable.
-extern "C" int dlclose(void* /*library*/) { return 0; }
-
-// As in the driver: the leak checker misreads the graphics driver's dynamic thread-local blocks, which are reachable
-// through the thread's own records anyway.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
