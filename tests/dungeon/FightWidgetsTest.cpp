@@ -8,6 +8,7 @@
 #include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
+#include "dungeon/slot/SlotReels.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -97,6 +98,27 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   widget.InActiveSkill(skill);
   Run(CharStatusUI::kIconFadeSeconds + 0.1f);
   EXPECT_EQ(widget.SkillIconCount(), 0);
+
+  // A buff that holds for the whole fight shows none.
+  FightSkillEntry buff;
+  buff.UniqNumber = 12;
+  buff.Type = SkillType::Passive;
+  buff.SwitchOn = SkillSwitchOnCondition::PassiveBuff;
+  widget.ActiveSkill(buff);
+  EXPECT_EQ(widget.SkillIconCount(), 0);
+}
+
+TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
+  SlotReels::View view{.reels = {}, .frames = {}, .lines = screen.Stack("Lines").Ui()};
+  for (SlotReels::Reel& reel : view.reels) {
+    for (Image*& symbol : reel.symbols) symbol = &*screen.Icon("Symbol", "", SlotReels::kCellSize);
+  }
+  for (Image*& frame : view.frames) frame = &*screen.Icon("Light", "", SlotReels::kCellSize);
+  SlotReels& reels = screen.Add<SlotReels>(view);
+  SkillSlotmachineLogic grid;
+  reels.StartSpin({.valueList = SkillSlotmachineLogic::kValues, .result = &grid, .skillId = 11}, {}, 3);
+  EXPECT_EQ(reels.SpriteOf(SlotReels::kSkillValue), "sprites/skill/011");
+  EXPECT_EQ(reels.SpriteOf(0), "");
 }
 
 TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {

@@ -38,6 +38,8 @@ void CharStatusUI::Init(Camera& camera, FightCharControl& control) {
 void CharStatusUI::SetBarsVisible(bool visible) { view_.hp.Object().SetActive(visible); }
 
 void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
+  // A buff that holds for the whole fight shows no icon.
+  if (entry.Type == SkillType::Passive && entry.SwitchOn == SkillSwitchOnCondition::PassiveBuff) return;
   const auto found = std::ranges::find(icons_, entry.UniqNumber, &SkillIcon::skill);
   if (found != icons_.end()) {
     // Switched on again while fading out: the icon stays.

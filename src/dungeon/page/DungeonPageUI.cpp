@@ -31,14 +31,13 @@ void DungeonInfoUI::OnCreate() {
 }
 
 void DungeonInfoUI::UpdateView() {
-  if (dungeon_ != DungeonIds::NormalDungeon) {
-    view_.name.SetText(Tr(dungeon_ == DungeonIds::GoldDungeon ? "fight/gold/title" : "fight/boss/title"));
-    view_.record.Object().SetActive(false);
-    return;
-  }
-  view_.name.SetText(Tr("common/normal dungeon"));
+  view_.record.Object().SetActive(false);
+  if (dungeon_ == DungeonIds::BossDungeon) return view_.name.SetText(Tr("common/boss dungeon"));
+  const bool gold = dungeon_ == DungeonIds::GoldDungeon;
+  view_.name.SetText(Tr(gold ? "common/gold dungeon" : "common/normal dungeon"));
   const NetClientLogic* net = AppContext::NetLogic();
-  const int64_t best = net ? net->NormalDungeonData().NumMaxKilled : 0;
+  int64_t best = 0;
+  if (net) best = gold ? net->GoldDungeonData().NumMaxKilled : net->NormalDungeonData().NumMaxKilled;
   view_.record.Object().SetActive(best > 0);
   if (best > 0) view_.record.SetText(FormatText("{0} : {1:N0}", Tr("common/bestscore"), best));
 }

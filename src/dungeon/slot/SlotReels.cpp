@@ -31,7 +31,7 @@ std::string_view SlotReels::SymbolSprite(int value) {
 std::string SlotReels::SpriteOf(int value) const {
   // A skill spin draws its skill's icon and blanks.
   if (value == kSkillValue) {
-    const std::string icon = FormatText("sprites/skills/{0}", skillId_);
+    const std::string icon = FormatText("sprites/skill/{0:000}", skillId_);
     return Engine::Current().Service<SpriteLibrary>().Exists(icon) ? icon : std::string("sprites/ui/icon/star");
   }
   if (value == SlotmachineLogic::kWildCard || (value >= 1 && value <= 9)) return std::string(SymbolSprite(value));
