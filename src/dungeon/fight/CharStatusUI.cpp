@@ -27,6 +27,9 @@ constexpr float kRaise = 20;
 void CharStatusUI::Init(Camera& camera, FightCharControl& control) {
   camera_ = camera;
   control_ = control;
+  const CharLogic* logic = control.Logic();
+  level_ = logic ? logic->CharFightInfo().Level : 0;
+  if (view_.level && level_ > 0) view_.level->SetText(FormatText("Lv {0}", level_));
   SetBarsVisible(true);
   for (SkillIcon& icon : icons_) {
     if (icon.object) icon.object->Destroy();
@@ -35,7 +38,10 @@ void CharStatusUI::Init(Camera& camera, FightCharControl& control) {
   LateUpdate();
 }
 
-void CharStatusUI::SetBarsVisible(bool visible) { view_.hp.Object().SetActive(visible); }
+void CharStatusUI::SetBarsVisible(bool visible) {
+  view_.hp.Object().SetActive(visible);
+  if (view_.level) view_.level->Object().SetActive(visible && level_ > 0);
+}
 
 void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
   // A buff that holds for the whole fight shows no icon.

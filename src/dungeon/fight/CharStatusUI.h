@@ -1,5 +1,6 @@
-// The widget that hangs over a fighter: its health bar and, for the hero, the icons of the skills now in effect. It
-// follows its fighter's head on the canvas. A skill switched on again while its icon fades out keeps that icon.
+// The widget that hangs over a fighter: its level (for a fighter that has one) and health bar, both hidden while it
+// lies dead, and for the hero the icons of the skills now in effect. It follows its fighter's head on the canvas. A
+// skill switched on again while its icon fades out keeps that icon.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@ namespace morvane {
 class Camera;
 class FightCharControl;
 class Image;
+class Label;
 class Slider;
 class UiRect;
 struct FightSkillEntry;
@@ -22,6 +24,7 @@ class CharStatusUI final : public Component {
   struct View {
     Slider& hp;
     UiRect& skills;
+    Label* level = nullptr;
   };
 
   explicit CharStatusUI(View view) : view_(view) {}
@@ -50,6 +53,7 @@ class CharStatusUI final : public Component {
   Handle<Camera> camera_;
   Handle<FightCharControl> control_;
   std::vector<SkillIcon> icons_;
+  int level_ = 0;
 };
 
 }  // namespace morvane

@@ -226,11 +226,13 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   if (!status) {
     const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(4);
     const Box skills = root.Row("Skills").Gap(2).Height(36);
-    const Widget<Slider> hp = root.Bar("Hp", BarStyle::Red).Size(110, 16);
-    status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui()});
+    const Box bar = root.Row("Bar").Gap(4);
+    Label& level = bar.Text("Level", "", TextRole::Small);
+    const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(110, 16);
+    status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui(), &level});
   }
   status->Object().SetActive(true);
-  Slider& hp = *status->Object().Find("Hp")->Get<Slider>();
+  Slider& hp = *status->Object().Find("Bar/Hp")->Get<Slider>();
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
   status->Init(*camera_, control);

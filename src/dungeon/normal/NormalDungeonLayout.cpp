@@ -308,15 +308,21 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
-  const Widget<Toggle> autoSpin = right.Toggle("Auto", Tr("fight/auto"));
+  const Box autoRow = right.Row("AutoRow").Gap(0);
+  const Widget<Toggle> autoSpin = autoRow.Toggle("Auto", Tr("fight/auto")).Grow();
+  // The betting-up item that the next spin uses; a tap puts it away.
+  const Box itemChip = autoRow.Panel("BetItem", PanelStyle::Pill).AsRow().Size(86, theme::kTouchSize).Gap(0).Padding(4);
+  Image& itemIcon = itemChip.Icon("Icon", "", 40);
+  Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
+  ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(6);
   const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
   spinsPill.Icon("Icon", "sprites/ui/icon/clock", 32);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
   Label& recharge = counts.Text("Recharge", "", TextRole::Small).Width(60);
   Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
-  FightInputControlUI& input = right.Add<FightInputControlUI>(
-      FightInputControlUI::View{*spin, LabelOf(*spin), *autoSpin, spins, recharge, betting});
+  FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
+      *spin, LabelOf(*spin), *autoSpin, spins, recharge, betting, itemButton, itemIcon, itemCount});
 
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/TextFormat.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "fight/slot/InputLogic.h"
@@ -16,6 +17,10 @@ void FightInputControlUI::OnCreate() {
   view_.autoSpin.onValueChanged.Add(this, [this](bool on) {
     if (input_) input_->SetAutoSpin(on);
   });
+  view_.item.action = [this] {
+    if (input_) input_->DisableUseRelicItem();
+  };
+  view_.item.Object().SetActive(false);
 }
 
 void FightInputControlUI::Init(InputLogic& input) { input_ = &input; }
@@ -38,12 +43,19 @@ void FightInputControlUI::UpdateStates(const InputControlStatesInfo& info) {
                                             : "fight/spin"));
   view_.spin.SetInteractable(info.canStopBtn || info.canSpinBtn || (outOfSpins && info.EnableChargSpinCount));
   view_.spins.SetText(info.IsUnlimitedSpin ? Tr("fight/unlimited")
-                                           : FormatText("{0}/{1}", info.SpinCount, info.SpinMaxCount));
+                                           : FormatText("{0:N0} / {1:N0}", info.SpinCount, info.SpinMaxCount));
   const bool recharging = !info.IsUnlimitedSpin && info.SpinCount < info.SpinMaxCount;
   view_.recharge.SetText(recharging ? FormatText("{0:0}s", std::ceil(info.SpinRechargeTimeLeft)) : "");
   // Without a recharge the spin counter takes its room, which the unlimited text needs.
   view_.recharge.Object().SetActive(!info.IsUnlimitedSpin);
   view_.betting.SetText(FormatText("x{0}", std::max(1, info.betting)));
+
+  view_.item.Object().SetActive(info.WaitingUsingItemId != 0);
+  if (info.WaitingUsingItemId != 0 && info.WaitingUsingItemId != shownItem_) {
+    view_.itemIcon.SetSprite(FormatText("sprites/fight_usingitem/{0:00000}", info.WaitingUsingItemId));
+  }
+  shownItem_ = info.WaitingUsingItemId;
+  view_.itemCount.SetText(FormatText("{0:N0}", info.WaitingUsingItemCount));
 }
 
 }  // namespace morvane

@@ -1,6 +1,6 @@
 // The spin panel: the spin button (which stops the reels while they turn, and asks for the shop when no spin is
-// left), the auto-spin switch, the spins left with the time to the next one, and the betting level. It shows what
-// the spin input publishes on every tick.
+// left), the auto-spin switch, the spins left with the time to the next one, the betting level, and the betting-up
+// item that the next spin uses, whose button puts it away. It shows what the spin input publishes on every tick.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -9,6 +9,7 @@
 namespace morvane {
 
 class ButtonControl;
+class Image;
 class InputLogic;
 class Label;
 class Toggle;
@@ -22,6 +23,9 @@ class FightInputControlUI final : public Component, public IInputControl {
     Label& spins;
     Label& recharge;
     Label& betting;
+    ButtonControl& item;
+    Image& itemIcon;
+    Label& itemCount;
   };
 
   explicit FightInputControlUI(View view) : view_(view) {}
@@ -39,6 +43,7 @@ class FightInputControlUI final : public Component, public IInputControl {
   View view_;
   InputLogic* input_ = nullptr;
   InputControlStatesInfo states_;
+  int shownItem_ = 0;
 };
 
 }  // namespace morvane
