@@ -4,10 +4,12 @@
 
 #include "config/dungeons/BossDungeonConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
+#include "config/lobby/ShopConfigs.h"
 #include "dungeon/boss/BossDungeonFightResultDialog.h"
 #include "dungeon/boss/BossDungeonHost.h"
 #include "dungeon/boss/BossDungeonLobbyUI.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
+#include "dungeon/pages/FightShopPageUI.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
@@ -159,6 +161,20 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
   Run(4);
   EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+}
+
+TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
+  Start();
+  EnterFight();
+  FightShopPageUI* shop = nullptr;
+  engine.SceneRoot().ForEachInChildren<FightShopPageUI>([&shop](FightShopPageUI& page) { shop = &page; });
+  ASSERT_NE(shop, nullptr);
+  shop->Rebuild();
+  int goods = 0;
+  ShippedConfig().ForEachShopItemConfig(
+      [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::BossFight); });
+  EXPECT_EQ(shop->BoxCount(), goods);
+  EXPECT_EQ(shop->AdBoxCount(), 1);  // Of the two fight ads, one is offered in boss fights.
 }
 
 TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonHost.h"
+#include "dungeon/pages/FightShopPageUI.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
@@ -177,6 +179,18 @@ TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
   fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
   Run(4);
   EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+}
+
+TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
+  FightShopPageUI* shop = nullptr;
+  engine.SceneRoot().ForEachInChildren<FightShopPageUI>([&shop](FightShopPageUI& page) { shop = &page; });
+  ASSERT_NE(shop, nullptr);
+  shop->Rebuild();
+  int goods = 0;
+  ShippedConfig().ForEachShopItemConfig(
+      [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::NormalFight); });
+  EXPECT_EQ(shop->BoxCount(), goods);
+  EXPECT_EQ(shop->AdBoxCount(), 2);
 }
 
 TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack) {

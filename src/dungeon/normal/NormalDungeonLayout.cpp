@@ -26,6 +26,8 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
@@ -326,6 +328,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
+  // The reward of an ad watched in the field shop.
+  SceneObject& modal = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
+  RewardItemPopupDialog::Build(DialogUISystem::AddTo(modal).Object());
   // Dimming the fight stops drawing the field until a touch brings it back.
   PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
   dimmer.SetTurnOff({&cameraView});

@@ -1,14 +1,23 @@
 #include "dungeon/pages/FightShopPageUI.h"
 
 #include "config/ConfigLookups.h"
+#include "config/GameData.h"
+#include "config/enums/QORRewardInfo.h"
+#include "config/lobby/AdvertisementConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonHost.h"
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "fight/run/SlotFight.h"
+#include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
+#include "frame/ui/popups/RewardItemPopupDialog.h"
+#include "lobby/services/AdvertisementBoxUI.h"
 #include "lobby/widgets/PriceUnitButton.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/ItemRecords.h"
 
 namespace morvane {
 namespace {
@@ -29,12 +38,23 @@ void FightShopPageUI::OnShowPage(bool shown) {
 
 void FightShopPageUI::Rebuild() {
   rows_.Object().DestroyChildren();
-  boxes_ = 0;
+  boxes_ = adBoxes_ = 0;
   SlotFight* fight = Context() ? Context()->Fight() : nullptr;
   if (!fight) return;
+  const bool boss = fight->DungeonId() == DungeonIds::BossDungeon;
+  if (!boss && fight->DungeonId() != DungeonIds::NormalDungeon) return;
+  const ShopItemCategory goods = boss ? ShopItemCategory::BossFight : ShopItemCategory::NormalFight;
+  const AdsCategory ads = boss ? AdsCategory::BossFight : AdsCategory::NormalFight;
+  fight->Services().Config.ForEachAdvertisement([&](const VideoAdvertisementConfig& config) {
+    if (!config.Available || !config.EnableCatagory(ads) || config.SubCategory != 0) return;
+    AdvertisementBoxUI& box = BuildAdvertisementBox(rows_.Object(), "Ad");
+    box.InitBoxUI(
+        config, [this](AdvertisementBoxUI& shown, AdvertisementShowResult result) { OnAdvertisement(shown, result); });
+    ++adBoxes_;
+  });
   const Box rows(rows_);
   fight->Services().Config.ForEachShopItemConfig([&](const ShopItemConfig& product) {
-    if (!product.EnableCatagory(ShopItemCategory::NormalFight)) return;
+    if (!product.EnableCatagory(goods)) return;
     const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, kBoxHeight).Gap(12);
     box.Icon("Icon", ShopItemConfig::FindProductItemImage(product), 80);
     const Box texts = box.Column("Texts").Grow().Gap(2);
@@ -66,6 +86,31 @@ void FightShopPageUI::OnBuy(const ShopItemConfig& product) {
                                     if (ok) Rebuild();
                                   }));
                                 }));
+}
+
+void FightShopPageUI::OnAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result) {
+  NetClientLogic* net = AppContext::HasInstance() ? AppContext::NetLogic() : nullptr;
+  const AdvertisementConfig* config = box.AdsConfig();
+  // A skipped or failed ad gives nothing.
+  if (result != AdvertisementShowResult::Finished || !config || !net) return;
+  const Handle<AdvertisementBoxUI> shown(box);
+  const QORRewardInfo reward{config->RewardType, config->RewardDefID, config->RewardCount};
+  net->ExecuteRewardAdvertisementAsync(*config, Bind(this, [this, shown, reward](bool ok) {
+    if (!ok) return;
+    if (shown) shown->OnUpdateView();
+    DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>(
+        RewardItemPopupDialog::kName, [reward](RewardItemPopupDialog& dialog) { dialog.InitRewardInfo(reward); },
+        Bind(this, [this, reward] { OnAdRewardClosed(reward); }));
+  }));
+}
+
+void FightShopPageUI::OnAdRewardClosed(const QORRewardInfo& reward) {
+  if (reward.TypeId != RewardItemType::FightUsingItem || !Context()) return;
+  const NetClientLogic* net = AppContext::HasInstance() ? AppContext::NetLogic() : nullptr;
+  const IUserFightUsingItem* item = net ? net->GetFightUsingItem(reward.Identity) : nullptr;
+  if (!item || item->Count <= 0) return;
+  if (IDungeonHost* host = Context()->Host()) host->SwitchFightUsingItem(reward.Identity, true, [](bool) {});
+  Context()->OnCloseFightTabUI();
 }
 
 }  // namespace morvane

@@ -33,6 +33,7 @@ class SlotFight : public FightDriver {
   // A mission is paid when the mission panel answers OnCompleted with OnMissionPopup.
   FightSlotMissions& SlotMissions() { return missions_; }
   const FightNineStoneLogic& NineStoneLogic() const { return stones_; }
+  DungeonIds DungeonId() const { return dungeonId_; }
 
   // The score of a skill spin; the skill button passes it to HeroCharLogic::OnFireActiveTypeSkill.
   Event<uint64_t> OnSkillSpinResult;
