@@ -4,7 +4,10 @@
 #include "config/GameConfigs.h"
 #include "config/GameData.h"
 #include "config/Records.h"
+#include "config/dungeons/GoldDungeonRoll.h"
 #include "config/enums/Enums.h"
+#include "dungeon/slot/SlotReels.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
@@ -12,6 +15,8 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
 #include "frame/resources/GameResources.h"
+#include "heroes/model/GradeText.h"
+#include "lobby/notice/NoticeTicker.h"
 
 namespace morvane {
 namespace {
@@ -140,6 +145,58 @@ TEST_F(ShippedResourcesTest, EveryNameThatTheGameDataCanShowHasAText) {
   }
   for (int stone = 1; stone < kEnumCount<NineStoneIds>; ++stone) {
     GameData::GetNineStoneGroupName(static_cast<NineStoneIds>(stone));
+  }
+  for (const std::string& what : missing_) ADD_FAILURE() << "missing: " << what;
+}
+
+// The screens key their texts, pictures and sounds by what they show: a skill, a dungeon, a boss, a grade, a symbol.
+TEST_F(ShippedResourcesTest, EveryTextPictureAndSoundThatTheScreensPutTogetherExists) {
+  const Translations& texts = Translations::Instance();
+  const auto text = [&](const std::string& key) { texts.GetTextValue(key); };
+  Audio& audio = engine_.Service<Audio>();
+  const auto sound = [&](const std::string& path) { Expect(audio.Exists(path) ? this : nullptr, "sound " + path); };
+  SpriteLibrary& sprites = engine_.Service<SpriteLibrary>();
+  const auto picture = [&](const std::string& path) { Expect(sprites.FindOptional(path), "sprite " + path); };
+
+  data_.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    text(FormatText("hero/name/{0}", hero.UniqNumber));
+    // A hero's strike and its skill each have their own sound.
+    sound(FormatText("fx/attack{0}", static_cast<int>(hero.HeroID)));
+    sound(FormatText("fx/skill{0}", static_cast<int>(hero.HeroID)));
+    hero.ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
+      text(FormatText("hero/skill/name/{0}", skill.UniqNumber));
+      picture(SlotReels::SkillSprite(skill.UniqNumber));
+    });
+  });
+  for (const int dungeon : GoldDungeonRoll::kGoldDungeonIds) {
+    text(FormatText("dungeon/name/{0}", dungeon));
+    picture(FormatText("fight/bg/bg-{0:000}", dungeon));
+  }
+  data_.Configs().BossDungeonFightConfigs.ForEachFightConfig([&](const BossDungeonFightInfo& boss) {
+    text(FormatText("fight/boss/stage name/{0}", boss.BossStageNumber));
+    text(FormatText("fight/boss/stage short name/{0}", boss.BossStageNumber));
+  });
+  for (const std::string_view chest : {"normal", "magic", "rare", "epic"}) {
+    text(FormatText("chest/name/{0}", chest));
+    picture(FormatText("chest/sprite/{0}_open", chest));
+  }
+  for (int grade = 1; grade < kEnumCount<ItemGradePosition>; ++grade) {
+    const std::string name = LowerName(static_cast<ItemGradePosition>(grade));
+    text("relic/grade/" + name);
+    text("stone/grade/" + name);
+  }
+  for (int attribute = 1; attribute < kEnumCount<ItemAttrIDs>; ++attribute) {
+    const std::string name = LowerName(static_cast<ItemAttrIDs>(attribute));
+    text("attr/name/" + name);
+    text("attr/fmt/" + name);
+  }
+  for (const std::string_view stone :
+       {"king", "sword1", "sword2", "sword3", "dark", "ground", "water", "fire", "potion", "sword"}) {
+    text(FormatText("ninestone/name/{0}", stone));
+  }
+  for (int notice = 1; notice <= NoticeTicker::kNoticeCount; ++notice) text(FormatText("main/notice/{0}", notice));
+  for (const std::string_view music : {"bgm/main", "bgm/fight", "bgm/fight_hero", "bgm/boss"}) {
+    Expect(audio.Exists(music) ? this : nullptr, "music " + std::string(music));
   }
   for (const std::string& what : missing_) ADD_FAILURE() << "missing: " << what;
 }

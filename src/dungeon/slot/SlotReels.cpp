@@ -2,7 +2,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
-#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -28,12 +27,11 @@ std::string_view SlotReels::SymbolSprite(int value) {
   return value >= 1 && value <= 9 ? kSymbols[value - 1] : kSymbols[0];
 }
 
+std::string SlotReels::SkillSprite(int skillId) { return FormatText("sprites/skill/{0:000}", skillId); }
+
 std::string SlotReels::SpriteOf(int value) const {
   // A skill spin draws its skill's icon and blanks.
-  if (value == kSkillValue) {
-    const std::string icon = FormatText("sprites/skill/{0:000}", skillId_);
-    return Engine::Current().Service<SpriteLibrary>().Exists(icon) ? icon : std::string("sprites/ui/icon/star");
-  }
+  if (value == kSkillValue) return SkillSprite(skillId_);
   if (value == SlotmachineLogic::kWildCard || (value >= 1 && value <= 9)) return std::string(SymbolSprite(value));
   return {};
 }

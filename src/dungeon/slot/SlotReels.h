@@ -39,6 +39,8 @@ class SlotReels final : public Component, public ISlotmachineControl {
 
   // The picture of a stone symbol, or of the wild card.
   static std::string_view SymbolSprite(int value);
+  // The picture of a skill spin's symbol: the skill's own icon.
+  static std::string SkillSprite(int skillId);
   // What a cell of the current spin shows: a stone, the wild card, the skill's icon, or nothing.
   std::string SpriteOf(int value) const;
 

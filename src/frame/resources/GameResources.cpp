@@ -138,12 +138,6 @@ const Sprite* GameResources::GetBossNPCTexture(int id) {
   return Engine::Current().Service<SpriteLibrary>().FindOptional(FormatText("Sprites/icon/boss/bm{0:000}", id));
 }
 
-const Sprite* GameResources::LoadCharWeaponTexture(bool isPlayer, int id) {
-  if (id <= 0) return nullptr;
-  const std::string path = FormatText(isPlayer ? "characters/{0:000}/weapon" : "monsters/{0:000}/weapon", id);
-  return Engine::Current().Service<SpriteLibrary>().FindOptional(path);
-}
-
 const Rig* GameResources::FindRig(const std::string& path) {
   return Engine::Current().Service<RigLibrary>().FindOptional(path);
 }

@@ -116,7 +116,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
   // Pictures that are loaded directly, not through the scene cache.
   const Sprite* GetGameStageBgTexture(int stage, int subStage);
   const Sprite* GetBossNPCTexture(int id);
-  const Sprite* LoadCharWeaponTexture(bool isPlayer, int id);
 
   // Rigs of the fight characters and chests; nullptr for an id of 0 or less.
   static const Rig* GetHeroCharacterSkeletonData(int id);
