@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <typeinfo>
+
 #include "engine/gfx/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/ui/ButtonControl.h"
 
 namespace morvane {
 namespace {
@@ -95,6 +98,20 @@ std::vector<SceneObject*> TappableControls() {
     if (object.Get<IPressHandler>() && TapObstacle(object).empty()) controls.push_back(&object);
   });
   return controls;
+}
+
+std::vector<SceneObject*> DeadButtons() {
+  std::vector<SceneObject*> dead;
+  for (SceneObject* control : TappableControls()) {
+    const Button* button = control->Get<Button>();
+    if (!button) continue;
+    const int listeners = button->onClick.LiveCount() + button->onPressedChanged.LiveCount();
+    // A plain button control listens for itself and does what its action says; a derived one decides on its own.
+    const ButtonControl* face = control->Get<ButtonControl>();
+    const bool plain = face && typeid(*face) == typeid(ButtonControl);
+    if (face ? plain && !face->action && listeners <= 1 : listeners == 0) dead.push_back(control);
+  }
+  return dead;
 }
 
 std::vector<Vec2> TappablePoints() {

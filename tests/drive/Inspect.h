@@ -21,6 +21,8 @@ std::string VisibleText(const SceneObject& object);
 std::string TapObstacle(const SceneObject& object);
 // All controls that a tap on their middle would reach, back to front.
 std::vector<SceneObject*> TappableControls();
+// Those among them that are buttons with nothing to do when pressed.
+std::vector<SceneObject*> DeadButtons();
 // Their middles.
 std::vector<Vec2> TappablePoints();
 // One line for each visible object below `name`, or on the whole screen.

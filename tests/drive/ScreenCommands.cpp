@@ -134,6 +134,7 @@ void AddScreenCommands(Driver& driver) {
     if (const std::string clipped = DescribeClippedTexts(); !clipped.empty()) {
       fmt::print("{}: these texts do not fit:\n{}", args.Word(0), clipped);
     }
+    for (const SceneObject* button : DeadButtons()) fmt::print("{}: dead button {}\n", args.Word(0), button->Path());
   });
   driver.AddCommand("tree", [&](const Arguments& args) {
     driver.App();

@@ -49,11 +49,12 @@ class Event {
     Sweep();
   }
 
-  bool IsEmpty() const {
-    for (const Entry& entry : entries_) {
-      if (entry.IsLive()) return false;
-    }
-    return true;
+  bool IsEmpty() const { return LiveCount() == 0; }
+
+  int LiveCount() const {
+    int count = 0;
+    for (const Entry& entry : entries_) count += entry.IsLive() ? 1 : 0;
+    return count;
   }
 
   void Fire(Args... args) {
