@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/ui/ButtonControl.h"
 
@@ -104,7 +105,8 @@ std::vector<SceneObject*> DeadButtons() {
   std::vector<SceneObject*> dead;
   for (SceneObject* control : TappableControls()) {
     const Button* button = control->Get<Button>();
-    if (!button) continue;
+    // A toggle shows its own state; whoever needs it reads it.
+    if (!button || dynamic_cast<const Toggle*>(button)) continue;
     const int listeners = button->onClick.LiveCount() + button->onPressedChanged.LiveCount();
     // A plain button control listens for itself and does what its action says; a derived one decides on its own.
     const ButtonControl* face = control->Get<ButtonControl>();

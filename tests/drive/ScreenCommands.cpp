@@ -134,7 +134,9 @@ void AddScreenCommands(Driver& driver) {
     if (const std::string clipped = DescribeClippedTexts(); !clipped.empty()) {
       fmt::print("{}: these texts do not fit:\n{}", args.Word(0), clipped);
     }
-    for (const SceneObject* button : DeadButtons()) fmt::print("{}: dead button {}\n", args.Word(0), button->Path());
+    std::string dead;
+    for (const SceneObject* button : DeadButtons()) dead += (dead.empty() ? "" : ", ") + button->Path();
+    if (!dead.empty()) throw ScriptFailure("these buttons do nothing when pressed: " + dead);
   });
   driver.AddCommand("tree", [&](const Arguments& args) {
     driver.App();

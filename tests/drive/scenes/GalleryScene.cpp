@@ -91,7 +91,11 @@ void BuildGalleryScene(SceneObject& root) {
   SceneObject& dialog = BuildGalleryDialog(screen);
 
   const Box top = page.Row("Top");
-  top.IconButton("Help", "sprites/ui/icon/help").Badge("Badge").Object().SetActive(true);
+  const Widget<ButtonControl> help = top.IconButton("Help", "sprites/ui/icon/help");
+  SceneObject& badge = help.Badge("Badge").Object();
+  badge.SetActive(true);
+  // Seen once, the help loses its badge.
+  help->action = [&badge] { badge.SetActive(false); };
   top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", "Gallery", TextRole::Title);
   top.IconButton("Open", "sprites/ui/icon/gear")->action = [&dialog] { dialog.SetActive(true); };
   Label& status = page.Panel("Status", PanelStyle::Pill).Height(52).Text("Text", "Ready", TextRole::Value).Verbatim();
