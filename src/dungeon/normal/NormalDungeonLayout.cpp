@@ -36,13 +36,19 @@ namespace {
 
 constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 260;
-constexpr float kCounterWidth = 150;
+constexpr float kCounterWidth = 120;
 
 FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
-  const Widget<Image> pill =
-      row.Panel(std::move(name), PanelStyle::Pill).AsRow().Width(kCounterWidth).Height(52).Gap(4);
-  pill.Icon("Icon", icon, 40);
-  Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
+  // The counters share the row, so that a seven-figure amount keeps clear of its icon.
+  const Widget<Image> pill = row.Panel(std::move(name), PanelStyle::Pill)
+                                 .AsRow()
+                                 .MinSize(kCounterWidth, 52)
+                                 .Grow()
+                                 .Height(52)
+                                 .Padding(10, 0)
+                                 .Gap(2);
+  pill.Icon("Icon", icon, 32);
+  Label& value = pill.Text("Value", "0", TextRole::Small).Right().Grow();
   return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
 }
 
@@ -251,7 +257,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
-  top.Spacer();
   const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
