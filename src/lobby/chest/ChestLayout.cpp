@@ -54,9 +54,10 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
 
 OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
-  popup.Solid("Shade", theme::kShade);
+  // Deep enough that the lobby's buttons below do not read as part of the show.
+  popup.Solid("Shade", theme::kDeepShade);
   popup.Picture("Rays", theme::kRays).Tint(Color::Hex(0xffd266, 0.25f)).Size(900, 900).Anchor(0.5f, 0.4f);
-  const Box column = popup.Column("Column").Padding(theme::kMargin);
+  const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);
   OpenChestViewUI& open = BuildOpenView(column);
   AcquireChestViewUI& acquire = BuildAcquireView(column);
   return popup.Add<OpenChestPopupUI>(open, acquire);
