@@ -13,6 +13,8 @@ namespace morvane {
 namespace {
 
 constexpr float kBoxSize = 150;
+// Keeps the count inside the frame's rim.
+constexpr float kCountInset = 18;
 
 }  // namespace
 
@@ -26,7 +28,9 @@ RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name,
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.05f};
   Image* lock = nullptr;
   if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", 64).Anchor(0.5f, 0.35f);
-  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1).Margin(10, 0, 10, 6).Wrap();
+  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1)
+                      .Margin(kCountInset, 0, kCountInset, kCountInset * 0.7f)
+                      .Wrap();
   ButtonControl& button = box.Tappable();
   return box.Add<RelicItemBoxUI>(View{button, frame, icon, count, mark, lock});
 }
