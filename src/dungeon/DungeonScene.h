@@ -125,6 +125,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     FightBuffItemUI& buffs;
     Achievement achievement;
     PowerSavingModeLogic* powerSaving = nullptr;
+    // The bottom of the counters, the stage and the tabs across the field's top.
+    float hudBottom = 0;
   };
 
   bool IsGameOver() const { return gameOver_; }
@@ -136,6 +138,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
+  // Toasts hang below the counters, where coins fly.
+  float ToastTop() const override { return screen_ ? screen_->hudBottom : 0; }
 
  protected:
   void FixedUpdate() override;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/base/Numeric.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
@@ -138,6 +140,38 @@ void AddScreenCommands(Driver& driver) {
     for (const SceneObject* button : DeadButtons()) dead += (dead.empty() ? "" : ", ") + button->Path();
     if (!dead.empty()) throw ScriptFailure("these buttons do nothing when pressed: " + dead);
   });
+  driver.AddCommand("expect-fits", [&](const Arguments&) {
+    driver.App();
+    if (const std::string clipped = DescribeClippedTexts(); !clipped.empty()) {
+      throw ScriptFailure("these texts do not fit:\n" + clipped);
+    }
+  });
+  // Where two shown objects lie on the screen: apart (not overlapping) or the first inside the second; checked now,
+  // and then every frame for the seconds given.
+  const auto addPlacement = [&](const char* name, bool inside) {
+    driver.AddCommand(name, [&driver, inside](const Arguments& args) {
+      const auto check = [&] {
+        const std::vector<SceneObject*> firsts = FindVisible(args.Word(0));
+        const std::vector<SceneObject*> seconds = FindVisible(args.Word(1));
+        if (firsts.empty() || seconds.empty())
+          throw ScriptFailure(args.Word(0) + " or " + args.Word(1) + " is not visible");
+        const Rect a = firsts.front()->GetOrAdd<UiRect>().CanvasBounds();
+        const Rect b = seconds.front()->GetOrAdd<UiRect>().CanvasBounds();
+        const Rect common = a.Intersect(b);
+        if (inside ? common == a : common.IsEmpty()) return;
+        throw ScriptFailure(fmt::format("{} lies at ({}, {}) {}x{}, {} at ({}, {}) {}x{}", args.Word(0), a.x, a.y,
+                                        a.width, a.height, args.Word(1), b.x, b.y, b.width, b.height));
+      };
+      driver.App();
+      check();
+      for (int frames = RoundToInt(args.NumberOr(2, 0) / Driver::kFrameSeconds); frames > 0; --frames) {
+        driver.Step();
+        check();
+      }
+    });
+  };
+  addPlacement("expect-apart", false);
+  addPlacement("expect-inside", true);
   driver.AddCommand("tree", [&](const Arguments& args) {
     driver.App();
     fmt::print("{}", DescribeTree(args.Count() > 0 ? args.Word(0) : ""));

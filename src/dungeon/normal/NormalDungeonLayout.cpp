@@ -120,8 +120,9 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.Ui(), leave, stay, dialog};
 }
 
+// Low on the field, clear of the counters and of a toast below them.
 BossWarningUI& BuildBossWarning(Box field) {
-  const Box warning = field.Column("BossWarning").AnchorY(0.45f).Gap(0).Hidden();
+  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight, 0, 0).AnchorY(0.8f).Gap(0).Hidden();
   constexpr float kTile = 128;
   constexpr int kTiles = 12;
   const auto band = [&warning](std::string name) -> SceneObject& {
@@ -138,10 +139,11 @@ BossWarningUI& BuildBossWarning(Box field) {
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
 }
 
+// Low on the field, so that the counters stay in sight while the coins rain and a toast below them covers nothing.
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
-  const Box popup = field.Stack("MissionReward").Hidden();
+  const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
   const Box rain = popup.Stack("Rain").Clip();
-  const Box box = popup.Panel("Info", PanelStyle::Window).Width(460).AnchorY(0.3f).Gap(8);
+  const Box box = popup.Panel("Info", PanelStyle::Window).Width(460).AnchorY(0.85f).Gap(8);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Title);
   const Box row = box.Row("Reward").Justify(0.5f);
   Image& icon = row.Icon("Icon", "sprites/possession/gold", 64);
@@ -362,6 +364,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .buffs = buffs,
       .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
+      .hudBottom = kHudHeight,
   };
 }
 

@@ -46,6 +46,10 @@ class SceneLogic : public Component {
   virtual void SaveData() { saveDataCalled_ = true; }
   bool SaveDataCalled() const { return saveDataCalled_; }
 
+  // How far below the screen's top the toasts hang, clear of what the scene keeps there. At 0 they slide in from
+  // above the edge; lower down they fade in where they stay.
+  virtual float ToastTop() const { return 0; }
+
   virtual void OnIapInitialized() {}
   virtual void OnBeginPurchase(const std::string& /*productId*/) {}
   virtual void OnProcessPurchaseOk(const std::string& /*productId*/) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kIconSize = 88;
 constexpr float kSideMargin = 24;
 constexpr float kTopMargin = 16;
+// A toast that hangs lower than the top edge moves only this far while it fades.
+constexpr float kInsetSlideDistance = 40;
 
 // A strip across the top, above the position it slides from.
 NotificationUI& BuildNotificationUI(SceneObject& popupView) {
@@ -96,9 +99,16 @@ Routine Notification::DisplayLoop() {
 Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   if (!widget_) co_return;
   SceneObject& banner = widget_->Object();
-  // Above the screen's edge is up.
-  const auto place = [this](float share) {
-    if (NotificationUI* widget = widget_.Get()) widget->Object().position = {0, -kSlideDistance * share};
+  const SceneLogic* scene = SceneLogic::Current();
+  const float top = scene ? scene->ToastTop() : 0;
+  // From above the screen's edge; or, below the scene's own top widgets, rising a short way into its place as it
+  // fades in, so that it never passes over them.
+  const float slide = top > 0 ? kInsetSlideDistance : kSlideDistance;
+  const auto place = [this, top, slide](float share) {
+    NotificationUI* widget = widget_.Get();
+    if (!widget) return;
+    widget->Object().position = {0, top + (top > 0 ? slide : -slide) * share};
+    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(top > 0 ? 1 - share : 1);
   };
   banner.SetActive(true);
   place(1);
