@@ -182,9 +182,10 @@ Box PageFrame(Box pages, std::string name, std::string_view title) {
   return page;
 }
 
-FightSceneTabs& BuildFightPages(Box field, Box tabRow, UiRect*& inventoryTab) {
-  // Below the counters and the tabs, which stay usable.
-  const Box container = field.Stack("FightPages").Margin(0, kHudHeight, 0, 0).BlockTouches();
+FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
+  // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
+  // of its list while the fight goes on.
+  const Box container = screen.Stack("FightPages").Margin(0, kHudHeight, 0, 0).BlockTouches();
   container.Solid("Shade", theme::kShade);
   const Box window =
       container.Panel("Window", PanelStyle::Window).Width(kReferenceSize.x - 40).AnchorX(0.5f).Margin(0, 0, 0, 20);
@@ -288,7 +289,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   UiRect* inventoryTab = nullptr;
-  FightSceneTabs& tabs = BuildFightPages(field, tabRow, inventoryTab);
+  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());

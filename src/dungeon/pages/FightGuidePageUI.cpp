@@ -4,10 +4,13 @@
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/run/SlotFight.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
@@ -21,6 +24,10 @@ constexpr std::string_view kStoneNames[] = {"king",   "sword1", "sword2", "sword
 void FightGuidePageUI::OnCreate() {
   views_.scoreButton.action = [this] { Open(View::Score); };
   views_.detailButton.action = [this] { Open(View::Detail); };
+  // The switch of the view shown is not tappable, yet looks chosen rather than greyed.
+  for (ButtonControl* button : {&views_.scoreButton, &views_.detailButton}) {
+    if (Button* control = button->Object().Get<Button>()) control->SetGreysWhenDisabled(false);
+  }
   views_.detail.Object().SetActive(false);
   views_.detail.SetAlpha(0);
 }
@@ -32,8 +39,12 @@ void FightGuidePageUI::OnShowPage(bool shown) {
 void FightGuidePageUI::Open(View view) {
   views_.scoreButton.SetInteractable(view != View::Score);
   views_.detailButton.SetInteractable(view != View::Detail);
-  views_.scoreButton.SetHighlighted(view == View::Score);
-  views_.detailButton.SetHighlighted(view == View::Detail);
+  for (const auto& [button, chosen] :
+       {std::pair{&views_.scoreButton, view == View::Score}, std::pair{&views_.detailButton, view == View::Detail}}) {
+    if (Image* face = button->Object().Get<Image>()) {
+      face->SetSprite(theme::SpriteOf(chosen ? ButtonStyle::Primary : ButtonStyle::Secondary));
+    }
+  }
   if (view == View::Score) Refresh();
   shown_ = view;
   // A new fade replaces the running one, from wherever that one got to.

@@ -1,6 +1,7 @@
 // The fight's guide: the nine symbols with the player's stones and what a line of each scores, and a second view
 // that explains the lines. Switching views fades one out and the other in over 0.5 s; a switch during a fade takes
-// over from it, so the view chosen last is the one that ends up shown.
+// over from it, so the view chosen last is the one that ends up shown. The switch of the view shown looks chosen (gold)
+// and is not tappable; the other looks like an ordinary button.
 #pragma once
 
 #include <array>
