@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kTitleHeight = 104;
 constexpr float kHeroSize = 112;
-constexpr float kCounterWidth = 158;
+// Wide enough for seven digits with their separators; the time left needs only two or three.
+constexpr float kCounterWidth = 184;
+constexpr float kTimeWidth = 116;
 constexpr float kThumbWidth = 160;
 constexpr float kThumbHeight = 90;
 
@@ -93,7 +95,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   cameraView.SetCamera(&fightView.FieldCamera());
 
   const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
-  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(140).Gap(4);
+  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
   time.Icon("Icon", "sprites/ui/icon/clock", 32);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
