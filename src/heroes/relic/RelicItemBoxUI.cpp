@@ -28,7 +28,8 @@ RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name,
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.05f};
   Image* lock = nullptr;
   if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", 64).Anchor(0.5f, 0.35f);
-  Label& count = *box.Text("Count", "", TextRole::Small).Anchor(deck ? 0.5f : 1, 1)
+  Label& count = *box.Text("Count", "", TextRole::Small)
+                      .Anchor(deck ? 0.5f : 1, 1)
                       .Margin(kCountInset, 0, kCountInset, kCountInset * 0.7f)
                       .Wrap();
   ButtonControl& button = box.Tappable();
