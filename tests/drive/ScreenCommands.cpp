@@ -134,7 +134,7 @@ void AddScreenCommands(Driver& driver) {
   driver.AddCommand("shot", [&](const Arguments& args) {
     driver.SaveScreenshot(args.Word(0));
     if (const std::string clipped = DescribeClippedTexts(); !clipped.empty()) {
-      fmt::print("{}: these texts do not fit:\n{}", args.Word(0), clipped);
+      throw ScriptFailure(fmt::format("{}: these texts do not fit:\n{}", args.Word(0), clipped));
     }
     std::string dead;
     for (const SceneObject* button : DeadButtons()) dead += (dead.empty() ? "" : ", ") + button->Path();

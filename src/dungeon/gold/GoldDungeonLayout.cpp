@@ -26,7 +26,7 @@ constexpr float kThumbHeight = 90;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
-                       .Size(kHeroSize + 120, kHeroSize + 16)
+                       .Size(kHeroSize + 150, kHeroSize + 16)
                        .AsRow()
                        .Gap(8);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
