@@ -166,6 +166,8 @@ TEST_F(ShippedResourcesTest, EveryTextPictureAndSoundThatTheScreensPutTogetherEx
     hero.ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
       text(FormatText("hero/skill/name/{0}", skill.UniqNumber));
       picture(SlotReels::SkillSprite(skill.UniqNumber));
+      // The skill button tells how long the hero's active skill still holds.
+      if (skill.Type == SkillType::Active) text(FormatText("hero/skill/status fmt/{0}", skill.UniqNumber));
     });
   });
   for (const int dungeon : GoldDungeonRoll::kGoldDungeonIds) {

@@ -5,7 +5,6 @@
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "engine/base/TextFormat.h"
-#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "engine/world/Camera.h"
 #include "fight/character/CharLogic.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
 
 namespace morvane {
 namespace {
@@ -54,10 +54,7 @@ void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
     if (found->object) found->object->GetOrAdd<CanvasGroup>().SetAlpha(1);
     return;
   }
-  const std::string sprite = FormatText("sprites/skill/{0:000}", entry.UniqNumber);
-  const bool drawn = Engine::Current().Service<SpriteLibrary>().Exists(sprite);
-  const Box icon =
-      Box(view_.skills).Icon("Skill", drawn ? std::string_view(sprite) : "sprites/ui/icon/star", kIconSize);
+  const Box icon = Box(view_.skills).Icon("Skill", GameResources::SkillIconPath(entry.UniqNumber), kIconSize);
   icons_.push_back({entry.UniqNumber, icon.Object(), {}});
 }
 

@@ -4,12 +4,12 @@
 
 #include "config/characters/FightSkillEntry.h"
 #include "engine/base/TextFormat.h"
-#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/character/HeroCharLogic.h"
 #include "frame/data/Translations.h"
+#include "frame/resources/GameResources.h"
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
@@ -36,8 +36,7 @@ void FightSkillButtonControl::Init(HeroCharLogic* hero) {
   hero_ = hero;
   spinRequested_ = false;
   const FightSkillEntry* skill = Skill();
-  const std::string icon = skill ? FormatText("sprites/skill/{0:000}", skill->UniqNumber) : std::string();
-  view_.icon.SetSprite(Engine::Current().Service<SpriteLibrary>().Exists(icon) ? icon : "sprites/ui/icon/star");
+  view_.icon.SetSprite(skill ? GameResources::SkillIconPath(skill->UniqNumber) : std::string("sprites/ui/icon/star"));
   view_.icon.SetGrey(true);
   view_.readyFx.Object().SetActive(false);
   view_.button.SetInteractable(false);

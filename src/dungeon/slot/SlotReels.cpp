@@ -6,6 +6,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
 
 namespace morvane {
 namespace {
@@ -27,7 +28,7 @@ std::string_view SlotReels::SymbolSprite(int value) {
   return value >= 1 && value <= 9 ? kSymbols[value - 1] : kSymbols[0];
 }
 
-std::string SlotReels::SkillSprite(int skillId) { return FormatText("sprites/skill/{0:000}", skillId); }
+std::string SlotReels::SkillSprite(int skillId) { return GameResources::SkillIconPath(skillId); }
 
 std::string SlotReels::SpriteOf(int value) const {
   // A skill spin draws its skill's icon and blanks.

@@ -112,6 +112,8 @@ std::string_view GameResourcesData::ItemGradeFrame(int position) { return At(kIt
 std::string_view GameResourcesData::StoneGradeFrame(int index) { return At(kStoneGradeFrames, index); }
 std::string_view GameResourcesData::StoneTitleImage(int index) { return At(kStoneTitles, index); }
 
+std::string GameResources::SkillIconPath(int number) { return FormatText(kSkillIconPattern, number); }
+
 void GameResources::DoEndScene(std::string_view /*sceneName*/) { cache_.Clear(); }
 
 std::string GameResources::Lowered(std::string text) {

@@ -85,7 +85,8 @@ class GameResources : public SingletonBehaviour<GameResources> {
   const Sprite* GetHeroSoulImage(int id) { return Numbered("sprites/hero/hero{0:000}s", id); }
   const Sprite* GetHeroSoulOnImage(int id) { return Numbered("sprites/hero/hero{0:000}on", id); }
   const Sprite* GetheroSoulRewardImage(int id) { return Numbered("sprites/hero/hero{0:000}r", id); }
-  const Sprite* GetSkillIconImage(int number) { return Numbered("sprites/skill/{0:000}", number); }
+  static std::string SkillIconPath(int number);
+  const Sprite* GetSkillIconImage(int number) { return Numbered(kSkillIconPattern, number); }
   const Sprite* GetHeroRingIcon(int hero) { return Numbered("sprites/icon/ring_hero/ring{0:00}", hero); }
   const Sprite* GetHeroPartsItemNoneImage(int /*id*/) { return Cached("sprites/hero_part/icon_none", true); }
   const Sprite* GetHeroPartsItemImage(int n) { return Numbered("sprites/hero_part/{0:0000}", n); }
@@ -194,6 +195,7 @@ class GameResources : public SingletonBehaviour<GameResources> {
   static const Rig* FindRig(const std::string& path);
   static SceneObject* InstantiateCharacter(SceneObject& parent);
   const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }
+  static constexpr std::string_view kSkillIconPattern = "sprites/skill/{0:000}";
   const Sprite* Numbered(std::string_view pattern, int number, bool logs = true);
   const Sprite* PossessionImage(int type);
   const Sprite* RewardItemImage(int type, int identity);
