@@ -36,8 +36,6 @@ constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
 constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
 constexpr std::string_view kMedalIcon = "sprites/possession/heromedal";
 
-std::string_view StoneSprite(NineStoneIds stone) { return SlotReels::SymbolSprite(static_cast<int>(stone)); }
-
 }  // namespace
 
 void DungeonScene::OnStart() {
@@ -116,6 +114,7 @@ void SlotFightScene::InitCounters() {
 
 void SlotFightScene::StartInput() {
   View& screen = Screen();
+  screen.reels.SetStones(&slot_->NineStoneLogic());
   screen.input.Init(slot_->SlotInput());
   slot_->SlotInput().Init(&screen.input, &screen.reels);
   slot_->SlotInput().OnStartUp();
@@ -221,7 +220,7 @@ void SlotFightScene::RefreshMission() {
   const FightSlotMissions::Mission& mission = slot_->SlotMissions().CurrentMission();
   Mission& panel = Screen().mission;
   panel.panel.Object().SetActive(mission.nineStoneId != NineStoneIds::None);
-  panel.stone.SetSprite(StoneSprite(mission.nineStoneId));
+  panel.stone.SetSprite(Screen().reels.SpriteOf(static_cast<int>(mission.nineStoneId)));
   panel.rewardIcon.SetSprite(SlotMissionRewardPopup::PossessionSprite(mission.rewardType));
   panel.reward.SetText(FormatText("x{0:N0}", mission.rewardCount));
 }

@@ -7,6 +7,7 @@
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonHost.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "dungeon/slot/SlotReels.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
@@ -191,6 +192,17 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
       [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::NormalFight); });
   EXPECT_EQ(shop->BoxCount(), goods);
   EXPECT_EQ(shop->AdBoxCount(), 2);
+}
+
+TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {
+  SlotReels* reels = nullptr;
+  engine.SceneRoot().ForEachInChildren<SlotReels>([&reels](SlotReels& found) { reels = &found; });
+  ASSERT_NE(reels, nullptr);
+  // The player holds the first stone of each symbol.
+  for (int symbol = 1; symbol <= 9; ++symbol) {
+    EXPECT_TRUE(reels->SpriteOf(symbol).starts_with("sprites/ninestone/slot/")) << symbol;
+  }
+  EXPECT_NE(reels->SpriteOf(1), reels->SpriteOf(2));
 }
 
 TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack) {

@@ -212,7 +212,7 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   FightGuidePageUI::Rows rows{};
   for (int i = 0; i < 9; ++i) {
     const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(84).Gap(10);
-    row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
+    rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
     rows.names[i] = &*row.Text("Name", "", TextRole::Heading).Left().Grow();
     rows.scores[i] = &*row.Text("Score", "", TextRole::Value).Right();
   }

@@ -3,6 +3,8 @@
 #include "config/enums/Enums.h"
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,6 +75,11 @@ void FightGuidePageUI::Refresh() {
     views_.rows.names[i]->SetText(Translations::Instance().GetTextValuef("ninestone/name/{0}", kStoneNames[i]));
     const int score = fight ? fight->NineStoneLogic().GetLineMatchScore(stone) : 0;
     views_.rows.scores[i]->SetText(FormatText("{0} X {1:N0}", Tr("fight/guide/line score"), score));
+    const FightNineStoneSlotInfo* slot = fight ? fight->NineStoneLogic().FindSlot(stone) : nullptr;
+    const std::string picture = slot ? FormatText("sprites/ninestone/slot/{0:0000}", slot->ItemNumber) : "";
+    if (views_.rows.icons[i] && !picture.empty() && Engine::Current().Service<SpriteLibrary>().Exists(picture)) {
+      views_.rows.icons[i]->SetSprite(picture);
+    }
   }
 }
 

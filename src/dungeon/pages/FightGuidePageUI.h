@@ -12,6 +12,7 @@ namespace morvane {
 
 class ButtonControl;
 class CanvasGroup;
+class Image;
 class Label;
 
 class FightGuidePageUI final : public FightPageUI {
@@ -22,6 +23,7 @@ class FightGuidePageUI final : public FightPageUI {
   struct Rows {
     std::array<Label*, 9> names;
     std::array<Label*, 9> scores;
+    std::array<Image*, 9> icons{};  // Take the pictures of the player's stones.
   };
 
   struct Views {

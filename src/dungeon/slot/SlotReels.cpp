@@ -2,9 +2,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
+#include "fight/slot/FightNineStoneLogic.h"
 #include "frame/layout/Box.h"
 #include "frame/resources/GameResources.h"
 
@@ -30,9 +32,25 @@ std::string_view SlotReels::SymbolSprite(int value) {
 
 std::string SlotReels::SkillSprite(int skillId) { return GameResources::SkillIconPath(skillId); }
 
+void SlotReels::SetStones(const FightNineStoneLogic* stones) {
+  SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
+  for (int value = 1; value <= 9; ++value) {
+    const FightNineStoneSlotInfo* slot = stones ? stones->FindSlot(static_cast<NineStoneIds>(value)) : nullptr;
+    const std::string path = slot ? FormatText("sprites/ninestone/slot/{0:0000}", slot->ItemNumber) : std::string();
+    stoneSprites_[value] = !path.empty() && sprites.Exists(path) ? path : std::string();
+  }
+  // The reels at rest show the same stones.
+  for (int reel = 0; reel < 3; ++reel) {
+    for (int row = 0; row < 4; ++row) {
+      view_.reels[reel].symbols[row]->SetSprite(SpriteOf(1 + (reel * 3 + row) % 9));
+    }
+  }
+}
+
 std::string SlotReels::SpriteOf(int value) const {
   // A skill spin draws its skill's icon and blanks.
   if (value == kSkillValue) return SkillSprite(skillId_);
+  if (value >= 1 && value <= 9 && !stoneSprites_[value].empty()) return stoneSprites_[value];
   if (value == SlotmachineLogic::kWildCard || (value >= 1 && value <= 9)) return std::string(SymbolSprite(value));
   return {};
 }

@@ -1,5 +1,6 @@
 // The three reels of the slot machine. They spin while the input waits, stop left to right (by themselves after the
-// stop time), land on the spin's grid with a bounce, and then light the cells and draw the lines that scored.
+// stop time), land on the spin's grid with a bounce, and then light the cells and draw the lines that scored. Each
+// symbol shows the picture of the stone the player has equipped for it, or the plain symbol without one.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 namespace morvane {
 
+class FightNineStoneLogic;
 class Image;
 class UiRect;
 
@@ -41,6 +43,8 @@ class SlotReels final : public Component, public ISlotmachineControl {
   static std::string_view SymbolSprite(int value);
   // The picture of a skill spin's symbol: the skill's own icon.
   static std::string SkillSprite(int skillId);
+  // The stones of the fight about to start, whose pictures the symbols take; none gives the plain symbols.
+  void SetStones(const FightNineStoneLogic* stones);
   // What a cell of the current spin shows: a stone, the wild card, the skill's icon, or nothing.
   std::string SpriteOf(int value) const;
 
@@ -81,6 +85,7 @@ class SlotReels final : public Component, public ISlotmachineControl {
   std::array<bool, 9> marked_{};
   const SlotmachineLogic* result_ = nullptr;
   int skillId_ = 0;
+  std::array<std::string, 10> stoneSprites_;  // By symbol; empty for the plain one.
   std::vector<int> symbolPool_;
   float time_ = 0;
   float autoStopAt_ = 0;
