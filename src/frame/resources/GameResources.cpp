@@ -90,7 +90,8 @@ const Sprite* CashSpriteGroups::getSprite(std::string_view path, bool errormsg) 
       nullSprites_.emplace(path);
     }
   }
-  if (!sprite && errormsg) LogError(FormatText("CashSpriteGroups : {0} is not exist ", path));
+  // Reported, not only logged: the play scripts fail on any picture that a screen asks for and does not find.
+  if (!sprite && errormsg && !path.empty()) ReportMissing("sprite", path);
   return sprite;
 }
 
@@ -141,7 +142,7 @@ const Sprite* GameResources::GetBossNPCTexture(int id) {
 }
 
 const Rig* GameResources::FindRig(const std::string& path) {
-  return Engine::Current().Service<RigLibrary>().FindOptional(path);
+  return Engine::Current().Service<RigLibrary>().Find(path);
 }
 
 const Rig* GameResources::GetHeroCharacterSkeletonData(int id) {

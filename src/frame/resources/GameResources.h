@@ -1,6 +1,6 @@
 // The one place that knows the resource paths of the game's pictures and sounds. Sprites go through a cache that
 // lives for one scene: the loading scene empties it when a scene is left, and a path found missing is not looked up
-// again in that scene. Missing pictures give nullptr; those that the item screens expect are also logged.
+// again in that scene. Missing pictures give nullptr; those that the screens expect are also reported missing.
 //
 // The getters that take an enumeration of the configuration take it as a template argument and use its value, whose
 // order the configuration fixes: grades from None (0) to Legend (6), stones from None (0) King, Sword1 ... Potion (9),

@@ -1,6 +1,7 @@
 #include "frame/scene/SceneLogic.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -150,16 +151,26 @@ TEST_F(SceneTest, EffectsPlayAtTheirListedVolumeAndClipListsInTurn) {
   EXPECT_EQ(played[4].first, "fx/attack1");
 }
 
-TEST_F(SceneTest, AMissingSpriteIsLookedUpOncePerScene) {
+TEST_F(SceneTest, AMissingSpriteIsLookedUpOncePerSceneAndReported) {
   GameResources& resources = *GameResources::Instance();
+  std::vector<std::string> reported;
+  struct Owner : Tracked {
+  } owner;
+  OnMissing().Subscribe(&owner, [&](std::string_view kind, std::string_view name) {
+    reported.push_back(std::string(kind) + " " + std::string(name));
+  });
   const int before = resources.SceneCache().LookupCount();
   EXPECT_EQ(resources.GetHeroImage(7), nullptr);
+  EXPECT_EQ(reported, std::vector<std::string>{"sprite sprites/hero/hero007"});
   EXPECT_EQ(resources.GetHeroImage(7), nullptr);
   EXPECT_EQ(resources.SceneCache().LookupCount(), before + 1);
   resources.DoEndScene("Test");
   EXPECT_EQ(resources.GetHeroImage(7), nullptr);
   EXPECT_EQ(resources.SceneCache().LookupCount(), before + 2);
   EXPECT_NE(resources.GetLogTypeImage("sprites/ui/window"), nullptr);
+  // A picture that a screen may do without is not reported.
+  EXPECT_EQ(resources.GetAchievementsImage(99), nullptr);
+  EXPECT_EQ(reported, std::vector<std::string>{"sprite sprites/hero/hero007"});
 }
 
 TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
