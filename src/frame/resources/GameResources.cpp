@@ -8,7 +8,6 @@
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigLibrary.h"
-#include "engine/ui/Image.h"
 #include "frame/resources/SpriteGroups.h"
 
 namespace morvane {
@@ -126,19 +125,9 @@ const Sprite* GameResources::Numbered(std::string_view pattern, int number, bool
   return Cached(FormatText(pattern, number), logs);
 }
 
-const Sprite* GameResources::GetShopItemImage(std::string_view name) {
-  return name.empty() ? nullptr : Cached(FormatText("sprites/shop_item/{0}", name), false);
-}
-
 const Sprite* GameResources::GetGameStageBgTexture(int stage, int subStage) {
   const std::string path = FormatText("fight/bg/bg-{0:000}-{1:000}", stage, subStage);
-  const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path);
-  if (!sprite) LogError(FormatText("resources load error{0}", path));
-  return sprite;
-}
-
-const Sprite* GameResources::GetBossNPCTexture(int id) {
-  return Engine::Current().Service<SpriteLibrary>().FindOptional(FormatText("Sprites/icon/boss/bm{0:000}", id));
+  return Engine::Current().Service<SpriteLibrary>().Find(path);
 }
 
 const Rig* GameResources::FindRig(const std::string& path) {
@@ -157,11 +146,6 @@ SceneObject* GameResources::InstantiateCharacter(SceneObject& parent) {
   SceneObject& home = parent.Parent() ? *parent.Parent() : parent;
   if (!Engine::Current().HasTemplate(kCharacterTemplate)) return nullptr;
   return Engine::Current().Instantiate(kCharacterTemplate, home);
-}
-
-void GameResources::DisableImageEffect(Image& image, bool enable) {
-  image.Ui().greyed = enable;
-  image.SetColor(enable ? kDisabled : Color::White());
 }
 
 const Sprite* GameResources::GetIconImage(std::string_view key) { return SpriteGroups::Instance().GetSprite(key); }
@@ -227,10 +211,6 @@ Color GameResources::ItemGradeColor(int grade) {
 Color GameResources::ItemDisabledGradeMarkColor(int grade) {
   return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].second
                                   : Color{0.286f, 0.286f, 0.286f, 1};
-}
-
-const Sprite* GameResources::ImageFromList(std::span<const Sprite* const> list, int index) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
 }
 
 }  // namespace morvane

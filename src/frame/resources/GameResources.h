@@ -12,15 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include <span>
-
 #include "engine/base/Math.h"
 #include "frame/context/SingletonBehaviour.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {
 
-class Image;
 struct Rig;
 struct Sprite;
 
@@ -88,7 +85,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
   static std::string SkillIconPath(int number);
   const Sprite* GetSkillIconImage(int number) { return Numbered(kSkillIconPattern, number); }
   const Sprite* GetHeroRingIcon(int hero) { return Numbered("sprites/icon/ring_hero/ring{0:00}", hero); }
-  const Sprite* GetHeroPartsItemNoneImage(int /*id*/) { return Cached("sprites/hero_part/icon_none", true); }
   const Sprite* GetHeroPartsItemImage(int n) { return Numbered("sprites/hero_part/{0:0000}", n); }
   const Sprite* GetHeroPartsConsumableItem(int n) { return Numbered("sprites/consum_items/{0:00000}", n); }
   const Sprite* GetHeroPartsBuildBuffItem(int n) { return Numbered("sprites/hero_part_probabilityUp/{0:00000}", n); }
@@ -99,8 +95,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
   const Sprite* GetNineStoneItemImage(int n) { return Numbered("sprites/ninestone/item/{0:00}", n); }
   const Sprite* GetNineStonItemImageForSlot(int n) { return Numbered("sprites/ninestone/slot/{0:0000}", n); }
   const Sprite* GetLogTypeImage(std::string_view path) { return Cached(path, true); }
-  const Sprite* GetShopItemImage(std::string_view name);
-  const Sprite* GetShopItemDefaultImage() { return Cached("sprites/shop_item/default", false); }
   const Sprite* GetAchievementsImage(int n) { return Numbered("sprites/achievements/{0:00}", n, false); }
   const Sprite* GetBossDungeonStageImage(int stage) {
     return Numbered("sprites/boss_stage_icon/BossChoiceImg{0}", stage, false);
@@ -114,17 +108,12 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return Cached("chest/sprite/" + Lowered(EnumName(grade)), true);
   }
 
-  // Pictures that are loaded directly, not through the scene cache.
+  // A scenery layer, loaded directly, not through the scene cache.
   const Sprite* GetGameStageBgTexture(int stage, int subStage);
-  const Sprite* GetBossNPCTexture(int id);
 
   // Rigs of the fight characters and chests; nullptr for an id of 0 or less.
   static const Rig* GetHeroCharacterSkeletonData(int id);
   static const Rig* GetMonsterCharacterSkeletonData(int id);
-  template <class ChestGrade>
-  static const Rig* GetChestSkeletonData(ChestGrade grade) {
-    return FindRig("chest/rigan/" + Lowered(EnumName(grade)) + "/chestbox_SkeletonData");
-  }
   // A copy of the fight character's template beside `parent`, and its character control.
   template <class CharControl>
   CharControl* CreateCharControl(SceneObject& parent) {
@@ -132,9 +121,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return copy ? copy->Get<CharControl>() : nullptr;
   }
   static constexpr const char* kCharacterTemplate = "prefabs/fight/FightCharacterPrefab";
-
-  // Greys a picture out, or gives it back its look.
-  static void DisableImageEffect(Image& image, bool enable);
 
   // An icon of a sprite group, by "group/name" in any case.
   const Sprite* GetIconImage(std::string_view key);
@@ -163,10 +149,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return ItemGradeColor(static_cast<int>(grade));
   }
   template <class Grade>
-  static Color GetItemGradeMarkColor(Grade grade) {
-    return ItemGradeColor(static_cast<int>(grade));
-  }
-  template <class Grade>
   static Color GetItemDessableGradeMarkColor(Grade grade) {
     return ItemDisabledGradeMarkColor(static_cast<int>(grade));
   }
@@ -176,16 +158,8 @@ class GameResources : public SingletonBehaviour<GameResources> {
     const int value = static_cast<int>(grade);
     return value >= 0 && value <= 3 ? ItemGradeColor(value + 1) : kOtherGrade;
   }
-  static Color GetItemDessableGradeColor(int /*position*/) { return kOtherGrade; }
-  static Color GetUIDisableColor() { return kDisabled; }
-
-  // The effect list entry; an empty record for an unknown sound.
-  static GameResourcesData::AudioInfo AudioClip(std::string_view name) { return GameResourcesData::GetAudioClip(name); }
-
-  static const Sprite* ImageFromList(std::span<const Sprite* const> list, int index);
 
   static constexpr Color kOtherGrade{0.42f, 0.42f, 0.42f, 1};
-  static constexpr Color kDisabled{1, 0.604f, 0.471f, 1};
 
  private:
   static std::string Lowered(std::string text);
