@@ -7,6 +7,7 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "heroes/HeroScreenServices.h"
 #include "heroes/widgets/PriceButton.h"
+#include "heroes/widgets/PriceQuestionLayout.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -18,17 +19,11 @@ int CancelCost() {
 }
 
 SceneObject& BuildEquipCancel(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(RelicEquipCancelDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
-  window.Text("Title", Tr("main/page/relic/release title"), TextRole::Title);
-  Label& text = *window.Text("Text", Tr("main/page/relic/release text"), TextRole::Body).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
-  const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
-  price.Object().Ui()->EditStyle().size.x = 220;
-  dialog.Add<RelicEquipCancelDialog>(RelicEquipCancelDialog::View{text, price, *exit});
-  return dialog.Object();
+  const PriceQuestionLayout layout =
+      BuildPriceQuestion(parent, RelicEquipCancelDialog::kName, "Window", Tr("main/page/relic/release title"),
+                         Tr("main/page/relic/release text"));
+  layout.dialog.Add<RelicEquipCancelDialog>(RelicEquipCancelDialog::View{layout.text, layout.price, layout.exit});
+  return layout.dialog.Object();
 }
 
 }  // namespace

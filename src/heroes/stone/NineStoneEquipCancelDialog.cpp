@@ -10,6 +10,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/HeroScreenServices.h"
 #include "heroes/widgets/PriceButton.h"
+#include "heroes/widgets/PriceQuestionLayout.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -20,17 +21,11 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.5f;
 
 SceneObject& BuildStoneEquip(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(NineStoneEquipCancelDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
-  window.Text("Title", Tr("main/page/stone/equip title"), TextRole::Title);
-  Label& text = *window.Text("Text", "", TextRole::Body).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
-  const Widget<ButtonControl> exit = buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
-  price.Object().Ui()->EditStyle().size.x = 220;
-  dialog.Add<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::View{text, price, *exit, window.Object()});
-  return dialog.Object();
+  const PriceQuestionLayout layout =
+      BuildPriceQuestion(parent, NineStoneEquipCancelDialog::kName, "MainView", Tr("main/page/stone/equip title"), "");
+  layout.dialog.Add<NineStoneEquipCancelDialog>(
+      NineStoneEquipCancelDialog::View{layout.text, layout.price, layout.exit, layout.window});
+  return layout.dialog.Object();
 }
 
 }  // namespace

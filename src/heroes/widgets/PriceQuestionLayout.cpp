@@ -1,0 +1,31 @@
+#include "heroes/widgets/PriceQuestionLayout.h"
+
+#include "frame/data/Translations.h"
+#include "heroes/widgets/PriceButton.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kWindowWidth = 600;
+constexpr float kExitWidth = 200;
+constexpr float kPayWidth = 220;
+
+}  // namespace
+
+PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogName, std::string windowName,
+                                       std::string_view title, std::string_view text) {
+  const Box dialog = Box(parent).Stack(std::move(dialogName)).BlockTouches();
+  dialog.Solid("Shade", theme::kShade);
+  const Widget<Image> window =
+      dialog.Panel(std::move(windowName), PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(20);
+  window.Text("Title", title, TextRole::Title);
+  Label& label = *window.Text("Text", text, TextRole::Body).Wrap();
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
+  const Widget<ButtonControl> exit =
+      buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(kExitWidth);
+  PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
+  price.Object().Ui()->EditStyle().size.x = kPayWidth;
+  return {dialog, window.Object(), label, price, *exit};
+}
+
+}  // namespace morvane
