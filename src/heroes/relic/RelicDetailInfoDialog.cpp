@@ -17,6 +17,7 @@
 #include "heroes/model/ItemAttrRows.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
+#include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "lobby/MainScene.h"
@@ -26,7 +27,6 @@
 namespace morvane {
 namespace {
 
-constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
 constexpr float kReturnSeconds = 0.3f;
 
 std::string GradeText(ItemGradePosition grade) { return Tr("relic/grade/" + LowerName(grade)); }
@@ -100,15 +100,8 @@ void RelicShortInfoUI::UpdateItem(const RelicItemConfig* config, ItemGradePositi
 }
 
 RelicItemAttrSlotUI& RelicItemAttrSlotUI::Build(const BoxParent& parent) {
-  const Box row = parent.Row("Attr").Gap(10);
-  const Box iconBox = row.Stack("IconImage").Size(52, 52);
-  Image& icon = *iconBox.Icon("Icon", "", 48).Anchor(0.5f, 0.5f);
-  Image& lock = *iconBox.Icon("LockIcon", "sprites/ui/icon/lock", 40).Anchor(0.5f, 0.5f);
-  const Widget<Image> mark = row.Panel("GradMark", PanelStyle::Pill).Width(120).Height(44);
-  Image& markImage = *mark;
-  Label& gradeText = *mark.Text("GradeText", "", TextRole::Small);
-  Label& value = *row.Text("ValueText", "", TextRole::Caption).Left().Grow();
-  return row.Add<RelicItemAttrSlotUI>(View{row.Group(), icon, lock, markImage, gradeText, value});
+  const ItemAttrRowParts parts = BuildItemAttrRow(parent, false);
+  return parts.row.Add<RelicItemAttrSlotUI>(parts.view);
 }
 
 void RelicItemAttrSlotUI::OnUpdateViewInfo(const RelicItemAttributeInfo& info) {
@@ -123,20 +116,12 @@ void RelicItemAttrSlotUI::Redraw() {
   view_.active.SetAlpha(valid ? 1 : 0);
   if (!valid) return;
   const RelicItemAttributeInfo& info = *shown_;
-  view_.lock.Object().SetActive(!info.IsActive);
-  view_.icon.Object().SetActive(info.IsActive);
-  view_.gradeText.SetText(GameData::GetItemGradeName(info.GradePosition));
+  ShowItemAttrGrade(view_, info.GradePosition, info.IsActive);
   const std::string name = AttrName(info.Attribute.Id);
   const std::string amount = AttrValueText(info.Attribute.Id, info.Attribute.Value);
-  if (info.IsActive) {
-    view_.gradeMark.SetColor(GameResources::GetItemGradeColor(info.GradePosition));
-    view_.gradeText.SetColor(Color::White());
-    view_.value.SetText(FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount));
-  } else {
-    view_.gradeMark.SetColor(GameResources::GetItemDessableGradeMarkColor(info.GradePosition));
-    view_.gradeText.SetColor(kGradeGrey);
-    view_.value.SetText(FormatText("<color=#8a8a8a>{0} + {1}</color>", name, amount));
-  }
+  view_.value.SetText(info.IsActive
+                          ? FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount)
+                          : FormatText("<color=#8a8a8a>{0} + {1}</color>", name, amount));
 }
 
 void RelicDetailInfoDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicDetail); }
@@ -236,12 +221,8 @@ void RelicDetailInfoDialog::Redraw() {
 
 void RelicDetailInfoDialog::FillRows(Box rows, std::vector<RelicItemAttrSlotUI*>& slots,
                                      const std::vector<RelicItemAttributeInfo>& infos) {
-  for (size_t i = 0; i < infos.size(); ++i) {
-    if (i == slots.size()) slots.push_back(&RelicItemAttrSlotUI::Build(rows));
-    slots[i]->Object().SetActive(true);
-    slots[i]->OnUpdateViewInfo(infos[i]);
-  }
-  for (size_t i = infos.size(); i < slots.size(); ++i) slots[i]->Object().SetActive(false);
+  ShowItemAttrRows(rows, slots, infos.size(),
+                   [&infos](RelicItemAttrSlotUI& slot, size_t i) { slot.OnUpdateViewInfo(infos[i]); });
 }
 
 void RelicDetailInfoDialog::OnGradeUp() {

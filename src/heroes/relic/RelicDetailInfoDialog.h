@@ -10,6 +10,7 @@
 #include "config/items/RelicConfigs.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/dialogs/DialogUI.h"
+#include "heroes/widgets/ItemAttrRow.h"
 
 namespace morvane {
 
@@ -52,14 +53,7 @@ class RelicShortInfoUI : public Component {
 // One attribute row of a relic: grade, name and amount, greyed with a lock while it does not apply.
 class RelicItemAttrSlotUI : public Component {
  public:
-  struct View {
-    CanvasGroup& active;
-    Image& icon;
-    Image& lock;
-    Image& gradeMark;
-    Label& gradeText;
-    Label& value;
-  };
+  using View = ItemAttrRowView;
   explicit RelicItemAttrSlotUI(View view) : view_(view) {}
   static RelicItemAttrSlotUI& Build(const BoxParent& parent);
 

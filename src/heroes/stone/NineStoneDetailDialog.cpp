@@ -16,6 +16,7 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/PriceButton.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
@@ -23,7 +24,6 @@
 namespace morvane {
 namespace {
 
-constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
 constexpr float kReturnSeconds = 0.3f;
 
 SceneObject& BuildStoneDetail(SceneObject& parent) {
@@ -65,14 +65,8 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
 }  // namespace
 
 StoneItemAttrSlotUI& StoneItemAttrSlotUI::Build(const BoxParent& parent) {
-  const Box row = parent.Row("Attr").Gap(10);
-  const Box iconBox = row.Stack("IconImage").Size(52, 52);
-  Image& icon = *iconBox.Icon("Icon", "", 48).Anchor(0.5f, 0.5f);
-  Image& lock = *iconBox.Icon("LockIcon", "sprites/ui/icon/lock", 40).Anchor(0.5f, 0.5f);
-  const Widget<Image> mark = row.Panel("GradMark", PanelStyle::Pill).Width(120).Height(44);
-  Label& gradeText = *mark.Text("GradeText", "", TextRole::Small);
-  Label& value = *row.Text("ValueText", "", TextRole::Caption).Left().Grow().Wrap();
-  return row.Add<StoneItemAttrSlotUI>(View{row.Group(), icon, lock, *mark, gradeText, value});
+  const ItemAttrRowParts parts = BuildItemAttrRow(parent, true);
+  return parts.row.Add<StoneItemAttrSlotUI>(parts.view);
 }
 
 void StoneItemAttrSlotUI::OnUpdateViewInfo(const StoneItemAttrInfo& info) {
@@ -87,21 +81,16 @@ void StoneItemAttrSlotUI::Redraw() {
   view_.active.SetAlpha(valid ? 1 : 0);
   if (!valid) return;
   const StoneItemAttrInfo& info = *shown_;
-  view_.lock.Object().SetActive(!info.IsActive);
-  view_.icon.Object().SetActive(info.IsActive);
-  view_.gradeText.SetText(GameData::GetItemGradeName(info.GradePosition));
-  view_.gradeText.SetColor(info.IsActive ? Color::White() : kGradeGrey);
+  ShowItemAttrGrade(view_, info.GradePosition, info.IsActive);
   const bool relic = info.Attribute.Id == ItemAttrIDs::TakeRelicItem;
   const std::string name =
       relic ? Tr("ninestone/fmt/acquiremaxlevel", TakeNineStoneName(info.ItemNumber)) : AttrName(info.Attribute.Id);
   const std::string amount = relic ? "" : AttrValueText(info.Attribute.Id, info.Attribute.Value);
   if (info.IsActive) {
-    view_.gradeMark.SetColor(GameResources::GetItemGradeColor(info.GradePosition));
     view_.value.SetText(relic ? name
                               : FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount));
     return;
   }
-  view_.gradeMark.SetColor(GameResources::GetItemDessableGradeMarkColor(info.GradePosition));
   view_.value.SetText(
       info.GradePosition == ItemGradePosition::Legend
           ? Tr("ninestone/detail/legendlock")
@@ -110,20 +99,10 @@ void StoneItemAttrSlotUI::Redraw() {
 
 void StoneItemAttrSlotUI::OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock) {
   view_.active.SetAlpha(1);
-  view_.icon.Object().SetActive(!isLock);
-  view_.lock.Object().SetActive(isLock);
   view_.icon.SetSprite(ItemSprites::Attribute(ItemAttrIDs::SlotDamage));
+  ShowItemAttrGrade(view_, grade, !isLock);
   const std::string text = Tr("ninestone/detail/bonusAttr", score);
-  view_.gradeText.SetText(GameData::GetItemGradeName(grade));
-  if (isLock) {
-    view_.gradeMark.SetColor(GameResources::GetItemDessableGradeMarkColor(grade));
-    view_.gradeText.SetColor(kGradeGrey);
-    view_.value.SetText(FormatText("<color=#6B6B6BFF>{0}</color>", text));
-  } else {
-    view_.gradeMark.SetColor(GameResources::GetItemGradeColor(grade));
-    view_.gradeText.SetColor(Color::White());
-    view_.value.SetText(FormatText("<color=#ffffffff>{0}</color>", text));
-  }
+  view_.value.SetText(FormatText(isLock ? "<color=#6B6B6BFF>{0}</color>" : "<color=#ffffffff>{0}</color>", text));
 }
 
 void NineStoneDetailDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildStoneDetail); }
@@ -182,19 +161,12 @@ void NineStoneDetailDialog::UpdateDialog() {
     level_ = owned->Level;
   }
   const std::vector<StoneItemAttrInfo> rows = StoneBasicAttributeRows(*config_, grade_, level_);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i == basic_.size()) basic_.push_back(&StoneItemAttrSlotUI::Build(view_.basicRows));
-    basic_[i]->Object().SetActive(true);
-    basic_[i]->OnUpdateViewInfo(rows[i]);
-  }
-  for (size_t i = rows.size(); i < basic_.size(); ++i) basic_[i]->Object().SetActive(false);
+  ShowItemAttrRows(view_.basicRows, basic_, rows.size(),
+                   [&rows](StoneItemAttrSlotUI& slot, size_t i) { slot.OnUpdateViewInfo(rows[i]); });
   const std::vector<StoneBonusRow> bonus = StoneBonusRows(*config_, grade_, level_);
-  for (size_t i = 0; i < bonus.size(); ++i) {
-    if (i == bonus_.size()) bonus_.push_back(&StoneItemAttrSlotUI::Build(view_.bonusRows));
-    bonus_[i]->Object().SetActive(true);
-    bonus_[i]->OnUpdateLinescore(bonus[i].score, bonus[i].grade, bonus[i].locked);
-  }
-  for (size_t i = bonus.size(); i < bonus_.size(); ++i) bonus_[i]->Object().SetActive(false);
+  ShowItemAttrRows(view_.bonusRows, bonus_, bonus.size(), [&bonus](StoneItemAttrSlotUI& slot, size_t i) {
+    slot.OnUpdateLinescore(bonus[i].score, bonus[i].grade, bonus[i].locked);
+  });
   view_.equipDesc.SetText(Tr("ninestone/fmt/detail/stone score message", GameData::GetNineStoneGroupName(config_->Id)));
 
   const GameData* data = Data();

@@ -11,6 +11,7 @@
 #include "frame/ui/dialogs/DialogUI.h"
 #include "heroes/model/StoneDetailCommands.h"
 #include "heroes/model/StoneItemAttrInfo.h"
+#include "heroes/widgets/ItemAttrRow.h"
 
 namespace morvane {
 
@@ -23,14 +24,7 @@ struct UserNineStoneItem;
 // One row of a stone's lists: an attribute of a grade, or a grade's bonus line score.
 class StoneItemAttrSlotUI : public Component {
  public:
-  struct View {
-    CanvasGroup& active;
-    Image& icon;
-    Image& lock;
-    Image& gradeMark;
-    Label& gradeText;
-    Label& value;
-  };
+  using View = ItemAttrRowView;
   explicit StoneItemAttrSlotUI(View view) : view_(view) {}
   static StoneItemAttrSlotUI& Build(const BoxParent& parent);
 

@@ -6,9 +6,9 @@
 namespace morvane {
 namespace {
 
-constexpr float kWindowWidth = 600;
-constexpr float kExitWidth = 200;
-constexpr float kPayWidth = 220;
+constexpr float kQuestionWidth = 600;
+constexpr float kQuestionExitWidth = 200;
+constexpr float kQuestionPayWidth = 220;
 
 }  // namespace
 
@@ -17,14 +17,14 @@ PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogNa
   const Box dialog = Box(parent).Stack(std::move(dialogName)).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window =
-      dialog.Panel(std::move(windowName), PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(20);
+      dialog.Panel(std::move(windowName), PanelStyle::Window).Width(kQuestionWidth).AnchorY(0.5f).Gap(20);
   window.Text("Title", title, TextRole::Title);
   Label& label = *window.Text("Text", text, TextRole::Body).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
   const Widget<ButtonControl> exit =
-      buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(kExitWidth);
+      buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(kQuestionExitWidth);
   PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
-  price.Object().Ui()->EditStyle().size.x = kPayWidth;
+  price.Object().Ui()->EditStyle().size.x = kQuestionPayWidth;
   return {dialog, window.Object(), label, price, *exit};
 }
 

@@ -1,0 +1,39 @@
+#include "heroes/widgets/ItemAttrRow.h"
+
+#include "config/GameData.h"
+#include "frame/resources/GameResources.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kAttrIconBox = 52;
+constexpr float kAttrIconSize = 48;
+constexpr float kAttrLockSize = 40;
+constexpr float kGradePillWidth = 120;
+constexpr float kGradePillHeight = 44;
+constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
+
+}  // namespace
+
+ItemAttrRowParts BuildItemAttrRow(const BoxParent& parent, bool wrapValue) {
+  const Box row = parent.Row("Attr").Gap(10);
+  const Box iconBox = row.Stack("IconImage").Size(kAttrIconBox, kAttrIconBox);
+  Image& icon = *iconBox.Icon("Icon", "", kAttrIconSize).Anchor(0.5f, 0.5f);
+  Image& lock = *iconBox.Icon("LockIcon", "sprites/ui/icon/lock", kAttrLockSize).Anchor(0.5f, 0.5f);
+  const Widget<Image> mark = row.Panel("GradMark", PanelStyle::Pill).Width(kGradePillWidth).Height(kGradePillHeight);
+  Label& gradeText = *mark.Text("GradeText", "", TextRole::Small);
+  Widget<Label> value = row.Text("ValueText", "", TextRole::Caption).Left().Grow();
+  if (wrapValue) value.Wrap();
+  return {row, {row.Group(), icon, lock, *mark, gradeText, *value}};
+}
+
+void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, bool applies) {
+  view.lock.Object().SetActive(!applies);
+  view.icon.Object().SetActive(applies);
+  view.gradeText.SetText(GameData::GetItemGradeName(grade));
+  view.gradeText.SetColor(applies ? Color::White() : kGradeGrey);
+  view.gradeMark.SetColor(applies ? GameResources::GetItemGradeColor(grade)
+                                  : GameResources::GetItemDessableGradeMarkColor(grade));
+}
+
+}  // namespace morvane
