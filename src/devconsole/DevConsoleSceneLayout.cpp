@@ -15,6 +15,7 @@
 #include "engine/ui/TextInput.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
@@ -28,12 +29,6 @@ constexpr int kSoulStoneHeroes = 4;
 constexpr float kItemIconSize = 72;
 constexpr float kSetButtonWidth = 140;
 constexpr float kStageHeight = 400;
-
-Box Section(Box page, std::string name, std::string_view title) {
-  const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(10);
-  card.Text("Title", title, TextRole::Heading).Left();
-  return card;
-}
 
 // A view and the scrolled column of its content.
 std::pair<Box, Box> ViewPage(Box views, std::string name) {
@@ -208,12 +203,8 @@ void BuildInputDialog(SceneObject& root) {
 void DevConsoleScene::Build(SceneObject& root) {
   DevConsoleScene& scene = root.Add<DevConsoleScene>();
   const Box screen = scene.MainView();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box frame = screen.Column("Frame").Padding(theme::kMargin).Gap(theme::kGap);
-  const Box top = frame.Row("Top").Gap(theme::kGap);
-  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
+  const auto [frame, back] = BuildTitledScreen(screen, "Frame", Tr("dev/title"));
   back.action = [&scene] { scene.OnBackBtn(); };
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("dev/title"), TextRole::Title);
   const Box views = frame.Stack("Views").Grow();
   BuildMainView(views);
   BuildUserDataView(views);

@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/ProgressContorl.h"
 #include "lobby/achievements/AchievementsScene.h"
 
@@ -35,11 +36,7 @@ AchievementsInfoUI& MakeEntry(Box content, int index) {
 void AchievementsScene::Build(SceneObject& root) {
   AchievementsScene& scene = root.Add<AchievementsScene>();
   const Box screen = scene.MainView();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = screen.Column("Page").Padding(theme::kMargin).Gap(theme::kGap);
-  const Box top = page.Row("Top").Gap(theme::kGap);
-  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("achievement/title"), TextRole::Title);
+  const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("achievement/title"));
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow();
   const Box content = ContentOf(well.List("List")).Gap(8);
   ButtonControl& all =

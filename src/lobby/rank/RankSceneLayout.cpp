@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "lobby/rank/NormalRankListLogic.h"
 #include "lobby/rank/RankListBoxUI.h"
 #include "lobby/rank/RankScene.h"
@@ -47,12 +48,7 @@ TopRankListBoxUI& MakeTopBox(Box parent, int place) {
 void RankScene::Build(SceneObject& root) {
   RankScene& scene = root.Add<RankScene>();
   const Box screen = scene.MainView();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = screen.Column("Page").Padding(theme::kMargin).Gap(theme::kGap);
-
-  const Box top = page.Row("Top").Gap(theme::kGap);
-  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("rank/scene/title"), TextRole::Title);
+  const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("rank/scene/title"));
 
   std::array<ButtonControl*, 3> types{};
   const Box typeRow = page.Row("Types").Gap(8);

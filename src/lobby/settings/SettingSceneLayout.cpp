@@ -2,6 +2,7 @@
 #include "engine/ui/TextInput.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/Buttons.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
@@ -41,12 +42,6 @@ PlatformButtonContorl& PlatformButton(Box row, std::string name, std::string_vie
                                          std::string(theme::SpriteOf(ButtonStyle::Positive)));
 }
 
-Box Section(Box page, std::string name, std::string_view title) {
-  const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(10);
-  card.Text("Title", title, TextRole::Heading).Left();
-  return card;
-}
-
 void BuildNicknameDialog(SceneObject& root) {
   SceneObject& canvas = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
   const DialogUISystem& modal = DialogUISystem::AddTo(canvas);
@@ -66,11 +61,7 @@ void BuildNicknameDialog(SceneObject& root) {
 void SettingScene::Build(SceneObject& root) {
   SettingScene& scene = root.Add<SettingScene>();
   const Box screen = scene.MainView();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box frame = screen.Column("Frame").Padding(theme::kMargin).Gap(theme::kGap);
-  const Box top = frame.Row("Top").Gap(theme::kGap);
-  ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("setting/title"), TextRole::Title);
+  const auto [frame, back] = BuildTitledScreen(screen, "Frame", Tr("setting/title"));
   const Box page = ContentOf(frame.List("Scroll")).Gap(theme::kGap);
 
   const Box account = Section(page, "Account", Tr("setting/account"));
