@@ -17,7 +17,6 @@ struct Const_Values {
 
   // Never below 1.
   static int SpinCost(int bettingLevel, float slotCostDownPer);
-  static constexpr float ForwardDirectionOf(bool isPlayer) { return isPlayer ? 1.0f : -1.0f; }
 
   // All in per cent.
   float HeroMaxMagicDefensePer = 75;

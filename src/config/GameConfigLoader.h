@@ -23,7 +23,6 @@ class GameConfigLoader {
 
   explicit GameConfigLoader(GameConfigs& configs) : configs_(configs) {}
 
-  bool StartLoading() { return LoadFromString(BundledText()); }
   bool LoadFromString(std::string_view text);
 
  private:

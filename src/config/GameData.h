@@ -24,8 +24,6 @@ class GameData : public AppContextBehaviour, public ConfigLookups, public GoldDu
   bool LoadGameData(std::string_view text);
   // A load ends within its call.
   bool IsLoading() const { return false; }
-  bool IsDeveloperMode() const { return true; }
-  void SaveGameData() { onPlayerDataSave.Fire(); }
 
   // Call ApplyAndSaveUserGameOption after a change.
   IUserGameOptionInfo& GameOption() { return gameOption_; }

@@ -147,7 +147,6 @@ void FightViewLogic::RetireAll() {
   for (Fighter& fighter : std::exchange(players_, {})) Retire(std::move(fighter));
   for (Fighter& fighter : std::exchange(enemies_, {})) Retire(std::move(fighter));
   nextCharId_ = 1;
-  numEnemiesKilled_ = 0;
 }
 
 void FightViewLogic::RecycleRetired() {
@@ -162,7 +161,6 @@ void FightViewLogic::RecycleRetired() {
 
 void FightViewLogic::OnCharStateChanged(CharLogic& character, CharState prevState) {
   if (!IsInFight(character)) return;
-  if (!character.IsPlayer() && character.IsDead()) ++numEnemiesKilled_;
   onCharStateChanged.Fire(character, prevState);
 }
 

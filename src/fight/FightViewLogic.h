@@ -45,7 +45,6 @@ class FightViewLogic final : public Tracked, private ICharLogicListener {
   const FightServices& Services() const { return services_; }
   IFightView* CurrentFightView() const { return view_; }
   FightViewLogicState GameState() const { return state_; }
-  int NumEnemiesKilled() const { return numEnemiesKilled_; }
   // False while there is no hero.
   bool IsPlayerDead() const { return !players_.empty() && !IsAnyAlive(true); }
   bool IsAnyAlive(bool isPlayer) const;
@@ -106,7 +105,6 @@ class FightViewLogic final : public Tracked, private ICharLogicListener {
   ObjectCache<std::unique_ptr<CharLogic>> enemyLogicCache_;
   ObjectCache<std::unique_ptr<FightMonsterCharacterInfo>> enemyCharInfoCache_;
   int nextCharId_ = 1;
-  int numEnemiesKilled_ = 0;
 };
 
 }  // namespace morvane

@@ -10,7 +10,6 @@ class JsonMembers;
 struct FightCharacterStats {
   void Members(JsonMembers& m);
   void Clear() { *this = {}; }
-  void Clone(FightCharacterStats& target) const { target = *this; }
 
   float ModelScale = 0;
   int64_t MaxHp = 0;

@@ -22,10 +22,6 @@ struct FightSkillEffectiveConfig {
   void Members(JsonMembers& m);
   void OnPostdataBuild();
 
-  void ForEachEntries(auto action) const {
-    for (const SkillEffectiveConfig& entry : Entries) action(entry);
-  }
-
   std::vector<SkillEffectiveConfig> Entries;
 
  private:

@@ -7,7 +7,6 @@ class JsonMembers;
 
 struct UserGameOptionInfo {
   void Members(JsonMembers& m);
-  void InitDefault() { *this = {}; }
   // Sets the master volume and the frame rate.
   void ApplyOption() const;
   bool operator==(const UserGameOptionInfo&) const = default;

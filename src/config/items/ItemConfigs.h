@@ -39,9 +39,6 @@ struct ConsumableItemConfig : ConsumableItemConfigBase {
   void ForEachPartsUsage(auto action) const {
     for (const HeroPartsIDs part : ConsumeParts) action(part);
   }
-  void ForEachDropRange(auto action) const {
-    for (const IntRange& range : NormalDungeonDropSubStageRange) action(range);
-  }
 
   std::vector<HeroPartsIDs> ConsumeParts;
   std::vector<IntRange> NormalDungeonDropSubStageRange;

@@ -53,7 +53,6 @@ struct ChestCreateProbConfig {
 struct ChestOpenConditionConfig {
   void Members(JsonMembers& m);
 
-  int PointNum() const { return static_cast<int>(Points.size()); }
   // `tryCount` counts from 1; outside the list it is the first entry.
   int GetPoint(int tryCount) const;
 

@@ -78,9 +78,6 @@ struct ShopItemGroupConfig {
   const LobbyShopProductConfig* GetLobbyShopProduct(int product) const {
     return IdLobbyShopProductConfigs.GetValue(product);
   }
-  void ForEachShopItemProduct(auto action) const {
-    for (const ShopItemConfig& product : ShopItemConfigs) action(product);
-  }
 
   std::vector<ShopItemConfig> ShopItemConfigs;
   TableIndexer<ShopItemConfig> IdShopItemConfigs;

@@ -26,7 +26,6 @@ class FightBossDungeonSweepResultLogic {
  public:
   FightBossDungeonSweepResultLogic(const FightServices& services, int bossStage, int stageLevel);
 
-  bool IsEnableSweepState() const { return enabled_; }
   // Fills the record with the kills, gold and reward of that many fights. False, and no change, unless enabled.
   bool OnFireFightResult(FightData& fightData, int fightCount) const;
 

@@ -48,7 +48,6 @@ class FightData final : public IFightRecord {
 
   // Kinds of reward that no fight can yield are ignored.
   void AddDropItem(const FightDropItemInfo& item);
-  bool HasDropItem() const { return !dropItems_.empty(); }
   // One entry for each item, grouped by type; types and items in the order they first dropped.
   const std::vector<FightDropItemInfo>& DropItems() const { return dropItems_; }
   std::optional<FightDropItemInfo> GetDropItem(RewardItemType type, int index) const;

@@ -34,7 +34,6 @@ class FightDriver : public Tracked {
   void OnGameOver();
   virtual void DoCleanupCurrentGame();
 
-  bool IsGameActive() const { return active_; }
   bool IsGamePaused() const { return paused_; }
   bool IsGameOver() const { return over_; }
   bool IsRunning() const { return active_ && !paused_ && !over_; }

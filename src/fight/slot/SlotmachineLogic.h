@@ -54,11 +54,9 @@ class SlotmachineLogic {
   int FindResults();
 
   const Grid& Data() const { return data_; }
-  int ValueAt(int x, int y) const { return data_.at(x + y * W); }
   int Score() const { return score_; }
   std::span<const SlotLine> Lines() const { return lines_; }
   int SlotLineCount() const { return static_cast<int>(lines_.size()); }
-  const SlotLine& SlotLineAt(int index) const { return lines_.at(index); }
   // The king cells of a normal spin, the scoring cells of a skill spin.
   int KingCount() const { return static_cast<int>(kingItems_.size()); }
   Int2 KingPosAt(int index) const { return kingItems_.at(index); }

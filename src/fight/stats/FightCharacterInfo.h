@@ -23,7 +23,6 @@ class FightCharacterInfo {
 
   virtual const FightHeroCharacterInfo* GetHeroChar() const { return nullptr; }
   virtual const FightMonsterCharacterInfo* GetMonsterChar() const { return nullptr; }
-  bool IsPlayerChar() const { return FightCharType == FightCharacterType::HeroChar; }
   bool IsBoss() const { return FightCharType == FightCharacterType::BossMonster; }
 
   int Id = 0;

@@ -19,7 +19,6 @@ class BGMControl : public AppContextBehaviour {
   void SetMasterVolume(float volume);
   float BaseVolume() const { return baseVolume_; }
   bool IsFadingOut() const { return onVolumeFadeout_; }
-  const std::string& NextBgm() const { return nextBgm_; }
 
  protected:
   void OnStart() override;

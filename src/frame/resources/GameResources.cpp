@@ -142,12 +142,6 @@ const Rig* GameResources::GetMonsterCharacterSkeletonData(int id) {
   return id > 0 ? FindRig(FormatText("fight/monsters/{0:000}", id)) : nullptr;
 }
 
-SceneObject* GameResources::InstantiateCharacter(SceneObject& parent) {
-  SceneObject& home = parent.Parent() ? *parent.Parent() : parent;
-  if (!Engine::Current().HasTemplate(kCharacterTemplate)) return nullptr;
-  return Engine::Current().Instantiate(kCharacterTemplate, home);
-}
-
 const Sprite* GameResources::GetIconImage(std::string_view key) { return SpriteGroups::Instance().GetSprite(key); }
 
 const Sprite* GameResources::PossessionImage(int type) {

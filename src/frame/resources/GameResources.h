@@ -114,13 +114,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
   // Rigs of the fight characters and chests; nullptr for an id of 0 or less.
   static const Rig* GetHeroCharacterSkeletonData(int id);
   static const Rig* GetMonsterCharacterSkeletonData(int id);
-  // A copy of the fight character's template beside `parent`, and its character control.
-  template <class CharControl>
-  CharControl* CreateCharControl(SceneObject& parent) {
-    SceneObject* copy = InstantiateCharacter(parent);
-    return copy ? copy->Get<CharControl>() : nullptr;
-  }
-  static constexpr const char* kCharacterTemplate = "prefabs/fight/FightCharacterPrefab";
 
   // An icon of a sprite group, by "group/name" in any case.
   const Sprite* GetIconImage(std::string_view key);
@@ -167,7 +160,6 @@ class GameResources : public SingletonBehaviour<GameResources> {
   static Color ItemDisabledGradeMarkColor(int grade);
 
   static const Rig* FindRig(const std::string& path);
-  static SceneObject* InstantiateCharacter(SceneObject& parent);
   const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }
   static constexpr std::string_view kSkillIconPattern = "sprites/skill/{0:000}";
   const Sprite* Numbered(std::string_view pattern, int number, bool logs = true);

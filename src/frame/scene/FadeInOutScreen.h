@@ -22,7 +22,6 @@ class FadeInOutScreen : public Component {
   static void StartFadeOut(Canvas& canvas, float seconds, std::function<void()> endFunc = {});
 
   float CurrentAlpha() const { return curAlpha_; }
-  bool Ended() const { return ended_; }
 
  private:
   static FadeInOutScreen& Find(Canvas& canvas);

@@ -44,7 +44,6 @@ class SceneLogic : public Component {
   virtual bool OnBackBtn();
   // An override must call this one.
   virtual void SaveData() { saveDataCalled_ = true; }
-  bool SaveDataCalled() const { return saveDataCalled_; }
 
   // How far below the screen's top the toasts hang, clear of what the scene keeps there. At 0 they slide in from
   // above the edge; lower down they fade in where they stay.
@@ -52,7 +51,6 @@ class SceneLogic : public Component {
 
   virtual void OnIapInitialized() {}
   virtual void OnBeginPurchase(const std::string& /*productId*/) {}
-  virtual void OnProcessPurchaseOk(const std::string& /*productId*/) {}
   virtual void OnPurchaseFailed(const std::string& /*productId*/) {}
 
   float sceneFadeInTime = kDefaultFadeInSeconds;

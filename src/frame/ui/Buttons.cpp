@@ -57,7 +57,6 @@ bool ImageSwapButton::IsInteractable() const { return button_->IsInteractable();
 void ImageSwapButton::SetInteractable(bool interactable) {
   button_->SetInteractable(interactable);
   SetInteractableView(interactable);
-  isDefaultImage_ = interactable;
 }
 
 void ImageSwapButton::SetInteractableView(bool interactable) {

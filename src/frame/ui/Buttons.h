@@ -46,8 +46,6 @@ class ImageSwapButton : public Component {
   void SetInteractable(bool interactable);
   // Changes only the look.
   void SetInteractableView(bool interactable);
-  void SetImageSwap() { SetInteractableView(!isDefaultImage_); }
-  bool IsDefaultImage() const { return isDefaultImage_; }
   virtual void SetChildEnableColor(bool enable);
   virtual void OnClick();
 
@@ -60,7 +58,6 @@ class ImageSwapButton : public Component {
   morvane::Button* button_ = nullptr;
   std::string disabledSprite_;
   const Sprite* defaultSprite_ = nullptr;
-  bool isDefaultImage_ = true;
 };
 
 // Sets the alpha of every active text at or below `object`, and switches their outlines with `enable`.

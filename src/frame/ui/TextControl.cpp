@@ -11,7 +11,6 @@ void TextControl::Init() {
   if (inited_) return;
   inited_ = true;
   uguiText_ = Object().Get<Label>();
-  updateAnimationFunc_ = {};
   RefreshBackground();
 }
 
@@ -96,7 +95,6 @@ void TextControl::EnableAnimation(bool enable) {
 }
 
 void TextControl::UpdateAnimation(float factor) {
-  if (updateAnimationFunc_) return updateAnimationFunc_(factor);
   const float amount = std::abs(factor);
   Object().scale = UiHighlightFx::ScaleAt(factor);
   if (bgImage_) {

@@ -37,8 +37,6 @@ class TextControl : public Component, public IUiHighlightFxContext {
   void FireFx();
   bool IsHighlighting() const { return fxAnimation_ && fxAnimation_->IsOnAnimation(); }
   void EnableAnimation(bool enable);
-  // Draws the highlight in place of the default wobble and tint.
-  void InitUpdateAnimationFunc(std::function<void(float)> update) { updateAnimationFunc_ = std::move(update); }
   void UpdateAnimation(float factor) override;
 
   Color animationColor = kDefaultAnimationColor;
@@ -60,7 +58,6 @@ class TextControl : public Component, public IUiHighlightFxContext {
   Color bgColor_;
   std::unique_ptr<UiHighlightFx> fxAnimation_;
   int updateCountForAnimation_ = 0;
-  std::function<void(float)> updateAnimationFunc_;
 };
 
 }  // namespace morvane

@@ -53,7 +53,6 @@ class LongTextControl : public Component {
   void SetText(const std::string& text);
   // The blocks that a text is cut into.
   static std::vector<std::string> Cut(std::string_view text);
-  size_t BlockCount() const { return used_; }
 
  private:
   Label& Block(size_t index);

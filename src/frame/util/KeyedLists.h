@@ -164,7 +164,6 @@ class Indexer {
     for (auto& element : records) AddValue(RecordOf(element));
   }
 
-  bool HasKey(int key) const { return records_.contains(key); }
   T* GetValue(int key) const {
     const auto found = records_.find(key);
     return found == records_.end() ? nullptr : found->second;

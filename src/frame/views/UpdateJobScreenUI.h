@@ -25,7 +25,6 @@ class UpdateJobScreenUI : public Component, public IUpdateJobScreenUI {
   bool IsActiveScreenUI() const override;
 
   float VisibleProgressTime = 2;
-  int JobCount() const { return updateJobCount_; }
   bool IsProgressVisible() const { return isVisibleProgressImg_; }
 
  protected:

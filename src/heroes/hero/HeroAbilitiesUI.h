@@ -28,7 +28,6 @@ class HeroAbilitiesUI : public Component {
   void OnClickUILayoutExpand();
   void DoCleanup();
   ItemAttributeInfo GetItem(ItemAttrIDs id) const;
-  bool Expanded() const { return expanded_; }
   const std::vector<ItemAttributeInfo>& Shown() const { return shown_; }
 
  protected:

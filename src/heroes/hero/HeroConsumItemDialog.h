@@ -40,7 +40,6 @@ class HeroConsumItemDialog : public DialogUI {
   static void Open();
   static Slot BuildSlot(Box grid, int index);
   void OnUpdateView();
-  int ShownMaterials() const { return static_cast<int>(materials_.size()); }
 
  protected:
   void OnCreate() override;

@@ -53,7 +53,6 @@ class HeroOverlayDialog : public OverlayDialogUI {
   static void Open(int hero, std::function<void()> fillIn, std::function<void()> onClose);
 
   void InitHeroOverlayUi(int hero);
-  int HeroUniqNum() const { return hero_; }
   const HeroStats& Stats() const { return *stats_; }
 
  protected:

@@ -58,7 +58,6 @@ class HeroPartsItemCreateDialog : public DialogUI {
   void InitPartsItem(int itemNumber);
   void OnUpdateView();
   void Craft();
-  const PartsMakeBuffItemConfig* ChosenBuff() const { return buff_; }
 
  protected:
   void OnCreate() override;

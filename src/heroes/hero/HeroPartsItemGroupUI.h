@@ -27,7 +27,6 @@ class HeroPartsItemBoxUI : public Component {
 
   void UpdateView();
   void OnSelectState(bool selected);
-  bool Selected() const { return selected_; }
 
   std::function<void(HeroPartsItemBoxUI&)> OnSelectAction;
   int HeroUniqNumber = 0;

@@ -24,7 +24,6 @@ class PartsCraftProduction {
   std::optional<bool> Advance(float deltaSeconds);
 
   bool IsRunning() const { return running_; }
-  bool ResultReceived() const { return received_; }
 
  private:
   float elapsed_ = 0;

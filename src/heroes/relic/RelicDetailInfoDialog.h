@@ -44,7 +44,6 @@ class RelicShortInfoUI : public Component {
   static RelicShortInfoUI& Build(const BoxParent& parent);
 
   void UpdateItem(const RelicItemConfig* config, ItemGradePosition grade);
-  const Label& CostLabel() const { return view_.cost; }
 
  private:
   View view_;
@@ -95,7 +94,6 @@ class RelicDetailInfoDialog : public DialogUI {
   void InitItem(const RelicItemConfig* config, ItemGradePosition grade, DisplayType display);
   void Redraw();
 
-  DisplayType Display() const { return display_; }
   const RelicItemConfig* ItemConfig() const { return config_; }
   bool CommandsEnabled() const;
   void OnGoTake();

@@ -24,7 +24,6 @@ class HeroCharView : public Component {
   // Hides the rig; the hero stays remembered, so the same hero comes back without a reload.
   void DoCleanup() { graphic_.SetEnabled(false); }
 
-  bool AnimainFreeze() const { return hasInstance_ && graphic_.frozen; }
   void SetAnimainFreeze(bool frozen);
   bool HasInstance() const { return hasInstance_; }
   int Shown() const { return shown_; }

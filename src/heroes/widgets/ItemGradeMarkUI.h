@@ -22,7 +22,6 @@ class ItemGradeMarkUI : public Component {
   void SetPosition(ItemGradePosition grade) { SetPosition(static_cast<int>(grade)); }
   bool Visibility() const;
   void SetVisibility(bool visible);
-  bool DissalbeImageEf() const { return greyed_; }
   void SetDissalbeImageEf(bool greyed);
   // Nothing outside 1 to 6.
   void SetGradePosition(int position);

@@ -101,10 +101,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void OnPauseChanged(bool pause) override;
   // A listener takes itself back, with nullptr, before it goes.
   void SetAchievementListener(IAchievementListener* listener) { achievementListener_ = listener; }
-  void SetGameServiceListener(IGameServiceListener* listener) { gameServiceListener_ = listener; }
   bool IsActiveLogic() const { return isActiveLogic_; }
-  bool IsApplicationPause() const { return isApplicationPause_; }
-  DateTime ApplicationPauseTime() const { return applicationPauseTime_; }
 
   // Change events.
   Event<>& OnEvent(EventType type) { return events_.GetHandler(type).Handler(); }
@@ -118,23 +115,19 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   Event<>& OnUpdateFightBuffItem() { return OnEvent(EventType::UpdateFightBuffItem); }
   Event<>& OnUpdateFightUsingItem() { return OnEvent(EventType::UpdateFightUsingItem); }
   Event<>& OnUpdateMainSelectedHero() { return OnEvent(EventType::UpdateMainSelectedHero); }
-  Event<>& OnUpdateBossDungeonEnterCount() { return OnEvent(EventType::UpdateBossDungeonEnterCount); }
   Event<>& OnUpdateChestInfo() { return OnEvent(EventType::UpdateChestInfo); }
   Event<>& OnUpdateMailBoxInfo() { return OnEvent(EventType::UpdateMailBoxInfo); }
-  Event<>& OnUpdateBossDungeonHasStageCount() { return OnEvent(EventType::UpdateBossDungeonHasStageCount); }
   Event<>& OnUpdatDailyReward() { return OnEvent(EventType::UpdateDailyReward); }
   Event<>& OnUpdatTodayGacha() { return OnEvent(EventType::UpdateTodayGachaInfo); }
   Event<>& OnUpdateMultiPurposePoint() { return OnEvent(EventType::UpdateMultiPoint); }
   // Spins bought in the fight shop and used at once.
   Event<int>& OnReChargeSpinCount() { return onReChargeSpinCount_; }
-  NetClientEventHandler& OnNeedEventUpdate(EventType type) { return events_.OnNeedUpdate(type); }
   void OnFireEventNotify() { events_.OnFireNotify(); }
   void CheckNotifyEventByReward(const std::vector<QORRewardInfo>& rewards);
   NetClientEventHandler* CheckNotifyEventByReward(const QORRewardInfo& reward);
 
   // Shows the message of a result code; `showMessage` only governs the general one. Nothing stands for no reply.
   bool IsValidResult(std::optional<int> errorNum, bool showMessage);
-  NetTransfeErrorCode LastSyncError() const { return lastSyncError_; }
 
   // The start road.
   void TryConnectionServer(Done callback);
@@ -147,7 +140,6 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
 
   // Scenes.
   void OnEnterMainScene();
-  int EnterMainSceneCount() const { return enterMainSceneCount_; }
   void OnEnterFightScene(DungeonIds id) { currentDungeon_ = id; }
   void OnExitFightScene() { currentDungeon_ = DungeonIds::None; }
   void OnStartupFightScene(DungeonIds) { fightItemSync_.InitLogic(); }
@@ -232,7 +224,6 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int GetNextRelicSlotIndex() const;
   // Remembers the slot for the next normal-dungeon result.
   void ExecuteUnlockRelocSlot(int index, const Done& callback);
-  int ReadyOpenRelicSlotIndex() const { return readyOpenRelicSlotIndex_; }
 
   // Stones.
   IUserNineStoneItem* GetNineStoneItem(int itemNumber) const;
@@ -260,7 +251,6 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int LastBossDungeonStageNum() const;
   // The day's coins plus the boss-coin points.
   int BossDungeonEnterCoin() const;
-  int UpdateBossDungeonCount() const { return updateBossDungeonCount_; }
   // Fetches the dungeon's state once for each run, unless forced.
   void ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
   void ExecuteBossDungeonSelectedStage(int stage, const Done& callback);

@@ -39,7 +39,6 @@ class IIapLogicImpl {
   virtual ~IIapLogicImpl() = default;
 
   virtual bool IsInitialized() const = 0;
-  virtual bool CanRestorePurchases() const { return false; }
   virtual void Init(IIapLogicContext& context) = 0;
   virtual void RestorePurchases() {}
   virtual void BuyProduct(const std::string& productId, const std::string& payload) = 0;

@@ -57,7 +57,6 @@ void UserAchievementsDataList::BuildIndex() {
     });
   }
   Achievements.Sort([](const UserAchievementsData& a, const UserAchievementsData& b) { return a.Id < b.Id; });
-  isBuildIndex_ = true;
 }
 
 void UserAchievementsDataList::ForEachAchievements(

@@ -54,7 +54,6 @@ class UserAchievementsDataList {
 
   // Gives every configured achievement a record, sets the goals and sorts the list by id.
   void BuildIndex();
-  bool IsBuildIndex() const { return isBuildIndex_; }
   void ForEachAchievements(const std::function<void(const UserAchievementsData&)>& action) const;
   UserAchievementsData* GetAtById(int id) { return Achievements.Find(id); }
   const UserAchievementsData* GetAtById(int id) const { return Achievements.Find(id); }
@@ -85,7 +84,6 @@ class UserAchievementsDataList {
   std::array<std::vector<UserAchievementsData*>, static_cast<size_t>(AchievementCondition::NumValues)> conditions_;
   int completionCount_ = 0;
   int dirtyCount_ = 0;
-  bool isBuildIndex_ = false;
 };
 
 }  // namespace morvane

@@ -41,7 +41,6 @@ struct PlayerGoldDungeonData {
   DateTime UpdateTime{};
   int NumMaxKilled = 0;
 
-  void SetMaxKillCount(int count) { NumMaxKilled = std::max(NumMaxKilled, count); }
   int SlotCount() const { return slots_.Count(); }
   GoldDungeonPlayerSlot* GetSlotAt(int index);
   const GoldDungeonPlayerSlot* GetSlotAt(int index) const;
@@ -99,7 +98,6 @@ class PlayerBossDungeonData {
   StableList<UserBossDungeonStageInfo> StageInfo{};
 
   int HasBossStageCount() const { return StageInfo.Count(); }
-  bool IsEnableUnlockNextDungeonStage() const { return true; }
   void OnSelectedBossStage(int bossNumber) { CurrentBossStage = bossNumber; }
   // Makes sure that the first boss, and the first level of every boss, is open.
   PlayerBossDungeonData& TryInit();

@@ -46,7 +46,6 @@ struct UserGameHeroInfo {
 
   // Skills count from 1 to 5; any other index has level 0.
   int GetAtSkillLevel(int index) const;
-  bool IsActiveSkillWithIdx(int index) const { return GetAtSkillLevel(index) > 0; }
   // Stores at most the hero's level.
   void SetSkillLevel(int index, int level);
 

@@ -41,7 +41,6 @@ struct RelicSlotInfo {
 struct UserReliscDeck {
   std::vector<RelicSlotInfo> Deck{};
 
-  bool IsContainsItem(int itemNumber) const { return FindItem(itemNumber).has_value(); }
   void ForEachSlot(const std::function<void(const RelicSlotInfo&)>& action) const;
   std::optional<RelicSlotInfo> FindItem(int itemNumber) const;
   std::optional<RelicSlotInfo> GetAtSlot(int index) const;

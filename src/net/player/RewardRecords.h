@@ -37,7 +37,6 @@ struct UserChestInfo {
   // Takes the goal of the next opening from the configuration.
   void TryInit();
   void UpdateInfo(const NetChestInfo& info);
-  void SetPoint(int64_t point) { AchievePoint = point; }
   int64_t UpdatePoint(int64_t count);
   void SetDisableChest();
 
@@ -94,7 +93,6 @@ struct UserEventLoginGroupInfo {
 
   // Offers day 1 of every configured event that the player has not begun.
   void TryInit();
-  int InfoCount() const { return db.Count(); }
   const UserEventLoginInfo* GetGroup(int group) const { return db.Find(group); }
   void OnUpdateInfo(const NetEventLoginInfo& info);
   void OnUpdateInfo(const std::vector<NetEventLoginInfo>& list);

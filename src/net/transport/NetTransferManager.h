@@ -40,7 +40,6 @@ class NetTransferManager : public Component {
   void SendServerMessage(WireCall call);
   // Foreground requests that have not been answered.
   int CurrentRequestCount() const { return currentRequestCount_; }
-  bool IsIdle() const { return requests_.empty() && !tokenRetrieval_; }
   // Both are translation keys. The screen's only button ends the application.
   void OpenFatalErrorScreen(std::string_view titleKey, std::string_view messageKey);
   // The fatal error that was shown, as its message key; empty while there was none.

@@ -18,7 +18,6 @@ class LocalWebView : public IWebView {
   const std::string& Url() const override { return url_; }
   bool DrawsPage() const override { return false; }
 
-  WebViewMargins Margins() const { return margins_; }
   bool IsVisible() const { return visible_; }
 
  private:

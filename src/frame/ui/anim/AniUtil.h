@@ -13,8 +13,6 @@ using Animation = RoutineHandle;
 using UpdateFunc = std::function<void(float)>;
 using EndFunc = std::function<void()>;
 
-constexpr float SmoothStep01(float t) { return SmoothStep(t); }
-
 // 0 at once, then the smoothed fraction at the end of each frame, exactly 1 last.
 Animation StartSmoothLerp(Component& owner, float timeLength, UpdateFunc updateFunc, EndFunc endFunc = {});
 // Rises to 1, holds, and falls back to 0.

@@ -16,7 +16,6 @@ class ColorAnimation {
   morvane::Color Color() const {
     return time_ < timeLength_ ? Lerp(baseColor_, color_, 1 - SmoothStep(time_ / timeLength_)) : baseColor_;
   }
-  void SetTintColor(morvane::Color color) { baseColor_ = color; }
   void Reset() { *this = {}; }
 
  private:

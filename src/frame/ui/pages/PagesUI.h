@@ -36,12 +36,6 @@ class PagesUI : public Component, public IDragHandler, public IPageUIOwner {
       if (dynamic_cast<T*>(pages_[i])) return ShowPage(static_cast<int>(i));
     }
   }
-  template <class T, class Action>
-  void ForEachPages(Action&& action) {
-    for (PageUI* page : pages_) {
-      if (T* typed = dynamic_cast<T*>(page)) action(*typed);
-    }
-  }
   PageUI* PageUIAt(int index) const;
   int PageCount() const { return static_cast<int>(pages_.size()); }
 

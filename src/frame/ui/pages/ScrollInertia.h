@@ -13,15 +13,8 @@ class ScrollInertia {
     velocity = {0, 0};
   }
   void Drag(Vec2 frameDelta) { delta = frameDelta; }
-  void EndDrag() { dragging = false; }
   // True while the view should move this frame.
   bool Step(float seconds);
-  // Where `position` moves this frame.
-  Vec2 MoveVector(Vec2 position) {
-    const Vec2 moved = position + delta;
-    delta = {0, 0};
-    return moved;
-  }
   void Cancel() {
     delta = velocity = {0, 0};
     moving = false;
