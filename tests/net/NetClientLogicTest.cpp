@@ -5,7 +5,7 @@
 #include "config/GameConfigs.h"
 #include "engine/host/Preferences.h"
 #include "frame/time/TimeManager.h"
-#include "net/client/IFightRecord.h"
+#include "net/player/IFightRecord.h"
 #include "tests/net/PlayerFixture.h"
 
 namespace morvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "net/client/IFightRecord.h"
+#include "net/player/IFightRecord.h"
 
 namespace morvane {
 

@@ -1,10 +1,10 @@
 // The operations around fights: the three dungeons, their results and purchases, and the fight items.
 #include "config/GameData.h"
 #include "config/Records.h"
-#include "net/client/IFightRecord.h"
 #include "net/client/NetClientLogic.h"
 #include "net/client/Operation.h"
 #include "net/client/PlayerListeners.h"
+#include "net/player/IFightRecord.h"
 #include "net/player/UserGameDbSetAccessHelper.h"
 #include "net/wire/Wire.h"
 

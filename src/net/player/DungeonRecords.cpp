@@ -5,7 +5,7 @@
 #include "config/GameData.h"
 #include "config/Records.h"
 #include "frame/json/JsonMembers.h"
-#include "net/client/IFightRecord.h"
+#include "net/player/IFightRecord.h"
 #include "net/player/PlayerWallet.h"
 #include "net/wire/Wire.h"
 

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "frame/time/TimeManager.h"
 #include "net/player/PlayerWallet.h"
-#include "net/sync/ResultGoldDungeonInfoForClient.h"
+#include "net/player/ResultGoldDungeonInfoForClient.h"
 #include "net/wire/Wire.h"
 
 namespace morvane {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "net/login/ILoginProvider.h"
-#include "net/sync/ResultGoldDungeonInfoForClient.h"
+#include "net/player/ResultGoldDungeonInfoForClient.h"
 #include "net/transport/WireCall.h"
 
 namespace morvane {
