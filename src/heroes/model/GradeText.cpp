@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/base/TextFormat.h"
+#include "frame/data/Translations.h"
 #include "frame/json/JsonMembers.h"
 #include "frame/layout/Theme.h"
 #include "frame/util/Util.h"
@@ -30,5 +31,7 @@ std::string InGradeColor(ItemGradePosition grade, std::string_view text) {
 
 std::string LowerName(ItemGradePosition grade) { return Util::ToLower(EnumName(grade)); }
 std::string LowerName(ItemAttrIDs id) { return Util::ToLower(EnumName(id)); }
+
+std::string RelicGradeName(ItemGradePosition grade) { return Tr("relic/grade/" + LowerName(grade)); }
 
 }  // namespace morvane

@@ -14,5 +14,7 @@ std::string InGradeColor(ItemGradePosition grade, std::string_view text);
 // The lower-case name that texts are keyed by: "legend" for Legend.
 std::string LowerName(ItemGradePosition grade);
 std::string LowerName(ItemAttrIDs id);
+// The name of a relic's grade: "Magic Relic".
+std::string RelicGradeName(ItemGradePosition grade);
 
 }  // namespace morvane

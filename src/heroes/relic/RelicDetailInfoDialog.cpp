@@ -12,10 +12,8 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/HeroScreenServices.h"
-#include "heroes/model/AttrText.h"
 #include "heroes/model/GradeText.h"
 #include "heroes/model/ItemAttrRows.h"
-#include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
@@ -28,8 +26,6 @@ namespace morvane {
 namespace {
 
 constexpr float kReturnSeconds = 0.3f;
-
-std::string GradeText(ItemGradePosition grade) { return Tr("relic/grade/" + LowerName(grade)); }
 
 SceneObject& BuildRelicDetail(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(RelicDetailInfoDialog::kName).BlockTouches();
@@ -54,75 +50,6 @@ SceneObject& BuildRelicDetail(SceneObject& parent) {
 }
 
 }  // namespace
-
-RelicShortInfoUI& RelicShortInfoUI::Build(const BoxParent& parent) {
-  const Box row = parent.Row("ShortInfo").Gap(16);
-  const Box left = row.Column("Item").Gap(4);
-  const Widget<Image> frame = left.Icon("Frame", "", 170);
-  Image& icon = *frame.Icon("Icon", "", 140).Anchor(0.5f, 0.5f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 22);
-  const Box texts = row.Column("Texts").Grow().Gap(4);
-  Label& name = *texts.Text("Name", "", TextRole::Title).Left();
-  Label& grade = *texts.Text("Grade", "", TextRole::Value).Left();
-  Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  Label& cost = *texts.Text("Cost", "", TextRole::Value).Left();
-  return row.Add<RelicShortInfoUI>(View{*frame, icon, mark, name, grade, desc, cost});
-}
-
-void RelicShortInfoUI::UpdateItem(const RelicItemConfig* config, ItemGradePosition grade) {
-  Object().SetActive(config != nullptr);
-  if (!config) return;
-  const Color color = GameResources::GetItemGradeColor(grade);
-  view_.icon.SetSprite(ItemSprites::Relic(config->ItemNumber));
-  view_.icon.SetGrey(grade == ItemGradePosition::None);
-  view_.frame.SetSprite(ItemSprites::GradeFrame(grade));
-  view_.gradeMark.SetPosition(grade);
-  view_.name.SetText(config->Name);
-  view_.name.SetColor(color);
-  view_.grade.SetText(GradeText(grade == ItemGradePosition::None ? ItemGradePosition::Normal : grade));
-  view_.grade.SetColor(color);
-  view_.desc.SetText(config->ItemDesc);
-
-  const NetClientLogic* net = Net();
-  IUserRelicItem* owned = net ? net->GetRelicItem(config->ItemNumber) : nullptr;
-  if (grade == ItemGradePosition::Legend) {
-    view_.cost.Object().SetActive(true);
-    view_.cost.SetText("MAX LEVEL");
-  } else if (owned) {
-    const int need = config->GetGradeLevelUpCost(static_cast<ItemGradePosition>(static_cast<int>(grade) + 1));
-    view_.cost.Object().SetActive(true);
-    view_.cost.SetText(
-        FormatText(owned->Count >= need ? "{0} : <color=#12c90e>{1:N0}</color> / {2:N0}" : "{0} : {1:N0} / {2:N0}",
-                   Tr("main/page/relic/grade up cost"), owned->Count, need));
-  } else {
-    view_.cost.Object().SetActive(false);
-  }
-}
-
-RelicItemAttrSlotUI& RelicItemAttrSlotUI::Build(const BoxParent& parent) {
-  const ItemAttrRowParts parts = BuildItemAttrRow(parent, false);
-  return parts.row.Add<RelicItemAttrSlotUI>(parts.view);
-}
-
-void RelicItemAttrSlotUI::OnUpdateViewInfo(const RelicItemAttributeInfo& info) {
-  if (shown_ && *shown_ == info) return;
-  shown_ = info;
-  view_.icon.SetSprite(ItemSprites::Attribute(info.Attribute.Id));
-  Redraw();
-}
-
-void RelicItemAttrSlotUI::Redraw() {
-  const bool valid = shown_ && shown_->IsValid();
-  view_.active.SetAlpha(valid ? 1 : 0);
-  if (!valid) return;
-  const RelicItemAttributeInfo& info = *shown_;
-  ShowItemAttrGrade(view_, info.GradePosition, info.IsActive);
-  const std::string name = AttrName(info.Attribute.Id);
-  const std::string amount = AttrValueText(info.Attribute.Id, info.Attribute.Value);
-  view_.value.SetText(info.IsActive
-                          ? FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount)
-                          : FormatText("<color=#8a8a8a>{0} + {1}</color>", name, amount));
-}
 
 void RelicDetailInfoDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicDetail); }
 
@@ -190,8 +117,8 @@ void RelicDetailInfoDialog::Redraw() {
   view_.equipGuide.Object().SetActive(graded);
   if (graded) {
     view_.equipGuide.SetColor(GameResources::GetItemGradeColor(grade_));
-    view_.equipGuide.SetText(
-        FormatText("[ {0} ] <color=#01FE00FF>{1}</color>", GradeText(grade_), Tr("main/page/relic/equip on attr fmt")));
+    view_.equipGuide.SetText(FormatText("[ {0} ] <color=#01FE00FF>{1}</color>", RelicGradeName(grade_),
+                                        Tr("main/page/relic/equip on attr fmt")));
   }
 
   const NetClientLogic* net = Net();

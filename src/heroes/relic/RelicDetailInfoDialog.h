@@ -10,12 +10,12 @@
 #include "config/items/RelicConfigs.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/dialogs/DialogUI.h"
-#include "heroes/widgets/ItemAttrRow.h"
+#include "heroes/relic/RelicItemAttrSlotUI.h"
+#include "heroes/relic/RelicShortInfoUI.h"
 
 namespace morvane {
 
 class Engine;
-class ItemGradeMarkUI;
 struct UserRelicItem;
 
 // What the relic page offers the detail dialog.
@@ -26,44 +26,6 @@ class IRelicItemEquipContext {
 
  protected:
   ~IRelicItemEquipContext() = default;
-};
-
-// The relic's icon, name, grade, story and grade-up cost.
-class RelicShortInfoUI : public Component {
- public:
-  struct View {
-    Image& frame;
-    Image& icon;
-    ItemGradeMarkUI& gradeMark;
-    Label& name;
-    Label& grade;
-    Label& desc;
-    Label& cost;
-  };
-  explicit RelicShortInfoUI(View view) : view_(view) {}
-  static RelicShortInfoUI& Build(const BoxParent& parent);
-
-  void UpdateItem(const RelicItemConfig* config, ItemGradePosition grade);
-
- private:
-  View view_;
-};
-
-// One attribute row of a relic: grade, name and amount, greyed with a lock while it does not apply.
-class RelicItemAttrSlotUI : public Component {
- public:
-  using View = ItemAttrRowView;
-  explicit RelicItemAttrSlotUI(View view) : view_(view) {}
-  static RelicItemAttrSlotUI& Build(const BoxParent& parent);
-
-  void OnUpdateViewInfo(const RelicItemAttributeInfo& info);
-  const Label& ValueLabel() const { return view_.value; }
-
- private:
-  void Redraw();
-
-  View view_;
-  std::optional<RelicItemAttributeInfo> shown_;
 };
 
 class RelicDetailInfoDialog : public DialogUI {

@@ -4,14 +4,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "frame/layout/Box.h"
 #include "frame/ui/dialogs/DialogUI.h"
 #include "heroes/model/StoneDetailCommands.h"
-#include "heroes/model/StoneItemAttrInfo.h"
-#include "heroes/widgets/ItemAttrRow.h"
+#include "heroes/stone/StoneItemAttrSlotUI.h"
 
 namespace morvane {
 
@@ -20,25 +18,6 @@ class PriceUnitButton;
 class StoneItemBoxUI;
 struct NineStoneItemConfig;
 struct UserNineStoneItem;
-
-// One row of a stone's lists: an attribute of a grade, or a grade's bonus line score.
-class StoneItemAttrSlotUI : public Component {
- public:
-  using View = ItemAttrRowView;
-  explicit StoneItemAttrSlotUI(View view) : view_(view) {}
-  static StoneItemAttrSlotUI& Build(const BoxParent& parent);
-
-  // Redraws unless the row shows exactly this record, of this very stone.
-  void OnUpdateViewInfo(const StoneItemAttrInfo& info);
-  void OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock);
-  const Label& ValueLabel() const { return view_.value; }
-
- private:
-  void Redraw();
-
-  View view_;
-  std::optional<StoneItemAttrInfo> shown_;
-};
 
 class NineStoneDetailDialog : public DialogUI {
  public:
