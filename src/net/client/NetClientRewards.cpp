@@ -235,7 +235,9 @@ void NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& 
         db_->Advertisement().OnUpdateInfo(result.Ads);
         FirePossessions(result.Possessions);
         if (db_->MultiPoints().OnUpdatePoint(result.Points.Points)) Fire(EventType::UpdateMultiPoint);
-        db_->UpdateItemCountFromList(result.Items);
+        // Told of, so that a running fight takes up a buff or item won by an ad at once.
+        db_->UpdateItemCountFromList(result.Items, &events_);
+        OnFireEventNotify();
         return true;
       });
 }
