@@ -43,6 +43,7 @@
 #include "net/transport/NetTransferManager.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "platform/outside/LocalOutsideServices.h"
 #include "platform/signin/LocalSignIn.h"
 #include "platform/store/LocalStore.h"
 #include "platform/web/LocalWebView.h"
@@ -98,7 +99,8 @@ void WireServices(AppServiceFactory& services) {
   });
 }
 
-// The simulated sign-in, store and ads, which answer through a sheet on the current scene.
+// The simulated sign-in, store, ads and forum, which answer through a sheet on the current scene, and the outside
+// services that only log.
 void WirePlatform(Engine& engine, const AppOptions& options) {
   SimulatedSheet& sheet = engine.Service<SimulatedSheet>();
   sheet.SetPresenter(SimulatedSheetView::Present);
@@ -106,6 +108,9 @@ void WirePlatform(Engine& engine, const AppOptions& options) {
   engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder));
   engine.Provide<IStore>(std::make_unique<LocalStore>(sheet));
   engine.Provide<IAdsService>(std::make_unique<LocalAdsService>(sheet));
+  engine.Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
+  engine.Provide<IPushService>(std::make_unique<LocalPushService>());
+  engine.Provide<IForumService>(std::make_unique<LocalForumService>(&sheet));
 }
 
 }  // namespace

@@ -84,9 +84,15 @@ TEST_F(ShippedResourcesTest, EveryPictureThatTheConfigurationCanNameExists) {
            FormatText("stone in a reel {0}", stone.ItemNumber));
   });
   for (const RewardItemType type :
-       {RewardItemType::Gold, RewardItemType::Jewel, RewardItemType::HeroMedal, RewardItemType::TimePiece}) {
+       {RewardItemType::Gold, RewardItemType::Jewel, RewardItemType::HeroMedal, RewardItemType::TimePiece,
+        RewardItemType::RelicJewelGachaCoin, RewardItemType::BossDungeonEnterCoin, RewardItemType::TemplarsPointCoin}) {
     reward(type, 0);
   }
+  data_.ForEachAdvertisement([&](const VideoAdvertisementConfig& advert) {
+    reward(advert.RewardType, advert.RewardDefID);
+    Expect(data_.GetRewardItemName(advert.RewardType, advert.RewardDefID).empty() ? nullptr : &advert,
+           FormatText("advert reward name {0}", advert.UniqNumber));
+  });
   for (const RewardItemType type :
        {RewardItemType::PartsBuildBuffItem, RewardItemType::Relic, RewardItemType::FightUsingItem,
         RewardItemType::FightBuffItem, RewardItemType::NineStoneItem}) {
@@ -136,7 +142,7 @@ TEST_F(ShippedResourcesTest, EveryPictureThatTheConfigurationCanNameExists) {
 // The names that the records translate when they are loaded are checked with the records; these are the ones that
 // the game data puts together when they are shown.
 TEST_F(ShippedResourcesTest, EveryNameThatTheGameDataCanShowHasAText) {
-  for (int type = 1; type <= static_cast<int>(RewardItemType::NineStoneItem); ++type) {
+  for (int type = 1; type < kEnumCount<RewardItemType>; ++type) {
     Expect(GameData::GetRewardItemPositionName(static_cast<RewardItemType>(type), 0).empty() ? nullptr : this,
            FormatText("reward kind name {0}", EnumName(static_cast<RewardItemType>(type))));
   }

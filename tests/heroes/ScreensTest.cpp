@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameData.h"
+#include "engine/ui/Label.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "heroes/other/OtherUserInfoDialog.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
@@ -54,6 +55,9 @@ TEST_F(ScreensTest, OtherPlayerShowsItsStonesAndItsOpenSlots) {
   EXPECT_EQ(dialog.ShownStones(), 2);
   // Keys 0 to 2 are open slots of the five; key 7 is beyond the deck.
   EXPECT_EQ(dialog.OpenRelicSlots(), 3);
+  const SceneObject* level = dialog.Object().Find("Window/Head/Texts/HeroLevel");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Get<Label>()->Text(), "Lv. 31");
 }
 
 // An open slot without a relic still opens its dialog, whose go-take has nothing to look for.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
@@ -67,6 +68,15 @@ TEST_F(GameCenterLogicTest, OneReportCompletesEveryMilestoneReachedAndStoresThem
   const auto& milestones = static_cast<const GameCenterImplAndroid&>(next.Impl()).Milestones();
   EXPECT_EQ(milestones.CurrentGoalPoint, 3000);
   EXPECT_EQ(milestones.UserAchievements.size(), 16u);
+}
+
+TEST_F(GameCenterLogicTest, StartingLogsOneSummaryOfTheMilestonesAtMost) {
+  struct Owner : Tracked {
+  } owner;
+  int lines = 0;
+  OnLog().Subscribe(&owner, [&lines](LogLevel, std::string_view) { ++lines; });
+  Start();
+  EXPECT_LE(lines, 1);
 }
 
 TEST_F(GameCenterLogicTest, AReportThePlatformRefusesIsMadeAgainWithTheNextBest) {

@@ -6,6 +6,7 @@
 #include "frame/layout/Box.h"
 #include "lobby/rank/NormalRankListLogic.h"
 #include "lobby/rank/RankListBoxUI.h"
+#include "net/wire/SocialMessages.h"
 
 namespace morvane {
 namespace {
@@ -103,6 +104,12 @@ TEST_F(RankListTest, APlayerWithoutANicknameIsRankedUnderTheDefaultName) {
   const SceneObject& canvas = *engine_.SceneRoot().Find("Canvas");
   EXPECT_EQ(canvas.Find("Top")->ChildAt(0).Find("Name")->Get<Label>()->Text(), "QORUser7");
   EXPECT_EQ(canvas.Find("Rows/Row/Name")->Get<Label>()->Text(), "QORUser10");
+  // So do that player's details, and a chosen name is kept.
+  NetFightOtherUserInfo details;
+  NameOtherUser(details, 7);
+  EXPECT_EQ(details.NickName, "QORUser7");
+  NameOtherUser(details, 8);
+  EXPECT_EQ(details.NickName, "QORUser7");
 }
 
 TEST_F(RankListTest, ARefusedListIsKeptEmptyAndNotAskedForAgain) {

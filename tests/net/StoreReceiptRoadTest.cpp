@@ -16,7 +16,8 @@ class TestStore : public IStore {
  public:
   void Initialize(const std::vector<StoreProductDefinition>& definitions, IStoreListener& listener) override {
     this->listener = &listener;
-    for (const auto& product : definitions) products[product.Id] = {product.Id, true, product.ListPrice};
+    for (const auto& product : definitions)
+      products[product.Id] = {product.Id, true, std::to_string(product.ListPriceCents)};
     listener.OnInitialized();
   }
   const StoreProduct* FindProduct(const std::string& id) const override {

@@ -8,11 +8,12 @@ namespace morvane {
 
 namespace {
 
-// By RewardItemType, from Gold. The coins after the stones have no name.
-constexpr std::array kRewardKindKeys{"possession/gold",      "possession/jewel",       "possession/heromedal",
-                                     "possession/timepiece", "possession/counsumitem", "common/partsbuildbuffitem",
-                                     "common/relic",         "common/soulstone",       "common/usingitem",
-                                     "common/buffitem",      "common/ninestone"};
+// By RewardItemType, from Gold.
+constexpr std::array kRewardKindKeys{"possession/gold",        "possession/jewel",       "possession/heromedal",
+                                     "possession/timepiece",   "possession/counsumitem", "common/partsbuildbuffitem",
+                                     "common/relic",           "common/soulstone",       "common/usingitem",
+                                     "common/buffitem",        "common/ninestone",       "common/relicjewelgachacoin",
+                                     "common/bossdungeoncoin", "common/templarscoin"};
 
 std::string SymbolNameKey(NineStoneIds id) {
   std::string name = EnumName(id);

@@ -164,6 +164,10 @@ const Sprite* GameResources::RewardItemImage(int type, int identity) {
     case Reward::FightUsingItem: return GetFightUsingItemImage(identity);
     case Reward::FightBuffItem: return GetFightBuffItemImage(identity);
     case Reward::NineStoneItem: return GetNineStoneItemImage(identity);
+    // The coins look as they do in the shop.
+    case Reward::RelicJewelGachaCoin: return GetShopItemImage("gacha_coin");
+    case Reward::BossDungeonEnterCoin: return GetShopItemImage("boss_coin");
+    case Reward::TemplarsPointCoin: return GetShopItemImage("templar_coin");
     default: return nullptr;
   }
 }

@@ -70,7 +70,10 @@ class GameResources : public SingletonBehaviour<GameResources> {
     SoulStone,
     FightUsingItem,
     FightBuffItem,
-    NineStoneItem
+    NineStoneItem,
+    RelicJewelGachaCoin,
+    BossDungeonEnterCoin,
+    TemplarsPointCoin
   };
   enum class PossessionKind { None, Gold, Jewel, HeroMedal, TimePiece, Cash };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "frame/json/JsonMembers.h"
 #include "lobby/gameservice/GameServiceIds.h"
 
@@ -30,10 +29,6 @@ GameCenterAchievements GameCenterAchievements::MakeNew() {
 void GameCenterAchievements::Build() {
   std::stable_sort(UserAchievements.begin(), UserAchievements.end(),
                    [](const auto& a, const auto& b) { return a.GoalPoint < b.GoalPoint; });
-  for (size_t i = 0; i < UserAchievements.size(); ++i) {
-    const GameCenterAchievement& entry = UserAchievements[i];
-    LogInfo(FormatText("this.EnemyKillAchievements{0}={1}", entry.Id, entry.GoalPoint));
-  }
   const auto open = std::find_if(UserAchievements.begin(), UserAchievements.end(),
                                  [](const GameCenterAchievement& entry) { return !entry.Completed; });
   if (open != UserAchievements.end()) {

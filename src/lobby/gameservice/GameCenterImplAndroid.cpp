@@ -19,6 +19,8 @@ void GameCenterImplAndroid::Init(IGameCenterLogicContext& context) {
     Save();
   }
   achievements_.Build();
+  LogInfo(FormatText("Game service milestones: {0}, next at {1} kills", achievements_.UserAchievements.size(),
+                     achievements_.CurrentGoalPoint));
   loaded_ = true;
   context_ = &context;
   service_.Activate();

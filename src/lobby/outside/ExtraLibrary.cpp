@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
-#include "engine/host/Device.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Settings.h"
 #include "platform/outside/LocalOutsideServices.h"
@@ -26,7 +26,30 @@ void OnTokenReceived(const std::string& /*token*/) {
   LogInfo("Received OnTokenReceived: a registration token arrived");
 }
 
-void OnMessageReceived(const std::string& sender) { LogInfo("Received a new message from: " + sender); }
+// The sender is outside text: it is kept to one readable line of the log.
+std::string LoggedSender(std::string_view sender) {
+  constexpr size_t kMostCharacters = 120;
+  std::string line;
+  size_t characters = 0;
+  for (size_t position = 0; position < sender.size() && characters < kMostCharacters; ++characters) {
+    const char32_t character = DecodeUtf8(sender, position);
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    AppendUtf8(line, control ? kReplacementCharacter : character);
+  }
+  return line;
+}
+
+void OnMessageReceived(const std::string& sender) { LogInfo("Received a new message from: " + LoggedSender(sender)); }
+
+std::string_view StatusName(PushDependencyStatus status) {
+  switch (status) {
+    case PushDependencyStatus::Available: return "available";
+    case PushDependencyStatus::UnavailableDisabled: return "disabled";
+    case PushDependencyStatus::UnavailableMissing: return "missing";
+    case PushDependencyStatus::UnavailableUpdating: return "updating";
+    default: return "unavailable";
+  }
+}
 
 }  // namespace
 
@@ -40,7 +63,7 @@ void PushMessage::CheckAndFixDependenciesAsync(std::function<void(bool)> callbac
   try {
     ServiceOrLocal<IPushService, LocalPushService>().CheckAndFixDependencies([callback](PushDependencyStatus status) {
       const bool available = status == PushDependencyStatus::Available;
-      if (!available) LogError(FormatText("Push service dependencies: status {0}", static_cast<int>(status)));
+      if (!available) LogError(FormatText("Push service dependencies: {0}", StatusName(status)));
       if (callback) callback(available);
     });
   } catch (const std::exception& error) {
@@ -58,8 +81,6 @@ void PushMessage::OnFireStartup() {
   });
 }
 
-void ForumService::OpenHomeView() {
-  if (Device* device = Engine::Current().FindService<Device>()) device->OpenUrl(kHomeLink);
-}
+void ForumService::OpenHomeView() { ServiceOrLocal<IForumService, LocalForumService>().OpenHomeView(); }
 
 }  // namespace morvane::ExtraLibrary

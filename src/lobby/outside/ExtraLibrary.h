@@ -1,10 +1,8 @@
 // The outside services that the release start scene starts, analytics and push messaging, and the players' forum.
-// Nothing the game does depends on them and nothing of theirs goes to the game server; on this side the first two only
-// log, and the forum opens in the browser.
+// Nothing the game does depends on them and nothing of theirs goes to the game server.
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 namespace morvane::ExtraLibrary {
 
@@ -21,9 +19,7 @@ void CheckAndFixDependenciesAsync(std::function<void(bool)> callback);
 }  // namespace PushMessage
 
 namespace ForumService {
-// A setting of the build.
-inline constexpr std::string_view kHomeLink = "https://forum.morvane.example/";
-// Opens the forum's home page in the system's browser.
+// Opens the forum's home page in the platform's own view.
 void OpenHomeView();
 }  // namespace ForumService
 

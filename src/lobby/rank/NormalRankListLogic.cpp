@@ -100,9 +100,12 @@ int NormalRankListLogic::ShownRowCount() const {
 void NormalRankListLogic::OnSelectGetOtherUserInfo(int64_t userNumber) {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net) return;
-  net->ExecuteGetOtherUserInfoAsync(userNumber, Bind(this, [](const NetFightOtherUserInfo* info) {
+  net->ExecuteGetOtherUserInfoAsync(userNumber, Bind(this, [userNumber](const NetFightOtherUserInfo* info) {
                                       const auto& show = Engine::Current().Service<LobbyPages>().showOtherPlayer;
-                                      if (info && show) show(*info);
+                                      if (!info || !show) return;
+                                      NetFightOtherUserInfo named = *info;
+                                      NameOtherUser(named, userNumber);
+                                      show(named);
                                     }));
 }
 

@@ -10,8 +10,18 @@
 
 namespace morvane {
 
-std::string RankedName(const NetRankData& entry) {
-  return entry.NickName.empty() ? FormatText("QORUser{0}", entry.UserNumber) : entry.NickName;
+namespace {
+
+std::string NameOrDefault(const std::string& nickName, int64_t userNumber) {
+  return nickName.empty() ? FormatText("QORUser{0}", userNumber) : nickName;
+}
+
+}  // namespace
+
+std::string RankedName(const NetRankData& entry) { return NameOrDefault(entry.NickName, entry.UserNumber); }
+
+void NameOtherUser(NetFightOtherUserInfo& info, int64_t userNumber) {
+  info.NickName = NameOrDefault(info.NickName, userNumber);
 }
 
 void RankListBoxUI::UpdateView(const NetRankData& entry, bool own, RankSelectAction select) {

@@ -13,12 +13,15 @@ namespace morvane {
 class ButtonControl;
 class Image;
 class Label;
+struct NetFightOtherUserInfo;
 struct NetRankData;
 
 using RankSelectAction = std::function<void(int64_t userNumber)>;
 
 // The name a ranking shows: a player who has chosen none goes by the default name, as in the player's own records.
 std::string RankedName(const NetRankData& entry);
+// The same for the details of the player with that number.
+void NameOtherUser(NetFightOtherUserInfo& info, int64_t userNumber);
 
 class RankListBoxUI : public Component {
  public:

@@ -82,8 +82,9 @@ void DailyRewardsPopupDialog::OnReceive(DailyRewardBoxUI& box) {
   // A second tap before the answer would claim the day twice.
   box.Lock();
   net->ExecuteReceiveDailyRewardAsync(day->Sequence, Bind(this, [this, reward](bool ok) {
-                                        if (!ok) return;
+                                        // A refused claim leaves the day open to be tried again.
                                         UpdateView();
+                                        if (!ok) return;
                                         AcquireItemWildPopupUI::OpenUI(Tr("common/dailyrewards"), kAcquireSeconds,
                                                                        reward);
                                       }));

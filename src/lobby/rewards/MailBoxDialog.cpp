@@ -20,8 +20,9 @@ void MailBoxUI::OnCreate() {
   };
 }
 
-void MailBoxUI::OnUpdateView(const UserMailBoxInfo& mail) {
+void MailBoxUI::OnUpdateView(const UserMailBoxInfo& mail, bool taking) {
   mail_ = &mail;
+  view_.confirm.SetInteractable(!taking);
   view_.message.SetText(mail.Message);
   view_.expiredTime.SetText(MailRemainText(mail.ExpiredTime - TimeManager::Now()));
   const bool reward = mail.RewardInfo.has_value();
@@ -59,7 +60,7 @@ void MailBoxDialog::UpdateList() {
       MailBoxUI& row = *rows_[used++];
       row.Object().SetActive(true);
       row.ConfirmAction = [this](MailBoxUI& taken) { OnConfirm(taken); };
-      row.OnUpdateView(mail);
+      row.OnUpdateView(mail, taking_.contains(mail.UniqNumber));
     });
   }
   view_.emptyMessage.SetActive(used == 0);
@@ -74,11 +75,13 @@ int MailBoxDialog::ShownRowCount() const {
 void MailBoxDialog::OnConfirm(MailBoxUI& row) {
   const UserMailBoxInfo* mail = row.CurrentMail();
   NetClientLogic* net = AppContext::NetLogic();
-  if (!mail || !net) return;
+  if (!mail || !net || !taking_.insert(mail->UniqNumber).second) return;
   // The mail leaves the box on success, so what the popup shows is copied first.
   const UserMailBoxInfo taken = *mail;
+  UpdateList();
   net->ExecuteConfirmMailBoxAsync(taken.UniqNumber, Bind(this, [this, taken](bool ok) {
-                                    if (!ok) return;
+                                    taking_.erase(taken.UniqNumber);
+                                    if (!ok) return UpdateList();
                                     if (taken.RewardInfo) {
                                       DialogUISystem::Instance().OpenDialog<MailBoxConfirmPopupDialog>(
                                           MailBoxConfirmPopupDialog::kName,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class MailBoxUI : public Component {
 
   explicit MailBoxUI(View view) : view_(view) {}
 
-  void OnUpdateView(const UserMailBoxInfo& mail);
+  void OnUpdateView(const UserMailBoxInfo& mail, bool taking = false);
   const UserMailBoxInfo* CurrentMail() const { return mail_; }
 
   std::function<void(MailBoxUI&)> ConfirmAction;
@@ -67,6 +68,8 @@ class MailBoxDialog : public DialogUI {
 
   View view_;
   std::vector<MailBoxUI*> rows_;
+  // The mails whose taking is on its way: a second tap would only be refused.
+  std::set<int64_t> taking_;
   bool recvServerState_ = false;
   bool validState_ = false;
 };

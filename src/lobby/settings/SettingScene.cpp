@@ -13,6 +13,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/MainScene.h"
 #include "lobby/gameservice/GameCenterLogic.h"
+#include "lobby/services/Notification.h"
 #include "lobby/settings/NickNamePopupDialog.h"
 #include "lobby/settings/UserTextRules.h"
 #include "net/client/NetClientLogic.h"
@@ -99,6 +100,11 @@ void SettingScene::UserInfoCopyClipBoard() {
                            FormatText("UUID : QORUCJSANSRLF{0}\n", UserNumber()) +
                            FormatText("ConfigHash : {0}\n", data ? data->ConfigFileHash() : std::string());
   Engine::Current().Service<Device>().SetClipboard(text);
+  // Copying shows nothing by itself, so a banner says that it happened; taps in a row give one banner.
+  if (auto* notice = AppContext::Notice<Notification>()) {
+    notice->AddEntry({.title = Tr("setting/copy/done"), .message = Tr("setting/copy/done message"), .id = "copied"});
+    notice->SetDirty();
+  }
 }
 
 void SettingScene::OnClickServiceCenterBtn() {

@@ -154,8 +154,7 @@ void IapLogic::EnumProductName(const std::function<void(const StoreProductDefini
   if (!gameData_) return;
   gameData_->ForEachShopItemConfig([&action](const ShopItemConfig& config) {
     if (config.PriceUnit != PossessionType::Cash) return;
-    action(
-        {.Id = FindProductID(config.ProductId), .IsConsumable = true, .ListPrice = FormatText("{0:N0}", config.Price)});
+    action({.Id = FindProductID(config.ProductId), .IsConsumable = true, .ListPriceCents = config.Price});
   });
 }
 

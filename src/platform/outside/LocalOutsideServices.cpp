@@ -12,4 +12,14 @@ void LocalAnalytics::Build(bool logging, int logLevel, const std::string& apiKey
   LogInfo(FormatText("Analytics: started, logging {0}, level {1}", logging, logLevel));
 }
 
+void LocalForumService::OpenHomeView() {
+  ++opened;
+  LogInfo("Forum: the home view was asked for");
+  if (sheet_) {
+    sheet_->Show(
+        {.Title = "forum/title", .Message = "forum/message", .AcceptText = "gameservice/close", .CanDecline = false},
+        [](SheetAnswer) {});
+  }
+}
+
 }  // namespace morvane

@@ -1,7 +1,10 @@
-// Push messaging and analytics for a computer without them: they keep what they are given and log it, and send
-// nothing anywhere. The push service's parts are present unless a test says otherwise, and no message ever arrives.
+// Push messaging, analytics and the forum for a computer without them: they keep what they are given and log it, and
+// send nothing anywhere. The push service's parts are present unless a test says otherwise, and no message ever
+// arrives. The forum has no view here: a simulated sheet says so.
 #pragma once
 
+#include "platform/SimulatedSheet.h"
+#include "platform/outside/IForumService.h"
 #include "platform/outside/IPushService.h"
 
 namespace morvane {
@@ -31,6 +34,19 @@ class LocalAnalytics : public IAnalytics {
   int builds = 0;
   bool hasKey = false;
   std::string versionName;
+};
+
+class LocalForumService : public IForumService {
+ public:
+  // Without a sheet the request is only logged.
+  explicit LocalForumService(const SimulatedSheet* sheet = nullptr) : sheet_(sheet) {}
+
+  void OpenHomeView() override;
+
+  int opened = 0;
+
+ private:
+  const SimulatedSheet* sheet_;
 };
 
 }  // namespace morvane

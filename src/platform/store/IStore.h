@@ -13,13 +13,14 @@ namespace morvane {
 struct StoreProductDefinition {
   std::string Id;
   bool IsConsumable = true;
-  // A real store has its own price list; the simulated one shows this.
-  std::string ListPrice;
+  // A real store has its own price list; the simulated one shows this one, in US cents.
+  int ListPriceCents = 0;
 };
 
 struct StoreProduct {
   std::string Id;
   bool AvailableToPurchase = false;
+  // The price as the store shows it, with its currency.
   std::string LocalizedPriceString;
 };
 

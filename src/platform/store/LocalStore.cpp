@@ -1,15 +1,26 @@
 #include "platform/store/LocalStore.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/base/UniqueId.h"
 
 namespace morvane {
 
+std::string LocalStore::PriceText(int cents) {
+  constexpr int kCentsPerDollar = 100;
+  const int64_t whole = std::abs(int64_t{cents});
+  return fmt::format("{}${}.{:02}", cents < 0 ? "-" : "", whole / kCentsPerDollar, whole % kCentsPerDollar);
+}
+
 void LocalStore::Initialize(const std::vector<StoreProductDefinition>& products, IStoreListener& listener) {
   listener_ = listener;
   products_.clear();
-  for (const StoreProductDefinition& product : products) products_[product.Id] = {product.Id, true, product.ListPrice};
+  for (const StoreProductDefinition& product : products) {
+    products_[product.Id] = {product.Id, true, PriceText(product.ListPriceCents)};
+  }
   if (products_.empty()) return listener.OnInitializeFailed(StoreInitFailure::NoProductsAvailable);
 
   listener.OnInitialized();

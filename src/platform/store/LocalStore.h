@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "platform/SimulatedSheet.h"
 #include "platform/store/IStore.h"
@@ -11,6 +12,9 @@ namespace morvane {
 
 class LocalStore : public IStore, public Tracked {
  public:
+  // The simulated store sells in US dollars: 299 cents read "$2.99".
+  static std::string PriceText(int cents);
+
   explicit LocalStore(const SimulatedSheet& sheet) : sheet_(sheet) {}
 
   void Initialize(const std::vector<StoreProductDefinition>& products, IStoreListener& listener) override;
