@@ -85,6 +85,13 @@ TEST(ExtraLibraryTest, AnalyticsStartsWithTheVersionEachTime) {
   ExtraLibrary::Analytics::OnFireStartup();
   EXPECT_EQ(analytics.builds, 2);
   EXPECT_EQ(analytics.versionName, MORVANE_VERSION);
+  for (const auto& [key, good] : {std::pair{"ABCDEFGHIJ0123456789", true},
+                                  {"ABCDEFGHIJ012345678", false},
+                                  {"abcdefghij0123456789", false},
+                                  {"ABCDEFGHIJ012345678-", false},
+                                  {"", false}}) {
+    EXPECT_EQ(LocalAnalytics::IsWellFormedKey(key), good) << key;
+  }
 }
 
 }  // namespace

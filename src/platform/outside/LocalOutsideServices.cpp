@@ -1,15 +1,24 @@
 #include "platform/outside/LocalOutsideServices.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 
 namespace morvane {
 
+bool LocalAnalytics::IsWellFormedKey(std::string_view key) {
+  constexpr size_t kKeyLength = 20;
+  return key.size() == kKeyLength &&
+         std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
 void LocalAnalytics::Build(bool logging, int logLevel, const std::string& apiKey) {
   ++builds;
-  hasKey = !apiKey.empty();
+  hasKey = IsWellFormedKey(apiKey);
   // The key is a secret of the build and stays out of the log.
-  LogInfo(FormatText("Analytics: started, logging {0}, level {1}", logging, logLevel));
+  LogInfo(FormatText("Analytics: started, logging {0}, level {1}, {2}", logging, logLevel,
+                     hasKey ? "with its key" : "without a well-formed key"));
 }
 
 void LocalForumService::OpenHomeView() {

@@ -3,6 +3,8 @@
 // arrives. The forum has no view here: a simulated sheet says so.
 #pragma once
 
+#include <string_view>
+
 #include "platform/SimulatedSheet.h"
 #include "platform/outside/IForumService.h"
 #include "platform/outside/IPushService.h"
@@ -30,6 +32,8 @@ class LocalAnalytics : public IAnalytics {
  public:
   void Build(bool logging, int logLevel, const std::string& apiKey) override;
   void SetVersionName(const std::string& version) override { versionName = version; }
+  // Twenty upper-case letters and digits.
+  static bool IsWellFormedKey(std::string_view key);
 
   int builds = 0;
   bool hasKey = false;
