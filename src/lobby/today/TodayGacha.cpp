@@ -231,6 +231,8 @@ void TodayGachaUI::OnUpdateView() {
     const bool has = i < info->ItemRange.size();
     slot.SetSprite(has ? ItemImage(type_, info->ItemRange[i]) : nullptr);
     slot.SetEnabled(has);
+    // A board of fewer items shows no empty frames: the row centres what it has.
+    if (SceneObject* frame = slot.Object().Parent()) frame->SetActive(has);
   }
   const NetClientLogic* net = AppContext::NetLogic();
   const int most = config->TodayRefreshMaxCount();
