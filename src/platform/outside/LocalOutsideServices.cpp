@@ -17,8 +17,8 @@ void LocalAnalytics::Build(bool logging, int logLevel, const std::string& apiKey
   ++builds;
   hasKey = IsWellFormedKey(apiKey);
   // The key is a secret of the build and stays out of the log.
-  LogInfo(FormatText("Analytics: started, logging {0}, level {1}, {2}", logging, logLevel,
-                     hasKey ? "with its key" : "without a well-formed key"));
+  LogInfo(FormatText("Analytics: logging {0}, level {1}, {2}", logging ? "on" : "off", logLevel,
+                     hasKey ? "keyed" : "no key"));
 }
 
 void LocalForumService::OpenHomeView() {
