@@ -125,6 +125,10 @@ const Sprite* GameResources::Numbered(std::string_view pattern, int number, bool
   return Cached(FormatText(pattern, number), logs);
 }
 
+const Sprite* GameResources::GetShopItemImage(std::string_view name) {
+  return name.empty() ? nullptr : Cached(FormatText("sprites/shop_item/{0}", name), false);
+}
+
 const Sprite* GameResources::GetGameStageBgTexture(int stage, int subStage) {
   const std::string path = FormatText("fight/bg/bg-{0:000}-{1:000}", stage, subStage);
   return Engine::Current().Service<SpriteLibrary>().Find(path);

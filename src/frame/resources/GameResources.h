@@ -98,6 +98,7 @@ class GameResources : public SingletonBehaviour<GameResources> {
   const Sprite* GetNineStoneItemImage(int n) { return Numbered("sprites/ninestone/item/{0:00}", n); }
   const Sprite* GetNineStonItemImageForSlot(int n) { return Numbered("sprites/ninestone/slot/{0:0000}", n); }
   const Sprite* GetLogTypeImage(std::string_view path) { return Cached(path, true); }
+  const Sprite* GetShopItemImage(std::string_view name);
   const Sprite* GetAchievementsImage(int n) { return Numbered("sprites/achievements/{0:00}", n, false); }
   const Sprite* GetBossDungeonStageImage(int stage) {
     return Numbered("sprites/boss_stage_icon/BossChoiceImg{0}", stage, false);
