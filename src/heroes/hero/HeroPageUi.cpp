@@ -95,9 +95,10 @@ void HeroBoxUI::OnUpdateView() {
   view_.progress.SetGrayMaterial(!owned);
   view_.progress.SetProgress(soulStones, cost ? cost->Cost : 0);
 
+  // A hero not yet joined shows it too once its soul stones and the price are there, so that a new player finds it.
   const bool alarm =
-      owned && net &&
-      (record->IsEnableLevelUp() || record->IsEnableSkillLevelUp() || net->IsEnableCreatePartsItem(hero_));
+      record && net &&
+      (record->IsEnableLevelUp() || (owned && (record->IsEnableSkillLevelUp() || net->IsEnableCreatePartsItem(hero_))));
   view_.badge.SetActive(alarm);
 }
 
