@@ -1,11 +1,11 @@
 // Three gold-dungeon fights at once, as the scene plays them, headless at 720×1280 on this machine's renderer: three
 // grown heroes, each in a slot of its own with its field, counters and flying coins. It reports the same figures as
 // the normal dungeon's benchmark, whose frame it must stay within: for a frame, the 99th percentile of updating and
-// batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole frame including
-// the renderer's work (within 16 ms), and the resident memory at the end (at most 300 MB). Updating and batching is
-// given twice: in wall-clock time, which also holds any wait for the renderer (long when the machine is busy), and in
-// this thread's processor time, which does not. The scene's art is not rasterised ahead, so it also reports how many
-// pictures were rasterised during the fights.
+// batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole frame up to the
+// moment the renderer has drawn it (within 16 ms), and the resident memory at the end (at most 300 MB). Updating and
+// batching is given twice: in wall-clock time, which also holds any wait for the renderer or for the processor (long
+// when the machine is busy), and in this thread's processor time, which does not. The slots' pictures are rasterised
+// ahead as the loading scene does, and it reports how many the fights rasterised after all.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,20 +70,34 @@ struct GoldFrame {
   Engine engine;
   Painter& painter = engine.Service<Painter>();
   double firstFrameSeconds = 0;
+  double preparedSeconds = 0;
 
   GoldFrame() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
     engine.Provide<IGoldDungeonHost>(std::make_unique<BenchHost>());
     RegisterFrame(engine);
     engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    // The loading screen's first frame: the window's scale becomes known.
+    Frame();
+    window.Present();
+    firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const Clock::time_point preparing = Clock::now();
+    for (const auto& step : GoldDungeonScene::Rehearsal(ShippedConfig(), *engine.FindService<IGoldDungeonHost>())) {
+      painter.Rehearse(step);
+    }
+    preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
     engine.LoadScene(GoldDungeonScene::SceneName);
     Frame();
     // The three slots fight side by side, each with a hero of its own.
     GoldDungeonScene& scene = *engine.SceneRoot().Get<GoldDungeonScene>();
     for (int slot = 0; slot < GoldDungeonScene::SlotMaxCount; ++slot) scene.OnEnterFight(slot, slot + 1);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Show();
+  }
+
+  void Show() {
+    Frame();
     window.Present();
-    firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+    window.WaitUntilDrawn();
   }
 
   // Gives the time of updating and batching, and sets `ownProcessor`.
@@ -114,6 +128,7 @@ void GoldDungeonThreeFights(benchmark::State& state) {
     own.push_back(dungeon.Frame());
     ownProcessor.push_back(dungeon.ownProcessor);
     dungeon.window.Present();
+    dungeon.window.WaitUntilDrawn();
     whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
   }
@@ -132,6 +147,7 @@ void GoldDungeonThreeFights(benchmark::State& state) {
   state.counters["resident_mb"] = ResidentMegabytes();
   state.counters["rasterised_in_fight"] = static_cast<double>(dungeon.painter.Atlases().rasterised - rasterisedBefore);
   state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
+  state.counters["prepare_s"] = dungeon.preparedSeconds;
 }
 BENCHMARK(GoldDungeonThreeFights)->Iterations(1800)->Unit(benchmark::kMillisecond);
 

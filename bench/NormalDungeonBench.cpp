@@ -1,11 +1,12 @@
 // The normal dungeon as it is played, headless at 720×1280 on this machine's renderer: a grown hero on auto spin,
 // with the reels, numbers, coins and effects of a busy fight. It reports, for a frame, the 99th percentile of
 // updating and batching (the budget is 1 ms), the most draw calls (at most 30), the 99th percentile of the whole
-// frame including the renderer's work (within 16 ms), the resident memory at the end (at most 300 MB) and how long
-// the first frame took from the start of the application. Before the scene starts, the characters and settings of the
-// first stages are rasterised as the loading scene does; it reports how long that took, and what the atlases hold at
-// the end. Updating and batching is given twice: in wall-clock time, which also holds any wait for the renderer to be
-// done with a texture (long when the machine is busy), and in this thread's processor time, which does not.
+// frame up to the moment the renderer has drawn it, as a window on a screen waits for it (within 16 ms), the resident
+// memory at the end (at most 300 MB) and how long the first frame took from the start of the application. Before the
+// scene starts, its pictures are rasterised as the loading scene does; it reports how long that took, how many
+// pictures the fight rasterised after all, and what the atlases hold at the end. Updating and batching is given
+// twice: in wall-clock time, which also holds any wait for the renderer or for the processor (long when the machine
+// is busy), and in this thread's processor time, which does not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,7 +78,13 @@ struct DungeonFrame {
     }
     preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
     engine.LoadScene(NormalDungeonScene::kSceneName);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Show();
+  }
+
+  void Show() {
+    Frame();
+    window.Present();
+    window.WaitUntilDrawn();
   }
 
   // Gives the time of updating and batching, and sets `ownProcessor`.
@@ -107,6 +114,7 @@ void NormalDungeonFrame(benchmark::State& state) {
     own.push_back(dungeon.Frame());
     ownProcessor.push_back(dungeon.ownProcessor);
     dungeon.window.Present();
+    dungeon.window.WaitUntilDrawn();
     whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     mostDrawCalls = std::max(mostDrawCalls, dungeon.painter.Stats().drawCalls);
   }

@@ -137,6 +137,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
                        options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
   LoadingScene::SetPreparation(std::string(NormalDungeonScene::kSceneName), NormalDungeonScene::Preparation);
+  LoadingScene::SetPreparation(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Preparation);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());
   engine.RegisterScene(std::string(BossDungeonScene::SceneName),

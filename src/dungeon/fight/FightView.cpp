@@ -38,8 +38,7 @@ constexpr float kNumberRise = 70;
 
 }  // namespace
 
-std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLookups& config, int heroResId,
-                                                                int stages) {
+std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLookups& config, const Cast& cast) {
   // A field of the design's height at the reference scale; a taller one sees more at the same scale.
   constexpr float kFieldPixelsPerUnit = kDesignHeight / (2 * kHalfHeight);
   const auto perUnit = [](const Painter& painter) { return kFieldPixelsPerUnit * painter.PixelScale(); };
@@ -48,29 +47,31 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     steps.emplace_back(
         [=](Painter& painter) { FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter)); });
   };
-  if (const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId)) {
-    character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
+  std::set<int> heroes, monsters, settings;
+  for (const int heroResId : cast.heroResIds) {
+    const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId);
+    if (hero && heroes.insert(heroResId).second) {
+      character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
+    }
   }
-
-  std::set<int> monsters, settings;
-  for (const DungeonMonsterConfig& row : config.NormalDungeonMonsterConfigs()) {
-    if (row.Stage < 1 || row.Stage > stages) continue;
-    for (const int id : {row.MonsterId, row.Monster2Id}) {
+  for (const DungeonMonsterConfig* row : cast.waves) {
+    for (const int id : {row->MonsterId, row->Monster2Id}) {
       const MonsterCharConfig* monster = id > 0 ? config.GetMonsterConfigWithId(id) : nullptr;
       if (monster && monsters.insert(monster->Id).second) character(false, monster->ResId, monster->Stats.ModelScale);
     }
   }
   // The layers' sizes in world units, as LateUpdate gives them in a field of the reference width.
-  const Vec2 field{kReferenceSize.x / kFieldPixelsPerUnit, 2 * kHalfHeight};
-  const std::array<Vec2, kLayerCount> layerSizes{
-      Vec2{field.x, kGroundHeight}, Vec2{field.x * kSceneryWidth, kSceneryHeight},
-      Vec2{field.x * kSceneryWidth, kSceneryHeight},
-      Vec2{std::max(field.x, field.y * 2), std::max(field.x, field.y * 2) / 2}};
-  for (int stage = 1; stage <= stages; ++stage) {
-    const FightSceneBgSetting* setting = config.FindFightSceneBg(stage);
-    if (!settings.insert(setting ? setting->stage : stage).second) continue;
+  const Vec2 field = Vec2{kReferenceSize.x, cast.fieldHeight} / kFieldPixelsPerUnit;
+  const float sky = std::max(field.x, field.y * 2);
+  const std::array<Vec2, kLayerCount> layerSizes{Vec2{field.x, kGroundHeight},
+                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight},
+                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight}, Vec2{sky, sky / 2}};
+  for (const int background : cast.backgrounds) {
+    const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
+    const int shown = setting ? setting->stage : background;
+    if (!settings.insert(shown).second) continue;
     for (int i = 0; i < kLayerCount; ++i) {
-      const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting ? setting->stage : stage, i + 1);
+      const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", shown, i + 1);
       steps.emplace_back([path, size = layerSizes[static_cast<size_t>(i)], perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
           painter.DrawSprite(*sprite, Affine::Scaling(Vec2(perUnit(painter))), {0, 0, size.x, size.y});
@@ -79,6 +80,17 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     }
   }
   return steps;
+}
+
+std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLookups& config, int heroResId,
+                                                                int stages) {
+  Cast cast;
+  cast.heroResIds.push_back(heroResId);
+  for (const DungeonMonsterConfig& row : config.NormalDungeonMonsterConfigs()) {
+    if (row.Stage >= 1 && row.Stage <= stages) cast.waves.push_back(&row);
+  }
+  for (int stage = 1; stage <= stages; ++stage) cast.backgrounds.push_back(stage);
+  return Rehearsal(config, cast);
 }
 
 void FightView::OnCreate() {

@@ -18,6 +18,7 @@ class CharLogic;
 class ConfigLookups;
 class Painter;
 class CharStatusUI;
+struct DungeonMonsterConfig;
 class FightCharControl;
 class HitFx;
 class WorldSprite;
@@ -40,8 +41,19 @@ class FightView final : public Component, public IFightView {
 
   explicit FightView(View view) : view_(view) {}
 
-  // The pieces of getting the first `stages` stages of a normal run ready to be drawn as this view draws them, one
-  // for each character and each background layer: the hero, the monsters that the stages send and their settings.
+  // Who and where a fight may show: heroes by resource number, the rows of waves that send the monsters, the
+  // backgrounds by the number that SetupBg takes, and the height of the field in reference pixels.
+  struct Cast {
+    std::vector<int> heroResIds;
+    std::vector<const DungeonMonsterConfig*> waves;
+    std::vector<int> backgrounds;
+    float fieldHeight = kDesignHeight;
+  };
+
+  // The pieces of getting a cast ready to be drawn as this view draws it, one for each character and each
+  // background layer, and one for the hits and numbers that any fight shows.
+  static std::vector<std::function<void(Painter&)>> Rehearsal(const ConfigLookups& config, const Cast& cast);
+  // The same for the first `stages` stages of a normal run: its hero, the monsters that they send and their settings.
   static std::vector<std::function<void(Painter&)>> Rehearsal(const ConfigLookups& config, int heroResId, int stages);
 
   void Init(FightViewLogic& logic) override;

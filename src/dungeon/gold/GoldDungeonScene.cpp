@@ -1,7 +1,9 @@
 #include "dungeon/gold/GoldDungeonScene.h"
 
 #include "config/ConfigLookups.h"
+#include "config/GameData.h"
 #include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/FightView.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldFightSceneLogic.h"
@@ -24,6 +26,30 @@ namespace morvane {
 GoldDungeonScene::~GoldDungeonScene() = default;
 
 void GoldDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
+
+std::vector<LoadingScene::PreparationStep> GoldDungeonScene::Preparation() {
+  const IGoldDungeonHost* host = Engine::Current().FindService<IGoldDungeonHost>();
+  const GameData* data = AppContext::GameConfigData();
+  if (!host || !data) return {};
+  return Rehearsal(*data, *host);
+}
+
+std::vector<LoadingScene::PreparationStep> GoldDungeonScene::Rehearsal(const ConfigLookups& config,
+                                                                       const IGoldDungeonHost& host) {
+  // Three fields share the screen, each lower than half its width.
+  FightView::Cast cast;
+  cast.fieldHeight = kReferenceSize.x / 2;
+  for (int index = 0; index < SlotMaxCount; ++index) {
+    const GoldDungeonPlayerSlot* slot = host.Slot(index);
+    if (!slot) continue;
+    cast.heroResIds.insert(cast.heroResIds.end(), slot->FightHeroIDs.begin(), slot->FightHeroIDs.end());
+    for (const GoldDungeonMonsterConfig& row : config.GoldDungeonMonsterConfigs()) {
+      if (row.Stage == slot->DungeonId) cast.waves.push_back(&row);
+    }
+    cast.backgrounds.push_back(slot->DungeonId);
+  }
+  return FightView::Rehearsal(config, cast);
+}
 
 void GoldDungeonScene::OnStart() {
   DungeonScene::OnStart();

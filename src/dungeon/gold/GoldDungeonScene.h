@@ -12,10 +12,12 @@
 #include "dungeon/DungeonScene.h"
 #include "dungeon/gold/IGoldDungeonContexts.h"
 #include "fight/FightServices.h"
+#include "frame/scene/LoadingScene.h"
 
 namespace morvane {
 
 class ButtonControl;
+class ConfigLookups;
 class GoldDungeonFightSlotInfoUI;
 class GoldFightSceneLogic;
 class IGoldDungeonHost;
@@ -58,6 +60,10 @@ class GoldDungeonScene final : public DungeonScene,
   ~GoldDungeonScene() override;
   void SetView(View view) { view_.emplace(view); }
   static void Load(SceneLogic* fromScene);
+  // What the loading screen rasterises before the scene shows: the heroes, monsters and settings of the slots.
+  static std::vector<LoadingScene::PreparationStep> Preparation();
+  static std::vector<LoadingScene::PreparationStep> Rehearsal(const ConfigLookups& config,
+                                                              const IGoldDungeonHost& host);
 
   bool IsActiveFight() const;
   GoldFightSceneLogic* GetFightLogic(int index) const;

@@ -230,7 +230,10 @@ void QuadBatch::Flush() {
   glUseProgram(program.id);
   glUniform4fv(program.projection, 1, projection_.data());
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glBufferData(GL_ARRAY_BUFFER, quadCount_ * 4 * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  // A new store each time: writing into the one that the renderer may still read from would wait for it.
+  const auto bytes = static_cast<GLsizeiptr>(quadCount_ * 4 * sizeof(Vertex));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
   glDrawElements(GL_TRIANGLES, quadCount_ * 6, GL_UNSIGNED_SHORT, nullptr);
   ++stats.drawCalls;
   stats.quads += quadCount_;

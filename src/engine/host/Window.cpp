@@ -191,4 +191,6 @@ Screenshot Window::Capture() const {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::WaitUntilDrawn() { glFinish(); }
+
 }  // namespace morvane

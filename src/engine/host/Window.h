@@ -51,6 +51,9 @@ class Window {
   // What has been drawn since the last Present.
   Screenshot Capture() const;
   void Present();
+  // Returns once the renderer has drawn everything asked of it. A window on a screen waits so when it presents; an
+  // offscreen surface does not, and a benchmark calls this to count the renderer's work in the frame.
+  void WaitUntilDrawn();
 
  private:
   void Open(const WindowOptions& options);
