@@ -71,6 +71,8 @@ struct GoldFrame {
   Painter& painter = engine.Service<Painter>();
   double firstFrameSeconds = 0;
   double preparedSeconds = 0;
+  // Rasterised by the time the scene's first frame was drawn.
+  int64_t rasterisedAtStart = 0;
 
   GoldFrame() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
@@ -91,6 +93,9 @@ struct GoldFrame {
     // The three slots fight side by side, each with a hero of its own.
     GoldDungeonScene& scene = *engine.SceneRoot().Get<GoldDungeonScene>();
     for (int slot = 0; slot < GoldDungeonScene::SlotMaxCount; ++slot) scene.OnEnterFight(slot, slot + 1);
+    window.Present();
+    window.WaitUntilDrawn();
+    rasterisedAtStart = painter.Atlases().rasterised;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Show();
   }
 
@@ -121,7 +126,6 @@ void GoldDungeonThreeFights(benchmark::State& state) {
   std::vector<double> own;
   std::vector<double> whole;
   std::vector<double> ownProcessor;
-  const int64_t rasterisedBefore = dungeon.painter.Atlases().rasterised;
   int mostDrawCalls = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -145,7 +149,8 @@ void GoldDungeonThreeFights(benchmark::State& state) {
   }
   state.counters["slots_fighting_at_end"] = fighting;
   state.counters["resident_mb"] = ResidentMegabytes();
-  state.counters["rasterised_in_fight"] = static_cast<double>(dungeon.painter.Atlases().rasterised - rasterisedBefore);
+  state.counters["rasterised_in_fight"] =
+      static_cast<double>(dungeon.painter.Atlases().rasterised - dungeon.rasterisedAtStart);
   state.counters["first_frame_s"] = dungeon.firstFrameSeconds;
   state.counters["prepare_s"] = dungeon.preparedSeconds;
 }

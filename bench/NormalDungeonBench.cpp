@@ -62,6 +62,8 @@ struct DungeonFrame {
   Painter& painter = engine.Service<Painter>();
   double firstFrameSeconds = 0;
   double preparedSeconds = 0;
+  // Rasterised by the time the scene's first frame was drawn.
+  int64_t rasterisedAtStart = 0;
 
   DungeonFrame() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
@@ -78,6 +80,8 @@ struct DungeonFrame {
     }
     preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
     engine.LoadScene(NormalDungeonScene::kSceneName);
+    Show();
+    rasterisedAtStart = painter.Atlases().rasterised;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Show();
   }
 
@@ -108,7 +112,6 @@ void NormalDungeonFrame(benchmark::State& state) {
   std::vector<double> ownProcessor;
   std::vector<double> whole;
   int mostDrawCalls = 0;
-  const int64_t rasterisedBefore = dungeon.painter.Atlases().rasterised;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     own.push_back(dungeon.Frame());
@@ -130,7 +133,7 @@ void NormalDungeonFrame(benchmark::State& state) {
   const AtlasStats atlases = dungeon.painter.Atlases();
   state.counters["atlas_pages"] = atlases.pages;
   state.counters["atlas_alone"] = atlases.alone;
-  state.counters["rasterised_in_fight"] = static_cast<double>(atlases.rasterised - rasterisedBefore);
+  state.counters["rasterised_in_fight"] = static_cast<double>(atlases.rasterised - dungeon.rasterisedAtStart);
   state.counters["atlas_mb"] = static_cast<double>(atlases.pixels) * 4 / (1024.0 * 1024.0);
 }
 BENCHMARK(NormalDungeonFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);

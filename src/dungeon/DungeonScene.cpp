@@ -17,10 +17,12 @@
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/host/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
@@ -44,6 +46,8 @@ void DungeonScene::OnStart() {
   QORTime::SetTimeScale(1);
   // The screen stays lit through a fight.
   Engine::Current().Service<Device>().SetKeepAwake(true);
+  // The popups, banners and counters of a fight show their words and numbers without waiting for the rasteriser.
+  Engine::Current().Service<Painter>().Rehearse([](Painter& painter) { UiSystem::Current().RehearseTexts(painter); });
 }
 
 void DungeonScene::OnDestroy() {

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <span>
 
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
+#include "config/items/ItemConfigs.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/HitFx.h"
@@ -14,6 +16,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/TextLayout.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -35,6 +38,65 @@ constexpr float kSceneryWidth = 1.4f;
 constexpr float kCameraFollowRate = 7.0f;
 constexpr float kFirstLayerDepth = 100;
 constexpr float kNumberRise = 70;
+// The sizes of the numbers over the fighters, which start 40 % larger.
+constexpr float kDamageSize = 32, kCriticalDamageSize = 44, kCriticalSize = 26, kDodgeSize = 28, kHealSize = 32;
+constexpr float kNumberPop = 1.4f;
+
+// What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
+// missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
+constexpr std::array kEffectZooms{1.0f, 2.0f};
+constexpr std::array<std::string_view, 4> kEffects{"fight/fx/slash", "fight/fx/hit", "fight/fx/heal",
+                                                   "fight/fx/shield"};
+// The icons that fly from the field to the counters, by the side at which they fly, and those of the counters.
+constexpr float kFlyingIcon = 40;
+constexpr float kCoin = kFlyingIcon, kJewel = kFlyingIcon * 1.5f, kItem = kFlyingIcon * 1.2f,
+                kSoulStone = kFlyingIcon * 2, kSkillIcon = 36;
+constexpr std::array kCounterZooms{0.5f, 1.0f};
+constexpr std::array<std::string_view, 4> kPossessions{"sprites/possession/gold", "sprites/possession/jewel",
+                                                       "sprites/possession/heromedal", "sprites/possession/timepiece"};
+// Pieces of the screen that first show once a fight is under way: the fighters' shadows and bars, the panels of the
+// counters and the time, the tiles of the boss warning and the light of a winning cell.
+constexpr std::array<std::string_view, 8> kLaterPieces{
+    "sprites/ui/glow", "sprites/ui/bar_green", "sprites/ui/bar_red",   "sprites/ui/bar_gold",
+    "sprites/ui/pill", "sprites/ui/strip",     "fight/warning_stripe", "fight/cell_light"};
+constexpr std::array kAtRest{1.0f};
+constexpr std::string_view kClock = "sprites/ui/icon/clock";
+constexpr float kClockSide = 32;
+
+const Sprite* FindSprite(std::string_view path) {
+  return Engine::Current().Service<SpriteLibrary>().FindOptional(path);
+}
+
+void RehearseZoomed(Painter& painter, std::string_view path, std::span<const float> zooms) {
+  const Sprite* sprite = FindSprite(path);
+  if (!sprite) return;
+  for (const float zoom : zooms) {
+    painter.DrawSprite(*sprite, Affine::Scaling(Vec2(painter.PixelScale())),
+                       Rect::FromCorners({0, 0}, sprite->size * zoom));
+  }
+}
+
+// As an icon of the given side shows it.
+void RehearseIcon(Painter& painter, std::string_view path, float side) {
+  const Sprite* sprite = FindSprite(path);
+  if (!sprite) return;
+  const Vec2 fitted = sprite->size * (side / std::max(sprite->size.x, sprite->size.y));
+  painter.DrawSprite(*sprite, Affine::Scaling(Vec2(painter.PixelScale())), Rect::FromCorners({0, 0}, fitted));
+}
+
+// The glyphs of the numbers and words that rise over the fighters, at rest and as they pop up.
+void RehearseNumbers(Painter& painter) {
+  const std::string text = "0123456789,+" + Tr("fight/critical") + Tr("fight/dodge");
+  TextLayout layout;
+  TextStyle style = theme::StyleOf(TextRole::Value);
+  for (const float size : {kDamageSize, kCriticalDamageSize, kCriticalSize, kDodgeSize, kHealSize}) {
+    style.size = size;
+    layout.Build(Engine::Current().Service<FontLibrary>(), text, style);
+    for (const float zoom : {1.0f, kNumberPop}) {
+      painter.DrawText(layout, Affine::Scaling(Vec2(painter.PixelScale() * zoom)));
+    }
+  }
+}
 
 }  // namespace
 
@@ -48,12 +110,34 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
         [=](Painter& painter) { FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter)); });
   };
   std::set<int> heroes, monsters, settings;
+  // Each icon with the side at which it shows.
+  std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem}, {"sprites/ui/icon/star", kSkillIcon}};
   for (const int heroResId : cast.heroResIds) {
     const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId);
-    if (hero && heroes.insert(heroResId).second) {
-      character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
-    }
+    if (!hero || !heroes.insert(heroResId).second) continue;
+    character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
+    hero->ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
+      icons.emplace_back(FormatText("sprites/skill/{0:000}", skill.UniqNumber), kSkillIcon);
+    });
   }
+  // What monsters drop.
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    icons.emplace_back(FormatText("sprites/hero/hero{0:000}s", static_cast<int>(hero.HeroID)), kSoulStone);
+  });
+  config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) {
+    icons.emplace_back(FormatText("sprites/consum_items/{0:00000}", item.ItemNumber), kItem);
+  });
+  steps.emplace_back([icons](Painter& painter) {
+    for (const auto& [icon, side] : icons) RehearseIcon(painter, icon, side);
+    for (const std::string_view possession : kPossessions) {
+      RehearseIcon(painter, possession, possession == kPossessions[1] ? kJewel : kCoin);
+      RehearseZoomed(painter, possession, kCounterZooms);
+    }
+    for (const std::string_view effect : kEffects) RehearseZoomed(painter, effect, kEffectZooms);
+    for (const std::string_view piece : kLaterPieces) RehearseZoomed(painter, piece, kAtRest);
+    RehearseIcon(painter, kClock, kClockSide);
+    RehearseNumbers(painter);
+  });
   for (const DungeonMonsterConfig* row : cast.waves) {
     for (const int id : {row->MonsterId, row->Monster2Id}) {
       const MonsterCharConfig* monster = id > 0 ? config.GetMonsterConfigWithId(id) : nullptr;
@@ -260,17 +344,17 @@ void FightView::FreeStatus(CharStatusUI& status) {
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
   // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
-  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? 44 : 32,
+  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? kCriticalDamageSize : kDamageSize,
              std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
-  if (critical) ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, 26);
+  if (critical) ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize);
 }
 
 void FightView::ShowDodge(const FightCharControl& victim) {
-  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, 28);
+  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize);
 }
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
-  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, 32);
+  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, kHealSize);
 }
 
 void FightView::PlayHit(const FightCharControl& victim, bool byHero, bool critical) {
@@ -304,7 +388,7 @@ Routine FightView::FloatNumber(Handle<SceneObject> number, Vec2 from) {
     if (!number) return;
     number->Ui()->MoveToCanvasPoint(from - Vec2{0, kNumberRise * t});
     number->GetOrAdd<CanvasGroup>().SetAlpha(t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f);
-    number->scale = Vec2{1, 1} * (t < 0.15f ? 1.4f - t * 2.6f : 1.0f);
+    number->scale = Vec2{1, 1} * (t < 0.15f ? kNumberPop - t * 2.6f : 1.0f);
   });
   if (number) number->Destroy();
 }

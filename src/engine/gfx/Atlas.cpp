@@ -131,9 +131,13 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
   // Shelves come in a few heights, four to each doubling, so that similar pictures share them.
   const int step = std::max(8, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
   const int shelfHeight = (height + step - 1) / step * step;
+  // A taller shelf with room serves as well, as long as it wastes less than a third of its height: the lowest such.
+  Shelf* lowest = nullptr;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == shelfHeight && shelf.used + width <= pageSide_) return shelf;
+    const bool fits = shelf.height >= shelfHeight && shelf.height * 2 <= shelfHeight * 3;
+    if (fits && shelf.used + width <= pageSide_ && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
   }
+  if (lowest) return *lowest;
   if (!shelves_.empty()) {
     const Shelf last = shelves_.back();
     const int top = last.top + last.height;

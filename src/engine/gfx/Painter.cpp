@@ -1,6 +1,7 @@
 #include "engine/gfx/Painter.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_video.h>
 
 #include "engine/base/Numeric.h"
 #include "engine/gfx/Atlas.h"
@@ -270,6 +271,8 @@ void Painter::DropAtlases() {
 }
 
 void Painter::Rehearse(const std::function<void(Painter&)>& draw) {
+  // Without a window there is nowhere to rasterise into, nor anything to show.
+  if (!backend_ && !SDL_GL_GetCurrentContext()) return;
   if (!backend_) backend_ = std::make_unique<Backend>();
   if (backend_->rehearsing) return draw(*this);
   backend_->rehearsing = true;

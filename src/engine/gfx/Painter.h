@@ -66,7 +66,8 @@ class Painter {
   void DropAtlases();
   // Runs `draw` so that everything it would draw is rasterised, and nothing is drawn: not clipped, and also what is
   // transparent. Screens call it ahead of the frames that show their pictures, so that those frames need not wait
-  // for the rasteriser. Works before the first BeginFrame, at the window's scale of the last one.
+  // for the rasteriser. Works before the first BeginFrame, at the window's scale of the last one; does nothing before
+  // there is a window.
   void Rehearse(const std::function<void(Painter&)>& draw);
   // Target pixels to a reference pixel, as of the last BeginFrame.
   float PixelScale() const { return pixelScale_; }

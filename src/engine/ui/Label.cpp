@@ -59,6 +59,15 @@ const TextLayout& Label::LayOut(Vec2 box) {
   return layout_;
 }
 
+void Label::Rehearse(Painter& painter, const Affine& transform) const {
+  constexpr std::string_view kNumberSigns = "0123456789,.:/%+-";
+  TextStyle style = style_;
+  if (!outlined_) style.outlineWidth = 0;
+  TextLayout layout;
+  layout.Build(Engine::Current().Service<FontLibrary>(), text_ + std::string(kNumberSigns), style);
+  painter.DrawText(layout, transform);
+}
+
 void Label::Changed() {
   box_.reset();
   naturalSize_.reset();

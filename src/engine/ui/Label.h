@@ -10,6 +10,8 @@
 
 namespace morvane {
 
+class Painter;
+
 class Label : public Graphic {
  public:
   const std::string& Text() const { return text_; }
@@ -28,6 +30,8 @@ class Label : public Graphic {
   const TextLayout& Layout() { return LayOut(Ui().Size()); }
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
+  // Draws the text, and the digits and signs that a number in its place would show, for Painter::Rehearse.
+  void Rehearse(Painter& painter, const Affine& transform) const;
 
  protected:
   void Draw(const DrawContext& context) override;

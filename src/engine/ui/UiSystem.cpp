@@ -1,5 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
+#include <functional>
+
+#include "engine/ui/Label.h"
+
 #include "engine/gfx/Painter.h"
 #include "engine/host/HostEvent.h"
 #include "engine/scene/Engine.h"
@@ -89,6 +93,17 @@ void UiSystem::Draw(Painter& painter) const {
     if (!canvas || !canvas->IsActiveAndEnabled()) continue;
     canvas->Ui().LayOutTree();
     Draw(painter, canvas->Ui(), Affine::Scaling(Vec2(canvas->Scale())), {});
+  }
+}
+
+void UiSystem::RehearseTexts(Painter& painter) const {
+  const std::function<void(const SceneObject&, const Affine&)> visit = [&](const SceneObject& object,
+                                                                           const Affine& transform) {
+    if (const Label* label = object.Get<Label>()) label->Rehearse(painter, transform);
+    for (size_t i = 0; i < object.ChildCount(); ++i) visit(object.ChildAt(i), transform);
+  };
+  for (const auto& canvas : canvases_) {
+    if (canvas) visit(canvas->Object(), Affine::Scaling(Vec2(canvas->Scale())));
   }
 }
 

@@ -41,6 +41,9 @@ class UiSystem {
   // Whether no group above the object has its controls switched off.
   static bool IsInteractable(const SceneObject& object);
   void Draw(Painter& painter) const;
+  // Draws the texts of every canvas, shown or not, with the digits of numbers in their styles, for Painter::Rehearse:
+  // a screen that calls it as it starts finds its glyphs ready when its popups open and its counters change.
+  void RehearseTexts(Painter& painter) const;
   // Back to front.
   std::vector<Canvas*> Canvases() const;
 
