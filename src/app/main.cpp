@@ -1,6 +1,12 @@
+#include <fmt/core.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/Application.h"
@@ -25,6 +31,21 @@ std::string DefaultDataFolder() {
 
 double UtcNow() { return Duration(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
+// How long ago the system started this process, to a tick of its clock; 0 where it cannot tell.
+double SecondsSinceProcessStart() {
+  std::ifstream file("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The start time is the twentieth field after the parenthesised name, in ticks since the system booted.
+  std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 1)));
+  std::string field;
+  constexpr int kStartTimeField = 20;
+  for (int i = 0; i < kStartTimeField && fields >> field;) ++i;
+  timespec sinceBoot{};
+  if (field.empty() || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0) return 0;
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9 - started;
+}
+
 void Run(AppOptions options) {
   Window window({.title = "Morvane"});
   options.attachToSystem = true;
@@ -35,6 +56,7 @@ void Run(AppOptions options) {
   UiSystem::Current().SetScreenSize(window.Size());
 
   bool paused = false;
+  bool firstFrame = true;
   for (Clock::time_point last = Clock::now(); !engine.IsQuitRequested();) {
     const Clock::time_point now = Clock::now();
     const double delta = Duration(now - std::exchange(last, now)).count();
@@ -49,6 +71,9 @@ void Run(AppOptions options) {
       application.Step(static_cast<float>(delta), UtcNow());
       application.Draw();
       window.Present();
+      if (std::exchange(firstFrame, false)) {
+        LogInfo(fmt::format("The first frame was shown {:.2f} s after the start", SecondsSinceProcessStart()));
+      }
     }
     std::this_thread::sleep_until(now + Duration(1.0 / std::max(1, engine.Service<Device>().targetFrameRate)));
   }

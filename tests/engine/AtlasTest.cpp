@@ -109,6 +109,20 @@ TEST_F(AtlasTest, OverBudgetTheLeastRecentlyDrawnLargePictureGoesFirst) {
   EXPECT_EQ(atlas.Stats().alone, 1);
 }
 
+TEST_F(AtlasTest, APictureSharesATallerShelfThatItFillsByTwoThirds) {
+  QuadBatch batch;
+  Atlas atlas(batch);
+  const Sprite& icon = Find(kIcon);
+  // The star at three sizes: the second a little lower than the first, the third less than two thirds of it.
+  const Rect tall = atlas.SpriteRegion(icon, 4).uv;
+  const Rect lower = atlas.SpriteRegion(icon, 3.4f).uv;
+  const Rect low = atlas.SpriteRegion(icon, 1.5f).uv;
+  EXPECT_EQ(atlas.Stats().pages, 1);
+  EXPECT_FLOAT_EQ(lower.y, tall.y) << "on the same shelf";
+  EXPECT_GT(lower.x, tall.x);
+  EXPECT_GE(low.y, tall.y + tall.height) << "on a shelf of its own";
+}
+
 TEST_F(AtlasTest, ARigsRehearsalCoversEveryPictureItsAnimationsShow) {
   RigLibrary rigs(AssetRoot(), sprites);
   Painter painter;
