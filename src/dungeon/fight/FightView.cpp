@@ -24,6 +24,7 @@
 #include "fight/FightViewLogic.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
@@ -117,7 +118,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     if (!hero || !heroes.insert(heroResId).second) continue;
     character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
     hero->ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
-      icons.emplace_back(FormatText("sprites/skill/{0:000}", skill.UniqNumber), kSkillIcon);
+      icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kSkillIcon);
     });
   }
   // What monsters drop.
