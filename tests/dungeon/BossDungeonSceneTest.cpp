@@ -9,6 +9,8 @@
 #include "dungeon/boss/BossDungeonHost.h"
 #include "dungeon/boss/BossDungeonLobbyUI.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
+#include "dungeon/boss/MonsterCharViewUI.h"
+#include "engine/rig/RigGraphic.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
@@ -289,6 +291,36 @@ TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpen
   EXPECT_FALSE(Lobby().IsBannerShown());
   Scene().OnOpenLobbyUI();  // Nothing new since.
   EXPECT_FALSE(Lobby().IsBannerShown());
+}
+
+// The level view shows the chosen boss and fades it in each time it opens, also on the way back from a fight.
+TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
+  Start();
+  MonsterCharViewUI& preview =
+      *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/Preview/Monster")->Get<MonsterCharViewUI>();
+  const auto alpha = [&preview] { return preview.Graphic()->Alpha(); };
+  Lobby().OnSelectBossStageNum(2);
+  EXPECT_EQ(preview.CharacterId(),
+            ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(2)->CharResID);
+  EXPECT_EQ(alpha(), 0);
+  Run(1);
+  EXPECT_EQ(alpha(), 1);
+  Lobby().OnBackButtonAction();
+  Run(1);
+  Lobby().OnSelectBossStageNum(2);
+  Run(0.2f);
+  EXPECT_LT(alpha(), 0.6f);
+  Run(1);
+  EXPECT_EQ(alpha(), 1);
+
+  Scene().OnEnterFight(Level(2, 1), 1);
+  std::exchange(host->pending, nullptr)(true);
+  Run(1);
+  Scene().OnOpenLobbyUI();
+  Run(0.2f);
+  EXPECT_LT(alpha(), 0.6f);
+  Run(1);
+  EXPECT_EQ(alpha(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dungeon/boss/BossDungeonLobbyUI.h"
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
+#include "dungeon/boss/MonsterCharViewUI.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
@@ -110,7 +111,9 @@ void BuildBossDungeonScene(SceneObject& root) {
   const Box levelView = views.Column("LevelView").Gap(10);
   const Box preview = levelView.Panel("Preview", PanelStyle::Inset).Height(kPreviewHeight).AsStack().Clip();
   preview.Picture("Glow", theme::kGlow).Tint(theme::kBad);
-  RigGraphic& rig = preview.Stack("Monster").Margin(40, 90, 40, 24).Add<RigGraphic>();
+  const Box monster = preview.Stack("Monster").Margin(40, 90, 40, 24);
+  monster.Add<RigGraphic>();
+  MonsterCharViewUI& rig = monster.Add<MonsterCharViewUI>();
   const Box previewTop = preview.Row("Top").Anchor(0, 0).Padding(14).Gap(10);
   Label& levelTitle = previewTop.Text("Name", "", TextRole::Title).Left().Grow();
   const Widget<ButtonControl> relics = previewTop.Button("Relics", Tr("fight/boss/relics"), ButtonStyle::Info);

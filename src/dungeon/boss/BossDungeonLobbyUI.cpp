@@ -6,6 +6,7 @@
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/boss/BossDungeonHost.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
+#include "dungeon/boss/MonsterCharViewUI.h"
 #include "engine/base/TextFormat.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Tween.h"
@@ -123,6 +124,8 @@ void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
 
 void BossDungeonLobbyUI::OnCloseUI() {
   StopAllRoutines();
+  // Hidden at once with the lobby, so that the boss fades in again when the level view comes back.
+  view_.preview.OnVisible(false);
   banner_.Stop();
   view_.banner.group.Object().SetActive(false);
   view_.bossView.Object().SetActive(false);
@@ -136,14 +139,18 @@ void BossDungeonLobbyUI::FireOpenSubViewUI(LobbySubViewType type) {
   const bool level = type == LobbySubViewType::StageLevelListView;
   CanvasGroup& opening = level ? view_.levelView : view_.bossView;
   CanvasGroup& closing = level ? view_.bossView : view_.levelView;
+  if (closing.Object().IsActive()) {
+    // The boss fades out with the level view.
+    if (!level) view_.preview.OnVisible(false);
+    StartRoutine(Fade(closing, false, kBossViewFade));
+  }
+  if (!opening.Object().IsActive()) opening.SetAlpha(0);
+  opening.Object().SetActive(true);
   if (level) {
     RedrawLevels();
   } else {
     RedrawBosses();
   }
-  if (closing.Object().IsActive()) StartRoutine(Fade(closing, false, kBossViewFade));
-  if (!opening.Object().IsActive()) opening.SetAlpha(0);
-  opening.Object().SetActive(true);
   StartRoutine(Fade(opening, true, level ? kLevelViewFade : kBossViewFade));
   active_ = type;
 }
@@ -216,11 +223,13 @@ void BossDungeonLobbyUI::RedrawLevels() {
   const BossDungeonFightConfig& stages = services_->Config.BossDungeonFightStageConfig();
   if (boss != shownBoss_) {
     shownBoss_ = boss;
+    // A boss without a picture leaves the last one shown.
     if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(boss)) {
-      view_.preview.Load(MonsterRig(info->CharResID), "idle");
+      view_.preview.UpdateCharAnim(info->CharResID, "idle", true);
     }
     view_.levelTitle.SetText(Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss));
   }
+  view_.preview.OnVisible(true);
   Box list(view_.levelList);
   for (SceneObject* child : list.Object().Children()) child->SetActive(false);
   const BossDungeonConfig& settings = services_->Config.BossDungeonSettingConfig();

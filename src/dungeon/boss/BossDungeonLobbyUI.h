@@ -16,6 +16,7 @@ class ButtonControl;
 class CanvasGroup;
 class IBossDungeonHost;
 class Label;
+class MonsterCharViewUI;
 class RigGraphic;
 class UiRect;
 struct BossDungeonStageConfig;
@@ -46,7 +47,7 @@ class BossDungeonLobbyUI final : public Component {
     ButtonControl& bossBack;
     CanvasGroup& levelView;
     Label& levelTitle;
-    RigGraphic& preview;
+    MonsterCharViewUI& preview;
     UiRect& levelList;
     ButtonControl& levelBack;
     ButtonControl& relicPage;
