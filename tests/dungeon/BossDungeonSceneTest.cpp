@@ -296,12 +296,12 @@ TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpen
 // The level view shows the chosen boss and fades it in each time it opens, also on the way back from a fight.
 TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
   Start();
-  MonsterCharViewUI& preview =
-      *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/Preview/Monster")->Get<MonsterCharViewUI>();
+  MonsterCharViewUI& preview = *engine.SceneRoot()
+                                    .Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/Preview/Monster")
+                                    ->Get<MonsterCharViewUI>();
   const auto alpha = [&preview] { return preview.Graphic()->Alpha(); };
   Lobby().OnSelectBossStageNum(2);
-  EXPECT_EQ(preview.CharacterId(),
-            ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(2)->CharResID);
+  EXPECT_EQ(preview.CharacterId(), ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(2)->CharResID);
   EXPECT_EQ(alpha(), 0);
   Run(1);
   EXPECT_EQ(alpha(), 1);
