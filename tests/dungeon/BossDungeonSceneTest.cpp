@@ -42,6 +42,11 @@ class TestBossHost final : public IBossDungeonHost {
   const PlayerBossDungeonData& Data() const override { return data; }
   int EnterCoins() const override { return coins; }
   std::optional<DungeonCoinPaymentConfig> CoinPrice() const override { return price; }
+  bool IsFromEarlierDay() const override { return earlierDay; }
+  void Renew(std::function<void(bool)> done) override {
+    ++renewals;
+    pendingRenewal = std::move(done);
+  }
   bool SelectStage(int bossStage) override {
     if (!data.FindBossStage(bossStage)) return false;
     data.OnSelectedBossStage(bossStage);
@@ -75,6 +80,9 @@ class TestBossHost final : public IBossDungeonHost {
   std::vector<int> sweeps;
   int exits = 0;
   std::function<void(bool)> pending;
+  bool earlierDay = false;
+  int renewals = 0;
+  std::function<void(bool)> pendingRenewal;
 
  private:
   SimulatedPlayer player_;
@@ -321,6 +329,55 @@ TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
   EXPECT_LT(alpha(), 0.6f);
   Run(1);
   EXPECT_EQ(alpha(), 1);
+}
+
+// A new game day renews the boss state: before the lobby first shows, while it is shown, and after a fight that ran
+// past midnight, never during one.
+TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
+  host->earlierDay = true;
+  host->data.FindStageLevel(1, 1)->EnterCount = 3;
+  host->coins = 0;
+  engine.LoadScene(BossDungeonScene::SceneName);
+  Run(0.5f);
+  ASSERT_EQ(host->renewals, 1);
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::None);
+  const auto renew = [this] {
+    host->earlierDay = false;
+    host->data.FindStageLevel(1, 1)->EnterCount = 0;
+    host->coins = ShippedConfig().BossDungeonSettingConfig().DefaultCoinCount;
+    std::exchange(host->pendingRenewal, nullptr)(true);
+  };
+  renew();
+  EXPECT_EQ(Lobby().ActiveView(), BossDungeonLobbyUI::LobbySubViewType::BossSelectView);
+  EXPECT_EQ(TextOf("Lobby/Page/TitleBar/Coins/Value").substr(0, 2), "8 ");
+
+  // Midnight in the lobby, with the level view and a level's dialog open.
+  Lobby().OnSelectBossStageNum(1);
+  Lobby().OnEnterFightLevel(Level(1, 1));
+  host->data.FindStageLevel(1, 1)->EnterCount = 3;
+  host->coins = 0;
+  Scene().OnOpenLobbyUI();
+  Lobby().OnEnterFightLevel(Level(1, 1));
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Count"), "0 / 3");
+  host->earlierDay = true;
+  Run(1.5f);
+  ASSERT_EQ(host->renewals, 2);
+  renew();
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Count"), "3 / 3");
+  EXPECT_EQ(TextOf("Lobby/Page/TitleBar/Coins/Value").substr(0, 2), "8 ");
+  EXPECT_TRUE(engine.SceneRoot()
+                  .Find("MainCanvas/MainView/FightEnterDialog/Window/Buttons/Enter")
+                  ->Get<ButtonControl>()
+                  ->IsInteractable());
+
+  // Not during a fight; on the way back from it.
+  engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog")->Get<BossFightEnterDialog>()->Close();
+  EnterFight();
+  host->earlierDay = true;
+  Run(3);
+  EXPECT_EQ(host->renewals, 2);
+  Scene().OnOpenLobbyUI();
+  EXPECT_EQ(host->renewals, 3);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ class IBossDungeonHost {
   virtual int EnterCoins() const = 0;
   // The price of the next coin purchase; nothing when none is left today.
   virtual std::optional<DungeonCoinPaymentConfig> CoinPrice() const = 0;
+  // Whether the boss state was fetched on an earlier game day than today: its daily coins, purchases and entries are
+  // then no longer the server's.
+  virtual bool IsFromEarlierDay() const = 0;
+  // Fetches the boss state anew, keeping the current boss.
+  virtual void Renew(std::function<void(bool)> done) = 0;
   // False unless the player has that boss stage.
   virtual bool SelectStage(int bossStage) = 0;
   virtual void EnterLevel(int bossStage, int level, std::function<void(bool)> done) = 0;

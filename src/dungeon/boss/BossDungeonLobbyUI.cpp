@@ -187,6 +187,13 @@ void BossDungeonLobbyUI::UpdateCoins() {
   view_.buyCoins.SetInteractable(coins < 1 && host_->CoinPrice().has_value());
 }
 
+void BossDungeonLobbyUI::OnUpdateView() {
+  if (!Object().IsActive()) return;
+  UpdateCoins();
+  if (active_ == LobbySubViewType::StageLevelListView) RedrawLevels();
+  if (active_ == LobbySubViewType::BossSelectView) RedrawBosses();
+}
+
 void BossDungeonLobbyUI::RedrawBosses() {
   Box list(view_.bossList);
   int position = 0;

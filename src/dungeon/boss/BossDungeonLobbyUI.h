@@ -72,6 +72,8 @@ class BossDungeonLobbyUI final : public Component {
   void OnSelectBossStageNum(int bossStage);
   void OnEnterFightLevel(const BossDungeonStageConfig& config);
   void UpdateCoins();
+  // Redraws the coins and the view shown, without a fade.
+  void OnUpdateView();
   LobbySubViewType ActiveView() const { return active_; }
   int ShownBoss() const { return shownBoss_; }
   // The highest boss stage that the player has reached.

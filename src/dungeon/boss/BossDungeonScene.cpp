@@ -75,11 +75,44 @@ void BossDungeonScene::OnStart() {
       [this] { OnExitFightScene(); }, [this] { OpenCoinPurchase(); },
       [this] { MainScene::Load(this, MainScene::PageIndex::RelicsPage); });
   view_->fightPage.Object().SetActive(false);
-  if (const std::optional<Reserved> reserved = std::exchange(reservedStage_, std::nullopt)) {
+  const std::optional<Reserved> reserved = std::exchange(reservedStage_, std::nullopt);
+  StartRoutine(WatchDay());
+  // Boss state from an earlier game day is renewed before the lobby shows it.
+  if (!host_->IsFromEarlierDay()) return OpenLobbyAtStart(reserved);
+  requesting_ = true;
+  host_->Renew(Bind(this, [this, reserved](bool ok) {
+    requesting_ = false;
+    renewFailed_ = !ok;
+    OpenLobbyAtStart(reserved);
+  }));
+}
+
+void BossDungeonScene::OpenLobbyAtStart(std::optional<Reserved> reserved) {
+  if (reserved) {
     view_->lobby.OnFireEnterDungeonUI(reserved->stage, reserved->level);
   } else {
     view_->lobby.OnOpenUI(false);
   }
+}
+
+Routine BossDungeonScene::WatchDay() {
+  while (true) {
+    co_await Seconds{renewFailed_ ? kRenewRetrySeconds : kDayCheckSeconds};
+    renewFailed_ = false;
+    if (!isStartFight_ && host_->IsFromEarlierDay()) RenewDay();
+  }
+}
+
+void BossDungeonScene::RenewDay() {
+  if (requesting_ || isStartFight_) return;
+  requesting_ = true;
+  host_->Renew(Bind(this, [this](bool ok) {
+    requesting_ = false;
+    renewFailed_ = !ok;
+    if (!ok || isStartFight_) return;
+    view_->lobby.OnUpdateView();
+    view_->enterDialog.OnUpdateView();
+  }));
 }
 
 void BossDungeonScene::OnDestroy() {
@@ -204,6 +237,8 @@ bool BossDungeonScene::IsResultOpen() const { return view_ && view_->result.Obje
 void BossDungeonScene::OnOpenLobbyUI() {
   OnProcEndNormalFight();
   view_->lobby.OnOpenUI(true);
+  // A fight may have run past midnight.
+  if (host_->IsFromEarlierDay()) RenewDay();
 }
 
 void BossDungeonScene::OnProcEndNormalFight() {

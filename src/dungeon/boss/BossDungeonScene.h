@@ -26,6 +26,9 @@ class BossDungeonScene final : public SlotFightScene {
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
   static constexpr float kStartFadeSeconds = 2;
+  // How often the lobby looks whether a new game day has begun, and how long it waits after a renewal that failed.
+  static constexpr float kDayCheckSeconds = 1;
+  static constexpr float kRenewRetrySeconds = 30;
 
   struct CoinDialog {
     UiRect& root;
@@ -83,6 +86,10 @@ class BossDungeonScene final : public SlotFightScene {
   };
 
   void BindButtons();
+  void OpenLobbyAtStart(std::optional<Reserved> reserved);
+  // Fetches the boss state of the new day and redraws the lobby with it.
+  void RenewDay();
+  Routine WatchDay();
   void OnGameStart();
   void OnGameOver();
   void OnProcEndNormalFight();
@@ -99,6 +106,7 @@ class BossDungeonScene final : public SlotFightScene {
   bool isStartFight_ = false;
   bool clearLevel_ = false;
   bool requesting_ = false;
+  bool renewFailed_ = false;
 };
 
 void BuildBossDungeonScene(SceneObject& root);

@@ -47,10 +47,10 @@ class BossFightEnterDialog final : public Component {
   void Close();
   bool IsOpen() const;
   int TryEnterCount() const { return tryEnterCount_; }
-
- private:
+  // Redraws the open dialog from the player's present state.
   void OnUpdateView();
 
+ private:
   View view_;
   IBossDungeonHost* host_ = nullptr;
   const FightServices* services_ = nullptr;

@@ -7,6 +7,7 @@
 #include "fight/run/NetFightPlayer.h"
 #include "frame/context/AppContext.h"
 #include "frame/scene/SceneLogic.h"
+#include "frame/time/TimeManager.h"
 #include "lobby/MainScene.h"
 #include "lobby/services/AchievementsLogic.h"
 #include "net/client/NetClientLogic.h"
@@ -59,6 +60,14 @@ std::optional<DungeonCoinPaymentConfig> NetBossDungeonHost::CoinPrice() const {
       data->GetBossDungeonEnterCoinCostConfig(Data().TryBuyCoinCount + 1);
   if (!price) return std::nullopt;
   return *price;
+}
+
+bool NetBossDungeonHost::IsFromEarlierDay() const { return TimeManager::IsOneDayPasses(Data().UpdateTime); }
+
+void NetBossDungeonHost::Renew(std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return done(false);
+  net->ExecuteEnterBossDungeonAsync(std::move(done), /*force=*/true);
 }
 
 bool NetBossDungeonHost::SelectStage(int bossStage) {

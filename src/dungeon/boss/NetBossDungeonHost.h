@@ -19,6 +19,8 @@ class NetBossDungeonHost final : public IBossDungeonHost {
   const PlayerBossDungeonData& Data() const override;
   int EnterCoins() const override;
   std::optional<DungeonCoinPaymentConfig> CoinPrice() const override;
+  bool IsFromEarlierDay() const override;
+  void Renew(std::function<void(bool)> done) override;
   bool SelectStage(int bossStage) override;
   void EnterLevel(int bossStage, int level, std::function<void(bool)> done) override;
   void SendResult(int bossStage, int level, bool clearLevel, const FightData& record,
