@@ -14,20 +14,13 @@
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
-namespace {
-
-std::string Count(double value) { return FormatText("{0:0000}", static_cast<int64_t>(value)); }
-
-}  // namespace
 
 void BossDungeonFightResultDialog::Open(const FightData& fightData, bool saved, std::function<void()> exitAction) {
   StopAllRoutines();
   fightData_ = &fightData;
   exitAction_ = std::move(exitAction);
   counted_ = false;
-  animationSeq_ = AnimationSeq::None;
-  view_.kills.SetText(Count(0));
-  view_.gold.SetText(Count(0));
+  countUp_.Reset();
   view_.exit.SetInteractable(false);
   view_.exit.action = [this] {
     if (!counted_) return;
@@ -56,28 +49,13 @@ void BossDungeonFightResultDialog::Open(const FightData& fightData, bool saved, 
 Routine BossDungeonFightResultDialog::CountUp(bool showReward) {
   co_await Seconds{kCountUpDelay};
   if (!fightData_) co_return;
-  const double kills = static_cast<double>(fightData_->NumMonstersKilled);
-  const double gold = fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
-  for (const auto& [seq, target] :
-       {std::pair{AnimationSeq::KillCount, kills}, std::pair{AnimationSeq::GodCount, gold}}) {
-    animationSeq_ = seq;
-    numberAnimation_.Reset(0);
-    numberAnimation_.SetValue(target);
-    while (numberAnimation_.IsOnAnimation()) {
-      co_await NextFrame{};
-      numberAnimation_.Advance(FrameDelta());
-    }
-    OnValueChanged(target, false);
-  }
-  animationSeq_ = AnimationSeq::None;
+  // Only this fight's kills and gold: the enemies passed in earlier tries are not counted again.
+  co_await countUp_.Run(static_cast<double>(fightData_->NumMonstersKilled),
+                        fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight),
+                        KillGoldCountUp::Clock::Engine);
   if (showReward) co_await Tween::Fade(&view_.reward, 1.0f, kRewardFadeSeconds);
   counted_ = true;
   view_.exit.SetInteractable(true);
-}
-
-void BossDungeonFightResultDialog::OnValueChanged(double value, bool /*firstUpdate*/) {
-  if (animationSeq_ == AnimationSeq::KillCount) view_.kills.SetText(Count(value));
-  if (animationSeq_ == AnimationSeq::GodCount) view_.gold.SetText(Count(value));
 }
 
 }  // namespace morvane

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "dungeon/KillGoldCountUp.h"
 #include "engine/scene/Component.h"
-#include "frame/ui/anim/NumberAnimation.h"
 
 namespace morvane {
 
@@ -16,15 +16,14 @@ class FightData;
 class Image;
 class Label;
 
-class BossDungeonFightResultDialog final : public Component, public INumberAnimationContext {
+class BossDungeonFightResultDialog final : public Component {
  public:
   static constexpr float kCountUpDelay = 0.1f;
   static constexpr float kRewardFadeSeconds = 0.2f;
 
   struct View {
     ButtonControl& exit;
-    Label& kills;
-    Label& gold;
+    KillGoldCountUp::Lines counts;
     CanvasGroup& reward;
     Image& rewardIcon;
     Label& rewardName;
@@ -32,22 +31,17 @@ class BossDungeonFightResultDialog final : public Component, public INumberAnima
     Label& status;
   };
 
-  explicit BossDungeonFightResultDialog(View view) : view_(view) {}
+  explicit BossDungeonFightResultDialog(View view) : view_(view), countUp_(view.counts) {}
 
   // `saved` tells whether the server took the result. The record must outlive the dialog's showing.
   void Open(const FightData& fightData, bool saved, std::function<void()> exitAction);
   bool IsCounted() const { return counted_; }
 
-  void OnValueChanged(double value, bool firstUpdate) override;
-
  private:
-  enum class AnimationSeq { None, KillCount, GodCount };
-
   Routine CountUp(bool showReward);
 
   View view_;
-  NumberAnimation numberAnimation_{*this};
-  AnimationSeq animationSeq_ = AnimationSeq::None;
+  KillGoldCountUp countUp_;
   const FightData* fightData_ = nullptr;
   std::function<void()> exitAction_;
   bool counted_ = false;

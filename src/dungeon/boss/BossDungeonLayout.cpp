@@ -65,14 +65,9 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
 BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   const Box window = DialogWindow(screen, "BossResultDialog");
   window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/boss/result/title"), TextRole::Title);
-  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
-    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
-    row.Icon("Icon", icon, 48);
-    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
-    return row.Text("Value", "0000", TextRole::Large).Right();
-  };
-  Label& kills = line("Kills", Tr("fight/boss/result/kills"), "fight/fx/burst");
-  Label& gold = line("Gold", Tr("fight/boss/result/gold"), "sprites/possession/gold");
+  const KillGoldCountUp::Lines counts =
+      KillGoldCountUp::Build(window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
+                             {.height = 72, .iconSize = 48, .value = TextRole::Large});
   const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(110).Gap(12);
   Image& icon = reward.Icon("Icon", "sprites/possession/gold", 88);
   const Box texts = reward.Column("Texts").Grow().Gap(2);
@@ -81,7 +76,7 @@ BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   Label& status = window.Text("Status", "", TextRole::Caption).Wrap();
   const Widget<ButtonControl> exit = window.Button("Exit", Tr("fight/boss/result/exit"), ButtonStyle::Primary);
   return window.Object().Parent()->Add<BossDungeonFightResultDialog>(
-      BossDungeonFightResultDialog::View{exit, kills, gold, reward.Group(), icon, name, count, status});
+      BossDungeonFightResultDialog::View{exit, counts, reward.Group(), icon, name, count, status});
 }
 
 }  // namespace

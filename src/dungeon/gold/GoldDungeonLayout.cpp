@@ -46,17 +46,12 @@ GoldDungeonResultUI& BuildResult(Box slot) {
   const Box panel = slot.Stack("Result").BlockTouches().Hidden();
   panel.Solid("Shade", theme::kShade);
   const Box window = panel.Panel("Window", PanelStyle::Window).Width(480).Anchor(0.5f, 0.5f).Gap(8).Padding(16);
-  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
-    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(60);
-    row.Icon("Icon", icon, 40);
-    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
-    return row.Text("Value", "0000", TextRole::Value).Right();
-  };
-  Label& kills = line("Kills", Tr("fight/gold/result/kills"), "fight/fx/burst");
-  Label& gold = line("Gold", Tr("fight/gold/result/gold"), "sprites/possession/gold");
+  const KillGoldCountUp::Lines counts =
+      KillGoldCountUp::Build(window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
+                             {.height = 60, .iconSize = 40, .value = TextRole::Value});
   Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
   const Widget<ButtonControl> ok = window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(72);
-  return panel.Add<GoldDungeonResultUI>(GoldDungeonResultUI::View{panel.Group(), kills, gold, status, ok});
+  return panel.Add<GoldDungeonResultUI>(GoldDungeonResultUI::View{panel.Group(), counts, status, ok});
 }
 
 GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {

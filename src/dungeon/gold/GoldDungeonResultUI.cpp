@@ -10,11 +10,6 @@
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
-namespace {
-
-std::string Count(double value) { return FormatText("{0:0000}", static_cast<int64_t>(value)); }
-
-}  // namespace
 
 void GoldDungeonResultUI::OnShowUI(const FightData& fightData, std::function<void()> exit) {
   StopAllRoutines();
@@ -22,9 +17,7 @@ void GoldDungeonResultUI::OnShowUI(const FightData& fightData, std::function<voi
   fightData_ = &fightData;
   exitAction_ = std::move(exit);
   counted_ = false;
-  animationSeq_ = AnimationSeq::None;
-  view_.kills.SetText(Count(0));
-  view_.gold.SetText(Count(0));
+  countUp_.Reset();
   view_.status.Object().SetActive(false);
   view_.ok.action = [this] {
     if (!counted_ || !exitAction_) return;
@@ -60,28 +53,14 @@ Routine GoldDungeonResultUI::FadeIn() {
 Routine GoldDungeonResultUI::CountUp() {
   co_await Seconds{kCountUpDelay};
   if (!fightData_) co_return;
-  const double kills = static_cast<double>(fightData_->NumMonstersKilled);
-  const double gold =
-      fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser);
-  for (const auto& [seq, target] :
-       {std::pair{AnimationSeq::KillCount, kills}, std::pair{AnimationSeq::GodCount, gold}}) {
-    animationSeq_ = seq;
-    numberAnimation_.Reset(0);
-    numberAnimation_.SetValue(target);
-    while (numberAnimation_.IsOnAnimation()) {
-      co_await NextFrame{};
-      numberAnimation_.Advance(QORTime::DeltaTime());
-    }
-    OnValueChanged(target, false);
-  }
-  animationSeq_ = AnimationSeq::None;
+  // The record holds no amounts of the player's in this dungeon, so both parts are the fight's own gold. The numbers
+  // roll on the game clock.
+  co_await countUp_.Run(
+      static_cast<double>(fightData_->NumMonstersKilled),
+      fightData_->GetPossessionOf(PossessionType::Gold, FightData::CurrentFight | FightData::CurrentUser),
+      KillGoldCountUp::Clock::Game);
   counted_ = true;
   SetOkEnabled(true);
-}
-
-void GoldDungeonResultUI::OnValueChanged(double value, bool /*firstUpdate*/) {
-  if (animationSeq_ == AnimationSeq::KillCount) view_.kills.SetText(Count(value));
-  if (animationSeq_ == AnimationSeq::GodCount) view_.gold.SetText(Count(value));
 }
 
 void GoldDungeonResultUI::SetOkEnabled(bool enabled) { view_.ok.SetInteractable(enabled); }

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "dungeon/KillGoldCountUp.h"
 #include "engine/scene/Component.h"
-#include "frame/ui/anim/NumberAnimation.h"
 
 namespace morvane {
 
@@ -15,20 +15,19 @@ class CanvasGroup;
 class FightData;
 class Label;
 
-class GoldDungeonResultUI final : public Component, public INumberAnimationContext {
+class GoldDungeonResultUI final : public Component {
  public:
   static constexpr float kFadeSeconds = 1;
   static constexpr float kCountUpDelay = 0.2f;
 
   struct View {
     CanvasGroup& group;
-    Label& kills;
-    Label& gold;
+    KillGoldCountUp::Lines counts;
     Label& status;
     ButtonControl& ok;
   };
 
-  explicit GoldDungeonResultUI(View view) : view_(view) {}
+  explicit GoldDungeonResultUI(View view) : view_(view), countUp_(view.counts) {}
 
   // `exit` runs on OK. The record must outlive the panel's showing.
   void OnShowUI(const FightData& fightData, std::function<void()> exit);
@@ -37,18 +36,13 @@ class GoldDungeonResultUI final : public Component, public INumberAnimationConte
   void OnCloseUI();
   bool IsCounted() const { return counted_; }
 
-  void OnValueChanged(double value, bool firstUpdate) override;
-
  private:
-  enum class AnimationSeq { None, KillCount, GodCount };
-
   Routine FadeIn();
   Routine CountUp();
   void SetOkEnabled(bool enabled);
 
   View view_;
-  NumberAnimation numberAnimation_{*this};
-  AnimationSeq animationSeq_ = AnimationSeq::None;
+  KillGoldCountUp countUp_;
   const FightData* fightData_ = nullptr;
   std::function<void()> exitAction_;
   bool counted_ = false;
