@@ -35,7 +35,8 @@ class KillGoldCountUpTest : public testing::Test {
  protected:
   KillGoldCountUpTest()
       : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()),
-        lines(KillGoldCountUp::Build(screen, "Kills", "Gold", {.height = 60, .iconSize = 40, .value = TextRole::Value})),
+        lines(
+            KillGoldCountUp::Build(screen, "Kills", "Gold", {.height = 60, .iconSize = 40, .value = TextRole::Value})),
         countUp(lines),
         host(screen.Add<CountUpHost>(countUp)) {}
   ~KillGoldCountUpTest() override { QORTime::SetTimeScale(1); }
