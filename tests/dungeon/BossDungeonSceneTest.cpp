@@ -358,12 +358,12 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
   host->coins = 0;
   Scene().OnOpenLobbyUI();
   Lobby().OnEnterFightLevel(Level(1, 1));
-  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Count"), "0 / 3");
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Today/Count"), "0 / 3");
   host->earlierDay = true;
   Run(1.5f);
   ASSERT_EQ(host->renewals, 2);
   renew();
-  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Count"), "3 / 3");
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Today/Count"), "3 / 3");
   EXPECT_EQ(TextOf("Lobby/Page/TitleBar/Coins/Value").substr(0, 2), "8 ");
   EXPECT_TRUE(engine.SceneRoot()
                   .Find("MainCanvas/MainView/FightEnterDialog/Window/Buttons/Enter")

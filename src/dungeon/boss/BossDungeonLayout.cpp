@@ -34,6 +34,7 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   Image& rewardIcon = reward.Icon("Icon", "sprites/possession/gold", 72);
   Label& rewardName = reward.Text("Name", "", TextRole::Heading).Left().Grow().Wrap();
   Label& enemy = window.Text("Enemy", "", TextRole::Body);
+  Label& entries = window.Text("Entries", "", TextRole::Body);
   const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(8);
   coinRow.Icon("Icon", kCoinIcon, 40);
   Label& coins = coinRow.Text("Value", "", TextRole::Body);
@@ -45,8 +46,9 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   const Box buttons = window.Row("Buttons");
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
   const Widget<ButtonControl> enter = buttons.Button("Enter", Tr("fight/boss/fight"), ButtonStyle::Positive).Grow();
-  return window.Object().Parent()->Add<BossFightEnterDialog>(BossFightEnterDialog::View{
-      title, name, rewardIcon, rewardName, enemy, coins, tries.Ui(), count, add, remove, message, enter, close});
+  return window.Object().Parent()->Add<BossFightEnterDialog>(
+      BossFightEnterDialog::View{title, name, rewardIcon, rewardName, enemy, entries, coins, tries.Ui(), count, add,
+                                 remove, message, enter, close});
 }
 
 BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
@@ -56,10 +58,11 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
   const Box priceRow = window.Row("Price").Justify(0.5f).Gap(8);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
+  Label& left = window.Text("Left", "", TextRole::Caption);
   const Box buttons = window.Row("Buttons");
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
   const Widget<ButtonControl> buy = buttons.Button("Buy", Tr("fight/boss/buy coin/buy"), ButtonStyle::Positive).Grow();
-  return {*window.Object().Parent()->Ui(), priceIcon, price, text, buy, close};
+  return {*window.Object().Parent()->Ui(), priceIcon, price, text, left, buy, close};
 }
 
 BossDungeonFightResultDialog& BuildResultDialog(Box screen) {

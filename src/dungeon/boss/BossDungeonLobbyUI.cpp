@@ -257,7 +257,9 @@ void BossDungeonLobbyUI::RedrawLevels() {
       const Box marks = middle.Row("Marks").Gap(4);
       for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
       const Box right = box.Column("Enter").Width(150).Gap(4);
-      right.Text("Count", "", TextRole::Value);
+      const Box today = right.Row("Today").Gap(6).Justify(0.5f);
+      today.Text("Caption", Tr("fight/boss/entries today"), TextRole::Small);
+      today.Text("Count", "", TextRole::Value);
       right.Button("Fight", Tr("fight/boss/fight"), ButtonStyle::Primary).Height(72);
       row = &box.Object();
     }
@@ -280,7 +282,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
                    Tr("fight/boss/reward"), RewardName(level), level.RewardCount));
     const int marks = record ? static_cast<int>(record->ClearType) : 0;
     for (int i = 0; i < kClearMarks; ++i) row->Find(FormatText("Reward/Marks/Mark{0}", i + 1))->SetActive(i < marks);
-    row->Find("Enter/Count")->Get<Label>()->SetText(FormatText("{0} / {1}", left, settings.DungeonEnterCount));
+    row->Find("Enter/Today/Count")->Get<Label>()->SetText(FormatText("{0} / {1}", left, settings.DungeonEnterCount));
     ButtonControl& fight = *row->Find("Enter/Fight")->Get<ButtonControl>();
     fight.SetInteractable(record && left > 0);
     const BossDungeonStageConfig* config = &level;

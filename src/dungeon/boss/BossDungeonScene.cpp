@@ -145,7 +145,13 @@ void BossDungeonScene::BindButtons() {
 
 void BossDungeonScene::OpenCoinPurchase() {
   const std::optional<DungeonCoinPaymentConfig> price = host_->CoinPrice();
-  view_->coins.text.SetText(Tr(price ? "fight/boss/buy coin/text" : "fight/boss/buy coin/none left"));
+  const BossDungeonConfig& settings = services_->Config.BossDungeonSettingConfig();
+  view_->coins.text.SetText(
+      price ? Translations::Instance().Format("fight/boss/buy enter coin message fmt", settings.RechargeCoinCount)
+            : Tr("fight/boss/buy coin/none left"));
+  view_->coins.left.SetText(
+      Translations::Instance().Format("fight/boss/buy enter coin count fmt",
+                                      std::max(0, settings.MaxDailyReChargeCount - host_->Data().TryBuyCoinCount)));
   view_->coins.price.Object().SetActive(price.has_value());
   view_->coins.priceIcon.Object().SetActive(price.has_value());
   if (price) {

@@ -35,6 +35,7 @@ class BossDungeonScene final : public SlotFightScene {
     Image& priceIcon;
     Label& price;
     Label& text;
+    Label& left;
     ButtonControl& buy;
     ButtonControl& close;
   };

@@ -55,10 +55,15 @@ void BossFightEnterDialog::OnUpdateView() {
   const int left = settings.DungeonEnterCount - record->EnterCount;
 
   view_.title.SetText(Tr(sweep_ ? "fight/boss/sweep/title" : "fight/boss/enter/title"));
-  view_.dungeonName.SetText(
-      FormatText("{0} ({1} / {2})",
-                 Translations::Instance().GetTextValuef("fight/boss/stage short name/{0}", level_->BossStageNumber),
-                 left, settings.DungeonEnterCount));
+  // A fight names the entries left beside the boss; a sweep, which fights no enemy, on the enemy's line.
+  const std::string shortName =
+      Translations::Instance().GetTextValuef("fight/boss/stage short name/{0}", level_->BossStageNumber);
+  view_.dungeonName.SetText(sweep_ ? shortName
+                                   : FormatText("{0} ({1} / {2})", shortName, left, settings.DungeonEnterCount));
+  view_.entries.SetText(
+      Translations::Instance().Format("fight/boss/fight remain coin count fmt", left, settings.DungeonEnterCount));
+  view_.entries.Object().SetActive(sweep_);
+  view_.enemyInfo.Object().SetActive(!sweep_);
   view_.rewardName.SetText(
       FormatText("{0} X {1}", data ? data->GetRewardItemName(level_->RewardType, level_->RewardDefID) : std::string(),
                  level_->RewardCount));

@@ -27,6 +27,7 @@ class BossFightEnterDialog final : public Component {
     Image& rewardIcon;
     Label& rewardName;
     Label& enemyInfo;
+    Label& entries;
     Label& coins;
     UiRect& tryRow;
     Label& tryCount;

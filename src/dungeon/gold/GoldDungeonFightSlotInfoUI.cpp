@@ -95,9 +95,12 @@ void GoldDungeonFightSlotInfoUI::UpdateFightHeroInfo() {
     entry.icon.Object().SetActive(hero > 0);
     if (hero <= 0) continue;
     entry.icon.SetSprite(SpriteOr(FormatText("sprites/hero/hero{0:000}", hero), "sprites/hero/unknown"));
-    const UserGameHeroInfo* owned = services_->Player.GetHeroCharInfo(hero);
-    entry.levelGroup.SetAlpha(owned ? 1 : 0);
-    if (owned) entry.level.SetText(Translations::Instance().Format("fight/gold/hero level", owned->HeroLevel));
+    // A hero of level 0 has a record but has not joined the player yet.
+    const UserGameHeroInfo* info = services_->Player.GetHeroCharInfo(hero);
+    const UserGameHeroInfo* owned = info && info->HeroLevel > 0 ? info : nullptr;
+    entry.levelGroup.SetAlpha(1);
+    entry.level.SetText(owned ? Translations::Instance().Format("fight/gold/hero level", owned->HeroLevel)
+                              : Tr("fight/gold/hero not joined"));
     const bool enable = owned && context_ && context_->IsEnableFightHero(hero);
     entry.icon.SetGrey(!enable);
     entry.button.SetInteractable(enable);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kTitleHeight = 104;
 constexpr float kHeroSize = 112;
+constexpr float kHeroLevelWidth = 150;
 // Wide enough for seven digits with their separators; the time left needs only two or three.
 constexpr float kCounterWidth = 184;
 constexpr float kTimeWidth = 116;
@@ -26,7 +27,7 @@ constexpr float kThumbHeight = 90;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
-                       .Size(kHeroSize + 150, kHeroSize + 16)
+                       .Size(kHeroSize + kHeroLevelWidth, kHeroSize + 16)
                        .AsRow()
                        .Gap(8);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
@@ -70,6 +71,7 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box active = frame.Column("ActiveView").Grow().Gap(8);
   const Box ticketRow = active.Row("Tickets").Gap(10);
   ticketRow.Icon("Icon", "fight/gold/ticket", 40);
+  ticketRow.Text("Caption", Tr("fight/gold/tickets"), TextRole::Heading);
   Label& tickets = ticketRow.Text("Count", "", TextRole::Value).Left().Grow();
   const Widget<ButtonControl> buy = ticketRow.Button("BuyTicket", Tr("fight/gold/buy ticket"), ButtonStyle::Positive);
   buy.Width(220);
@@ -136,6 +138,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(8);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
+  Label& ticketsLeft = ticketWindow.Text("Left", "", TextRole::Caption);
   const Box ticketButtons = ticketWindow.Row("Buttons");
   const Widget<ButtonControl> close =
       ticketButtons.Button("Close", Tr("fight/gold/buy ticket/close"), ButtonStyle::Secondary).Grow();
@@ -162,7 +165,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
       .fights = fights,
       .cards = cards,
       .back = back,
-      .ticket = {ticket.Ui(), ticketText, priceIcon, price, buy, close},
+      .ticket = {ticket.Ui(), ticketText, priceIcon, price, ticketsLeft, buy, close},
       .exit = {exit.Ui(), leave, stay},
       .powerSaving = &dimmer,
   });

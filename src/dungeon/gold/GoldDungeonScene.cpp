@@ -179,7 +179,13 @@ void GoldDungeonScene::OnNeedDungeonTicket(int slotIndex) {
   ticketSlot_ = slotIndex;
   const std::optional<DungeonCoinPaymentConfig> price = host_->TicketPrice(slotIndex);
   const bool canBuy = host_->CanBuyTicket(slotIndex) && price;
-  view_->ticket.text.SetText(Tr(canBuy ? "fight/gold/buy ticket/text" : "fight/gold/buy ticket/none left"));
+  const GoldDungeonFightConfig& config = services_->Config.GoldDungeonConfig();
+  view_->ticket.text.SetText(
+      canBuy ? Translations::Instance().Format("fight/gold/ticket buy message fmt", config.MaxTicketCount)
+             : Tr("fight/gold/buy ticket/none left"));
+  view_->ticket.left.SetText(Translations::Instance().Format(
+      "fight/boss/buy enter coin count fmt",
+      std::max(0, config.MaxDailyReChargeCount - host_->Slot(slotIndex)->NumBuyTryCount)));
   view_->ticket.priceIcon.Object().SetActive(canBuy);
   view_->ticket.price.Object().SetActive(canBuy);
   if (price) {

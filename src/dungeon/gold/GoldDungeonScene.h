@@ -38,6 +38,7 @@ class GoldDungeonScene final : public DungeonScene,
     Label& text;
     Image& priceIcon;
     Label& price;
+    Label& left;
     ButtonControl& buy;
     ButtonControl& close;
   };
