@@ -370,14 +370,25 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
                   ->Get<ButtonControl>()
                   ->IsInteractable());
 
+  // A server still on the old day is asked again only after a while.
+  host->earlierDay = true;
+  Run(1.5f);
+  ASSERT_EQ(host->renewals, 3);
+  std::exchange(host->pendingRenewal, nullptr)(true);
+  Run(BossDungeonScene::kRenewRetrySeconds - 2);
+  EXPECT_EQ(host->renewals, 3);
+  Run(3);
+  EXPECT_EQ(host->renewals, 4);
+  renew();
+
   // Not during a fight; on the way back from it.
   engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog")->Get<BossFightEnterDialog>()->Close();
   EnterFight();
   host->earlierDay = true;
   Run(3);
-  EXPECT_EQ(host->renewals, 2);
+  EXPECT_EQ(host->renewals, 4);
   Scene().OnOpenLobbyUI();
-  EXPECT_EQ(host->renewals, 3);
+  EXPECT_EQ(host->renewals, 5);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void BossDungeonScene::OnStart() {
   requesting_ = true;
   host_->Renew(Bind(this, [this, reserved](bool ok) {
     requesting_ = false;
-    renewFailed_ = !ok;
+    BackOffUnlessRenewed(ok);
     OpenLobbyAtStart(reserved);
   }));
 }
@@ -97,10 +97,15 @@ void BossDungeonScene::OpenLobbyAtStart(std::optional<Reserved> reserved) {
 
 Routine BossDungeonScene::WatchDay() {
   while (true) {
-    co_await Seconds{renewFailed_ ? kRenewRetrySeconds : kDayCheckSeconds};
-    renewFailed_ = false;
-    if (!isStartFight_ && host_->IsFromEarlierDay()) RenewDay();
+    co_await Seconds{kDayCheckSeconds};
+    backOffLeft_ = std::max(0.0f, backOffLeft_ - kDayCheckSeconds);
+    if (backOffLeft_ <= 0 && !isStartFight_ && host_->IsFromEarlierDay()) RenewDay();
   }
+}
+
+// A server whose day has not begun yet (the device's clock runs a little ahead) is not asked again at once.
+void BossDungeonScene::BackOffUnlessRenewed(bool ok) {
+  backOffLeft_ = !ok || host_->IsFromEarlierDay() ? kRenewRetrySeconds : 0;
 }
 
 void BossDungeonScene::RenewDay() {
@@ -108,7 +113,7 @@ void BossDungeonScene::RenewDay() {
   requesting_ = true;
   host_->Renew(Bind(this, [this](bool ok) {
     requesting_ = false;
-    renewFailed_ = !ok;
+    BackOffUnlessRenewed(ok);
     if (!ok || isStartFight_) return;
     view_->lobby.OnUpdateView();
     view_->enterDialog.OnUpdateView();

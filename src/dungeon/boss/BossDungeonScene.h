@@ -26,7 +26,8 @@ class BossDungeonScene final : public SlotFightScene {
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
   static constexpr float kStartFadeSeconds = 2;
-  // How often the lobby looks whether a new game day has begun, and how long it waits after a renewal that failed.
+  // How often the lobby looks whether a new game day has begun, and how long it waits after a renewal that failed or
+  // found the server still on the old day.
   static constexpr float kDayCheckSeconds = 1;
   static constexpr float kRenewRetrySeconds = 30;
 
@@ -90,6 +91,7 @@ class BossDungeonScene final : public SlotFightScene {
   void OpenLobbyAtStart(std::optional<Reserved> reserved);
   // Fetches the boss state of the new day and redraws the lobby with it.
   void RenewDay();
+  void BackOffUnlessRenewed(bool ok);
   Routine WatchDay();
   void OnGameStart();
   void OnGameOver();
@@ -107,7 +109,8 @@ class BossDungeonScene final : public SlotFightScene {
   bool isStartFight_ = false;
   bool clearLevel_ = false;
   bool requesting_ = false;
-  bool renewFailed_ = false;
+  // After a renewal that failed or brought no new day, the seconds before the day is looked at again.
+  float backOffLeft_ = 0;
 };
 
 void BuildBossDungeonScene(SceneObject& root);
