@@ -150,5 +150,21 @@ TEST_F(AtlasTest, ARigsRehearsalCoversEveryPictureItsAnimationsShow) {
   }
 }
 
+// A headless run may load a scene, which rehearses its pictures, before it has drawn a frame or opened a surface.
+TEST(PainterWithoutSurface, SkipsARehearsalAndDrawsOnceASurfaceIsThere) {
+  Painter painter;
+  SpriteLibrary sprites;
+  const Sprite* icon = sprites.Find(kIcon);
+  ASSERT_NE(icon, nullptr);
+  painter.Rehearse([&](Painter& rehearsal) { rehearsal.DrawSprite(*icon, {}, {10, 10, 64, 64}); });
+  EXPECT_EQ(painter.Atlases().rasterised, 0);
+
+  Window window{WindowOptions{.width = 256, .height = 256, .headless = true}};
+  painter.BeginFrame(kTarget, 1);
+  painter.DrawSprite(*icon, {}, {10, 10, 64, 64});
+  painter.EndFrame();
+  EXPECT_GT(painter.Stats().quads, 0);
+}
+
 }  // namespace
 }  // namespace morvane
