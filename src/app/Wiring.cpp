@@ -127,7 +127,6 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
-  lobbyPages.SetPossessions([]() -> IUserPossessionContext* { return AppContext::NetLogic(); });
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
   engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);

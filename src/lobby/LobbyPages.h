@@ -15,7 +15,6 @@
 
 namespace morvane {
 
-class IUserPossessionContext;
 struct NetFightOtherUserInfo;
 
 // In the order of the tabs, which is also the order of the pages.
@@ -35,10 +34,6 @@ class LobbyPages {
   // Does nothing for a page without a builder.
   void Build(LobbyPage page, Box slot) const;
 
-  // Where the currency bar reads the player's amounts; none shows zeros.
-  void SetPossessions(std::function<IUserPossessionContext*()> source) { possessions_ = std::move(source); }
-  IUserPossessionContext* Possessions() const { return possessions_ ? possessions_() : nullptr; }
-
   // Opens the dialog about another player, which the hero screens own. Lobby screens call it; nothing without one.
   std::function<void(const NetFightOtherUserInfo&)> showOtherPlayer;
   // Open what a draw of the shop can give: the jewel or the gold relic gacha's relics, or every nine stone. Their
@@ -48,7 +43,6 @@ class LobbyPages {
 
  private:
   std::array<Builder, kLobbyPageCount> builders_{};
-  std::function<IUserPossessionContext*()> possessions_;
 };
 
 }  // namespace morvane

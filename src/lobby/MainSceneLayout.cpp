@@ -7,7 +7,6 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
-#include "lobby/CurrencyBar.h"
 #include "lobby/LobbyPageUI.h"
 #include "lobby/MainScene.h"
 #include "lobby/chest/ChestLayout.h"
@@ -16,6 +15,7 @@
 #include "lobby/notice/NoticeViewPopup.h"
 #include "lobby/rewards/RewardLayouts.h"
 #include "lobby/services/AlarmIconControl.h"
+#include "lobby/widgets/PossessionBoxUI.h"
 
 namespace morvane {
 namespace {
@@ -41,8 +41,16 @@ constexpr std::array<PageEntry, kLobbyPageCount> kPages{{
     {"ShopPage", "sprites/lobby/tab/shop", "main/tab/shop"},
 }};
 
-constexpr std::array<const char*, CurrencyBar::kShown.size()> kCurrencyIcons{
-    "sprites/possession/gold", "sprites/possession/jewel", "sprites/possession/heromedal"};
+struct CurrencyEntry {
+  PossessionType possession;
+  const char* icon;
+};
+
+constexpr std::array<CurrencyEntry, 3> kCurrencies{{
+    {PossessionType::Gold, "sprites/possession/gold"},
+    {PossessionType::Jewel, "sprites/possession/jewel"},
+    {PossessionType::HeroMedal, "sprites/possession/heromedal"},
+}};
 
 AlarmIconControl& BadgeOf(const ButtonControl& button) {
   return *button.Object().Find("Badge")->Get<AlarmIconControl>();
@@ -51,13 +59,13 @@ AlarmIconControl& BadgeOf(const ButtonControl& button) {
 MainScene::TopBar BuildTopBar(Box screen) {
   const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(8);
   const Box currencies = bar.Row("Currencies").Gap(theme::kGap);
-  std::array<Label*, CurrencyBar::kShown.size()> amounts{};
-  for (size_t i = 0; i < amounts.size(); ++i) {
-    const Box pill = currencies.Panel(FormatText("Currency{0}", i), PanelStyle::Pill).AsRow().Grow().Height(56).Gap(6);
-    pill.Icon("Icon", kCurrencyIcons[i], kCurrencyIcon);
-    amounts[i] = &*pill.Text("Amount", "0", TextRole::Value).Right().Grow();
+  for (size_t i = 0; i < kCurrencies.size(); ++i) {
+    const Widget<Image> pill =
+        currencies.Panel(FormatText("Currency{0}", i), PanelStyle::Pill).AsRow().Grow().Height(56).Gap(6);
+    pill.Icon("Icon", kCurrencies[i].icon, kCurrencyIcon);
+    Label& amount = pill.Text("Amount", "0", TextRole::Value).Right().Grow();
+    pill.Add<PossessionBoxUI>(kCurrencies[i].possession, amount, &*pill);
   }
-  currencies.Add<CurrencyBar>(amounts);
 
   const Box buttons = bar.Row("Buttons").Justify(0.5f).Gap(18);
   const auto add = [&buttons](const char* name, std::string_view icon) -> ButtonControl& {

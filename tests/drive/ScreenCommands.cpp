@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
+#include "lobby/widgets/PossessionBoxUI.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Inspect.h"
@@ -31,6 +32,8 @@ void AwaitObject(Driver& driver, const std::string& name, const std::function<st
 
 void AwaitText(Driver& driver, const std::string& name, const std::function<bool(const std::string&)>& matches) {
   AwaitObject(driver, name, [&](SceneObject& object) {
+    // A script reads the amount that a rolling currency is heading for, not a step on the way.
+    if (auto* box = object.GetInParents<PossessionBoxUI>()) box->FinishRolling();
     const std::string text = VisibleText(object);
     return matches(text) ? "" : "reads \"" + text + "\"";
   });

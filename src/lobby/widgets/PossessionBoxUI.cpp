@@ -57,6 +57,10 @@ void PossessionBoxUI::UpdateStat() {
   animationFx_->SetValue(amount);
 }
 
+void PossessionBoxUI::FinishRolling() {
+  if (hasValue_) animationFx_->Reset(currentValue_);
+}
+
 void PossessionBoxUI::Update() { animationFx_->Advance(QORTime::DeltaTime()); }
 
 void PossessionBoxUI::OnIntValueChanged(int value) {

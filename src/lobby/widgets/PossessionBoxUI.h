@@ -28,6 +28,8 @@ class PossessionBoxUI : public Component {
   void SetSource(IUserPossessionContext* source);
   void UpdateStat();
   int ShownValue() const { return textValue_; }
+  // Shows the amount that the number is rolling towards at once, without the flash.
+  void FinishRolling();
 
  protected:
   void OnCreate() override;
