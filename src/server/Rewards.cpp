@@ -155,15 +155,10 @@ void OpenChest(Player& player, const QueryOpenChest& query, ResultOpenChest& res
   Require(goal > 0 && chest.AchievePoint >= goal);
 
   std::vector<QORRewardInfo>& rewards = result.Result.Reward;
-  rewards.push_back({RewardItemType::Gold, 0, config.GoldCount + config.AddGoldCount * (chest.TryIndex - 1)});
+  if (const int gold = config.GoldOnOpening(chest.TryIndex); gold > 0)
+    rewards.push_back({RewardItemType::Gold, 0, gold});
   if (config.JewelCount > 0) rewards.push_back({RewardItemType::Jewel, 0, config.JewelCount});
-  // Distinct entries of the chest's list, each as likely as the others.
-  std::vector<int> entries(static_cast<size_t>(config.RandomRewardListCount()));
-  for (size_t i = 0; i < entries.size(); ++i) entries[i] = static_cast<int>(i);
-  for (int pick = 0; pick < config.RandomRewardCount && !entries.empty(); ++pick) {
-    const auto at = entries.begin() + player.Dice.Range(0, static_cast<int>(entries.size()));
-    const ChestConfig::RewardInfo entry = Need(config.GetAtRandomRewardInfo(*at));
-    entries.erase(at);
+  for (const ChestConfig::RewardInfo& entry : config.DrawRandomRewards(player.Dice)) {
     rewards.push_back(ChestPick(player, entry.Reward, entry.Count));
   }
   GiveAll(player, rewards);

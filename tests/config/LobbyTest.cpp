@@ -43,6 +43,27 @@ TEST_F(LobbyTest, ChestsByDrawGroupAndKillCount) {
   EXPECT_EQ(errors.size(), 1U);
 }
 
+// The server pays an opening by these two rules; the chest screen's promise rests on them too.
+TEST_F(LobbyTest, AChestPaysMoreGoldWithEachTryAndMayDrawAnEntryTwice) {
+  Load(R"('RareChest':[{'UniqNumber':1,'Gold':100,'AddGold':10,'RandomRewardCount':3,'Reward':['Relic'],
+                        'RewardCount':[2]},
+                       {'UniqNumber':2,'AddGold':10,'RandomRewardCount':2},
+                       {'UniqNumber':3,'RandomRewardCount':2,'Reward':['Relic','SoulStone'],'RewardCount':[1]}])");
+  const ChestConfig &paying = *data.GetChestConfig(1), &goldless = *data.GetChestConfig(2),
+                    &broken = *data.GetChestConfig(3);
+  for (const auto& [tryIndex, gold] : {std::pair{1, 110}, {2, 120}, {10, 200}}) {
+    EXPECT_EQ(paying.GoldOnOpening(tryIndex), gold) << tryIndex;
+    EXPECT_EQ(goldless.GoldOnOpening(tryIndex), 0) << tryIndex;
+  }
+  Random random(5);
+  EXPECT_THAT(paying.DrawRandomRewards(random),
+              ElementsAre(FieldsAre(ChestRandomReward::Relic, 2), FieldsAre(ChestRandomReward::Relic, 2),
+                          FieldsAre(ChestRandomReward::Relic, 2)));
+  EXPECT_TRUE(goldless.DrawRandomRewards(random).empty());
+  // Lists of different lengths have no entry to give.
+  EXPECT_TRUE(broken.DrawRandomRewards(random).empty());
+}
+
 TEST_F(LobbyTest, AProductWithBrokenSourcesHandsOutNothing) {
   Load(R"('LobbyShopProductConfigs':[{'ProductId':1},{'ProductId':9}],'ShopItemConfig':[
     {'ProductId':1,'SrcItemPos':['HeroSoulSton','TimePiece'],'SrcItemNumber':[2,0],'SrcItemCount':[5,6]},

@@ -136,7 +136,9 @@ TEST_F(RewardTest, AChestOpensAtItsGoalAndBringsTheNextOne) {
   Edit([&](Player& player) { player.Chest.AchievePoint = goal; });
   const auto opened = Call(Api::kOpenChest, {.UniqNumber = chest.UniqNumber});
   ASSERT_TRUE(opened.IsAccepted());
-  EXPECT_EQ(opened.Result.Reward.front(), (QORRewardInfo{RewardItemType::Gold, 0, config.GoldCount}));
+  ASSERT_GT(config.GoldCount, 0);
+  EXPECT_EQ(opened.Result.Reward.front(),
+            (QORRewardInfo{RewardItemType::Gold, 0, config.GoldCount + chest.TryIndex * config.AddGoldCount}));
   EXPECT_EQ(static_cast<int>(opened.Result.Reward.size()), 1 + (config.JewelCount > 0) + config.RandomRewardCount);
   EXPECT_EQ(opened.Result.AcquireChest.TryIndex, 2);
   EXPECT_EQ(opened.Result.AcquireChest.AchievePoint, 0);

@@ -35,6 +35,15 @@ std::optional<ChestConfig::RewardInfo> ChestConfig::GetAtRandomRewardInfo(int in
   return RewardInfo{rewardType_[index], rewardCount_[index]};
 }
 
+std::vector<ChestConfig::RewardInfo> ChestConfig::DrawRandomRewards(Random& random) const {
+  std::vector<RewardInfo> drawn;
+  if (RandomRewardListCount() == 0) return drawn;
+  for (int pick = 0; pick < RandomRewardCount; ++pick) {
+    if (const auto entry = GetAtRandomRewardInfo(random.Range(0, RandomRewardListCount()))) drawn.push_back(*entry);
+  }
+  return drawn;
+}
+
 void ChestCreateProbConfig::Members(JsonMembers& m) {
   m("Grade", Grade);
   m("Percent", Percent);

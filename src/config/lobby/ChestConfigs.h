@@ -28,6 +28,12 @@ struct ChestConfig {
   int RandomRewardListCount() const { return static_cast<int>(rewardType_.size()); }
   std::optional<RewardInfo> GetAtRandomRewardInfo(int index) const;
 
+  // What an opening pays. `tryIndex` is the chest's try index, the 1-based number of today's opening: the gold grows
+  // by AddGoldCount with each. A chest without GoldCount pays no gold at all.
+  int GoldOnOpening(int tryIndex) const { return GoldCount > 0 ? GoldCount + tryIndex * AddGoldCount : 0; }
+  // RandomRewardCount draws, each uniform over the whole list, so one entry may come more than once.
+  std::vector<RewardInfo> DrawRandomRewards(Random& random) const;
+
   int UniqNumber = 0;
   ChestGrade GradePos = ChestGrade::Normal;
   // The open-condition group, from 1.
