@@ -18,6 +18,8 @@ namespace morvane {
 namespace {
 
 constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
+// How far a fresh hit whitens the character, on top of the red.
+constexpr float kWhiteOut = 0.35f;
 constexpr float kHealSeconds = 1.2f;
 // Monsters stand a little behind the hero.
 constexpr float kMonsterDepth = 2;
@@ -85,7 +87,8 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   SetEnabled(true);
   animation_->Reset();
   paused_ = dead_ = destroyed_ = false;
-  deadTime_ = destroyTime_ = flashTime_ = healTime_ = 0;
+  deadTime_ = destroyTime_ = healTime_ = 0;
+  hitFlash_.Reset();
   SetColor(Color::White());
   logic_ = logic;
   view_ = view;
@@ -155,7 +158,7 @@ void FightCharControl::OnCharAttackBy(const AttackInfo& attack) {
   if (attack.FinalAp > 0) {
     view_->ShowDamage(*this, attack.FinalAp, attack.IsCritical);
     animation_->OnAttacked();
-    flashTime_ = kFlashSeconds;
+    hitFlash_.Flash(kFlashColor, kFlashSeconds);
   }
   if (attack.Dodged) view_->ShowDodge(*this);
 }
@@ -203,11 +206,11 @@ void FightCharControl::Update() {
   CharLogic* logic = logic_.Get();
   if (destroyed_) return;
   const float dt = paused_ ? 0 : QORTime::DeltaTime();
-  if (flashTime_ > 0) {
-    flashTime_ = std::max(0.0f, flashTime_ - dt);
-    const float t = flashTime_ / kFlashSeconds;
-    rig_->paint.tint = Lerp(Color::White(), kFlashColor, t).WithA(rig_->paint.tint.a);
-    rig_->paint.flash = 0.35f * t * t;
+  if (hitFlash_.IsActive()) {
+    hitFlash_.Advance(dt);
+    const float t = hitFlash_.Factor();
+    rig_->paint.tint = hitFlash_.Color().WithA(rig_->paint.tint.a);
+    rig_->paint.flash = kWhiteOut * t * t;
   }
   animation_->Update(dt);
   if (destroyed_) return;

@@ -9,6 +9,7 @@
 #include "dungeon/fight/CharAnimation.h"
 #include "engine/scene/Component.h"
 #include "fight/character/IFightCharControl.h"
+#include "frame/ui/anim/ColorAnimation.h"
 
 namespace morvane {
 
@@ -84,7 +85,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   bool destroyed_ = true;
   float deadTime_ = 0;
   float destroyTime_ = 0;
-  float flashTime_ = 0;
+  ColorAnimation hitFlash_;
   float healTime_ = 0;
 };
 

@@ -13,9 +13,11 @@ class ColorAnimation {
     time_ = 0;
   }
   void Advance(float delta) { time_ = std::min(time_ + delta, timeLength_); }
-  morvane::Color Color() const {
-    return time_ < timeLength_ ? Lerp(baseColor_, color_, 1 - SmoothStep(time_ / timeLength_)) : baseColor_;
-  }
+  bool IsActive() const { return time_ < timeLength_; }
+  // 1 as the flash starts, falling smoothly to 0 at its end.
+  float Factor() const { return IsActive() ? 1 - SmoothStep(time_ / timeLength_) : 0; }
+  morvane::Color Color() const { return Lerp(baseColor_, color_, Factor()); }
+  void SetTintColor(morvane::Color color) { baseColor_ = color; }
   void Reset() { *this = {}; }
 
  private:
