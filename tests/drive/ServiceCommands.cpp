@@ -19,6 +19,15 @@ void AddServiceCommands(Driver& driver) {
                       .title = args.Rest(1),
                       .message = "A message below the title, long enough to show how it wraps on a narrow screen."});
   });
+  // battery LEVEL [charging]: the device reports that battery level, from 0 to 1; a level below 0 means no battery.
+  driver.AddCommand("battery", [&driver](const Arguments& args) {
+    const float level = static_cast<float>(args.Number(0));
+    const bool charging = args.Count() > 1 && args.Word(1) == "charging";
+    driver.App().GetEngine().Service<Device>().SetBattery({.level = level,
+                                                           .state = level < 0  ? BatteryState::Unknown
+                                                                    : charging ? BatteryState::Charging
+                                                                               : BatteryState::Discharging});
+  });
   // expect-link TEXT: the last link that the game handed to the system (a page, a mail) contains TEXT.
   driver.AddCommand("expect-link", [&driver](const Arguments& args) {
     const std::vector<std::string>& links = driver.App().GetEngine().Service<Device>().OpenedUrls();

@@ -26,6 +26,7 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "lobby/services/PowerSavingModeLogic.h"
@@ -264,6 +265,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   const Box info = hud.Row("Info").Gap(8);
   Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
+  // A long run on auto drains the phone: its battery shows between the stage and the map.
+  info.Spacer();
+  ScreenTopExpandAreaUI::Build(info.Object());
   info.Spacer();
   const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(250).Gap(6);
   map.Icon("Icon", "fight/fx/burst", 36);

@@ -25,8 +25,11 @@ ScreenTopExpandAreaUI& ScreenTopExpandAreaUI::Build(SceneObject& parent) {
 void ScreenTopExpandAreaUI::ShowBattery() {
   if (!Object().IsActiveInHierarchy()) return;
   const BatteryStatus battery = Engine::Current().Service<Device>().Battery();
-  charge_.SetEnabled(battery.state == BatteryState::Charging);
-  bar_.SetFillAmount(battery.level);
+  // A device without a battery (most desktops) shows none rather than an empty one.
+  const bool known = battery.level >= 0;
+  if (SceneObject* well = bar_.Object().Parent()) well->SetActive(known);
+  charge_.SetEnabled(known && battery.state == BatteryState::Charging);
+  bar_.SetFillAmount(std::max(battery.level, 0.0f));
 }
 
 Routine ScreenTopExpandAreaUI::Watch() {

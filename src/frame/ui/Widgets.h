@@ -19,7 +19,8 @@ class InvisibleUIGraphic : public Graphic {
   void Draw(const DrawContext& /*context*/) override {}
 };
 
-// Shows the battery's level, and a sign while it charges, at once and then every 10 seconds.
+// Shows the battery's level, and a sign while it charges, at once and then every 10 seconds; nothing on a device
+// without a battery.
 class ScreenTopExpandAreaUI : public Component {
  public:
   static constexpr float kRefreshSeconds = 10;

@@ -72,6 +72,11 @@ TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
   engine_.Step(kFrame);
   EXPECT_EQ(battery.Object().Find("Well/Level")->Get<Image>()->FillAmount(), 0.5f);
   EXPECT_TRUE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
+
+  engine_.Service<Device>().SetBattery({});
+  battery.ShowBattery();
+  EXPECT_FALSE(battery.Object().Find("Well")->IsActive());
+  EXPECT_FALSE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
 }
 
 TEST_F(WidgetTest, TheScreenFrameFollowsTheScreensShape) {
