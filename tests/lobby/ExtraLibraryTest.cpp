@@ -55,7 +55,7 @@ TEST(ExtraLibraryTest, AThrowingDependencyCheckAnswersFalse) {
   Engine engine;
   engine.Provide<IPushService>(std::make_unique<Throwing>());
   std::optional<bool> answer;
-  ExtraLibrary::PushMessage::CheckAndFixDependenciesAsync([&answer](bool ok) { answer = ok; });
+  PushServiceSdk::CheckAndFixDependenciesAsync([&answer](bool ok) { answer = ok; });
   EXPECT_EQ(answer, false);
 }
 

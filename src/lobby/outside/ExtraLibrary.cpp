@@ -59,21 +59,8 @@ void Analytics::OnFireStartup() {
   analytics.SetVersionName(MORVANE_VERSION);
 }
 
-void PushMessage::CheckAndFixDependenciesAsync(std::function<void(bool)> callback) {
-  try {
-    ServiceOrLocal<IPushService, LocalPushService>().CheckAndFixDependencies([callback](PushDependencyStatus status) {
-      const bool available = status == PushDependencyStatus::Available;
-      if (!available) LogError(FormatText("Push service dependencies: {0}", StatusName(status)));
-      if (callback) callback(available);
-    });
-  } catch (const std::exception& error) {
-    LogError(FormatText("Push service dependencies: {0}", error.what()));
-    if (callback) callback(false);
-  }
-}
-
 void PushMessage::OnFireStartup() {
-  CheckAndFixDependenciesAsync([](bool available) {
+  PushServiceSdk::CheckAndFixDependenciesAsync([](bool available) {
     if (!available) return;
     IPushService& push = ServiceOrLocal<IPushService, LocalPushService>();
     push.SetTokenHandler(OnTokenReceived);
@@ -84,3 +71,21 @@ void PushMessage::OnFireStartup() {
 void ForumService::OpenHomeView() { ServiceOrLocal<IForumService, LocalForumService>().OpenHomeView(); }
 
 }  // namespace morvane::ExtraLibrary
+
+namespace morvane {
+
+void PushServiceSdk::CheckAndFixDependenciesAsync(std::function<void(bool)> callback) {
+  try {
+    ExtraLibrary::ServiceOrLocal<IPushService, LocalPushService>().CheckAndFixDependencies(
+        [callback](PushDependencyStatus status) {
+          const bool available = status == PushDependencyStatus::Available;
+          if (!available) LogError(FormatText("Push service dependencies: {0}", ExtraLibrary::StatusName(status)));
+          if (callback) callback(available);
+        });
+  } catch (const std::exception& error) {
+    LogError(FormatText("Push service dependencies: {0}", error.what()));
+    if (callback) callback(false);
+  }
+}
+
+}  // namespace morvane

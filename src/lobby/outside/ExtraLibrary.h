@@ -14,8 +14,6 @@ void OnFireStartup();
 namespace PushMessage {
 // Checks the push service's parts and, when they are present, listens for its token and its messages.
 void OnFireStartup();
-// Answers false, after logging why, when the check fails or cannot be made.
-void CheckAndFixDependenciesAsync(std::function<void(bool)> callback);
 }  // namespace PushMessage
 
 namespace ForumService {
@@ -24,3 +22,9 @@ void OpenHomeView();
 }  // namespace ForumService
 
 }  // namespace morvane::ExtraLibrary
+
+namespace morvane::PushServiceSdk {
+// Checks that the push service's parts are present; answers false, after logging why, when the check fails or cannot
+// be made.
+void CheckAndFixDependenciesAsync(std::function<void(bool)> callback);
+}  // namespace morvane::PushServiceSdk
