@@ -57,7 +57,7 @@ TEST_F(ScreensTest, OtherPlayerShowsItsStonesAndItsOpenSlots) {
   EXPECT_EQ(dialog.OpenRelicSlots(), 3);
   const SceneObject* level = dialog.Object().Find("Window/Head/Texts/HeroLevel");
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->Get<Label>()->Text(), "Lv. 31");
+  EXPECT_EQ(level->Get<Label>()->Text(), "HeroLv. 31");
 }
 
 // An open slot without a relic still opens its dialog, whose go-take has nothing to look for.

@@ -153,7 +153,7 @@ void OtherUserInfoDialog::Redraw() {
   view_.heroIcon.SetSprite(ItemSprites::HeroRing(info_->HeroId));
   view_.templarsLevel.SetText(FormatText("{0}", info_->TemplarsLevel));
   view_.nickName.SetText(info_->NickName);
-  view_.heroLevel.SetText(FormatText("Lv. {0}", info_->HeroLevel));
+  view_.heroLevel.SetText(FormatText("HeroLv. {0}", info_->HeroLevel));
   for (size_t i = 0; i < info_->NineStone.size(); ++i) {
     if (i == stoneBoxes_.size()) {
       stoneBoxes_.push_back(&OtherUserStoneItemBoxUI::Build(view_.stones, FormatText("Stone{0}", i)));
