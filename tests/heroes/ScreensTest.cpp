@@ -60,6 +60,28 @@ TEST_F(ScreensTest, OtherPlayerShowsItsStonesAndItsOpenSlots) {
   EXPECT_EQ(level->Get<Label>()->Text(), "HeroLv. 31");
 }
 
+// A name is outside text: its tags are shown as typed, not obeyed, and a broken byte is shown as a replacement mark.
+TEST_F(ScreensTest, OtherPlayersNameIsShownAsItStands) {
+  NetFightOtherUserInfo info;
+  info.NickName = "<color=red><b>Evil</b></color>\xFF\xF0\x9F\x98\x80";
+  info.HeroId = 2;
+  OtherUserInfoDialog::Open(info);
+  Run(0.6f);
+  OtherUserInfoDialog* dialog = Open<OtherUserInfoDialog>(OtherUserInfoDialog::kName);
+  ASSERT_NE(dialog, nullptr);
+  Label& name = *dialog->Object().Find("Window/Head/Texts/NickName")->Get<Label>();
+  std::u32string shown;
+  bool bold = false;
+  for (const TextLayout::PlacedGlyph& glyph : name.Layout().Glyphs()) {
+    shown += glyph.character;
+    bold = bold || glyph.bold;
+  }
+  EXPECT_EQ(shown.substr(0, 11), U"<color=red>");
+  EXPECT_NE(shown.find(U"Evil</b>"), std::u32string::npos);
+  EXPECT_NE(shown.find(char32_t{0xFFFD}), std::u32string::npos);
+  EXPECT_FALSE(bold);
+}
+
 // An open slot without a relic still opens its dialog, whose go-take has nothing to look for.
 TEST_F(ScreensTest, AnEmptyRelicSlotOpensADialogThatLeadsNowhere) {
   ShowOtherPlayer();
