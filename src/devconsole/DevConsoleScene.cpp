@@ -58,8 +58,7 @@ void DevConsoleScene::OnStart() {
       break;
     }
   }
-  currentView_ = first;
-  views_[first]->SetActive(true);
+  currentView_ = 0;
   SetView(first);
 }
 

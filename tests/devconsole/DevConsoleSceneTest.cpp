@@ -45,6 +45,8 @@ class DevConsoleSceneTest : public testing::Test {
 TEST_F(DevConsoleSceneTest, ViewIndicesWrapAroundAndTheViewsSlideIntoSight) {
   ASSERT_EQ(engine_.SceneName(), DevConsoleScene::SceneName);
   ASSERT_EQ(Console().ViewCount(), 4);
+  // The first view is shown once at the start, not refreshed twice over.
+  EXPECT_EQ(Console().MainView().Find("Views/main")->Get<CountingView>()->shown, 1);
   Console().SetView(-1);
   EXPECT_EQ(Console().CurrentView(), 3);
   SceneObject* views = Console().MainView().Find("Views");
