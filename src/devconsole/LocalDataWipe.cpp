@@ -5,18 +5,31 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/host/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "net/iap/IapLogic.h"
 #include "net/sync/DataSyncProviderServer.h"
 
 namespace morvane {
 
+namespace {
+void ForgetPreferences() {
+  if (!Engine::Exists()) return;
+  if (Preferences* preferences = Engine::Current().FindService<Preferences>()) preferences->Clear();
+}
+}  // namespace
+
 std::vector<std::string> LocalDataWipe::RemoveDownloadedData(const std::string& folder) {
+  ForgetPreferences();
   const std::string account = std::string(DataSyncProviderServer::UserDbSetFn) + std::string(kExtension);
   const std::string restore = std::string(IapLogic::kRestoreFile) + std::string(kExtension);
   return Remove(folder, {account, restore});
 }
 
-std::vector<std::string> LocalDataWipe::RemoveAll(const std::string& folder) { return Remove(folder, {}); }
+std::vector<std::string> LocalDataWipe::RemoveAll(const std::string& folder) {
+  ForgetPreferences();
+  return Remove(folder, {});
+}
 
 std::vector<std::string> LocalDataWipe::Remove(const std::string& folder,
                                                std::initializer_list<std::string_view> keep) {

@@ -1,5 +1,5 @@
 // Removes the encrypted local data files (".appdata") of the data folder, naming each removed path in the log. The
-// settings file is not one of them and stays.
+// settings file is not one of them and stays. Both wipes first forget every preference of the running game.
 #pragma once
 
 #include <initializer_list>

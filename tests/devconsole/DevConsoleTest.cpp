@@ -10,6 +10,7 @@
 #include "devconsole/DevLogHistoryPieceUI.h"
 #include "devconsole/DevMonsterConfigView.h"
 #include "devconsole/LocalDataWipe.h"
+#include "engine/host/Preferences.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,21 @@ TEST_F(LocalDataWipeTest, RemovingAllLeavesOnlyFilesThatAreNotLocalData) {
   LocalDataWipe::RemoveAll(folder_.Path().string());
   EXPECT_EQ(FilesIn(folder_.Path()), (std::vector<std::string>{"notes.txt", "settings.json"}));
   EXPECT_TRUE(LocalDataWipe::RemoveAll((folder_.Path() / "absent").string()).empty());
+}
+
+TEST_F(LocalDataWipeTest, BothWipesForgetThePreferences) {
+  Engine engine;
+  const std::string folder = folder_.Path().string();
+  for (auto wipe : {&LocalDataWipe::RemoveDownloadedData, &LocalDataWipe::RemoveAll}) {
+    Preferences& preferences = engine.Service<Preferences>();
+    preferences.Open(folder);
+    preferences.SetString("NoticeOpen", "1");
+    wipe(folder);
+    EXPECT_FALSE(preferences.Has("NoticeOpen"));
+    Preferences reopened;
+    reopened.Open(folder);
+    EXPECT_FALSE(reopened.Has("NoticeOpen"));
+  }
 }
 
 TEST(DevInputPopupDialogTest, OnlyWholeNumbersParse) {
