@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "fight/FightServices.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
@@ -157,7 +158,7 @@ void BossDungeonLobbyUI::FireOpenSubViewUI(LobbySubViewType type) {
 
 Routine BossDungeonLobbyUI::Fade(CanvasGroup& group, bool open, float seconds) {
   group.SetInteractable(open);
-  co_await Tween::Fade(&group, open ? 1.0f : 0.0f, seconds, Ease::InQuad);
+  co_await Tween::Fade(&group, open ? 1.0f : 0.0f, seconds, Ease::Smooth);
   group.SetAlpha(open ? 1 : 0);
   if (!open) group.Object().SetActive(false);
 }
@@ -293,6 +294,8 @@ void BossDungeonLobbyUI::RedrawLevels() {
     rewardButton.action = [config] { ShowReward(*config); };
     row->Get<Image>()->SetGrey(!record);
   });
+  // Each boss, and each way back from a fight, starts at its first level.
+  if (ScrollView* scroll = list.Object().GetInParents<ScrollView>()) scroll->SetOffset(0);
 }
 
 }  // namespace morvane
