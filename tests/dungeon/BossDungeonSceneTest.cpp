@@ -10,10 +10,13 @@
 #include "dungeon/boss/BossDungeonLobbyUI.h"
 #include "dungeon/boss/BossFightEnterDialog.h"
 #include "dungeon/boss/MonsterCharViewUI.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/ButtonControl.h"
@@ -329,6 +332,39 @@ TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
   EXPECT_LT(alpha(), 0.6f);
   Run(1);
   EXPECT_EQ(alpha(), 1);
+}
+
+// The level view fades in on a smooth curve, and each boss and each way back from a fight starts at the first level.
+TEST_F(BossDungeonSceneTest, TheLevelViewEasesInAndStartsAtTheFirstLevel) {
+  Start();
+  CanvasGroup& view = *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView")->Get<CanvasGroup>();
+  ScrollView& list = *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/List")->Get<ScrollView>();
+  Lobby().OnSelectBossStageNum(1);
+  Run(BossDungeonLobbyUI::kLevelViewFade / 2);
+  EXPECT_NEAR(view.Alpha(), 0.5f, 0.1f);
+  Run(1);
+  ASSERT_GT(list.MaxOffset(), 0);
+  for (const auto& [name, reopen] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"another boss", [this] { Lobby().OnBackButtonAction(), Run(1), Lobby().OnSelectBossStageNum(2); }},
+           {"after a fight", [this] { Scene().OnOpenLobbyUI(); }}}) {
+    list.SetOffset(list.MaxOffset());
+    reopen();
+    Run(1);
+    EXPECT_EQ(list.Offset(), 0) << name;
+  }
+}
+
+// A boss fight starts as its curtain begins to clear, which takes three seconds.
+TEST_F(BossDungeonSceneTest, TheFightRunsUnderACurtainThatClearsInThreeSeconds) {
+  Start();
+  Scene().OnEnterFight(Level(1, 1), 1);
+  std::exchange(host->pending, nullptr)(true);
+  const Fader& fader = *engine.SceneRoot().GetInChildren<Fader>();
+  Run(2.5f);
+  EXPECT_GT(fader.CurrentColor().a, 0);
+  EXPECT_NE(Scene().Boss()->Simulation().GameState(), FightViewLogicState::None);
+  Run(1);
+  EXPECT_EQ(fader.CurrentColor().a, 0);
 }
 
 // A new game day renews the boss state: before the lobby first shows, while it is shown, and after a fight that ran

@@ -25,7 +25,8 @@ class BossDungeonScene final : public SlotFightScene {
   static constexpr std::string_view SceneName = "BossDungeonScene";
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
-  static constexpr float kStartFadeSeconds = 2;
+  // The fight starts as the curtain begins to clear, as in the normal dungeon.
+  static constexpr float kStartFadeSeconds = 3;
   // How often the lobby looks whether a new game day has begun, and how long it waits after a renewal that failed or
   // found the server still on the old day.
   static constexpr float kDayCheckSeconds = 1;
