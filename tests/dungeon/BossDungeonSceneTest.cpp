@@ -141,12 +141,14 @@ TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDial
   Start();
   EnterFight();
   Scene().Boss()->OnGameOver();
-  Back();
-  Run(1);
-  Back();
+  // Neither leaves nor offers to leave, whose second press would close the offer again.
+  for (int press = 0; press < 2; ++press) {
+    Back();
+    EXPECT_FALSE(IsOpen("ExitPopupDialog")) << press;
+    Run(1);
+  }
   EXPECT_EQ(host->exits, 0);
-  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
-  Run(1.5f);  // The slow motion ends and the result goes out.
+  Run(0.5f);  // The slow motion ends and the result goes out.
   ASSERT_EQ(host->results, 1);
   Back();
   EXPECT_EQ(host->exits, 0);
