@@ -9,6 +9,7 @@
 #include "dungeon/gold/GoldFightSceneLogic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
+#include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -128,6 +129,16 @@ TEST_F(GoldDungeonSceneTest, ASlotAndItsHeroAreHeldFromTheEnterRequestAndFreedBy
   host->pendingEnter(true);
   EXPECT_TRUE(Slot(0).IsActiveLogic());
   EXPECT_EQ(host->slots[0].NumCurrentTicket, 1);
+}
+
+TEST_F(GoldDungeonSceneTest, AHeroWhoHasNotJoinedIsShownLockedAndEntersNoSlot) {
+  host->slots[0].FightHeroIDs = {1, 3};
+  Scene().UpdateDungeonData();
+  EXPECT_EQ(Find(Hero(0, 2) + "/Level/Text")->Get<Label>()->Text(), Tr("fight/gold/hero not joined"));
+  EXPECT_FALSE(Button(Hero(0, 2)).IsInteractable());
+  EXPECT_TRUE(Button(Hero(0, 1)).IsInteractable());
+  Scene().OnEnterFight(0, 3);
+  EXPECT_TRUE(host->enters.empty());
 }
 
 TEST_F(GoldDungeonSceneTest, AResultTheServerDidNotTakeIsShownAgainAndOkSendsItOnceMore) {
