@@ -9,6 +9,7 @@
 #include "dungeon/NetDungeonHost.h"
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/boss/NetBossDungeonHost.h"
+#include "dungeon/fight/FxManager.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/gold/NetGoldDungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
@@ -122,6 +123,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+  FxManager::RegisterTemplates(engine);
   engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
   engine.RegisterTemplate(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
   engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);

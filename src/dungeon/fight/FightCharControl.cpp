@@ -5,7 +5,10 @@
 #include "dungeon/fight/CharDummyAnimation.h"
 #include "dungeon/fight/CharSkeletonAnimation.h"
 #include "dungeon/fight/CharStatusUI.h"
+#include "dungeon/fight/FightCharFx.h"
+#include "dungeon/fight/FightCharSkeletonFx.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/FxManager.h"
 #include "engine/base/Log.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/WorldRig.h"
@@ -20,7 +23,6 @@ namespace {
 constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
 // How far a fresh hit whitens the character, on top of the red.
 constexpr float kWhiteOut = 0.35f;
-constexpr float kHealSeconds = 1.2f;
 // Monsters stand a little behind the hero.
 constexpr float kMonsterDepth = 2;
 
@@ -44,19 +46,12 @@ void FightCharControl::OnCreate() {
   shadow_->size = Vec2{1.3f, 0.3f};
   shadow_->paint.tint = Color{0, 0, 0, 0.55f};
   rig_ = &character.Add<WorldRig>();
-  shield_ = &AddSprite(Object(), "Invincible", "fight/fx/shield", -1);
-  shield_->Object().position = {0, 0.8f};
-  shield_->size = Vec2{1.8f, 1.8f};
-  shield_->SetEnabled(false);
-  heal_ = &AddSprite(Object(), "Heal", "fight/fx/heal", -1);
-  heal_->Object().position = {0, 0.8f};
-  heal_->paint.additive = true;
-  heal_->SetEnabled(false);
   animation_ = std::make_unique<CharDummyAnimation>();
   animation_->SetListener(this);
 }
 
 void FightCharControl::OnDestroy() {
+  DestroyEffects();
   if (view_ && status_) view_->FreeStatus(*status_);
   if (CharLogic* logic = logic_.Get()) logic->SetFightCharControl(nullptr);
 }
@@ -87,7 +82,7 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   SetEnabled(true);
   animation_->Reset();
   paused_ = dead_ = destroyed_ = false;
-  deadTime_ = destroyTime_ = healTime_ = 0;
+  deadTime_ = destroyTime_ = 0;
   hitFlash_.Reset();
   SetColor(Color::White());
   logic_ = logic;
@@ -99,6 +94,8 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   rig_->depth = logic.IsPlayer() ? 0 : kMonsterDepth;
   shadow_->size = Vec2{1.2f * modelScale, 0.28f * modelScale};
   status_ = &view.CreateStatus(*this);
+  DestroyEffects();
+  if (logic.IsPlayer()) charFx_ = FightCharFx::Create(*this, true, logic.ResId());
   logic.SetFightCharControl(this);
   Object().position = {logic.Position(), 0};
   OnCharStateChanged();
@@ -143,10 +140,21 @@ void FightCharControl::OnEvent(ICharAnimation& /*animation*/, std::string_view e
   }
 }
 
-void FightCharControl::OnSetAnimation(ICharAnimation&, int track, std::string_view name, bool loop, float) {
+void FightCharControl::OnSetAnimation(ICharAnimation&, int track, std::string_view name, bool loop, float timeScale) {
+  if (destroyed_) return;
+  if (FightCharFx* overlay = charFx_.Get()) overlay->OnSetAnimation(name, loop, timeScale);
   const CharLogic* logic = logic_.Get();
-  if (destroyed_ || !logic || !logic->Debugging()) return;
+  if (!logic || !logic->Debugging()) return;
   LogInfo(fmt::format("AnimationStart track={} ani=<color=yellow>{}</color> loop={}", track, name, loop));
+}
+
+void FightCharControl::OnTimeScaleChanged(ICharAnimation&, float timeScale) {
+  if (FightCharFx* overlay = charFx_.Get(); overlay && !destroyed_) overlay->OnTimeScaleChanged(timeScale);
+}
+
+void FightCharControl::OnComplete(ICharAnimation&, int) {
+  FightCharFx* overlay = charFx_.Get();
+  if (overlay && !destroyed_ && overlay->Loops()) overlay->OnAnimationStart(overlay->CurrentAnimation());
 }
 
 void FightCharControl::OnEndAnimation(ICharAnimation&) {
@@ -167,7 +175,8 @@ void FightCharControl::OnCharHpChanged(int64_t delta) {
   if (destroyed_ || delta <= 0 || !view_) return;
   view_->ShowHeal(*this, delta);
   // A heal during the effect does not start a second one.
-  if (healTime_ <= 0) healTime_ = kHealSeconds;
+  const FightCharSkeletonFx* heal = hpChargeFx_.Get();
+  if (!heal || !heal->IsActive()) hpChargeFx_ = view_->Fx().OnFire(FxManager::CharSkeletonFx::heal, Object());
 }
 
 void FightCharControl::OnActivationCharSkill(const FightSkillEntry& entry) {
@@ -183,12 +192,15 @@ void FightCharControl::SetActionSpeed(float speed) { animation_->SetAnimationSpe
 void FightCharControl::SetPaused(bool paused) {
   paused_ = paused;
   animation_->SetPaused(paused);
+  if (FightCharFx* overlay = charFx_.Get()) overlay->SetPaused(paused);
 }
 
 void FightCharControl::SetColor(Color color) {
   rig_->paint.tint = color;
   shadow_->paint.tint.a = 0.55f * color.a;
 }
+
+Vec2 FightCharControl::ModelScale() const { return rig_->Object().scale; }
 
 Vec2 FightCharControl::HeadPosition() const {
   Vec2 position;
@@ -215,7 +227,6 @@ void FightCharControl::Update() {
   animation_->Update(dt);
   if (destroyed_) return;
   UpdateEffects();
-  healTime_ -= dt;
 
   if (dead_ && !isPlayer_) {
     if (!view_ || !view_->IsOnScreen(Object().WorldPosition())) return DestroyCharControl();
@@ -232,14 +243,22 @@ void FightCharControl::Update() {
 void FightCharControl::UpdateEffects() {
   const CharLogic* logic = logic_.Get();
   const bool invincible = logic && logic->IsPlayer() && !logic->IsDead() && logic->Invincible();
-  if (shield_->IsEnabled() != invincible) shield_->SetEnabled(invincible);
-  if (invincible) shield_->paint.tint.a = 0.75f + 0.25f * std::sin(QORTime::Time() * 6);
-  heal_->SetEnabled(healTime_ > 0);
-  if (healTime_ > 0) {
-    const float t = 1 - healTime_ / kHealSeconds;
-    heal_->Object().position = {0, 0.6f + t * 0.8f};
-    heal_->paint.tint.a = std::sin(t * kPi);
+  const FightCharSkeletonFx* held = invincibleFx_.Get();
+  if (!view_) return;
+  if (invincible) {
+    if (!held || !held->IsActive()) invincibleFx_ = view_->Fx().OnFire(FxManager::CharSkeletonFx::invincible, Object());
+  } else if (held) {
+    view_->Fx().OnEndSkeletonFx(*invincibleFx_);
+    invincibleFx_ = nullptr;
   }
+}
+
+void FightCharControl::DestroyEffects() {
+  if (FightCharFx* overlay = charFx_.Get()) overlay->Object().Destroy();
+  charFx_ = nullptr;
+  if (FightCharSkeletonFx* held = invincibleFx_.Get(); held && view_) view_->Fx().OnEndSkeletonFx(*held);
+  invincibleFx_ = nullptr;
+  hpChargeFx_ = nullptr;
 }
 
 void FightCharControl::DestroyCharControl() {
@@ -247,8 +266,7 @@ void FightCharControl::DestroyCharControl() {
   destroyed_ = true;
   if (CharLogic* logic = logic_.Get()) logic->SetFightCharControl(nullptr);
   logic_ = nullptr;
-  shield_->SetEnabled(false);
-  heal_->SetEnabled(false);
+  DestroyEffects();
   if (view_) {
     if (status_) view_->FreeStatus(*status_);
     status_ = nullptr;

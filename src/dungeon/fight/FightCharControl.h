@@ -1,6 +1,6 @@
 // The field character of one fighter: its rig, the motions that its logic's states call for, the hits that land on
-// the rig's "attack" events, the red flash and numbers of a hit, the heal and invincible effects, and the fade of a
-// dead monster. The fight view creates one per fighter (named "player" or "enemy" and the id) and pools it by
+// the rig's "attack" events, the red flash and numbers of a hit, the hero's attack overlay, the heal and invincible
+// effects that it takes from the field's effect manager, and the fade of a dead monster. The fight view creates one per fighter (named "player" or "enemy" and the id) and pools it by
 // resource number once it frees itself.
 #pragma once
 
@@ -17,6 +17,8 @@ class Painter;
 
 class CharLogic;
 class CharStatusUI;
+class FightCharFx;
+class FightCharSkeletonFx;
 class FightView;
 class WorldRig;
 class WorldSprite;
@@ -52,6 +54,11 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   bool IsPlayer() const { return isPlayer_; }
   bool IsFree() const { return destroyed_; }
   ICharAnimation& Animation() const { return *animation_; }
+  // The scale of the rig, which the overlay takes.
+  Vec2 ModelScale() const;
+  FightCharFx* Overlay() const { return charFx_.Get(); }
+  FightCharSkeletonFx* InvincibleFx() const { return invincibleFx_.Get(); }
+  FightCharSkeletonFx* HpChargeFx() const { return hpChargeFx_.Get(); }
   // In the world: the head (or a unit above the feet without a rig), and the middle of the body.
   Vec2 HeadPosition() const;
   Vec2 BodyPosition() const;
@@ -63,20 +70,22 @@ class FightCharControl final : public Component, public IFightCharControl, priva
 
  private:
   void OnEvent(ICharAnimation& animation, std::string_view eventName) override;
-  void OnComplete(ICharAnimation&, int) override {}
+  void OnComplete(ICharAnimation&, int) override;
   void OnSetAnimation(ICharAnimation&, int track, std::string_view name, bool loop, float timeScale) override;
-  void OnTimeScaleChanged(ICharAnimation&, float) override {}
+  void OnTimeScaleChanged(ICharAnimation&, float timeScale) override;
   void OnEndAnimation(ICharAnimation& animation) override;
   void SetColor(Color color);
   void UpdateEffects();
+  void DestroyEffects();
 
   Handle<CharLogic> logic_;
   Handle<FightView> view_;
   Handle<CharStatusUI> status_;
   WorldRig* rig_ = nullptr;
   WorldSprite* shadow_ = nullptr;
-  WorldSprite* shield_ = nullptr;
-  WorldSprite* heal_ = nullptr;
+  Handle<FightCharFx> charFx_;
+  Handle<FightCharSkeletonFx> invincibleFx_;
+  Handle<FightCharSkeletonFx> hpChargeFx_;
   std::unique_ptr<ICharAnimation> animation_;
   int resId_ = 0;
   bool isPlayer_ = false;
@@ -86,7 +95,6 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   float deadTime_ = 0;
   float destroyTime_ = 0;
   ColorAnimation hitFlash_;
-  float healTime_ = 0;
 };
 
 }  // namespace morvane

@@ -11,7 +11,7 @@
 #include "config/items/ItemConfigs.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
-#include "dungeon/fight/HitFx.h"
+#include "dungeon/fight/FxManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
@@ -179,6 +179,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
 }
 
 void FightView::OnCreate() {
+  fx_ = &view_.field.CreateChild("Fx").Add<FxManager>();
   SceneObject& cameraObject = view_.field.CreateChild("Camera");
   camera_ = &cameraObject.Add<Camera>(view_.field, kHalfHeight);
   for (int i = 0; i < kLayerCount; ++i) {
@@ -194,11 +195,11 @@ void FightView::Init(FightViewLogic& logic) {
     if (previous == CharState::Prepar) return CreateCharacter(character);
     if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharStateChanged();
   });
-  logic.onCharAttack.Subscribe(this, [this](CharLogic& attacker, CharLogic& victim, const AttackInfo& attack) {
+  logic.onCharAttack.Subscribe(this, [this](CharLogic&, CharLogic& victim, const AttackInfo& attack) {
     FightCharControl* control = CharacterOf(victim.CharId());
     if (!control) return;
     control->OnCharAttackBy(attack);
-    if (attack.FinalAp > 0) PlayHit(*control, attacker.IsPlayer(), attack.IsCritical);
+    fx_->Fire(FxManager::kHitName, control->BodyPosition());
   });
   logic.onCharHpChanged.Subscribe(this, [this](CharLogic& character, int64_t delta) {
     if (FightCharControl* control = CharacterOf(character.CharId())) control->OnCharHpChanged(delta);
@@ -249,8 +250,11 @@ void FightView::ClearCurrentGame() {
   characters_.clear();
 }
 
+void FightView::OnStartGame() { fx_->Pause(false); }
+
 void FightView::SetPaused(bool paused) {
   paused_ = paused;
+  fx_->Pause(paused);
   for (const auto& [id, control] : characters_) {
     if (control) control->SetPaused(paused);
   }
@@ -356,22 +360,6 @@ void FightView::ShowDodge(const FightCharControl& victim) {
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
   ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, kHealSize);
-}
-
-void FightView::PlayHit(const FightCharControl& victim, bool byHero, bool critical) {
-  HitFx* fx = nullptr;
-  for (const Handle<HitFx>& pooled : hitPool_) {
-    if (pooled && !pooled->Object().IsActive()) fx = pooled.Get();
-  }
-  if (!fx) {
-    fx = &view_.field.CreateChild("Hit").Add<HitFx>();
-    hitPool_.emplace_back(*fx);
-  }
-  Random& random = Random::Cosmetic();
-  const Vec2 at = victim.BodyPosition() + Vec2{random.Range(-0.15f, 0.15f), random.Range(-0.1f, 0.25f)};
-  // The hero's blows leave a slash, the monsters' a spark.
-  const std::string_view sprite = byHero ? "fight/fx/slash" : "fight/fx/hit";
-  fx->Play(sprite, at, critical ? 1.6f : 1.0f, byHero ? random.Range(-40.0f, 20.0f) : random.Range(0.0f, 90.0f));
 }
 
 void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name) {

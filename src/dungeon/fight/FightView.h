@@ -20,7 +20,7 @@ class Painter;
 class CharStatusUI;
 struct DungeonMonsterConfig;
 class FightCharControl;
-class HitFx;
+class FxManager;
 class WorldSprite;
 
 class FightView final : public Component, public IFightView {
@@ -57,13 +57,15 @@ class FightView final : public Component, public IFightView {
   static std::vector<std::function<void(Painter&)>> Rehearsal(const ConfigLookups& config, int heroResId, int stages);
 
   void Init(FightViewLogic& logic) override;
-  void OnStartGame() override {}
+  void OnStartGame() override;
   void ClearCurrentGame() override;
   void UnlinkCharacterWithId(int id) override;
   void SetupBg(int background) override;
   void SetPaused(bool paused) override;
 
   Camera& FieldCamera() const { return *camera_; }
+  // The effects of this field.
+  FxManager& Fx() const { return *fx_; }
   // Null once the character has freed itself.
   FightCharControl* CharacterOf(int charId) const;
   int Background() const { return background_; }
@@ -90,7 +92,6 @@ class FightView final : public Component, public IFightView {
 
   void CreateCharacter(CharLogic& logic);
   void ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name = "Number");
-  void PlayHit(const FightCharControl& victim, bool byHero, bool critical);
   Routine FloatNumber(Handle<SceneObject> number, Vec2 from);
   void PlaceCamera(bool snap);
 
@@ -101,7 +102,7 @@ class FightView final : public Component, public IFightView {
   std::map<int, Handle<FightCharControl>> characters_;
   std::multimap<int, Handle<FightCharControl>> pool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
-  std::vector<Handle<HitFx>> hitPool_;
+  FxManager* fx_ = nullptr;
   int background_ = 0;
   bool paused_ = false;
 };
