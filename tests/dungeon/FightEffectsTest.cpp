@@ -15,8 +15,7 @@ constexpr float kEffectFrame = 1.0f / 30;
 
 class FightEffectsTest : public testing::Test {
  protected:
-  FightEffectsTest()
-      : field(engine.SceneRoot().CreateChild("Field")), fx(field.CreateChild("Fx").Add<FxManager>()) {
+  FightEffectsTest() : field(engine.SceneRoot().CreateChild("Field")), fx(field.CreateChild("Fx").Add<FxManager>()) {
     FxManager::RegisterTemplates(engine);
   }
 

@@ -1,7 +1,7 @@
 // The field character of one fighter: its rig, the motions that its logic's states call for, the hits that land on
 // the rig's "attack" events, the red flash and numbers of a hit, the hero's attack overlay, the heal and invincible
-// effects that it takes from the field's effect manager, and the fade of a dead monster. The fight view creates one per fighter (named "player" or "enemy" and the id) and pools it by
-// resource number once it frees itself.
+// effects that it takes from the field's effect manager, and the fade of a dead monster. The fight view creates one per
+// fighter (named "player" or "enemy" and the id) and pools it by resource number once it frees itself.
 #pragma once
 
 #include <memory>

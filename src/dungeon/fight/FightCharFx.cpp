@@ -1,7 +1,7 @@
 #include "dungeon/fight/FightCharFx.h"
 
-#include <array>
 #include <fmt/core.h>
+#include <array>
 
 #include "dungeon/fight/FightCharControl.h"
 #include "engine/rig/RigLibrary.h"

@@ -19,11 +19,25 @@ constexpr float kFxDepth = -5;
 
 // A flash where the blow lands, and sparks thrown out of it.
 std::vector<ParticleEmitter> HitEmitters() {
-  ParticleEmitter flash{.sprite = "fight/fx/hit", .burst = 1, .life = {0.26f}, .direction = {0, 0},
-                        .size = {70, 90}, .endScale = 1.6f, .angle = {0, 90}, .fadeOut = 0.7f};
-  ParticleEmitter sparks{.sprite = "fight/fx/burst", .burst = 7, .radius = {4, 10}, .life = {0.22f, 0.38f},
-                         .speed = {160, 320}, .gravity = {0, 500}, .drag = 3, .size = {12, 20}, .endScale = 0.3f,
-                         .color = Color{1, 0.9f, 0.6f, 1}, .endColor = Color{1, 0.5f, 0.2f, 1}};
+  ParticleEmitter flash{.sprite = "fight/fx/hit",
+                        .burst = 1,
+                        .life = {0.26f},
+                        .direction = {0, 0},
+                        .size = {70, 90},
+                        .endScale = 1.6f,
+                        .angle = {0, 90},
+                        .fadeOut = 0.7f};
+  ParticleEmitter sparks{.sprite = "fight/fx/burst",
+                         .burst = 7,
+                         .radius = {4, 10},
+                         .life = {0.22f, 0.38f},
+                         .speed = {160, 320},
+                         .gravity = {0, 500},
+                         .drag = 3,
+                         .size = {12, 20},
+                         .endScale = 0.3f,
+                         .color = Color{1, 0.9f, 0.6f, 1},
+                         .endColor = Color{1, 0.5f, 0.2f, 1}};
   return {flash, sparks};
 }
 
@@ -48,8 +62,9 @@ SceneObject& BuildSkeletonFx(SceneObject& parent, std::string_view rig, bool loo
 
 void FxManager::RegisterTemplates(Engine& engine) {
   engine.RegisterTemplate(kHitTemplate, BuildHit);
-  engine.RegisterTemplate(kHealTemplate,
-                          [](SceneObject& parent) -> SceneObject& { return BuildSkeletonFx(parent, "fight/fx/heal", false); });
+  engine.RegisterTemplate(kHealTemplate, [](SceneObject& parent) -> SceneObject& {
+    return BuildSkeletonFx(parent, "fight/fx/heal", false);
+  });
   engine.RegisterTemplate(kInvincibleTemplate, [](SceneObject& parent) -> SceneObject& {
     return BuildSkeletonFx(parent, "fight/fx/invincible", true);
   });
