@@ -22,7 +22,7 @@ bool IsShown(std::string_view name) {
 }  // namespace
 
 std::string FightCharFx::RigPath(bool isPlayer, int resId) {
-  return fmt::format("fight/{}/{:03d}fx", isPlayer ? "heroes" : "monsters", resId);
+  return fmt::format("fight/{}/{:03d}", isPlayer ? "heroes" : "monsters", resId) + "fx";
 }
 
 FightCharFx* FightCharFx::Create(FightCharControl& owner, bool isPlayer, int resId) {

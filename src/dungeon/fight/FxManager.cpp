@@ -48,8 +48,10 @@ SceneObject& BuildHit(SceneObject& parent) {
   return object;
 }
 
-SceneObject& BuildSkeletonFx(SceneObject& parent, std::string_view rig, bool loop) {
-  SceneObject& object = parent.CreateChild(std::string(rig));
+// The rig of an effect kind: fight/fx/{kind}.
+SceneObject& BuildSkeletonFx(SceneObject& parent, std::string_view kind, bool loop) {
+  const std::string rig = fmt::format("fight/fx/{}", kind);
+  SceneObject& object = parent.CreateChild(rig);
   object.scale = {kRigScale, kRigScale};
   WorldRig& graphic = object.CreateChild("skeleton").Add<WorldRig>();
   graphic.Load(rig);
@@ -62,11 +64,10 @@ SceneObject& BuildSkeletonFx(SceneObject& parent, std::string_view rig, bool loo
 
 void FxManager::RegisterTemplates(Engine& engine) {
   engine.RegisterTemplate(kHitTemplate, BuildHit);
-  engine.RegisterTemplate(kHealTemplate, [](SceneObject& parent) -> SceneObject& {
-    return BuildSkeletonFx(parent, "fight/fx/heal", false);
-  });
+  engine.RegisterTemplate(kHealTemplate,
+                          [](SceneObject& parent) -> SceneObject& { return BuildSkeletonFx(parent, "heal", false); });
   engine.RegisterTemplate(kInvincibleTemplate, [](SceneObject& parent) -> SceneObject& {
-    return BuildSkeletonFx(parent, "fight/fx/invincible", true);
+    return BuildSkeletonFx(parent, "invincible", true);
   });
 }
 
@@ -76,7 +77,7 @@ FxManager::~FxManager() = default;
 void FxManager::OnCreate() { factory_ = std::make_unique<SceneObjectFactory>(Object()); }
 
 void FxManager::Fire(std::string_view name, Vec2 position) {
-  const std::string path = fmt::format("fx/{}", name);
+  const std::string path = fmt::format("prefabs/fx/{}", name);
   std::string templateName;
   SceneObject* object = nullptr;
   if (!factory_->CreateObject(path, templateName, object)) return;

@@ -22,9 +22,10 @@ class FxManager final : public Component {
   enum class CharSkeletonFx { heal = 0, invincible = 1, num_count = 2 };
 
   static constexpr std::string_view kHitName = "hit";
-  static constexpr const char* kHitTemplate = "fx/hit";
-  static constexpr const char* kHealTemplate = "fx/skeleton/heal";
-  static constexpr const char* kInvincibleTemplate = "fx/skeleton/invincible";
+  // Particle effects are found by name below "prefabs/fx/", rig effects below "prefabs/fx/skeleton/".
+  static constexpr const char* kHitTemplate = "prefabs/fx/hit";
+  static constexpr const char* kHealTemplate = "prefabs/fx/skeleton/heal";
+  static constexpr const char* kInvincibleTemplate = "prefabs/fx/skeleton/invincible";
 
   // The templates of the effects that the fights fire.
   static void RegisterTemplates(Engine& engine);
@@ -32,7 +33,7 @@ class FxManager final : public Component {
   FxManager();
   ~FxManager() override;
 
-  // Spawns the particle effect "fx/{name}" at a point of the field; a name without a template spawns nothing.
+  // Spawns the particle effect of that name at a point of the field; a name without a template spawns nothing.
   void Fire(std::string_view name, Vec2 position);
   // A rig effect that follows `owner` until it ends or is given back; nullptr for a kind without a template.
   FightCharSkeletonFx* OnFire(CharSkeletonFx fx, SceneObject& owner);
