@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonHost.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightView.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/base/TextFormat.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
 #include "frame/scene/FrameWiring.h"
@@ -116,14 +122,14 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
-  // Nor once the result dialog is out of the way.
-  engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog")->SetActive(false);
+  // The dialog goes at once, and the back key still neither resumes the run nor sends it again.
+  Run(0.4f);
+  EXPECT_FALSE(IsOpen("GameResultDialog"));
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
   Scene().OnShowGameResultPopDialog();
   EXPECT_EQ(host->sends, 1);
-  engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog")->SetActive(true);
 
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
@@ -131,6 +137,51 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   Tap("GameResultDialog/Window/Exit");
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
+}
+
+TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
+  Run(20);
+  Scene().OnShowGameResultPopDialog();
+  const SceneObject& dialog = *engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog");
+  const auto text = [&](std::string_view line) {
+    return dialog.Find(std::string("Window/") + std::string(line) + "/Value")->Get<Label>()->Text();
+  };
+  const auto alpha = [&] { return dialog.Get<CanvasGroup>()->Alpha(); };
+  const int64_t kills = Scene().Fight()->CurrentFightData().NumMonstersKilled;
+  ASSERT_GT(kills, 0);
+  Run(0.2f);
+  EXPECT_GT(alpha(), 0.1f);
+  EXPECT_LT(alpha(), 0.9f);
+  EXPECT_EQ(text("Kills"), "0000");
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_EQ(text("Medals"), "0000");
+  Run(1.5f);
+  EXPECT_EQ(text("Kills"), FormatText("{0:0000}", kills));
+  EXPECT_NE(text("Medals"), "0000");
+}
+
+TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
+  Run(6);
+  Scene().SetGamePaused(true);
+  Run(2);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  ASSERT_NE(hero, nullptr);
+  const auto shown = [&] {
+    std::set<const Label*> found;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      if (label.Object().Name() == "Hurt" && label.Object().IsActive()) found.insert(&label);
+    });
+    return found;
+  };
+  for (int i = 0; i < 3; ++i) view.ShowDamage(*hero, 10 + i, false);
+  const std::set<const Label*> first = shown();
+  EXPECT_EQ(first.size(), 3u);
+  Run(2);
+  EXPECT_TRUE(shown().empty());
+  for (int i = 0; i < 3; ++i) view.ShowDamage(*hero, 20 + i, false);
+  EXPECT_EQ(shown(), first);
 }
 
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {

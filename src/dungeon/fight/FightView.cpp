@@ -36,12 +36,14 @@ constexpr float kGroundHeight = 1.9f;
 constexpr float kSceneryHeight = 3.3f;
 // The scenery is this much wider than the view, so that its two layers can scroll apart.
 constexpr float kSceneryWidth = 1.4f;
-constexpr float kCameraFollowRate = 7.0f;
 constexpr float kFirstLayerDepth = 100;
-constexpr float kNumberRise = 70;
-// The sizes of the numbers over the fighters, which start 40 % larger.
+// Numbers start a little off the head and apart from each other.
+constexpr float kNumberJitter = 10;
+constexpr float kNumberDrop = 5;
+// The sizes of the numbers over the fighters, which swell to half as large again in their first half second.
 constexpr float kDamageSize = 32, kCriticalDamageSize = 44, kCriticalSize = 26, kDodgeSize = 28, kHealSize = 32;
-constexpr float kNumberPop = 1.4f;
+constexpr float kNumberPop = 1.5f;
+constexpr float kNumberSwellSeconds = 0.5f;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
@@ -227,7 +229,7 @@ void FightView::CreateCharacter(CharLogic& logic) {
   characters_[logic.CharId()] = control;
   control->Init(logic, *this);
   control->SetPaused(paused_);
-  if (logic.IsPlayer()) PlaceCamera(true);
+  if (logic.IsPlayer()) PlaceCamera();
 }
 
 void FightView::UnlinkCharacterWithId(int id) {
@@ -279,21 +281,20 @@ bool FightView::IsOnScreen(Vec2 world) const {
   return viewport.x > -kSlack && viewport.x < 1 + kSlack;
 }
 
-void FightView::PlaceCamera(bool snap) {
+void FightView::PlaceCamera() {
   const FightViewLogic* logic = logic_.Get();
   const CharLogic* hero = logic ? logic->GetCharacter(true, 0) : nullptr;
   if (!hero) return;
   SceneObject& cameraObject = camera_->Object();
-  const float target = hero->Position() + kLookAhead;
-  const float rate = std::min(1.0f, FrameDelta() * kCameraFollowRate);
-  cameraObject.position.x = snap ? target : Lerp(cameraObject.position.x, target, rate);
+  // The camera never looks left of the lane's start, where a run begins.
+  cameraObject.position.x = std::max(hero->Position(), 0.0f) + kLookAhead;
   cameraObject.position.y = camera_->HalfHeight() - kGroundAboveBottom;
 }
 
 void FightView::LateUpdate() {
   const float fieldHeight = view_.overlay.Size().y;
   if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
-  PlaceCamera(false);
+  PlaceCamera();
   const float groundBelowCentre = camera_->HalfHeight() - kGroundAboveBottom;
   const float width = camera_->HalfWidth() * 2;
   const float height = camera_->HalfHeight() * 2;
@@ -350,36 +351,68 @@ void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool 
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
   // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
   ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? kCriticalDamageSize : kDamageSize,
-             std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
-  if (critical) ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize);
+             kDamageRise, std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
+  if (critical)
+    ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize, kDamageRise);
 }
 
 void FightView::ShowDodge(const FightCharControl& victim) {
-  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize);
+  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise);
 }
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
-  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, kHealSize);
+  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, kHealSize, kHealRise);
 }
 
-void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name) {
-  const Widget<Label> number = Box(view_.overlay).Text(std::move(name), text, TextRole::Value).Floating().Anchor(0, 0);
+void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name) {
+  Label* number = nullptr;
+  while (!number && !freeNumbers_.empty()) {
+    number = freeNumbers_.back().Get();
+    freeNumbers_.pop_back();
+  }
+  if (!number) number = &*Box(view_.overlay).Text(name, "", TextRole::Value).Floating().Anchor(0, 0);
+  SceneObject& object = number->Object();
+  object.SetName(std::move(name));
+  object.SetActive(true);
+  object.MoveToFront();
+  number->SetText(std::move(text));
   number->EditStyle().size = size;
   number->EditStyle().color = color;
-  const Vec2 jitter{Random::Cosmetic().Range(-14.0f, 14.0f), 0};
+  const Vec2 jitter{Random::Cosmetic().Range(-kNumberJitter, kNumberJitter), kNumberDrop};
   const Vec2 from = WorldToCanvas(world) + jitter;
-  number.Ui().MoveToCanvasPoint(from);
-  StartRoutine(FloatNumber(number.Object(), from));
+  number->Ui().MoveToCanvasPoint(from);
+  object.GetOrAdd<CanvasGroup>().SetAlpha(1);
+  object.scale = {1, 1};
+  StartRoutine(FloatNumber(*number, from, rise));
 }
 
-Routine FightView::FloatNumber(Handle<SceneObject> number, Vec2 from) {
-  co_await Tween::Run(kNumberSeconds, Ease::OutQuad, [number, from](float t) {
-    if (!number) return;
-    number->Ui()->MoveToCanvasPoint(from - Vec2{0, kNumberRise * t});
-    number->GetOrAdd<CanvasGroup>().SetAlpha(t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f);
-    number->scale = Vec2{1, 1} * (t < 0.15f ? kNumberPop - t * 2.6f : 1.0f);
-  });
-  if (number) number->Destroy();
+// Rises and fades on the game clock, so that it stands still while the fight's time does; meanwhile it swells to half
+// as large again and settles back. Then it waits in the pool for the next hit.
+Routine FightView::FloatNumber(Handle<Label> number, Vec2 from, float rise) {
+  float time = 0;
+  float grow = 0;
+  bool growing = true;
+  while (number && time < kNumberSeconds) {
+    co_await NextFrame{};
+    if (!number) co_return;
+    const float dt = QORTime::DeltaTime();
+    time += dt;
+    const float t = Clamp01(time / kNumberSeconds);
+    SceneObject& object = number->Object();
+    number->Ui().MoveToCanvasPoint(from - Vec2{0, rise * t});
+    object.GetOrAdd<CanvasGroup>().SetAlpha(1 - SmoothStep(t));
+    grow += dt;
+    if (growing) {
+      object.scale = Vec2{1, 1} * Lerp(1.0f, kNumberPop, SmoothStep(2 * grow));
+      if (grow > kNumberSwellSeconds) growing = false, grow = 0;
+    } else {
+      object.scale = Vec2{1, 1} * Lerp(object.scale.x, 1.0f, SmoothStep(grow));
+    }
+  }
+  if (!number) co_return;
+  number->Object().scale = {1, 1};
+  number->Object().SetActive(false);
+  freeNumbers_.emplace_back(*number);
 }
 
 }  // namespace morvane

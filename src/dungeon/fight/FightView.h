@@ -18,6 +18,7 @@ class CharLogic;
 class ConfigLookups;
 class Painter;
 class CharStatusUI;
+class Label;
 struct DungeonMonsterConfig;
 class FightCharControl;
 class FxManager;
@@ -30,8 +31,11 @@ class FightView final : public Component, public IFightView {
   static constexpr float kHalfHeight = 2.3f;
   static constexpr float kDesignHeight = 716;
   // How far ahead of the hero the camera looks.
-  static constexpr float kLookAhead = 1.2f;
-  static constexpr float kNumberSeconds = 0.9f;
+  static constexpr float kLookAhead = 0.8f;
+  // A number rises this far (canvas units) while it fades; a damage number further than a heal.
+  static constexpr float kNumberSeconds = 1.5f;
+  static constexpr float kDamageRise = 100;
+  static constexpr float kHealRise = 60;
 
   struct View {
     SceneObject& field;  // The world that the camera sees.
@@ -91,9 +95,9 @@ class FightView final : public Component, public IFightView {
   };
 
   void CreateCharacter(CharLogic& logic);
-  void ShowNumber(Vec2 world, std::string text, Color color, float size, std::string name = "Number");
-  Routine FloatNumber(Handle<SceneObject> number, Vec2 from);
-  void PlaceCamera(bool snap);
+  void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name = "Number");
+  Routine FloatNumber(Handle<Label> number, Vec2 from, float rise);
+  void PlaceCamera();
 
   View view_;
   Handle<FightViewLogic> logic_;
@@ -103,6 +107,7 @@ class FightView final : public Component, public IFightView {
   std::multimap<int, Handle<FightCharControl>> pool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
   FxManager* fx_ = nullptr;
+  std::vector<Handle<Label>> freeNumbers_;
   int background_ = 0;
   bool paused_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
 #include "lobby/widgets/PriceUnitButton.h"
@@ -33,8 +34,12 @@ void NormalDungeonResultDialog::InitFightData(const FightNormalDungeonResultLogi
 
 void NormalDungeonResultDialog::Open() {
   Object().SetActive(true);
+  shown_ = true;
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(true);
+  fade_ = StartRoutine(Fade(0, 1, kOpenSeconds));
   view_.exit.SetInteractable(false);
   for (Label* text : {&view_.kills, &view_.medals, &view_.gold, &view_.templarsPoint}) text->SetText("0000");
+  killCount_.Reset(0);
   const int coins = TemplarCoins();
   const bool useCoins = coins > 0;
   view_.useCoin.Object().SetActive(useCoins);
@@ -51,9 +56,11 @@ void NormalDungeonResultDialog::Open() {
 
 Routine NormalDungeonResultDialog::CountUp() {
   co_await Seconds{kCountUpDelay};
-  const float kills = static_cast<float>(kills_);
-  co_await Tween::Run(kCountUpSeconds, Ease::OutQuad,
-                      [this, kills](float t) { view_.kills.SetText(FormatText("{0:0000}", RoundToInt(kills * t))); });
+  killCount_.SetValue(static_cast<double>(kills_));
+  while (killCount_.IsOnAnimation()) {
+    co_await NextFrame{};
+    killCount_.Advance(FrameDelta());
+  }
   if (result_) {
     view_.medals.SetText(result_->GetResultMedalToString());
     view_.gold.SetText(result_->GetResultPlusGoldToString());
@@ -62,6 +69,25 @@ Routine NormalDungeonResultDialog::CountUp() {
   view_.exit.SetInteractable(true);
   counted_ = true;
   OnUpdateTemplarsPointPrice();
+}
+
+void NormalDungeonResultDialog::OnValueChanged(double value, bool) {
+  view_.kills.SetText(FormatText("{0:0000}", static_cast<int64_t>(value)));
+}
+
+Routine NormalDungeonResultDialog::Fade(float from, float to, float seconds) {
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(from);
+  co_await Tween::Run(seconds, Ease::OutQuad, [&group, from, to](float t) { group.SetAlpha(Lerp(from, to, t)); });
+  if (!shown_) Object().SetActive(false);
+}
+
+void NormalDungeonResultDialog::Close() {
+  if (!shown_) return;
+  shown_ = false;
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(false);
+  fade_.Stop();
+  fade_ = StartRoutine(Fade(Object().GetOrAdd<CanvasGroup>().Alpha(), 0, kCloseSeconds));
 }
 
 void NormalDungeonResultDialog::OnRecvDungeonResult(bool ok) {
@@ -95,6 +121,7 @@ void NormalDungeonResultDialog::TryBuyTemplarsPointMultiple() {
 
 void NormalDungeonResultDialog::OnExitButtonAction() {
   if (exitAction_) exitAction_();
+  Close();
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 // The dialog that ends a run of the normal dungeon: it counts the kills up, then shows the medals, the gold bonus and
 // the templar points of the result, and offers to multiply the points, paid with a templar coin when the player has
-// one and otherwise with jewels. The exit, or the reply to a multiply request, leaves through the scene's exit. Only
+// one and otherwise with jewels. It fades in when it opens. The exit, or the reply to a multiply request, runs the
+// scene's exit and closes the dialog at once (the scene itself leaves once the server has answered the result). Only
 // one multiply request is ever sent: presses while it is out do nothing.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "fight/record/FightNormalDungeonResultLogic.h"
+#include "frame/ui/anim/NumberAnimation.h"
 
 namespace morvane {
 
@@ -18,10 +20,11 @@ class IUserPossessionContext;
 class Label;
 class PriceUnitButton;
 
-class NormalDungeonResultDialog final : public Component {
+class NormalDungeonResultDialog final : public Component, private INumberAnimationContext {
  public:
+  static constexpr float kOpenSeconds = 0.5f;
+  static constexpr float kCloseSeconds = 0.3f;
   static constexpr float kCountUpDelay = 0.5f;
-  static constexpr float kCountUpSeconds = 1.5f;
 
   struct View {
     ButtonControl& exit;
@@ -35,7 +38,7 @@ class NormalDungeonResultDialog final : public Component {
     Label& status;
   };
 
-  explicit NormalDungeonResultDialog(View view) : view_(view) {}
+  explicit NormalDungeonResultDialog(View view) : view_(view), killCount_(*this) {}
 
   // Before it opens. The kills come from the record; the rest from the result.
   void InitFightData(const FightNormalDungeonResultLogic& result, int64_t kills, int templarsPoint,
@@ -47,6 +50,8 @@ class NormalDungeonResultDialog final : public Component {
   void OnExitButtonAction();
 
   bool IsCounted() const { return counted_; }
+  // From the start of the open until the start of the close.
+  bool IsShown() const { return shown_; }
   bool IsMultiplying() const { return multiplying_; }
 
  protected:
@@ -54,7 +59,9 @@ class NormalDungeonResultDialog final : public Component {
 
  private:
   Routine CountUp();
+  Routine Fade(float from, float to, float seconds);
   void Close();
+  void OnValueChanged(double value, bool firstUpdate) override;
   int TemplarCoins() const;
 
   View view_;
@@ -66,6 +73,9 @@ class NormalDungeonResultDialog final : public Component {
   bool replied_ = false;
   bool counted_ = false;
   bool multiplying_ = false;
+  bool shown_ = false;
+  NumberAnimation killCount_;
+  RoutineHandle fade_;
 };
 
 }  // namespace morvane
