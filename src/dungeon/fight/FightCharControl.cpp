@@ -26,6 +26,14 @@ constexpr float kWhiteOut = 0.35f;
 // Monsters stand a little behind the hero.
 constexpr float kMonsterDepth = 2;
 
+// On the lane's line, where the field's ground meets the feet; a fighter placed aside from it (a wave's second
+// monster) stands a fifth of that lower, nearer the viewer.
+constexpr float kAsideShare = 0.2f;
+
+Vec2 LanePosition(const CharLogic& logic) {
+  return {logic.Position(), logic.CharFightInfo().PositionOffset.y * kAsideShare};
+}
+
 std::string RigPath(bool isPlayer, int resId) {
   return fmt::format("fight/{}/{:03d}", isPlayer ? "heroes" : "monsters", resId);
 }
@@ -97,7 +105,7 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   DestroyEffects();
   if (logic.IsPlayer()) charFx_ = FightCharFx::Create(*this, true, logic.ResId());
   logic.SetFightCharControl(this);
-  Object().position = {logic.Position(), 0};
+  Object().position = LanePosition(logic);
   OnCharStateChanged();
 }
 
@@ -237,7 +245,7 @@ void FightCharControl::Update() {
       if (destroyTime_ > kFadeSeconds) return DestroyCharControl();
     }
   }
-  if (logic) Object().position = {logic->Position(), logic->IsPlayer() ? 0.0f : 0.05f};
+  if (logic) Object().position = LanePosition(*logic);
 }
 
 void FightCharControl::UpdateEffects() {

@@ -11,12 +11,15 @@
 #include "config/items/ItemConfigs.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightCharFx.h"
 #include "dungeon/fight/FxManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TextLayout.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/rig/RigPlayer.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -48,8 +51,10 @@ constexpr float kNumberSwellSeconds = 0.5f;
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
 constexpr std::array kEffectZooms{1.0f, 2.0f};
-constexpr std::array<std::string_view, 4> kEffects{"fight/fx/slash", "fight/fx/hit", "fight/fx/heal",
-                                                   "fight/fx/shield"};
+constexpr std::array<std::string_view, 5> kEffects{"fight/fx/slash", "fight/fx/hit", "fight/fx/heal", "fight/fx/shield",
+                                                   "fight/fx/burst"};
+// The rigs of the effects that follow a fighter.
+constexpr std::array<std::string_view, 2> kEffectRigs{"fight/fx/heal", "fight/fx/invincible"};
 // The icons that fly from the field to the counters, by the side at which they fly, and those of the counters.
 constexpr float kFlyingIcon = 40;
 constexpr float kCoin = kFlyingIcon, kJewel = kFlyingIcon * 1.5f, kItem = kFlyingIcon * 1.2f,
@@ -77,6 +82,15 @@ void RehearseZoomed(Painter& painter, std::string_view path, std::span<const flo
     painter.DrawSprite(*sprite, Affine::Scaling(Vec2(painter.PixelScale())),
                        Rect::FromCorners({0, 0}, sprite->size * zoom));
   }
+}
+
+// A rig of the field drawn at a fighter's scale.
+void RehearseRig(Painter& painter, std::string_view path, float modelScale, float pixelsPerUnit) {
+  const Rig* rig = Engine::Current().Service<RigLibrary>().FindOptional(path);
+  if (!rig) return;
+  const float scale =
+      FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1) * pixelsPerUnit / kPixelsPerUnit;
+  RigPlayer::Rehearse(*rig, painter, Affine::Scaling(Vec2(scale)));
 }
 
 // As an icon of the given side shows it.
@@ -119,6 +133,9 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId);
     if (!hero || !heroes.insert(heroResId).second) continue;
     character(true, static_cast<int>(hero->HeroID), hero->Stats.ModelScale);
+    const std::string overlay = FightCharFx::RigPath(true, static_cast<int>(hero->HeroID));
+    const float modelScale = hero->Stats.ModelScale;
+    steps.emplace_back([=](Painter& painter) { RehearseRig(painter, overlay, modelScale, perUnit(painter)); });
     hero->ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
       icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kSkillIcon);
     });
@@ -129,6 +146,9 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   });
   config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) {
     icons.emplace_back(FormatText("sprites/consum_items/{0:00000}", item.ItemNumber), kItem);
+  });
+  steps.emplace_back([=](Painter& painter) {
+    for (const std::string_view rig : kEffectRigs) RehearseRig(painter, rig, 1, perUnit(painter));
   });
   steps.emplace_back([icons](Painter& painter) {
     for (const auto& [icon, side] : icons) RehearseIcon(painter, icon, side);
