@@ -53,8 +53,8 @@ constexpr float kNumberSwellSeconds = 0.5f;
 constexpr std::array kEffectZooms{1.0f, 2.0f};
 constexpr std::array<std::string_view, 5> kEffects{"fight/fx/slash", "fight/fx/hit", "fight/fx/heal", "fight/fx/shield",
                                                    "fight/fx/burst"};
-// The rigs of the effects that follow a fighter.
-constexpr std::array<std::string_view, 2> kEffectRigs{"fight/fx/heal", "fight/fx/invincible"};
+// The kinds of the effect rigs that follow a fighter, fight/fx/{kind}.
+constexpr std::array<std::string_view, 2> kEffectRigKinds{"heal", "invincible"};
 // The icons that fly from the field to the counters, by the side at which they fly, and those of the counters.
 constexpr float kFlyingIcon = 40;
 constexpr float kCoin = kFlyingIcon, kJewel = kFlyingIcon * 1.5f, kItem = kFlyingIcon * 1.2f,
@@ -148,7 +148,9 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     icons.emplace_back(FormatText("sprites/consum_items/{0:00000}", item.ItemNumber), kItem);
   });
   steps.emplace_back([=](Painter& painter) {
-    for (const std::string_view rig : kEffectRigs) RehearseRig(painter, rig, 1, perUnit(painter));
+    for (const std::string_view kind : kEffectRigKinds) {
+      RehearseRig(painter, fmt::format("fight/fx/{}", kind), 1, perUnit(painter));
+    }
   });
   steps.emplace_back([icons](Painter& painter) {
     for (const auto& [icon, side] : icons) RehearseIcon(painter, icon, side);
