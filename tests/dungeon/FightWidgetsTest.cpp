@@ -5,15 +5,20 @@
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
+#include "dungeon/slot/FightInputControlUI.h"
+#include "fight/record/FightData.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/ButtonControl.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -152,6 +157,85 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
     EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView)) << switches.size();
     EXPECT_EQ(guide.Shown(), switches.back());
   }
+}
+
+TEST_F(FightWidgetsTest, TheChargeButtonIsGreyWhereSpinsCannotBeBoughtAndTheGaugeFillsTowardsTheNextSpin) {
+  const Widget<ButtonControl> spin = screen.Button("Spin", "Spin");
+  const Widget<Toggle> autoSpin = screen.Toggle("Auto", "Auto");
+  Label& spins = screen.Text("Spins", "");
+  const Box gauge = screen.Stack("Gauge");
+  Image& fill = gauge.Icon("Fill", "sprites/ui/icon/clock", 34);
+  const Widget<ButtonControl> charge = screen.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
+  Label& betting = screen.Text("Bet", "");
+  const Widget<ButtonControl> item = screen.Button("Item", "");
+  Image& itemIcon = screen.Icon("ItemIcon", "", 40);
+  Label& itemCount = screen.Text("ItemCount", "");
+  FightInputControlUI& input = screen.Add<FightInputControlUI>(FightInputControlUI::View{
+      *spin, spins, *autoSpin, spins, fill, *charge, betting, *item, itemIcon, itemCount});
+  Run(kFrame);
+
+  // A boss fight: no buying, and the counter without a gauge.
+  InputControlStatesInfo boss{.canSpinBtn = true, .SpinCount = 3, .SpinMaxCount = 20, .SpinRechargeTime = 10,
+                              .SpinRechargeTimeLeft = 4};
+  input.UpdateStates(boss);
+  EXPECT_FALSE(charge->IsInteractable());
+  EXPECT_EQ(fill.FillAmount(), 0);
+  EXPECT_EQ(spins.Text(), "3 / 20");
+
+  // A normal fight out of spins: the spin button rests, the charge button asks for more, the gauge fills.
+  InputControlStatesInfo normal = boss;
+  normal.canSpinBtn = false;
+  normal.EnableChargSpinCount = true;
+  normal.SpinCount = 0;
+  for (const auto& [left, filled] : {std::pair{10.0f, 0.9f - 1 / 1.2f}, {5.0f, 0.9f - 0.5f / 1.2f}, {0.0f, 0.9f}}) {
+    normal.SpinRechargeTimeLeft = left;
+    input.UpdateStates(normal);
+    EXPECT_NEAR(fill.FillAmount(), filled, 1e-4f) << left;
+  }
+  EXPECT_TRUE(charge->IsInteractable());
+  EXPECT_FALSE(spin->IsInteractable());
+
+  // Unlimited spins: no gauge at all; a full counter: an empty one.
+  normal.IsUnlimitedSpin = true;
+  input.UpdateStates(normal);
+  EXPECT_FALSE(gauge.Object().IsActive());
+  normal.IsUnlimitedSpin = false;
+  normal.SpinCount = 20;
+  input.UpdateStates(normal);
+  EXPECT_TRUE(gauge.Object().IsActive());
+  EXPECT_EQ(fill.FillAmount(), 0);
+}
+
+TEST_F(FightWidgetsTest, TheMiniMapShowsTheFacesOfTheBossLastMetAndOfTheNextOne) {
+  const auto face = [this](std::string name) -> RigGraphic& {
+    return screen.Stack(std::move(name)).Stack("Face").Add<RigGraphic>();
+  };
+  RigGraphic& pre = face("PreBoss");
+  RigGraphic& next = face("NextBoss");
+  const Widget<Slider> bar = screen.Bar("Progress", BarStyle::Gold);
+  Label& kills = screen.Text("Kills", "");
+  FightMiniMapUI& map = screen.Add<FightMiniMapUI>(FightMiniMapUI::View{bar->FillImage(), kills, pre, next});
+  SimulatedPlayer player(ShippedConfig());
+  FightData record(player);
+  map.Init(record);
+  const auto shown = [](RigGraphic& rig) { return rig.Object().Parent()->IsActive(); };
+  EXPECT_FALSE(shown(pre));
+  EXPECT_FALSE(shown(next));
+
+  // A stage without monsters fills by kills over one.
+  map.OnUpdateMinimapInfo({.MonsterCount = 0, .BossMonsterResID = 1, .PreBossMonsterResID = -1});
+  EXPECT_FALSE(shown(pre));
+  EXPECT_TRUE(shown(next));
+  record.NumMonstersKilled = 1;
+  Run(kFrame);
+  EXPECT_FLOAT_EQ(map.Fill(), 1);
+
+  // The boss met becomes the previous one; a stage without a boss shows none ahead.
+  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 0, .PreBossMonsterResID = 1});
+  EXPECT_TRUE(shown(pre));
+  EXPECT_FALSE(shown(next));
+  EXPECT_EQ(map.PreBossResId(), 1);
+  EXPECT_FLOAT_EQ(map.Fill(), 0);
 }
 
 TEST(FightBuffItemTest, ATimedBuffShowsHoursAndMinutesThenMinutesThenSeconds) {

@@ -1,6 +1,7 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 
 #include "engine/base/TextFormat.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/record/FightData.h"
@@ -9,6 +10,9 @@ namespace morvane {
 
 void FightMiniMapUI::Init(FightData& record) {
   record_ = record;
+  preBossResId_ = nextBossResId_ = 0;
+  ShowFace(view_.preBoss, 0);
+  ShowFace(view_.nextBoss, 0);
   stageKills_ = accumulated_ = 0;
   Redraw();
 }
@@ -19,9 +23,23 @@ float FightMiniMapUI::Fill() const {
 
 void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
   info_ = info;
-  view_.bossMark.Object().SetActive(info.BossMonsterResID > 0);
+  if (info.PreBossMonsterResID != preBossResId_) {
+    preBossResId_ = info.PreBossMonsterResID;
+    ShowFace(view_.preBoss, std::max(preBossResId_, 0));
+  }
+  if (info.BossMonsterResID != nextBossResId_) {
+    nextBossResId_ = info.BossMonsterResID;
+    ShowFace(view_.nextBoss, nextBossResId_);
+  }
   stageKills_ = 0;
   Redraw();
+}
+
+// A boss's face is its rig at rest; without a boss its frame goes.
+void FightMiniMapUI::ShowFace(RigGraphic& face, int resId) {
+  const bool shown = resId > 0 && face.Load(FormatText("fight/monsters/{0:000}", resId));
+  SceneObject* frame = face.Object().Parent();
+  (frame ? *frame : face.Object()).SetActive(shown);
 }
 
 void FightMiniMapUI::Redraw() {

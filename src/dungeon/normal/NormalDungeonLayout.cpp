@@ -18,6 +18,7 @@
 #include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -269,13 +270,22 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   info.Spacer();
   ScreenTopExpandAreaUI::Build(info.Object());
   info.Spacer();
-  const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(250).Gap(6);
-  map.Icon("Icon", "fight/fx/burst", 36);
+  const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(300).Gap(6).Padding(8, 0);
+  // The boss last met and the one ahead, each in a small window of its own on either end of the stage's bar.
+  const auto face = [&map](std::string name) -> RigGraphic& {
+    const Box window = map.Panel(std::move(name), PanelStyle::Inset).AsStack().Size(44, 44).Padding(2).Clip();
+    RigGraphic& rig = window.Stack("Face").Add<RigGraphic>();
+    rig.frozen = true;
+    return rig;
+  };
+  RigGraphic& preBoss = face("PreBoss");
   const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(18);
   progress->SetRange(0, 1);
+  RigGraphic& nextBoss = face("NextBoss");
+  map.Icon("Icon", "fight/fx/burst", 30);
   Label& kills = map.Text("Value", "0", TextRole::Small).Width(56);
-  Image& bossMark = map.Icon("Boss", "sprites/ui/icon/alert", 34).Tint(theme::kBad);
-  FightMiniMapUI& miniMap = map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, bossMark});
+  FightMiniMapUI& miniMap =
+      map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
   const Box tabRow = hud.Row("Tabs").Gap(8);
   const Box goal = tabRow.Panel("Achievement", PanelStyle::Card).Padding(12, 4).Gap(0).Width(236);
   goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
@@ -331,12 +341,17 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(6);
   const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
-  spinsPill.Icon("Icon", "sprites/ui/icon/clock", 32);
+  // The clock fills round towards the next spin.
+  const Box gauge = spinsPill.Stack("Gauge").Size(34, 34);
+  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(Color{1, 1, 1, 0.3f});
+  Image& rechargeGauge = gauge.Icon("Fill", "sprites/ui/icon/clock", 34).Tint(theme::kGold);
+  rechargeGauge.SetFill(Image::Fill::Clockwise);
+  rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
-  Label& recharge = counts.Text("Recharge", "", TextRole::Small).Width(60);
+  const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
   Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
-      *spin, LabelOf(*spin), *autoSpin, spins, recharge, betting, itemButton, itemIcon, itemCount});
+      *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   const Box fly = screen.Stack("FlyLayer");
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);

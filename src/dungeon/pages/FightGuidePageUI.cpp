@@ -74,7 +74,7 @@ void FightGuidePageUI::Refresh() {
     const auto stone = static_cast<NineStoneIds>(i + 1);
     views_.rows.names[i]->SetText(Translations::Instance().GetTextValuef("ninestone/name/{0}", kStoneNames[i]));
     const int score = fight ? fight->NineStoneLogic().GetLineMatchScore(stone) : 0;
-    views_.rows.scores[i]->SetText(FormatText("{0} X {1:N0}", Tr("fight/guide/line score"), score));
+    views_.rows.scores[i]->SetText(FormatText("{0} X {1:N0}", Tr("common/ninestone score"), score));
     const FightNineStoneSlotInfo* slot = fight ? fight->NineStoneLogic().FindSlot(stone) : nullptr;
     const std::string picture = slot ? FormatText("sprites/ninestone/slot/{0:0000}", slot->ItemNumber) : "";
     if (views_.rows.icons[i] && !picture.empty() && Engine::Current().Service<SpriteLibrary>().Exists(picture)) {

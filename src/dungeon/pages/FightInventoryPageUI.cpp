@@ -47,13 +47,13 @@ void FightInventoryPageUI::Rebuild() {
     box.Icon("Icon", FormatText("sprites/fight_usingitem/{0:00000}", item.ItemNumber), 80);
     const Box texts = box.Column("Texts").Grow().Gap(2);
     texts
-        .Text("Name", Translations::Instance().Format("fight/inventory/count", config->Name, item.Count),
+        .Text("Name", Translations::Instance().Format("inventory/fmt/count", config->Name, item.Count),
               TextRole::Heading)
         .Left();
     texts.Text("Desc", config->Desc, TextRole::Caption).Left().Wrap();
     const int number = item.ItemNumber;
     const bool use = !item.Using;
-    box.Button("Use", Tr(item.Using ? "fight/inventory/stop" : "fight/inventory/use"),
+    box.Button("Use", Tr(item.Using ? "common/use" : "common/un use"),
                item.Using ? ButtonStyle::Secondary : ButtonStyle::Positive)
         .Width(170)
         ->action = [this, number, use] {

@@ -1,6 +1,7 @@
-// The spin panel: the spin button (which stops the reels while they turn, and asks for the shop when no spin is
-// left), the auto-spin switch, the spins left with the time to the next one, the betting level, and the betting-up
-// item that the next spin uses, whose button puts it away. It shows what the spin input publishes on every tick.
+// The spin panel: the spin button (which also stops the reels while they turn), the auto-spin switch, the spins left
+// with a gauge that fills towards the next one, the button that asks for more spins (greyed where spins cannot be
+// bought), the betting level, and the betting-up item that the next spin uses, whose button puts it away. It shows
+// what the spin input publishes on every tick.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,7 +22,8 @@ class FightInputControlUI final : public Component, public IInputControl {
     Label& spinText;
     Toggle& autoSpin;
     Label& spins;
-    Label& recharge;
+    Image& rechargeGauge;  // Filled towards the next spin.
+    ButtonControl& charge;
     Label& betting;
     ButtonControl& item;
     Image& itemIcon;
@@ -33,6 +35,8 @@ class FightInputControlUI final : public Component, public IInputControl {
   void Init(InputLogic& input);
   void UpdateStates(const InputControlStatesInfo& info) override;
   const InputControlStatesInfo& States() const { return states_; }
+  // How far the gauge is filled for the time left to the next spin.
+  static float RechargeFill(float timeLeft, float rechargeTime);
 
  protected:
   void OnCreate() override;
@@ -44,6 +48,7 @@ class FightInputControlUI final : public Component, public IInputControl {
   InputLogic* input_ = nullptr;
   InputControlStatesInfo states_;
   int shownItem_ = 0;
+  bool chargeEnabled_ = true;
 };
 
 }  // namespace morvane

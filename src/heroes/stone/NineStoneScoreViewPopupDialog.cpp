@@ -70,7 +70,7 @@ void NineStoneScoreViewPopupDialog::OnWillOpen() {
     row.icon.SetSprite(stone ? ItemSprites::NineStone(stone->ItemNumber) : ItemSprites::NineStoneTitle(kind));
     row.icon.SetGrey(!stone);
     row.name.SetText(Translations::Instance().GetTextValuef("ninestone/name/{0}", kKindKeys[i]));
-    row.score.SetText(FormatText("{0} X {1:N0}", Tr("fight/guide/line score"), LineScore(kind)));
+    row.score.SetText(FormatText("{0} X {1:N0}", Tr("common/ninestone score"), LineScore(kind)));
   }
 }
 
