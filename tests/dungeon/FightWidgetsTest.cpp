@@ -10,7 +10,6 @@
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
-#include "fight/record/FightData.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/ButtonControl.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -170,13 +170,13 @@ TEST_F(FightWidgetsTest, TheChargeButtonIsGreyWhereSpinsCannotBeBoughtAndTheGaug
   const Widget<ButtonControl> item = screen.Button("Item", "");
   Image& itemIcon = screen.Icon("ItemIcon", "", 40);
   Label& itemCount = screen.Text("ItemCount", "");
-  FightInputControlUI& input = screen.Add<FightInputControlUI>(FightInputControlUI::View{
-      *spin, spins, *autoSpin, spins, fill, *charge, betting, *item, itemIcon, itemCount});
+  FightInputControlUI& input = screen.Add<FightInputControlUI>(
+      FightInputControlUI::View{*spin, spins, *autoSpin, spins, fill, *charge, betting, *item, itemIcon, itemCount});
   Run(kFrame);
 
   // A boss fight: no buying, and the counter without a gauge.
-  InputControlStatesInfo boss{.canSpinBtn = true, .SpinCount = 3, .SpinMaxCount = 20, .SpinRechargeTime = 10,
-                              .SpinRechargeTimeLeft = 4};
+  InputControlStatesInfo boss{
+      .canSpinBtn = true, .SpinCount = 3, .SpinMaxCount = 20, .SpinRechargeTime = 10, .SpinRechargeTimeLeft = 4};
   input.UpdateStates(boss);
   EXPECT_FALSE(charge->IsInteractable());
   EXPECT_EQ(fill.FillAmount(), 0);

@@ -63,8 +63,8 @@ void FightInputControlUI::UpdateStates(const InputControlStatesInfo& info) {
   const bool recharging = !info.IsUnlimitedSpin && chargeEnabled_ && info.SpinCount < info.SpinMaxCount;
   view_.rechargeGauge.SetFillAmount(recharging ? RechargeFill(info.SpinRechargeTimeLeft, info.SpinRechargeTime) : 0);
   // Unlimited spins need no clock, and the text takes its room.
-  SceneObject& gauge = view_.rechargeGauge.Object().Parent() ? *view_.rechargeGauge.Object().Parent()
-                                                               : view_.rechargeGauge.Object();
+  SceneObject& gauge =
+      view_.rechargeGauge.Object().Parent() ? *view_.rechargeGauge.Object().Parent() : view_.rechargeGauge.Object();
   gauge.SetActive(!info.IsUnlimitedSpin);
   view_.betting.SetText(FormatText("x{0}", std::max(1, info.betting)));
 
