@@ -1,0 +1,103 @@
+// The headless 720×1280 window, engine and painter that the fight benchmarks step and draw, and the figures they
+// share: updating and batching in wall-clock and processor time, the whole frame until the renderer has drawn it,
+// draw calls, resident memory, the first frame, the rasterising ahead and what the fight rasterised after all.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/FrameMeasures.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Painter.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace morvane {
+
+struct HeadlessFightFrame {
+  using Clock = std::chrono::steady_clock;
+  static constexpr float kFrame = 1.0f / 60;
+  static constexpr int kWarmUpFrames = 240;
+
+  Clock::time_point started = Clock::now();
+  Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Engine engine;
+  Painter& painter = engine.Service<Painter>();
+  double firstFrameSeconds = 0;
+  double preparedSeconds = 0;
+  // Rasterised by the time the scene's first frame was drawn.
+  int64_t rasterisedAtStart = 0;
+  double ownProcessor = 0;
+
+  HeadlessFightFrame() { UiSystem::Current().SetScreenSize(kReferenceSize); }
+
+  // Draws the loading screen's first frame (the window's scale becomes known), then rasterises the steps ahead as
+  // the loading scene does.
+  template <class Steps>
+  void Prepare(const Steps& steps) {
+    Frame();
+    window.Present();
+    firstFrameSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const Clock::time_point preparing = Clock::now();
+    for (const auto& step : steps) painter.Rehearse(step);
+    preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
+  }
+
+  // Called once the scene's first frame is drawn: counts from there and warms up.
+  void StartCounting() {
+    rasterisedAtStart = painter.Atlases().rasterised;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Show();
+  }
+
+  void Show() {
+    Frame();
+    window.Present();
+    window.WaitUntilDrawn();
+  }
+
+  // Gives the time of updating and batching, and sets `ownProcessor`.
+  double Frame() {
+    const Clock::time_point start = Clock::now();
+    const double processorStart = ThreadSeconds();
+    engine.Step(kFrame);
+    painter.BeginFrame(kReferenceSize, 1, Color::Black());
+    UiSystem::Current().Draw(painter);
+    const double own = std::chrono::duration<double>(Clock::now() - start).count();
+    ownProcessor = ThreadSeconds() - processorStart;
+    painter.EndFrame();
+    return own;
+  }
+
+  // Runs the benchmark's frames and reports the shared figures.
+  void Measure(benchmark::State& state) {
+    std::vector<double> own;
+    std::vector<double> processor;
+    std::vector<double> whole;
+    int mostDrawCalls = 0;
+    for (auto _ : state) {
+      const Clock::time_point start = Clock::now();
+      own.push_back(Frame());
+      processor.push_back(ownProcessor);
+      window.Present();
+      window.WaitUntilDrawn();
+      whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+      mostDrawCalls = std::max(mostDrawCalls, painter.Stats().drawCalls);
+    }
+    state.counters["update_and_batch_p50_ms"] = Percentile(own, 0.5) * 1000;
+    state.counters["update_and_batch_p99_ms"] = Percentile(own, 0.99) * 1000;
+    state.counters["update_and_batch_cpu_p99_ms"] = Percentile(processor, 0.99) * 1000;
+    state.counters["frame_p50_ms"] = Percentile(whole, 0.5) * 1000;
+    state.counters["frame_p99_ms"] = Percentile(whole, 0.99) * 1000;
+    state.counters["draw_calls_most"] = mostDrawCalls;
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["first_frame_s"] = firstFrameSeconds;
+    state.counters["prepare_s"] = preparedSeconds;
+    state.counters["rasterised_in_fight"] = static_cast<double>(painter.Atlases().rasterised - rasterisedAtStart);
+  }
+};
+
+}  // namespace morvane
