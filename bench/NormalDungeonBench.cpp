@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessFightFrame.h"
-#include "dungeon/DungeonHost.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/host/DungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/gfx/Atlas.h"
 #include "fight/record/FightData.h"

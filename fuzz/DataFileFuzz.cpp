@@ -10,8 +10,8 @@
 #include "frame/data/Settings.h"
 #include "frame/data/Translations.h"
 #include "fuzz/FuzzTarget.h"
-#include "net/iap/PurchaseReceipts.h"
 #include "net/player/UserNetDbSet.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace morvane::fuzz {

@@ -7,7 +7,7 @@
 #include "config/client/UserGameOptionInfo.h"
 #include "config/dungeons/GoldDungeonRoll.h"
 #include "engine/base/Event.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 
 namespace morvane {
 

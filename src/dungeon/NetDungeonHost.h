@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "dungeon/DungeonHost.h"
+#include "dungeon/host/DungeonHost.h"
 
 namespace morvane {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/lobby/ShopConfigs.h"
-#include "dungeon/DungeonHost.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"

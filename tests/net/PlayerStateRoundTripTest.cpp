@@ -2,7 +2,7 @@
 // from the same device folder and logs in afresh, must hold the same player state, record by record.
 #include <gtest/gtest.h>
 
-#include "net/iap/PurchaseReceipts.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "frame/ui/ButtonControl.h"
-#include "net/iap/PurchaseReceipts.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/iap/IapLogic.h"
-#include "net/iap/PurchaseReceipts.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "platform/store/IStore.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"

@@ -27,7 +27,7 @@
 #include "engine/world/CameraView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
-#include "frame/ui/Widgets.h"
+#include "frame/layout/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "lobby/services/PowerSavingModeLogic.h"

@@ -1,6 +1,6 @@
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 
-#include "dungeon/DungeonHost.h"
+#include "dungeon/host/DungeonHost.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"

@@ -2,7 +2,6 @@
 
 #include "config/GameData.h"
 #include "config/lobby/AchievementsConfig.h"
-#include "dungeon/DungeonHost.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
@@ -11,6 +10,7 @@
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/host/DungeonHost.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"

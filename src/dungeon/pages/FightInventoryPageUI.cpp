@@ -2,7 +2,7 @@
 
 #include "config/ConfigLookups.h"
 #include "config/items/ItemConfigs.h"
-#include "dungeon/DungeonHost.h"
+#include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "engine/base/TextFormat.h"
 #include "fight/run/SlotFight.h"

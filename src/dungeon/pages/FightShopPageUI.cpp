@@ -5,7 +5,7 @@
 #include "config/enums/QORRewardInfo.h"
 #include "config/lobby/AdvertisementConfig.h"
 #include "config/lobby/ShopConfigs.h"
-#include "dungeon/DungeonHost.h"
+#include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "fight/run/SlotFight.h"
 #include "frame/context/AppContext.h"

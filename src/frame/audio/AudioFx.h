@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/context/SingletonBehaviour.h"
+#include "frame/base/SingletonBehaviour.h"
 
 namespace morvane {
 

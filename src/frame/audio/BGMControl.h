@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 
 namespace morvane {
 

@@ -4,14 +4,10 @@
 #include "frame/audio/BGMControl.h"
 #include "frame/data/Translations.h"
 #include "frame/resources/GameResources.h"
-#include "frame/scene/LoadingScene.h"
-#include "frame/scene/SceneLogic.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
 namespace {
-
-constexpr std::string_view kReleaseStartScene = "StartRelease";
 
 // What the run knows of the context beyond the context itself.
 struct AppContextState {
@@ -151,7 +147,7 @@ void AppContext::Restart() {
   state.applicationQuit = false;
 
   if (state.isFirstInitialize) {
-    LoadingScene::LoadLevel(SceneLogic::Current(), std::string(kReleaseStartScene));
+    if (const auto open = Engine::Current().Service<AppServiceFactory>().openStartScene) open();
   } else {
     ExecuteApplicationQuit();
   }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/base/SingletonBehaviour.h"
 #include "frame/context/AppServiceFactory.h"
-#include "frame/context/SingletonBehaviour.h"
 
 namespace morvane {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "frame/util/TypeName.h"
 
 namespace morvane {
@@ -42,6 +42,8 @@ class AppServiceFactory {
   // Prepares the server client and calls `done` once, whatever the outcome. Without it the initialisation
   // completes at once.
   std::function<void(AppContextBehaviour& netLogic, std::function<void()> done)> initializeNetLogic;
+  // Where a restart goes once the new services are made: the release start scene, through the loading scene.
+  std::function<void()> openStartScene;
 
  private:
   std::array<Maker, kAppServiceCount> makers_;

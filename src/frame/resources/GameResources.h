@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
-#include "frame/context/SingletonBehaviour.h"
+#include "frame/base/SingletonBehaviour.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {

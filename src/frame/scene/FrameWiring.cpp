@@ -1,7 +1,9 @@
 #include "frame/scene/FrameWiring.h"
 
 #include "engine/scene/Engine.h"
+#include "frame/context/AppServiceFactory.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "frame/ui/popups/ErrorMessgePopupDialog.h"
@@ -10,6 +12,11 @@
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view kReleaseStartScene = "StartRelease";
+
+}  // namespace
 
 void RegisterFrame(Engine& engine) {
   engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
@@ -21,6 +28,9 @@ void RegisterFrame(Engine& engine) {
   engine.RegisterTemplate(ErrorMessgePopupDialog::kTemplate, ErrorMessgePopupDialog::Build);
   engine.RegisterTemplate(BuyItemQuestionPopupDialog::kTemplate, BuyItemQuestionPopupDialog::Build);
   engine.RegisterTemplate(CommonGuidPopupDialog::kTemplate, CommonGuidPopupDialog::Build);
+  engine.Service<AppServiceFactory>().openStartScene = [] {
+    LoadingScene::LoadLevel(SceneLogic::Current(), std::string(kReleaseStartScene));
+  };
 }
 
 }  // namespace morvane

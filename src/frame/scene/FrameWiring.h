@@ -1,4 +1,5 @@
-// Registers what the frame brings to every application: the loading scene and the templates of the kit's screens.
+// Registers what the frame brings to every application: the loading scene, the templates of the kit's screens, and
+// the way back to the start scene after a restart.
 #pragma once
 
 namespace morvane {

@@ -19,8 +19,6 @@ namespace {
 constexpr float kSmallestDragThreshold = 5;
 constexpr float kDragThresholdShare = 0.015f;
 
-Handle<SceneLogic>& CurrentScene() { return Engine::Current().Service<Handle<SceneLogic>>(); }
-
 SceneObject& ContentView(Canvas& canvas) {
   SceneObject* view = canvas.Object().Find("MainView");
   return view ? *view : Box(canvas.Object()).Stack("MainView").Object();
@@ -28,10 +26,10 @@ SceneObject& ContentView(Canvas& canvas) {
 
 }  // namespace
 
-SceneLogic* SceneLogic::Current() { return Engine::Exists() ? CurrentScene().Get() : nullptr; }
+SceneLogic* SceneLogic::Current() { return dynamic_cast<SceneLogic*>(SceneSurface::Current()); }
 
 void SceneLogic::OnCreate() {
-  CurrentScene() = this;
+  MakeCurrent(this, Token());
   mainCanvas_ = &Canvas::Create(Object(), "MainCanvas");
   popupCanvas_ = &Canvas::Create(Object(), "PopupCanvas", kPopupCanvasOrder);
   mainView_ = &ContentView(*mainCanvas_);
@@ -46,7 +44,7 @@ void SceneLogic::OnCreate() {
 }
 
 void SceneLogic::OnDestroy() {
-  if (CurrentScene() == this) CurrentScene() = nullptr;
+  if (Current() == this) MakeCurrent(nullptr, {});
   if (!saveDataCalled_) SaveData();
 }
 

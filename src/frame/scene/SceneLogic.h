@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "frame/base/SceneSurface.h"
 
 namespace morvane {
 
@@ -18,7 +19,7 @@ class Canvas;
 class IUpdateJobScreenUI;
 class UpdateJobScreenUI;
 
-class SceneLogic : public Component {
+class SceneLogic : public Component, public SceneSurface {
  public:
   static constexpr int kPopupCanvasOrder = 10;
   static constexpr float kDefaultFadeInSeconds = 0.3f;
@@ -30,7 +31,7 @@ class SceneLogic : public Component {
   Canvas& PopupCanvas() const { return *popupCanvas_; }
   // The child "MainView" of each canvas, where the scene's own objects go.
   SceneObject& MainView() const { return *mainView_; }
-  SceneObject& PopupView() const { return *popupView_; }
+  SceneObject& PopupView() const override { return *popupView_; }
   UpdateJobScreenUI* UpdateJobScreen() const { return updateJobScreen_; }
 
   // A new fatal error screen over everything, for each call. Nothing when its template is missing.
@@ -41,7 +42,7 @@ class SceneLogic : public Component {
   virtual bool CanBackBtn() { return true; }
   // Closes the top modal dialog, if it lets the back key close it; otherwise the top overlay. True when the key
   // was used: a modal dialog that refuses it also keeps the overlay below open.
-  virtual bool OnBackBtn();
+  bool OnBackBtn() override;
   // An override must call this one.
   virtual void SaveData() { saveDataCalled_ = true; }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "frame/scene/SceneLogic.h"
+#include "frame/base/SceneSurface.h"
 
 namespace morvane {
 namespace {
@@ -21,7 +21,7 @@ void SetTextsEnabledLook(SceneObject& object, bool enable, bool outlines) {
 
 void BackButton::OnClick() {
   ButtonControl::OnClick();
-  if (SceneLogic* scene = SceneLogic::Current()) scene->OnBackBtn();
+  if (SceneSurface* scene = SceneSurface::Current()) scene->OnBackBtn();
 }
 
 void GrayScaleButton::OnCreate() {

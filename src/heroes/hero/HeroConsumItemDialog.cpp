@@ -8,7 +8,7 @@
 #include "frame/json/JsonMembers.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/util/Util.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/ItemRecords.h"

@@ -12,7 +12,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
 #include "heroes/widgets/PriceButton.h"

@@ -3,7 +3,7 @@
 #include "config/GameData.h"
 #include "config/items/HeroPartsConfigs.h"
 #include "engine/base/TextFormat.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "net/client/NetClientLogic.h"

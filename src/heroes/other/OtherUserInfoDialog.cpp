@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/stone/NineStoneDetailDialog.h"

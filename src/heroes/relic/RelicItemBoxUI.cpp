@@ -4,7 +4,7 @@
 #include "config/items/RelicConfigs.h"
 #include "engine/base/TextFormat.h"
 #include "frame/data/Translations.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "net/client/NetClientLogic.h"

@@ -6,7 +6,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicItemBoxUI.h"
 #include "net/client/NetClientLogic.h"

@@ -8,7 +8,7 @@
 #include "frame/data/Translations.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/widgets/PriceButton.h"
 #include "heroes/widgets/PriceQuestionLayout.h"
 #include "net/client/NetClientLogic.h"

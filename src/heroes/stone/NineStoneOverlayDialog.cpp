@@ -7,7 +7,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"

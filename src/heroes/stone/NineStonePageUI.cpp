@@ -4,7 +4,7 @@
 #include "config/items/NineStoneConfigs.h"
 #include "engine/base/TextFormat.h"
 #include "frame/data/Translations.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/stone/NineStoneOverlayDialog.h"
 #include "heroes/stone/NineStoneScoreViewPopupDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"

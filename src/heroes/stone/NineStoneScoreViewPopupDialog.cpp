@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"

@@ -7,7 +7,7 @@
 #include "frame/data/Translations.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/AttrText.h"
 #include "heroes/model/GradeText.h"
 #include "heroes/model/ItemSprites.h"

@@ -1,6 +1,6 @@
 #include "heroes/widgets/PriceButton.h"
 
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {

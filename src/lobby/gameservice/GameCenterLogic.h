@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/base/Event.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "lobby/gameservice/IGameCenterImpl.h"
 #include "platform/gameservice/IGameService.h"
 

@@ -9,7 +9,7 @@
 #include "config/enums/Enums.h"
 #include "engine/base/Event.h"
 #include "fight/FightServices.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "net/client/PlayerListeners.h"
 
 namespace morvane {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/enums/Enums.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "platform/ads/IAdsService.h"
 
 namespace morvane {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "frame/context/INotification.h"
 
 namespace morvane {

@@ -15,7 +15,7 @@
 
 #include "config/enums/Enums.h"
 #include "config/enums/QORRewardInfo.h"
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "frame/util/DateTime.h"
 #include "net/client/FightItemNetSyncLogic.h"
 #include "net/client/IUserPossessionContext.h"

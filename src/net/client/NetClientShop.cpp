@@ -4,8 +4,8 @@
 #include "frame/time/TimeManager.h"
 #include "net/client/NetClientLogic.h"
 #include "net/client/Operation.h"
-#include "net/iap/PurchaseReceipts.h"
 #include "net/player/UserGameDbSetAccessHelper.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "net/wire/Wire.h"
 
 namespace morvane {

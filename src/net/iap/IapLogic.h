@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "frame/context/AppContextBehaviour.h"
+#include "frame/base/AppContextBehaviour.h"
 #include "net/iap/IIapLogicImpl.h"
-#include "net/iap/PurchaseReceipts.h"
+#include "net/wire/PurchaseReceipts.h"
 
 namespace morvane {
 

@@ -1,7 +1,7 @@
 #include "net/iap/IapLogicImplStore.h"
 
 #include "engine/base/Log.h"
-#include "net/iap/PurchaseReceipts.h"
+#include "net/wire/PurchaseReceipts.h"
 
 namespace morvane {
 namespace {

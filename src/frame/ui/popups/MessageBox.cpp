@@ -4,9 +4,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
+#include "frame/base/SceneSurface.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
-#include "frame/scene/SceneLogic.h"
 #include "frame/ui/TextControl.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
@@ -92,7 +92,7 @@ MessageBox* MessageBox::Find(Kind kind) { return Slot(kind).Get(); }
 MessageBox* MessageBox::GetInstance(Kind kind) {
   Handle<MessageBox>& slot = Slot(kind);
   if (!slot) {
-    SceneLogic* scene = SceneLogic::Current();
+    SceneSurface* scene = SceneSurface::Current();
     if (!scene) return nullptr;
     SceneObject* copy = Engine::Current().Instantiate(TemplateOf(kind), scene->PopupView());
     slot = copy ? copy->Get<MessageBox>() : nullptr;

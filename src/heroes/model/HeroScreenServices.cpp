@@ -1,4 +1,4 @@
-#include "heroes/HeroScreenServices.h"
+#include "heroes/model/HeroScreenServices.h"
 
 #include "config/GameData.h"
 #include "engine/scene/Engine.h"

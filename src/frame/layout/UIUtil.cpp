@@ -1,4 +1,4 @@
-#include "frame/ui/UIUtil.h"
+#include "frame/layout/UIUtil.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "frame/ui/Widgets.h"
+#include "frame/layout/Widgets.h"
 
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
