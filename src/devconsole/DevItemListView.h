@@ -63,7 +63,6 @@ class DevConsumableView : public DevItemListView {
 
   void SetActive(bool active) override;
   void Show(DisplayType type);
-  DisplayType Displayed() const { return displayType_; }
 
  protected:
   void OnCreate() override;

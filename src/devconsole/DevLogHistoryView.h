@@ -22,8 +22,6 @@ class DevLogHistoryView : public DevView {
   void Show(std::optional<LogLevel> type);
   void Clear();
 
-  const std::vector<DevLogHistoryPieceUI*>& ActivePieces() const { return activePiece_; }
-
  private:
   void ReturnPieces();
 

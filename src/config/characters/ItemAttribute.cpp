@@ -22,10 +22,6 @@ float GradeFactor(int grade, const LevelUpProp& prop) {
 void ItemAttributeInfo::OutputValue(int& sum) const { sum = SaturatingAdd(sum, FloorToInt(Value)); }
 void ItemAttributeInfo::OutputValue(int64_t& sum) const { sum = SaturatingAdd(sum, TruncateToLong(std::floor(Value))); }
 
-int ItemAttributeInfo::GetHashCode() const {
-  return AttributeHash(static_cast<uint32_t>(Id) * static_cast<uint32_t>(TruncateToInt(Value)));
-}
-
 float LevelledAttribute::GetValueFromLevel(int level) const {
   return ItemAttribute::LevelUpFloat(Value, 1, level, {.levelUpAdd = LevelAdd});
 }

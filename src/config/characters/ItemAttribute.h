@@ -14,7 +14,6 @@ struct ItemAttributeInfo {
   void OutputValue(float& sum) const { sum += Value; }
   void OutputValue(int& sum) const;
   void OutputValue(int64_t& sum) const;
-  int GetHashCode() const;
   bool operator==(const ItemAttributeInfo&) const = default;
 
   ItemAttrIDs Id = ItemAttrIDs::None;

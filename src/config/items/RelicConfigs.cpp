@@ -80,9 +80,4 @@ void RelicSlotCost::Members(JsonMembers& m) {
   m("killCount", UnLockKillCount);
 }
 
-int RelicItemAttributeInfo::GetHashCode() const {
-  const auto grade = static_cast<uint32_t>(GradePosition);
-  return AttributeHash(static_cast<uint32_t>(Attribute.Id) + grade * grade);
-}
-
 }  // namespace morvane

@@ -70,7 +70,6 @@ struct RelicSlotCost {
 // An attribute as the relic screens show it.
 struct RelicItemAttributeInfo {
   bool IsValid() const { return GradePosition != ItemGradePosition::None; }
-  int GetHashCode() const;
   bool operator==(const RelicItemAttributeInfo&) const = default;
 
   bool IsLock = false;

@@ -115,14 +115,12 @@ void TextLayout::Arrange(Vec2 box) {
       lineSize = std::max(lineSize, glyph.size);
     }
     for (PlacedGlyph& glyph : line) glyph.position = {glyph.position.x - width * alignment, top + lineSize * kBaseline};
-    end_ = {x - width * alignment, top};
     size_ = {std::max(size_.x, width), top + lineSize * kLineHeight};
     top += lineSize * kLineHeight * style_.lineSpacing;
   }
 
   const float anchor = (box.x > 0 ? box.x : size_.x) * alignment;
   for (PlacedGlyph& glyph : glyphs_) glyph.position.x += anchor;
-  end_.x += anchor;
   // A single line may use the blank space above and below its letters.
   const float height = lineCount_ == 1 ? size_.y / kLineHeight : size_.y;
   overflows_ = (box.x > 0 && size_.x > box.x + kFitTolerance) || (box.y > 0 && height > box.y + kFitTolerance);

@@ -31,12 +31,8 @@ class TextLayout {
   // The widest line, and the height of all lines. An empty text is one line high.
   Vec2 Size() const { return size_; }
   int LineCount() const { return lineCount_; }
-  // The size after best fit.
-  float FontSize() const { return fontSize_; }
-  // Whether the text is larger than its box even so.
+  // Whether the text is larger than its box even after best fit.
   bool Overflows() const { return overflows_; }
-  // Where a caret after the last character stands: the top of that line.
-  Vec2 EndPosition() const { return end_; }
 
   std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
   const TextStyle& Style() const { return style_; }
@@ -52,7 +48,6 @@ class TextLayout {
   TextStyle style_;
   std::vector<PlacedGlyph> glyphs_;
   Vec2 size_{0, 0};
-  Vec2 end_{0, 0};
   float fontSize_ = 0;
   int lineCount_ = 0;
   bool overflows_ = false;

@@ -40,8 +40,6 @@ void Device::Attach(Preferences& preferences) {
   SetKeepAwake(keepsAwake_);
 }
 
-std::string Device::Clipboard() const { return attached_ ? TakeSdlText(SDL_GetClipboardText()) : clipboard_; }
-
 void Device::SetClipboard(std::string_view text) {
   clipboard_ = text;
   if (attached_) SDL_SetClipboardText(clipboard_.c_str());
@@ -81,6 +79,7 @@ void Device::SetKeepAwake(bool on) {
 }
 
 // A computer has no motor, so there is nothing to do but count.
-void Device::Vibrate() { ++vibrationCount_; }
+// A desktop has nothing to shake.
+void Device::Vibrate() {}
 
 }  // namespace morvane

@@ -24,7 +24,6 @@ class Device {
   // once, at random, and kept in the preferences.
   void Attach(Preferences& preferences);
 
-  std::string Clipboard() const;
   void SetClipboard(std::string_view text);
   // Hands an http, https or mailto link to the system, without a shell. False for any other link, or on failure.
   bool OpenUrl(std::string_view url);
@@ -38,7 +37,6 @@ class Device {
   bool KeepsAwake() const { return keepsAwake_; }
   void SetKeepAwake(bool on);
   void Vibrate();
-  int VibrationCount() const { return vibrationCount_; }
 
   // An ISO 639-1 code.
   std::string language = "en";
@@ -53,7 +51,6 @@ class Device {
  private:
   bool attached_ = false;
   bool keepsAwake_ = false;
-  int vibrationCount_ = 0;
   BatteryStatus battery_;
   std::string clipboard_;
   std::vector<std::string> openedUrls_;

@@ -24,13 +24,6 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return found != values_.end() ? found->second : std::string(fallback);
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
-  const std::string text = GetString(key);
-  int value = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && *rest == '\0' ? value : fallback;
-}
-
 void Preferences::SetString(std::string_view key, std::string_view value) {
   if (Has(key) && GetString(key) == value) return;
   values_[std::string(key)] = value;

@@ -15,10 +15,7 @@ class Preferences {
 
   bool Has(std::string_view key) const { return values_.contains(key); }
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-  // Gives `fallback` too for a value that is not a whole number.
-  int GetInt(std::string_view key, int fallback = 0) const;
   void SetString(std::string_view key, std::string_view value);
-  void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
   void Remove(std::string_view key);
   void Clear();
 

@@ -175,8 +175,6 @@ std::optional<HostEvent> Window::Poll() {
   return std::nullopt;
 }
 
-void Window::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
-
 Screenshot Window::Capture() const {
   Screenshot shot{RoundToInt(Size().x), RoundToInt(Size().y), {}};
   const int pitch = shot.width * kScreenshotChannels;

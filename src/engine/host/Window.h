@@ -45,8 +45,6 @@ class Window {
   void Resize(int width, int height);
   // The next waiting event, if any.
   std::optional<HostEvent> Poll();
-  // Shows or hides the on-screen keyboard or input method. Text events arrive only while it is on, as it is at first.
-  void SetTextInput(bool on);
 
   // What has been drawn since the last Present.
   Screenshot Capture() const;

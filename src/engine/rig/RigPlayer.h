@@ -32,7 +32,6 @@ class RigPlayer {
   // Clears the tracks and takes the rest pose. nullptr shows nothing.
   void SetRig(const Rig* rig);
   const Rig* GetRig() const { return rig_; }
-  bool HasAnimation(std::string_view name) const { return rig_ && rig_->FindAnimation(name); }
 
   // Starts an animation from its beginning, dropping the track's queue. An unknown name is reported once, changes
   // nothing and gives nullptr.

@@ -25,9 +25,10 @@ void Button::OnDisable() {
 
 void Button::Update() {
   constexpr float kScalePerSecond = 0.8f;
+  constexpr float kPressedScale = 0.95f;
   float& scale = Object().Ui()->feedbackScale;
   const float step = kScalePerSecond * FrameDelta();
-  scale = std::clamp(pressed_ ? pressedScale_ : 1.0f, scale - step, scale + step);
+  scale = std::clamp(pressed_ ? kPressedScale : 1.0f, scale - step, scale + step);
 }
 
 void Button::SetPressed(bool pressed) {

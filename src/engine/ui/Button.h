@@ -13,9 +13,6 @@ class Button : public Component, public IPressHandler {
   void SetInteractable(bool interactable);
   // Off for a button that shows its disabled state in its own way.
   void SetGreysWhenDisabled(bool greys);
-  // The scale while pressed; 1 for a large touch area that should not move.
-  void SetPressedScale(float scale) { pressedScale_ = scale; }
-  bool IsPressed() const { return pressed_; }
   // The button's face: the graphic on the same object.
   Graphic* TargetGraphic() const { return Object().Get<Graphic>(); }
 
@@ -37,7 +34,6 @@ class Button : public Component, public IPressHandler {
   bool interactable_ = true;
   bool greysWhenDisabled_ = true;
   bool pressed_ = false;
-  float pressedScale_ = 0.95f;
 };
 
 }  // namespace morvane

@@ -27,9 +27,7 @@ class Graphic : public Component {
   void SetColor(Color color) { paint_.tint = color; }
   float Alpha() const { return paint_.tint.a; }
   void SetAlpha(float alpha) { paint_.tint.a = alpha; }
-  bool IsGrey() const { return paint_.grey > 0; }
   void SetGrey(bool grey) { paint_.grey = grey ? 1 : 0; }
-  void SetFlash(float amount) { paint_.flash = amount; }
   void SetAdditive(bool additive) { paint_.additive = additive; }
 
  protected:

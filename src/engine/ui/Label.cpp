@@ -38,8 +38,10 @@ float Label::PreferredHeight(float width) {
 
 void Label::Draw(const DrawContext& context) {
   if (text_.empty()) return;
+  // The text stands in the middle of its box, from top to bottom.
+  constexpr float kVerticalAnchor = 0.5f;
   const TextLayout& layout = LayOut(context.size);
-  const Vec2 offset{0, (context.size.y - layout.Size().y) * verticalAnchor_};
+  const Vec2 offset{0, (context.size.y - layout.Size().y) * kVerticalAnchor};
   Paint paint = context.paint;
   paint.tint = Color::White().WithA(paint.tint.a);
   context.painter.DrawText(layout, context.transform * Affine::Translation(offset), paint);

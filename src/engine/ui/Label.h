@@ -22,8 +22,6 @@ class Label : public Graphic {
   void SetStyle(const TextStyle& style);
   // The colour is changed with SetColor, not here.
   TextStyle& EditStyle();
-  // 0 is the top, 1 the bottom.
-  void SetVerticalAnchor(float anchor) { verticalAnchor_ = anchor; }
   void SetOutlineEnabled(bool enabled);
 
   // The text as it is set in the present rectangle.
@@ -47,7 +45,6 @@ class Label : public Graphic {
   std::optional<Vec2> box_;
   Color builtColor_;
   std::optional<Vec2> naturalSize_;
-  float verticalAnchor_ = 0.5f;
   bool outlined_ = true;
 };
 

@@ -21,8 +21,6 @@ class ScrollView : public Component, public IDragHandler {
   void GlideTo(float offset);
   // Brings a descendant of the content to the middle of the view, as far as the ends allow.
   void CenterOn(const UiRect& item, bool glide = false);
-  void SetSnapStep(float step) { snapStep_ = step; }
-  bool IsDragging() const { return dragging_; }
 
   bool TakesDrag(bool horizontal) const override { return horizontal == (axis_ == 0); }
   void OnBeginDrag(const Touch&) override;

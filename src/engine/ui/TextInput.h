@@ -15,7 +15,6 @@ class TextInput : public Component, public IPressHandler {
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
   void SetCharacterLimit(size_t limit) { limit_ = limit; }
-  Label& Placeholder() const { return placeholder_; }
   bool IsEditing() const;
   void BeginEditing();
 

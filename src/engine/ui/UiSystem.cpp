@@ -163,7 +163,6 @@ void UiSystem::Press(Vec2 point) {
   touch_ = {.position = point / touchScale_, .pressPosition = point / touchScale_};
   pressed_ = FindPressHandler(touched_.Get());
   if (pressed_.Get() != focused_.Get()) Focus(nullptr);
-  anyPress_.Fire();
   if (pressed_) dynamic_cast<IPressHandler&>(*pressed_).OnPress(touch_);
 }
 

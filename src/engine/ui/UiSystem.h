@@ -30,9 +30,6 @@ class UiSystem {
   void Dispatch(const HostEvent& event);
   // True during the one frame after the back key went down.
   bool BackKeyPressed() const;
-  bool IsPointerDown() const { return pointerDown_; }
-  // Any touch, whatever it hits.
-  Event<>& OnAnyPress() { return anyPress_; }
   void Focus(TextInput* input);
   TextInput* Focused() const { return focused_.Get(); }
 
@@ -64,7 +61,6 @@ class UiSystem {
   float dragThreshold_ = 10;
   int64_t backKeyFrame_ = -1;
   Event<> screenResized_;
-  Event<> anyPress_;
   Handle<TextInput> focused_;
 
   bool pointerDown_ = false;

@@ -14,10 +14,6 @@ Vec2 Camera::WorldToViewport(Vec2 point) const {
   return 0.5f + 0.5f * (point - Object().WorldPosition()) / Vec2{HalfWidth(), halfHeight_};
 }
 
-Vec2 Camera::ViewportToWorld(Vec2 point) const {
-  return Object().WorldPosition() + (2.0f * point - 1.0f) * Vec2{HalfWidth(), halfHeight_};
-}
-
 Affine Camera::WorldToView(Vec2 size) const {
   const float zoom = size.y / (2 * halfHeight_);
   return Affine::Compose(size / 2.0f, 0, {zoom, -zoom}) * Affine::Translation(-Object().WorldPosition());

@@ -23,10 +23,8 @@ class Camera : public Component {
 
   // Viewport points run from (0, 0) at the view's bottom left to (1, 1) at its top right.
   Vec2 WorldToViewport(Vec2 point) const;
-  Vec2 ViewportToWorld(Vec2 point) const;
   // Canvas points are those of UiRect::MoveToCanvasPoint, on the canvas that holds the view.
   Vec2 WorldToCanvas(Vec2 point) const { return WorldToCanvasTransform().Apply(point); }
-  Vec2 CanvasToWorld(Vec2 point) const { return WorldToCanvasTransform().Inverse().Apply(point); }
 
   // Draws, clipped, into the rectangle from the origin to `size`, which `transform` leads to target pixels. Between
   // Painter::BeginTexture and EndTexture this renders to a texture.

@@ -9,7 +9,6 @@ namespace morvane {
 
 class CameraView : public Graphic {
  public:
-  Camera* GetCamera() const { return camera_.Get(); }
   // nullptr shows nothing.
   void SetCamera(Camera* camera) {
     camera_ = camera;

@@ -57,7 +57,6 @@ class CharLogic : public Tracked {
   void ReviveCharacter(float hpPercent);
   // Holds the character where it is, without attacking.
   bool WaitMode() const { return now_.waitMode; }
-  void SetWaitMode(bool wait) { now_.waitMode = wait; }
   // Logs every change of state.
   bool Debugging() const { return now_.debugging; }
   void SetDebugging(bool debugging) { now_.debugging = debugging; }

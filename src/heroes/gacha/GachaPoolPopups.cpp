@@ -93,12 +93,6 @@ void RelicGachaItemPopupDialog::OnWillOpen() {
   view_.goldDesc.SetActive(!jewel_);
 }
 
-int RelicGachaItemPopupDialog::ShownItems() const {
-  int shown = 0;
-  for (const ButtonControl* entry : entries_) shown += entry->Object().IsActive() ? 1 : 0;
-  return shown;
-}
-
 void NineStoneGachaItemPopupDialog::RegisterTemplate(Engine& engine) {
   engine.RegisterTemplate(kTemplate, BuildStonePool);
 }

@@ -26,7 +26,6 @@ class RelicGachaItemPopupDialog : public DialogUI {
   static void RegisterTemplate(Engine& engine);
   static void Open(bool isJewelGacha);
   void Init(bool isJewelGacha) { jewel_ = isJewelGacha; }
-  int ShownItems() const;
 
  protected:
   void OnCreate() override;

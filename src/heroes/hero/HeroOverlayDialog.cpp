@@ -119,10 +119,7 @@ void HeroOverlayDialog::OnDisable() {
   if (NetClientLogic* net = Net()) net->OnUpdateHeroPartsItem().Unsubscribe(this);
 }
 
-void HeroOverlayDialog::InitHeroOverlayUi(int hero) {
-  hero_ = hero;
-  initialized_ = true;
-}
+void HeroOverlayDialog::InitHeroOverlayUi(int hero) { hero_ = hero; }
 
 const UserGameHeroInfo* HeroOverlayDialog::Record() const {
   const NetClientLogic* net = Net();
@@ -149,7 +146,6 @@ void HeroOverlayDialog::OnWillClose() {
   view_.scroll.SetOffset(0);
   view_.abilities.DoCleanup();
   stats_->DoCleanup();
-  initialized_ = false;
 }
 
 void HeroOverlayDialog::Redraw() {

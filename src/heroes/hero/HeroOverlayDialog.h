@@ -78,7 +78,6 @@ class HeroOverlayDialog : public OverlayDialogUI {
   View view_;
   std::unique_ptr<HeroStats> stats_;
   int hero_ = -1;
-  bool initialized_ = false;
   RoutineHandle effect_;
 };
 

@@ -73,8 +73,6 @@ void StoneGroup::OnCreate() {
   }
 }
 
-bool StoneGroup::CanEquip() const { return view_.equip.IsInteractable(); }
-
 void StoneGroup::OnUpdateView() {
   bool canEquip = true;
   const GameData* data = Data();
@@ -145,8 +143,6 @@ void NineStoneOverlayDialog::InitNinestoneOverlayUI(NineStoneIds id) {
   const NineStoneItemConfig* config = stone && data ? data->GetNineStoneItemConfig(stone->ItemNumber) : nullptr;
   isDependency_ = config && config->IsDependency();
 }
-
-const std::string& NineStoneOverlayDialog::ScoreText() const { return view_.score.Text(); }
 
 StoneItemBoxUI& NineStoneOverlayDialog::BoxAt(std::vector<StoneItemBoxUI*>& boxes, Box parent, size_t index) {
   while (boxes.size() <= index) {

@@ -29,7 +29,6 @@ class StoneGroup : public Component {
   void InitStoneGroup(int number) { DependencyGroupNum = number; }
   void OnUpdateView();
   void SetEmptyGroup();
-  bool CanEquip() const;
 
   std::function<void(StoneItemBoxUI&)> OnSelectAction;
   std::function<void(StoneGroup&)> OnEquipAction;
@@ -68,7 +67,6 @@ class NineStoneOverlayDialog : public OverlayDialogUI {
 
   void InitNinestoneOverlayUI(NineStoneIds id);
   void OnUpdateView();
-  const std::string& ScoreText() const;
 
  protected:
   void OnEnable() override;

@@ -7,9 +7,9 @@
 #include "frame/data/Translations.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
-#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/AttrText.h"
 #include "heroes/model/GradeText.h"
+#include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/TemplarsRecords.h"
@@ -142,12 +142,6 @@ void TemplarsDetailDialog::OnUpdateAbilitiesView() {
     box.value.SetText(Tr("common/fmg/attrplus", AttrValueText(step.AttrID, step.Attribute)));
     box.nextLevel.SetText(Tr("common/fmg/nextlevel", step.NextLevel));
   });
-}
-
-int TemplarsDetailDialog::ShownAbilities() const {
-  int shown = 0;
-  for (const AttrBox& box : boxes_) shown += box.object.IsActive() ? 1 : 0;
-  return shown;
 }
 
 void TemplarsDetailDialog::OnClose() {

@@ -62,7 +62,6 @@ class TemplarsDetailDialog : public DialogUI {
   static void OnOpenDialog();
 
   void OnUpdateView();
-  int ShownAbilities() const;
 
  protected:
   void OnCreate() override;

@@ -45,11 +45,6 @@ bool UserTodayGachaInfo::IsAvailable() const {
   return DailyTryCount < config->TodayGachaMaxCount();
 }
 
-bool UserTodayGachaInfo::HasRefreshLeft() const {
-  const TodayGachaConfig* config = TodayConfigOf(*this);
-  return config && DailyRefreshCount < config->TodayRefreshMaxCount();
-}
-
 int UserTodayGachaInfo::TryJewelPrice() const {
   const TodayGachaConfig* config = TodayConfigOf(*this);
   return config ? config->FindTodayGachaTryPrice(DailyTryCount + 1) : -1;

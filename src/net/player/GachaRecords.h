@@ -43,7 +43,6 @@ struct UserTodayGachaInfo {
   bool IsNineStone() const { return isNineStone_; }
   bool IsNeedUpdate() const;
   bool IsAvailable() const;
-  bool HasRefreshLeft() const;
   // Of the next try and the next refresh; negative when there is none to buy.
   int TryJewelPrice() const;
   int TryRefreshJewelPrice() const;

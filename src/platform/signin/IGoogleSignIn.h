@@ -9,7 +9,6 @@ namespace morvane {
 struct GoogleSignInConfiguration {
   std::string WebClientId;
   bool RequestIdToken = false;
-  bool UseGameSignIn = false;
 };
 
 struct GoogleSignInResult {
