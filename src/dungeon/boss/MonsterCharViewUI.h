@@ -36,7 +36,6 @@ class MonsterCharViewUI final : public Component {
   bool AnimainFreeze() const;
   void SetAnimainFreeze(bool frozen);
   bool HasInstance() const { return hasInstance_; }
-  void SetHasInstance(bool hasInstance) { hasInstance_ = hasInstance; }
   int CharacterId() const { return characterId_; }
   RigGraphic* Graphic() const { return graphic_.Get(); }
 

@@ -72,8 +72,6 @@ class BaseCharAnimation : public ICharAnimation {
   void Update(float deltaTime) override;
   void SetPaused(bool /*paused*/) override {}
 
-  State CurrentState() const { return state_; }
-
  protected:
   virtual void SetAnimation(int track, std::string_view name, bool loop, float maxTimeLength) = 0;
   virtual void CancelEventAni() {}

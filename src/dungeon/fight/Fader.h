@@ -24,7 +24,6 @@ class Fader final : public Component {
   // Covers at once and uncovers over `time`; `onStart` runs before this returns.
   void StartFadein(float time, std::function<void()> onStart);
   void SetFadeOut();
-  bool IsFading() const { return running_.IsRunning(); }
   Color CurrentColor() const;
 
  private:

@@ -28,7 +28,6 @@ class FightMiniMapUI final : public Component {
   float Fill() const;
   int64_t Kills() const { return accumulated_; }
   int PreBossResId() const { return preBossResId_; }
-  int NextBossResId() const { return nextBossResId_; }
 
  protected:
   void Update() override;

@@ -28,9 +28,6 @@ void GoldFightSceneLogic::Init(const FightServices& services, IGoldDungeonFightL
   fight.Init(view_.fight);
   view_.fight.Init(fight.Simulation());
   fight.Simulation().onGameStateChanged.Subscribe(this, [this](FightViewLogicState) { OnGameStateChanged(); });
-  fight.Simulation().onCharStateChanged.Subscribe(this, [this](CharLogic& character, CharState) {
-    if (!gameOver_ && !character.IsPlayer() && character.IsDead()) ++monsterKillCount_;
-  });
   fight.OnGain.Subscribe(this, [this](const FightGain& gain) {
     SetActiveBoxUI(gain.Type);
     RefreshCounters();
@@ -48,7 +45,6 @@ bool GoldFightSceneLogic::StartFight(GoldEnterDungeonInfo info) {
   info_ = info;
   gamePaused_ = gameOver_ = gameStart_ = false;
   isActiveLogic_ = true;
-  monsterKillCount_ = 0;
   timeLimit_ = fight_->TimeLeft();
   ShowTime(RoundToInt(timeLimit_));
   for (const Counter& box : view_.boxes) box.group.Object().SetActive(false);

@@ -68,10 +68,8 @@ class GoldFightSceneLogic final : public Component {
 
   bool IsActiveLogic() const { return isActiveLogic_; }
   bool IsGameOver() const { return gameOver_; }
-  const GoldEnterDungeonInfo& EnterInfo() const { return info_; }
   GoldFight* Fight() const { return fight_.get(); }
   float TimeLimit() const { return timeLimit_; }
-  int64_t MonsterKillCount() const { return monsterKillCount_; }
   FightView& Field() const { return view_.fight; }
   // Sets the counter panel of a currency visible, fading it in the first time.
   void SetActiveBoxUI(PossessionType type);
@@ -98,7 +96,6 @@ class GoldFightSceneLogic final : public Component {
   bool gameStart_ = false;
   float timeLimit_ = 0;
   int preTimeLimit_ = 0;
-  int64_t monsterKillCount_ = 0;
 };
 
 }  // namespace morvane

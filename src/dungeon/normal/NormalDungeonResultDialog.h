@@ -52,7 +52,6 @@ class NormalDungeonResultDialog final : public Component, private INumberAnimati
   bool IsCounted() const { return counted_; }
   // From the start of the open until the start of the close.
   bool IsShown() const { return shown_; }
-  bool IsMultiplying() const { return multiplying_; }
 
  protected:
   void OnCreate() override;

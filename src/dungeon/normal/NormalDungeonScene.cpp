@@ -189,7 +189,6 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   host_->SendNormalDungeonResult(record, Bind(this, [this](bool ok) {
                                    if (resultReply_) return;
                                    resultReply_ = true;
-                                   resultError_ = !ok;
                                    Screen().dialogs.result.OnRecvDungeonResult(ok);
                                    if (exitRequested_) OnExitFightScene();
                                  }));

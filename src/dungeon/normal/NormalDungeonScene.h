@@ -39,8 +39,6 @@ class NormalDungeonScene final : public SlotFightScene {
 
   IDungeonHost* Host() const override { return host_; }
   NormalFight* Normal() const { return fight_.get(); }
-  bool IsResultSent() const { return resultSent_; }
-  bool HasResultReply() const { return resultReply_; }
 
  protected:
   void OnStart() override;
@@ -59,7 +57,6 @@ class NormalDungeonScene final : public SlotFightScene {
   std::unique_ptr<NormalFight> fight_;
   bool resultSent_ = false;
   bool resultReply_ = false;
-  bool resultError_ = false;
   bool exitRequested_ = false;
 };
 

@@ -27,7 +27,6 @@ class DungeonInfoUI final : public Component {
   void UpdateView();
   void OnEnterDungeon();
   DungeonIds Dungeon() const { return dungeon_; }
-  bool IsEntering() const { return entering_; }
 
  protected:
   void OnCreate() override;

@@ -17,8 +17,6 @@ struct FightSkillEntry;
 
 class FightSkillButtonControl final : public Component {
  public:
-  static constexpr float kGlowSeconds = 0.5f;
-
   struct View {
     ButtonControl& button;
     Image& icon;
@@ -32,7 +30,6 @@ class FightSkillButtonControl final : public Component {
   void Init(HeroCharLogic* hero);
   // With the score of the skill spin that the press asked for.
   void OnFireActiveSkill(uint64_t score);
-  bool IsSpinRequested() const { return spinRequested_; }
 
   // Gets the skill's number when the player asks for a skill spin.
   std::function<void(int)> FuncAction;

@@ -32,7 +32,6 @@ void SlotMissionRewardPopup::StartRain(PossessionType reward, int count, std::fu
 }
 
 Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::function<void()> onPopup) {
-  raining_ = true;
   coinSprite_ = PossessionSprite(reward);
   view_.rewardImage.SetSprite(coinSprite_);
   view_.rewardText.SetText(FormatText("+{0:N0}", count));
@@ -53,7 +52,6 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
     view_.group.SetAlpha(1 - t);
   });
   view_.group.SetBlocksTouches(false);
-  raining_ = false;
   Object().SetActive(false);
 }
 

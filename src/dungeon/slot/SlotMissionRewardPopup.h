@@ -40,7 +40,6 @@ class SlotMissionRewardPopup final : public Component {
 
   // `onPopup` pays the reward once the popup is in.
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
-  bool IsRaining() const { return raining_; }
 
   static std::string_view PossessionSprite(PossessionType type);
 
@@ -56,7 +55,6 @@ class SlotMissionRewardPopup final : public Component {
   std::string_view coinSprite_;
   int coinsToCreate_ = 0;
   float createTime_ = 0;
-  bool raining_ = false;
 };
 
 }  // namespace morvane

@@ -59,10 +59,6 @@ bool SlotReels::IsStopped() const {
   return std::ranges::all_of(state_, [](const ReelState& reel) { return reel.phase == Phase::Resting; });
 }
 
-int SlotReels::StoppedReels() const {
-  return static_cast<int>(std::ranges::count(state_, Phase::Resting, &ReelState::phase));
-}
-
 void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const SlotmachineLogic::Grid& inputData,
                           float stopTime) {
   ClearShown();

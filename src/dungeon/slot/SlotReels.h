@@ -59,8 +59,6 @@ class SlotReels final : public Component, public ISlotmachineControl {
   void AnimationBarrier(float seconds) override { showLeft_ = std::max(showLeft_, seconds); }
   bool IsAnimationEnded() const override { return showLeft_ <= 0; }
 
-  int StoppedReels() const;
-
  protected:
   void Update() override;
 

@@ -30,12 +30,6 @@ bool TextControl::Show() {
   return uguiText_ && uguiText_->IsEnabled();
 }
 
-void TextControl::SetShow(bool show) {
-  Init();
-  if (uguiText_) uguiText_->SetEnabled(show);
-  RefreshBackground();
-}
-
 std::string TextControl::Text() {
   Init();
   return uguiText_ ? uguiText_->Text() : std::string();

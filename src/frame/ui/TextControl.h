@@ -25,7 +25,6 @@ class TextControl : public Component, public IUiHighlightFxContext {
       : bgImage_(background), enableAnimation_(enableAnimation) {}
 
   bool Show();
-  void SetShow(bool show);
   std::string Text();
   void SetText(const std::string& text);
   // Shown with group separators: 1234567 gives 1,234,567.

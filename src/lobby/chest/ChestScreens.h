@@ -63,7 +63,6 @@ class OpenChestViewUI : public Component {
   void OpenChest(const ChestConfig& config, const NetChestOpenResult& result);
   void CloseViewUI();
   void OnConfirmReward();
-  int RevealIndex() const { return revealIndex_; }
   int GridBoxCount() const { return static_cast<int>(grid_.size()); }
   int GridCountOf(const QORRewardInfo& reward) const;
 

@@ -33,7 +33,6 @@ class LoginEventBoxUI : public Component {
   void OnUpdateView();
   void OnFireComplete(std::function<void()> callback);
   const EventLoginRewardConfig* Config() const { return config_; }
-  bool IsStamped() const { return view_.completed && view_.completed->IsActive(); }
 
  protected:
   void OnCreate() override;

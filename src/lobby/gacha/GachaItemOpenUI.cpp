@@ -44,7 +44,6 @@ void GachaItemOpenUI::OnCreate() {
 
 void GachaItemOpenUI::OnEnable() {
   SetAllHiddenCommandView();
-  tryResultCount_ = 0;
   pickupIndex_ = 0;
   view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
 }
@@ -165,7 +164,6 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   view_.pickupView.scale = {0, 0};
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
   for (const QORRewardInfo& item : items) AppendResultItem(item);
-  ++tryResultCount_;
   AfterPickup(lastGroup);
 }
 

@@ -91,7 +91,6 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
 
   GachaType CurrentGachaType() const { return type_; }
   int ItemPickupIndex() const { return pickupIndex_; }
-  int TryResultCount() const { return tryResultCount_; }
   // The total shown for one item.
   int ResultCountOf(const QORRewardInfo& item) const;
   int ResultBoxCount() const { return static_cast<int>(entries_.size()); }
@@ -120,7 +119,6 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   GachaType type_ = GachaType::NumValues;
   std::vector<QORRewardInfo> received_;
   int pickupIndex_ = 0;
-  int tryResultCount_ = 0;
   std::function<void()> endAction_;
   std::map<std::pair<RewardItemType, int>, Entry> entries_;
   std::vector<ResultBox*> resultBoxes_;

@@ -62,7 +62,6 @@ class GachaSlotControl : public Component {
 
   float Position() const { return position_; }
   float StopPosition() const { return stopPosition_; }
-  float Speed() const { return spinSpeed_; }
   bool VisibleText() const { return visibleText_; }
 
  protected:

@@ -44,7 +44,6 @@ class NoticeTicker : public Component {
 
   // The translations of main/notice/1 to 8, in an order shuffled by a generator seeded from the clock.
   static std::vector<std::string> MakeNotices(uint64_t seed);
-  const std::vector<std::string>& Notices() const { return notices_; }
 
  protected:
   void OnCreate() override;

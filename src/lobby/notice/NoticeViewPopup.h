@@ -34,7 +34,6 @@ class NoticeViewPopup : public Component {
   void OpenUI();
   void CloseUI();
   bool IsVisible() const { return Object().IsActive(); }
-  bool TodayOpenNotice() const { return todayOpenNotice_; }
 
  protected:
   void OnCreate() override;

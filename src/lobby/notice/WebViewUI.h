@@ -35,8 +35,6 @@ class WebViewUI : public Component {
   void OnGoHomePage();
   void OnGoBack();
   void SetHomePageUrl(std::string url) { homePageUrl_ = std::move(url); }
-  const std::string& HomePageUrl() const { return homePageUrl_; }
-  IWebView* WebView() const { return webView_.get(); }
 
  protected:
   void OnCreate() override;

@@ -77,10 +77,4 @@ Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
   Object().SetActive(false);
 }
 
-int AcquireItemWildPopupUI::ShownBoxCount() const {
-  int shown = 0;
-  for (const AcquireItemBoxUI* box : boxes_) shown += box->Object().IsActive() ? 1 : 0;
-  return shown;
-}
-
 }  // namespace morvane

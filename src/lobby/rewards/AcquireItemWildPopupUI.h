@@ -39,7 +39,6 @@ class AcquireItemWildPopupUI : public Component {
 
   void Open(const std::string& title, float seconds, const std::vector<QORRewardInfo>& rewards);
   bool IsShown() const { return Object().IsActive(); }
-  int ShownBoxCount() const;
 
  private:
   Routine CloseAfter(float seconds);

@@ -35,7 +35,6 @@ void DailyRewardBoxUI::OnEnable() {
 
 void DailyRewardBoxUI::OnDisable() { view_.icon.SetSprite(nullptr); }
 
-bool DailyRewardBoxUI::IsReceivable() const { return view_.receiveMark.IsActive(); }
 bool DailyRewardBoxUI::IsCompleted() const { return view_.completedMark.IsActive(); }
 
 void DailyRewardBoxUI::Lock() { view_.receive.SetInteractable(false); }

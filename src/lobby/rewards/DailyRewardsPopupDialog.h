@@ -30,7 +30,6 @@ class DailyRewardBoxUI : public Component {
 
   void OnUpdateItem(const DailyRewardsConfig& config, int confirmSequence, bool receivable);
   const DailyRewardsConfig* Config() const { return config_; }
-  bool IsReceivable() const;
   bool IsCompleted() const;
   // Until the next refresh, while a claim is on its way.
   void Lock();

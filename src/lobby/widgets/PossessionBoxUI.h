@@ -27,7 +27,6 @@ class PossessionBoxUI : public Component {
   PossessionType Possession() const { return possession_; }
   void SetSource(IUserPossessionContext* source);
   void UpdateStat();
-  int ShownValue() const { return textValue_; }
   // Shows the amount that the number is rolling towards at once, without the flash.
   void FinishRolling();
 
