@@ -22,6 +22,7 @@
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
+#include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -170,12 +171,7 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   ASSERT_FALSE(Scene().IsStartFight());
 
   EnterFight();
-  BossFight& fight = *Scene().Boss();
-  Scene().SetGamePaused(true);
-  const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
-  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
-  Run(4);
-  EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+  ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {

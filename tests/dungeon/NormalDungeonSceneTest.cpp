@@ -22,6 +22,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -225,12 +226,7 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
 }
 
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
-  NormalFight& fight = *Scene().Normal();
-  Scene().SetGamePaused(true);
-  const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
-  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
-  Run(4);
-  EXPECT_EQ(fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight), before + 59);
+  ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
