@@ -20,7 +20,7 @@
 #include "heroes/stone/NineStoneScoreViewPopupDialog.h"
 #include "heroes/templars/TemplarsDetailDialog.h"
 #include "heroes/widgets/RelicLevelUpView.h"
-#include "lobby/LobbyPages.h"
+#include "lobby/pages/LobbyPages.h"
 
 namespace morvane {
 namespace {

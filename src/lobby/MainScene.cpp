@@ -18,27 +18,13 @@
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
-namespace {
-
-// What outlives one lobby: the page that the next lobby opens on.
-struct LobbyReservation {
-  MainScene::PageIndex page = MainScene::PageIndex::NumValues;
-};
-
-}  // namespace
-
 void MainScene::Load(SceneLogic* fromScene, PageIndex page) {
   if (LoadingScene::CurrentSceneName() != SceneName) {
-    SetReservedPage(page);
-    LoadingScene::LoadLevel(fromScene, std::string(SceneName));
+    LoadLobbyScene(fromScene, page);
   } else if (MainScene* lobby = Current()) {
     lobby->ShowPage(page);
   }
 }
-
-MainScene::PageIndex MainScene::ReservedPage() { return Engine::Current().Service<LobbyReservation>().page; }
-
-void MainScene::SetReservedPage(PageIndex page) { Engine::Current().Service<LobbyReservation>().page = page; }
 
 MainScene* MainScene::Current() { return dynamic_cast<MainScene*>(SceneLogic::Current()); }
 
@@ -63,9 +49,9 @@ void MainScene::OnStart() {
   view_->tabs.Init();
   view_->pages.Init(static_cast<int>(kLobbyHomePage), false);
   if (NetClientLogic* net = AppContext::NetLogic()) net->OnEnterMainScene();
-  const PageIndex reserved = ReservedPage();
+  const PageIndex reserved = ReservedLobbyPage();
   if (reserved != PageIndex::NumValues) {
-    SetReservedPage(PageIndex::NumValues);
+    SetReservedLobbyPage(PageIndex::NumValues);
     ShowPage(reserved);
   }
 }

@@ -9,7 +9,7 @@
 
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/ui/ButtonControl.h"
-#include "lobby/LobbyPages.h"
+#include "lobby/pages/LobbyPages.h"
 
 namespace morvane {
 
@@ -21,7 +21,7 @@ class TabUI;
 class MainScene : public QORSceneLogic {
  public:
   using PageIndex = LobbyPage;
-  static constexpr std::string_view SceneName = "MainScene";
+  static constexpr std::string_view SceneName = kLobbySceneName;
 
   struct TopBar {
     ButtonControl& achievements;
@@ -56,8 +56,7 @@ class MainScene : public QORSceneLogic {
   // The only way back to the lobby. From another scene it switches to the lobby, which then shows `page` once;
   // inside the lobby it shows `page` at once. NumValues asks for no page: the lobby opens on its home page.
   static void Load(SceneLogic* fromScene, PageIndex page = PageIndex::NumValues);
-  static PageIndex ReservedPage();
-  static void SetReservedPage(PageIndex page);
+  static PageIndex ReservedPage() { return ReservedLobbyPage(); }
   // The lobby of the current scene, or nullptr.
   static MainScene* Current();
 

@@ -5,11 +5,11 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
-#include "lobby/LobbyLayout.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
+#include "lobby/widgets/LobbyLayout.h"
 
 namespace morvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "config/enums/Enums.h"
 #include "frame/layout/Box.h"
-#include "lobby/LobbyPageUI.h"
+#include "lobby/pages/LobbyPageUI.h"
 
 namespace morvane {
 

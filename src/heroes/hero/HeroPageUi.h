@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
-#include "lobby/LobbyPageUI.h"
+#include "lobby/pages/LobbyPageUI.h"
 
 namespace morvane {
 

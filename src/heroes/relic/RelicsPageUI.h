@@ -7,7 +7,7 @@
 
 #include "frame/layout/Box.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
-#include "lobby/LobbyPageUI.h"
+#include "lobby/pages/LobbyPageUI.h"
 
 namespace morvane {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/layout/Box.h"
-#include "lobby/LobbyPageUI.h"
+#include "lobby/pages/LobbyPageUI.h"
 
 namespace morvane {
 

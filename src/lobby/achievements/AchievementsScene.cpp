@@ -9,7 +9,7 @@
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/ProgressContorl.h"
-#include "lobby/MainScene.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/rewards/AcquireItemWildPopupUI.h"
 #include "lobby/services/AchievementsLogic.h"
 #include "net/client/NetClientLogic.h"
@@ -66,7 +66,7 @@ void AchievementsScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fr
 void AchievementsScene::OnStart() {
   QORSceneLogic::OnStart();
   view_->allCompleted.action = [this] { OnAllCompletedAction(); };
-  view_->back.action = [this] { MainScene::Load(this); };
+  view_->back.action = [this] { LoadLobbyScene(this); };
   size_t used = 0;
   if (const AchievementsLogic* logic = AppContext::Achievements()) {
     logic->ForEachAchievements([this, &used](const UserAchievementsData& record) {
@@ -123,7 +123,7 @@ void AchievementsScene::OnAllCompletedAction() {
 }
 
 bool AchievementsScene::OnBackBtn() {
-  if (!SceneLogic::OnBackBtn()) MainScene::Load(this);
+  if (!SceneLogic::OnBackBtn()) LoadLobbyScene(this);
   return true;
 }
 

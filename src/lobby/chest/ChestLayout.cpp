@@ -3,8 +3,8 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
-#include "lobby/LobbyLayout.h"
 #include "lobby/chest/ChestScreens.h"
+#include "lobby/widgets/LobbyLayout.h"
 
 namespace morvane {
 namespace {

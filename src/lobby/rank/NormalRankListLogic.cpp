@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
-#include "lobby/LobbyPages.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/rank/RankListBoxUI.h"
 #include "net/client/NetClientLogic.h"
 

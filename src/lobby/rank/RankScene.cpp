@@ -2,7 +2,7 @@
 
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/ButtonControl.h"
-#include "lobby/MainScene.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/rank/NormalRankListLogic.h"
 
 namespace morvane {
@@ -17,7 +17,7 @@ void RankScene::OnStart() {
   for (size_t i = 0; i < view_->sortButtons.size(); ++i) {
     view_->sortButtons[i]->action = [this, i] { OnUpdateRankView(type_, static_cast<RankSortType>(i)); };
   }
-  view_->back.action = [this] { MainScene::Load(this); };
+  view_->back.action = [this] { LoadLobbyScene(this); };
   OnUpdateRankView(RankType::MaxEnemyKillCount, RankSortType::Default);
 }
 
@@ -35,7 +35,7 @@ void RankScene::OnUpdateRankView(RankType type, RankSortType sort) {
 }
 
 bool RankScene::OnBackBtn() {
-  if (!SceneLogic::OnBackBtn()) MainScene::Load(this);
+  if (!SceneLogic::OnBackBtn()) LoadLobbyScene(this);
   return true;
 }
 

@@ -5,9 +5,9 @@
 #include "frame/layout/Box.h"
 #include "frame/ui/popups/PopupLayout.h"
 #include "frame/ui/popups/RewardItemPopupDialog.h"
-#include "lobby/LobbyLayout.h"
 #include "lobby/rewards/DailyRewardsPopupDialog.h"
 #include "lobby/rewards/MailBoxDialog.h"
+#include "lobby/widgets/LobbyLayout.h"
 
 namespace morvane {
 namespace {

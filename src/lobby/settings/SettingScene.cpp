@@ -11,8 +11,8 @@
 #include "frame/ui/Buttons.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
-#include "lobby/MainScene.h"
 #include "lobby/gameservice/GameCenterLogic.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/services/Notification.h"
 #include "lobby/settings/NickNamePopupDialog.h"
 #include "lobby/settings/UserTextRules.h"
@@ -61,7 +61,7 @@ void SettingScene::OnStart() {
   view.serviceCenter.action = [this] { OnClickServiceCenterBtn(); };
   view.appReview.action = [this] { OnClickAppReviewBtn(); };
   view.fanPage.action = [] { Engine::Current().Service<Device>().OpenUrl(kFanPageLink); };
-  view.back.action = [this] { MainScene::Load(this); };
+  view.back.action = [this] { LoadLobbyScene(this); };
   OnUpdateView();
 }
 
@@ -147,7 +147,7 @@ void SettingScene::ResultUsingCoupon(COUPON_USE_RESULT result) {
 }
 
 bool SettingScene::OnBackBtn() {
-  if (!SceneLogic::OnBackBtn()) MainScene::Load(this);
+  if (!SceneLogic::OnBackBtn()) LoadLobbyScene(this);
   return true;
 }
 

@@ -3,16 +3,16 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
-#include "lobby/LobbyLayout.h"
-#include "lobby/LobbyPages.h"
 #include "lobby/MainScene.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/services/AdvertisementBoxUI.h"
 #include "lobby/shop/LobbyShopItemBoxUI.h"
 #include "lobby/shop/ShopBuyItemButton.h"
 #include "lobby/shop/ShopPageUI.h"
 #include "lobby/today/TodayGachaLayout.h"
+#include "lobby/widgets/LobbyLayout.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
 #include <memory>

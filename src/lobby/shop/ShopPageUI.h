@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "lobby/LobbyPageUI.h"
+#include "lobby/pages/LobbyPageUI.h"
 #include "lobby/shop/LobbyShopGoodsPageView.h"
 
 namespace morvane {

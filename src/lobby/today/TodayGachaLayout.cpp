@@ -3,8 +3,8 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/popups/PopupLayout.h"
-#include "lobby/LobbyLayout.h"
 #include "lobby/gacha/GachaSlotMachineControl.h"
+#include "lobby/widgets/LobbyLayout.h"
 
 namespace morvane {
 namespace {

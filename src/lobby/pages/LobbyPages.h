@@ -10,11 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "frame/layout/Box.h"
 
 namespace morvane {
 
+class SceneLogic;
 struct NetFightOtherUserInfo;
 
 // In the order of the tabs, which is also the order of the pages.
@@ -23,6 +25,16 @@ enum class LobbyPage { RelicsPage, HerosPage, DungeonsPage, NineStonePage, ShopP
 constexpr int kLobbyPageCount = static_cast<int>(LobbyPage::NumValues);
 constexpr LobbyPage kLobbyHomePage = LobbyPage::DungeonsPage;
 constexpr bool IsLobbyPage(LobbyPage page) { return page >= LobbyPage::RelicsPage && page < LobbyPage::NumValues; }
+
+// The scene of the lobby, to which every other scene comes back.
+inline constexpr std::string_view kLobbySceneName = "MainScene";
+
+// Switches from another scene to the lobby, which then shows `page` once; NumValues asks for no page, and the lobby
+// opens on its home page. The scenes that the lobby opens go back this way; from anywhere else, MainScene::Load.
+void LoadLobbyScene(SceneLogic* fromScene, LobbyPage page = LobbyPage::NumValues);
+// The page that the next lobby opens on, kept across the switch of scenes.
+LobbyPage ReservedLobbyPage();
+void SetReservedLobbyPage(LobbyPage page);
 
 class LobbyPages {
  public:

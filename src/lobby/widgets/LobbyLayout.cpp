@@ -1,4 +1,4 @@
-#include "lobby/LobbyLayout.h"
+#include "lobby/widgets/LobbyLayout.h"
 
 #include "lobby/widgets/PriceUnitButton.h"
 
