@@ -14,10 +14,10 @@ SERVER_MAY_USE = ("server/", "config/", "net/wire/", "frame/json/", "frame/util/
 NATIVE_LAYERS = ("engine", "platform")
 INCLUDE = re.compile(r'^#include [<"](.+)[>"]', re.M)
 # The loops that are known and not yet undone. A loop passes only within one of these; a folder that joins one fails.
-# The records of the configuration resolve their cross-references against the whole configuration, which is made of
-# all of them, and its lookup service is declared above the records and defined beside the options.
+# A few records of the configuration resolve their cross-references after binding against the whole configuration,
+# which is made of all the records.
 KNOWN_LOOPS = [
-    {"config", "config/characters", "config/client", "config/dungeons", "config/items", "config/lobby"},
+    {"config", "config/characters", "config/dungeons", "config/items", "config/lobby"},
 ]
 
 

@@ -2,7 +2,7 @@
 
 #include "config/GameConfigLoader.h"
 #include "config/GameConfigs.h"
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 
 namespace morvane {
 

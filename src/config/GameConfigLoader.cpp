@@ -2,8 +2,8 @@
 
 #include <openssl/evp.h>
 
-#include "config/ConfigError.h"
 #include "config/GameConfigs.h"
+#include "config/base/ConfigError.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "frame/json/JsonReader.h"

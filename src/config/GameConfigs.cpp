@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ConfigError.h"
+#include "config/base/ConfigError.h"
 
 namespace morvane {
 

@@ -80,6 +80,12 @@ void Player::BeginGame() {
 }
 
 void Player::CatchUp() {
+  DropExpired();
+  AddNewRecords();
+  if (IsLaterGameDay(Now, RenewedAt)) RenewDay();
+}
+
+void Player::DropExpired() {
   std::erase_if(Mail, [this](const auto& entry) { return entry.second.ExpiredTime <= Now; });
   std::erase_if(Buffs, [this](const auto& entry) {
     const NetUserBuffItem& buff = entry.second;
@@ -89,7 +95,9 @@ void Player::CatchUp() {
     const int64_t seconds = int64_t{config->TimeLimit} * std::max(1, buff.Count);
     return Now - buff.PurchaseTime >= static_cast<double>(seconds);
   });
-  // What the configuration has gained since the account was made gets its record.
+}
+
+void Player::AddNewRecords() {
   Config.ForEachAchievementsConfig([this](const AchievementsConfig& achievement) {
     Achievements.try_emplace(achievement.Id, NetUserAchievementsData{.UniqNumber = achievement.Id});
   });
@@ -106,8 +114,9 @@ void Player::CatchUp() {
     Adverts.try_emplace(advert.UniqNumber, NetUserAdsInfo{.UniqNumber = advert.UniqNumber});
   });
   if (Chest.UniqNumber <= 0) DrawChest();
+}
 
-  if (!IsLaterGameDay(Now, RenewedAt)) return;
+void Player::RenewDay() {
   RenewedAt = Now;
   Chest.TryIndex = 1;
   Chest.UpdateTime = Now;

@@ -89,6 +89,11 @@ class Player : public PlayerState {
  private:
   // Where the count of a reward is kept; made when the player has none yet.
   int& Counter(RewardItemType type, int identity);
+  // The steps of CatchUp: what has run out goes, what the configuration has gained since the account was made gets
+  // its record, and on a new game day the daily allowances start again.
+  void DropExpired();
+  void AddNewRecords();
+  void RenewDay();
 
   std::set<std::pair<RewardItemType, int>> changed_;
 };

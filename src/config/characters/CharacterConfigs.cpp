@@ -1,8 +1,8 @@
 #include "config/characters/CharacterConfigs.h"
 
-#include "config/ConfigError.h"
 #include "config/GameConfigs.h"
-#include "config/TableRows.h"
+#include "config/base/ConfigError.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {

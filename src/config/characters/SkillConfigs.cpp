@@ -1,6 +1,6 @@
 #include "config/characters/SkillConfigs.h"
 
-#include "config/ConfigError.h"
+#include "config/base/ConfigError.h"
 #include "config/characters/ItemAttribute.h"
 #include "engine/base/Log.h"
 #include "frame/json/JsonMembers.h"

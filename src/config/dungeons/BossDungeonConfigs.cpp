@@ -1,6 +1,6 @@
 #include "config/dungeons/BossDungeonConfigs.h"
 
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "config/characters/ItemAttribute.h"
 #include "frame/json/JsonMembers.h"
 

@@ -1,6 +1,6 @@
 #include "config/dungeons/GoldDungeonRoll.h"
 
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "frame/util/RandomUtil.h"
 
 namespace morvane {

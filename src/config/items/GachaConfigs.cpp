@@ -1,6 +1,6 @@
 #include "config/items/GachaConfigs.h"
 
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 #include "frame/util/RandomUtil.h"
 

@@ -1,8 +1,8 @@
 #include "config/items/NineStoneConfigs.h"
 
-#include "config/ConfigError.h"
 #include "config/GameConfigs.h"
-#include "config/TableRows.h"
+#include "config/base/ConfigError.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 #include "frame/util/Debug.h"
 

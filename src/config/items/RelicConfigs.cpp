@@ -1,7 +1,7 @@
 #include "config/items/RelicConfigs.h"
 
-#include "config/ConfigError.h"
-#include "config/TableRows.h"
+#include "config/base/ConfigError.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 #include "frame/util/Debug.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 #include "frame/util/Debug.h"
 #include "frame/util/RandomUtil.h"

@@ -1,6 +1,6 @@
 #include "config/lobby/EventConfigs.h"
 
-#include "config/ConfigError.h"
+#include "config/base/ConfigError.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "config/lobby/TemplarsConfigs.h"
 
-#include "config/ConfigError.h"
-#include "config/TableRows.h"
+#include "config/base/ConfigError.h"
+#include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
 
 namespace morvane {

@@ -96,18 +96,7 @@ bool IsWellFormed(const NetUserSyncDbSet& from) {
          HasUniqueKeys(from.Achievements, [](const NetUserAchievementsData& e) { return e.UniqNumber; });
 }
 
-}  // namespace
-
-bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
-  if (!IsWellFormed(from)) {
-    LogError("The login's data set lists a record twice");
-    return false;
-  }
-  const GameData* config = PlayerConfig();
-  db.UserGameInfo.UpdateUserInfo(from.GameInfo);
-  db.MultiPurposePoints.Clear();
-  db.MultiPurposePoints.OnUpdatePoint(from.MultiPoint.Points);
-
+void BuildAchievements(UserNetDbSet& db, const NetUserSyncDbSet& from) {
   db.Achievements.Achievements.Clear();
   if (from.Achievements) {
     for (const NetUserAchievementsData& info : *from.Achievements) {
@@ -117,8 +106,9 @@ bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
                                         .LevelCompletionNotified = info.LevelCompletionNotified});
     }
   }
+}
 
-  BuildHeroes(db, from);
+void BuildItems(UserNetDbSet& db, const NetUserSyncDbSet& from) {
   ReplaceList(db.UserRelicItems, from.RelicItems, [](const NetUserRelicItem& item) {
     return UserRelicItem{.ItemNumber = item.ItemNumber, .GradeLevel = item.GradeLevel, .Count = item.Count};
   });
@@ -136,6 +126,9 @@ bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
     return UserNineStoneItem{
         .ItemNumber = item.ItemNumber, .Count = item.Count, .Level = item.Level, .GradeLevel = item.GradeLevel};
   });
+}
+
+void BuildDecks(UserNetDbSet& db, const NetUserSyncDbSet& from) {
   if (from.NineStoneDeck.ActiveItem) {
     db.UserNineStoneDeckInfo = {};
     for (const int number : *from.NineStoneDeck.ActiveItem) {
@@ -148,7 +141,24 @@ bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
       db.UserRelicDeck.Deck.push_back({.SlotIndex = slot.SlotIndex, .Lock = slot.Lock, .ItemNumber = slot.ItemNumber});
     }
   }
+}
 
+}  // namespace
+
+bool BuildUserDbSet(UserNetDbSet& db, const NetUserSyncDbSet& from) {
+  if (!IsWellFormed(from)) {
+    LogError("The login's data set lists a record twice");
+    return false;
+  }
+  const GameData* config = PlayerConfig();
+  db.UserGameInfo.UpdateUserInfo(from.GameInfo);
+  db.MultiPurposePoints.Clear();
+  db.MultiPurposePoints.OnUpdatePoint(from.MultiPoint.Points);
+
+  BuildAchievements(db, from);
+  BuildHeroes(db, from);
+  BuildItems(db, from);
+  BuildDecks(db, from);
   BuildAdverts(db, from, config);
   if (from.ChestInfo.UniqNumber > 0) db.ChestInfo.UpdateInfo(from.ChestInfo);
   // The login carries no gacha state; the shop page data brings it.

@@ -1,7 +1,7 @@
 // Every translation key that the configuration's records and GameData's display names are read from.
 #include "config/GameConfigs.h"
 #include "config/GameData.h"
-#include "config/TableRows.h"
+#include "config/base/TableRows.h"
 #include "frame/data/Translations.h"
 
 namespace morvane {
