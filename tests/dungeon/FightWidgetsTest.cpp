@@ -11,6 +11,7 @@
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -113,17 +114,107 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   EXPECT_EQ(widget.SkillIconCount(), 0);
 }
 
-TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
-  SlotReels::View view{.reels = {}, .frames = {}, .lines = screen.Stack("Lines").Ui()};
-  for (SlotReels::Reel& reel : view.reels) {
-    for (Image*& symbol : reel.symbols) symbol = &*screen.Icon("Symbol", "", SlotReels::kCellSize);
+SlotReels& BuildReels(const Box& screen) {
+  SlotReels::View view{.cells = {}, .frames = {}, .lines = screen.Stack("Lines").Ui()};
+  for (SlotReels::Cell& cell : view.cells) {
+    const Box window = screen.Stack("Slot").Clip();
+    cell.shown = &*window.Icon("Shown", "", SlotReels::kCellSize);
+    cell.next = &*window.Icon("Next", "", SlotReels::kCellSize);
   }
   for (Image*& frame : view.frames) frame = &*screen.Icon("Light", "", SlotReels::kCellSize);
-  SlotReels& reels = screen.Add<SlotReels>(view);
+  view.wildCard = &*screen.Icon("WildCard", "", SlotReels::kCellSize);
+  return screen.Add<SlotReels>(view);
+}
+
+TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
+  SlotReels& reels = BuildReels(screen);
   SkillSlotmachineLogic grid;
   reels.StartSpin({.valueList = SkillSlotmachineLogic::kValues, .result = &grid, .skillId = 11}, {}, 3);
   EXPECT_EQ(reels.SpriteOf(SlotReels::kSkillValue), "sprites/skill/011");
   EXPECT_EQ(reels.SpriteOf(0), "");
+}
+
+TEST_F(FightWidgetsTest, TheCellsComeToRestOneAfterTheOtherOnTheDrawnGridPassingOverClosedOnes) {
+  static constexpr std::array kValues{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const SlotmachineLogic::Grid drawn = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+  for (const int closedRow : {-1, 0}) {
+    const Box parent = screen.Stack("Machine");
+    SlotReels& reels = BuildReels(parent);
+    Run(0.1f);
+    if (closedRow >= 0) reels.CloseRow(closedRow);
+    SkillSlotmachineLogic grid;
+    reels.StartSpin({.valueList = kValues, .result = &grid}, drawn, 3);
+    Run(0.5f);
+    EXPECT_FALSE(reels.IsStopped());
+    reels.StopSpin();
+    std::array<float, 9> restedAt{};
+    restedAt.fill(-1);
+    for (float t = kFrame; t < 4 && !reels.IsStopped(); t += kFrame) {
+      engine.Step(kFrame);
+      for (int i = 0; i < 9; ++i) {
+        if (restedAt[i] < 0 && reels.CellAt(i).IsStopped()) restedAt[i] = t;
+      }
+    }
+    ASSERT_TRUE(reels.IsStopped()) << closedRow;
+    // Each open cell runs to its stop cell in 0.5 s plus a quarter second for each open cell before it, then settles
+    // for 0.5 s; the first, seven cells off at its top speed, comes a little late.
+    int k = 0;
+    for (int i = 0; i < 9; ++i) {
+      if (i / 3 == closedRow) continue;
+      EXPECT_NEAR(restedAt[i], 1.0f + 0.25f * static_cast<float>(k), 0.25f) << closedRow << " cell " << i;
+      const Image& shown = *parent.Object().Children()[static_cast<size_t>(1 + i)]->Children()[0]->Get<Image>();
+      EXPECT_EQ(shown.GetSprite(), Engine::Current().Service<SpriteLibrary>().Find(reels.SpriteOf(drawn[i])))
+          << closedRow << " cell " << i;
+      ++k;
+    }
+    parent.Object().Destroy();
+    Run(kFrame);
+  }
+}
+
+TEST(ReelCellTest, ACellToldToStopAtRestStillRunsThreeCellsAndNeverRacesPastItsTopSpeed) {
+  static constexpr std::array kValues{1, 2, 3};
+  ReelCell cell(7);
+  cell.StartSpin(kValues);
+  EXPECT_EQ(cell.GetState(), ReelCell::State::Spinning);
+  for (const float stopTime : {0.5f, 0.6f, 1.0f, 3.0f}) {
+    ReelCell resting(3);
+    const float from = resting.Position();
+    resting.StopSpin(4, stopTime);
+    float fastest = 0;
+    for (int frame = 0; frame < 300 && !resting.IsStopped(); ++frame) {
+      resting.Update(kFrame);
+      fastest = std::max(fastest, resting.Speed());
+    }
+    EXPECT_TRUE(resting.IsStopped()) << stopTime;
+    EXPECT_GE(resting.Position() - from, 3) << stopTime;
+    EXPECT_LE(fastest, 11.0f + 1e-3f) << stopTime;
+    EXPECT_EQ(resting.ValueAt(static_cast<int>(resting.Position()) % ReelCell::kLoop), 4) << stopTime;
+  }
+  // A closed cell neither spins nor stops until it opens.
+  ReelCell closed(1);
+  closed.Close();
+  closed.StartSpin(kValues);
+  closed.StopSpin(2, 1);
+  EXPECT_EQ(closed.GetState(), ReelCell::State::Closed);
+  closed.Open();
+  EXPECT_EQ(closed.GetState(), ReelCell::State::Stopped);
+}
+
+TEST_F(FightWidgetsTest, TheWildCardCoversTheBlankCentreUntilASpinWithoutIt) {
+  static constexpr std::array kValues{1, 2, 3};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  SlotmachineLogic::Grid drawn = {1, 2, 3, 1, SlotmachineLogic::kWildCard, 3, 1, 2, 3};
+  reels.StartSpin({.valueList = kValues, .wildCardAtCenter = true, .result = &grid}, drawn, 3);
+  EXPECT_TRUE(reels.IsWildCardShown());
+  reels.StopSpin();
+  Run(3.5f);
+  EXPECT_TRUE(reels.IsStopped());
+  EXPECT_EQ(reels.SpriteOf(SlotmachineLogic::kWildCard), "");
+  EXPECT_TRUE(reels.IsWildCardShown());
+  reels.StartSpin({.valueList = kValues, .result = &grid}, drawn, 3);
+  EXPECT_FALSE(reels.IsWildCardShown());
 }
 
 TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {

@@ -57,16 +57,18 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
 SlotReels& BuildReels(Box parent) {
   const float cell = SlotReels::kCellSize;
   const Box frame = parent.Panel("Reels", PanelStyle::Inset).Padding(8).AsStack();
-  const Box grid = frame.Row("Grid").Gap(0).Size(cell * 3, cell * 3);
-  SlotReels::View view{.reels = {}, .frames = {}, .lines = Box(frame).Stack("Lines").Size(cell * 3, cell * 3).Ui()};
-  for (int x = 0; x < 3; ++x) {
-    const Box column = grid.Stack("Reel" + std::to_string(x + 1)).Size(cell, cell * 3).Clip();
-    view.reels[x].column = &column.Ui();
-    for (int i = 0; i < 4; ++i) {
-      view.reels[x].symbols[i] =
-          &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating().Anchor(0, 0);
-    }
+  const Box grid = frame.Stack("Grid").Size(cell * 3, cell * 3);
+  SlotReels::View view{.cells = {}, .frames = {}, .lines = Box(frame).Stack("Lines").Size(cell * 3, cell * 3).Ui()};
+  // Each cell is a window of its own onto its reel.
+  for (int i = 0; i < 9; ++i) {
+    const Box window = grid.Stack("Slot" + std::to_string(i + 1)).Floating().Anchor(0, 0).Size(cell, cell).Clip();
+    window.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
+    view.cells[i].shown = &*window.Icon("Shown", "", cell).Floating().Anchor(0, 0);
+    view.cells[i].next = &*window.Icon("Next", "", cell).Floating().Anchor(0, 0);
   }
+  const Widget<Image> wildCard = Box(frame).Stack("WildCard").Size(cell * 3, cell * 3).Icon(
+      "Image", SlotReels::SymbolSprite(SlotmachineLogic::kWildCard), cell);
+  view.wildCard = &*wildCard;
   const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
   for (int i = 0; i < 9; ++i) {
     const Widget<Image> light =

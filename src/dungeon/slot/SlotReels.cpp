@@ -1,5 +1,8 @@
 #include "dungeon/slot/SlotReels.h"
 
+#include <climits>
+#include <cmath>
+
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
@@ -17,12 +20,111 @@ constexpr std::string_view kSymbols[] = {
     "fight/stones/king",   "fight/stones/sword1", "fight/stones/sword2", "fight/stones/sword3", "fight/stones/dark",
     "fight/stones/ground", "fight/stones/water",  "fight/stones/fire",   "fight/stones/potion",
 };
+// What the cells show before the first spin.
+constexpr std::array<int, 9> kRestingValues = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr float kLineThickness = 12;
+constexpr int kNotDrawn = INT_MIN;
 
 }  // namespace
 
-SlotReels::SlotReels(View view) : view_(view) {
-  for (int value = 1; value <= 9; ++value) symbolPool_.push_back(value);
+void ReelCell::StartSpin(std::span<const int> values) {
+  if (state_ == State::Fixed || state_ == State::Closed) return;
+  values_ = values;
+  time_ = 0;
+  state_ = State::Spinning;
+  speed_ = kMaxSpeed;
+}
+
+void ReelCell::StopSpin(int value, float stopTime) {
+  if (state_ == State::Fixed || state_ == State::Closed) return;
+  time_ = 0;
+  state_ = State::Running;
+  startPosition_ = position_;
+  stopTime_ = stopTime - kSettleSeconds;
+  stopPosition_ = std::floor(position_ + std::max(3.0f, stopTime_ * kMaxSpeed + 2));
+  finalValue_ = value;
+}
+
+void ReelCell::Open() {
+  if (state_ != State::Closed) return;
+  state_ = State::Stopped;
+  time_ = position_ = 0;
+  finalValue_ = 0;
+}
+
+void ReelCell::Close() {
+  if (state_ == State::Closed) return;
+  time_ = position_ = 0;
+  finalValue_ = 0;
+  state_ = State::Closed;
+}
+
+void ReelCell::Update(float dt) {
+  if (IsStopped()) return;
+  time_ += dt;
+  switch (state_) {
+    case State::Spinning:
+      position_ = std::fmod(position_ + dt * speed_, static_cast<float>(kLoop));
+      break;
+    case State::Running:
+      if (position_ < stopPosition_) {
+        // Aims to arrive when the stop time is up, never crawling nor racing.
+        const float target = std::clamp((stopPosition_ - position_) / std::max(stopTime_ - time_, 0.01f),
+                                        0.9f * kMinSpeed, 1.1f * kMaxSpeed);
+        const float step = 8 * kMaxSpeed * dt;
+        speed_ += std::clamp(target - speed_, -step, step);
+      } else {
+        if (position_ > stopPosition_ + 0.5f) speed_ = 0;
+        speed_ -= kMaxSpeed * dt;
+        if (speed_ < 0) {
+          speed_ = 0;
+          time_ = 0;
+          startPosition_ = position_;
+          state_ = State::Settling;
+        }
+      }
+      position_ += dt * speed_;
+      break;
+    case State::Settling:
+      if (time_ < kSettleSeconds) {
+        position_ = std::lerp(startPosition_, stopPosition_, SmoothStep(time_ / kSettleSeconds));
+      } else {
+        position_ = stopPosition_;
+        state_ = State::Stopped;
+        time_ = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ReelCell::ShowAtRest(int value) {
+  if (state_ != State::Stopped) return;
+  stopPosition_ = std::floor(position_);
+  finalValue_ = value;
+}
+
+int ReelCell::ValueAt(int cell) const {
+  if (cell % kLoop == static_cast<int>(stopPosition_) % kLoop) return finalValue_;
+  if (values_.empty()) return 0;
+  return values_[static_cast<size_t>(cell + seed_) % values_.size()];
+}
+
+SlotReels::SlotReels(View view)
+    : view_(view),
+      cells_{ReelCell(Random::Cosmetic().Range(0, 10000)), ReelCell(Random::Cosmetic().Range(0, 10000)),
+             ReelCell(Random::Cosmetic().Range(0, 10000)), ReelCell(Random::Cosmetic().Range(0, 10000)),
+             ReelCell(Random::Cosmetic().Range(0, 10000)), ReelCell(Random::Cosmetic().Range(0, 10000)),
+             ReelCell(Random::Cosmetic().Range(0, 10000)), ReelCell(Random::Cosmetic().Range(0, 10000)),
+             ReelCell(Random::Cosmetic().Range(0, 10000))},
+      values_(kRestingValues) {
+  for (size_t i = 0; i < cells_.size(); ++i) cells_[i].ShowAtRest(kRestingValues[i]);
+  for (auto& drawn : drawn_) drawn.fill(kNotDrawn);
+  if (view_.wildCard) {
+    view_.wildCard->SetSprite(SymbolSprite(SlotmachineLogic::kWildCard));
+    view_.wildCard->Object().SetActive(false);
+  }
 }
 
 std::string_view SlotReels::SymbolSprite(int value) {
@@ -39,39 +141,55 @@ void SlotReels::SetStones(const FightNineStoneLogic* stones) {
     const std::string path = slot ? FormatText("sprites/ninestone/slot/{0:0000}", slot->ItemNumber) : std::string();
     stoneSprites_[value] = !path.empty() && sprites.Exists(path) ? path : std::string();
   }
-  // The reels at rest show the same stones.
-  for (int reel = 0; reel < 3; ++reel) {
-    for (int row = 0; row < 4; ++row) {
-      view_.reels[reel].symbols[row]->SetSprite(SpriteOf(1 + (reel * 3 + row) % 9));
-    }
-  }
+  for (auto& drawn : drawn_) drawn.fill(kNotDrawn);
 }
 
 std::string SlotReels::SpriteOf(int value) const {
   // A skill spin draws its skill's icon and blanks.
   if (value == kSkillValue) return SkillSprite(skillId_);
-  if (value >= 1 && value <= 9 && !stoneSprites_[value].empty()) return stoneSprites_[value];
-  if (value == SlotmachineLogic::kWildCard || (value >= 1 && value <= 9)) return std::string(SymbolSprite(value));
+  if (value >= 1 && value <= 9) return stoneSprites_[value].empty() ? std::string(SymbolSprite(value)) : stoneSprites_[value];
   return {};
 }
 
-bool SlotReels::IsStopped() const {
-  return std::ranges::all_of(state_, [](const ReelState& reel) { return reel.phase == Phase::Resting; });
+void SlotReels::Open() {
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (!cells_[i].IsClosed()) continue;
+    cells_[i].Open();
+    // Until the first spin each cell rests on a symbol of its own.
+    cells_[i].ShowAtRest(kRestingValues[i]);
+  }
+  for (auto& drawn : drawn_) drawn.fill(kNotDrawn);
 }
 
-int SlotReels::StoppedReels() const {
-  return static_cast<int>(std::ranges::count(state_, Phase::Resting, &ReelState::phase));
+void SlotReels::Close() {
+  for (ReelCell& cell : cells_) cell.Close();
+  for (auto& drawn : drawn_) drawn.fill(kNotDrawn);
+  if (view_.wildCard) view_.wildCard->Object().SetActive(false);
+  ClearShown();
 }
+
+bool SlotReels::IsStopped() const {
+  return std::ranges::all_of(cells_, [](const ReelCell& cell) { return cell.IsStopped(); });
+}
+
+int SlotReels::StoppedCells() const {
+  return static_cast<int>(std::ranges::count_if(cells_, [](const ReelCell& cell) { return cell.IsStopped(); }));
+}
+
+bool SlotReels::IsWildCardShown() const { return view_.wildCard && view_.wildCard->Object().IsActive(); }
 
 void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const SlotmachineLogic::Grid& inputData,
                           float stopTime) {
   ClearShown();
   grid_ = inputData;
   result_ = spinInfo.result;
+  if (skillId_ != spinInfo.skillId) {
+    for (auto& drawn : drawn_) drawn.fill(kNotDrawn);
+  }
   skillId_ = spinInfo.skillId;
-  symbolPool_.assign(spinInfo.valueList.begin(), spinInfo.valueList.end());
-  if (symbolPool_.empty()) symbolPool_ = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-  for (ReelState& reel : state_) reel = {.phase = Phase::Spinning};
+  values_ = spinInfo.valueList.empty() ? std::span<const int>(kRestingValues) : spinInfo.valueList;
+  if (view_.wildCard) view_.wildCard->Object().SetActive(spinInfo.wildCardAtCenter);
+  for (ReelCell& cell : cells_) cell.StartSpin(values_);
   stopping_ = false;
   autoStopAt_ = time_ + stopTime;
 }
@@ -79,10 +197,23 @@ void SlotReels::StartSpin(const SlotMachineSpinInfo& spinInfo, const Slotmachine
 void SlotReels::StopSpin() {
   if (stopping_) return;
   stopping_ = true;
-  for (int i = 0; i < 3; ++i) state_[i].stopAt = time_ + kStopInterval * static_cast<float>(i);
+  // The open cells stop in reading order, each a little after the one before; a closed one is passed over.
+  int k = 0;
+  for (int i = 0; i < SlotmachineLogic::N; ++i) {
+    if (cells_[i].IsClosed()) continue;
+    cells_[i].StopSpin(grid_[i], kFirstStop + kStopInterval * static_cast<float>(k));
+    ++k;
+  }
 }
 
-void SlotReels::CloseRow(int /*index*/) { ClearShown(); }
+void SlotReels::CloseRow(int index) {
+  ClearShown();
+  if (index < 0 || index >= SlotmachineLogic::H) return;
+  for (int x = 0; x < SlotmachineLogic::W; ++x) {
+    cells_[index * SlotmachineLogic::W + x].Close();
+    drawn_[index * SlotmachineLogic::W + x].fill(kNotDrawn);
+  }
+}
 
 void SlotReels::AnimationShowLine(int index, Direction direction) {
   if (index < 0 || index >= SlotmachineLogic::N) return;
@@ -135,17 +266,26 @@ void SlotReels::ClearShown() {
   showLeft_ = 0;
 }
 
-void SlotReels::ShowGrid(int reel) {
-  Reel& view = view_.reels[reel];
-  for (int row = 0; row < 3; ++row) view.symbols[row]->SetSprite(SpriteOf(grid_[reel + 3 * row]));
-  view.symbols[3]->SetSprite(SpriteOf(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
-}
-
-void SlotReels::Place(int reel) {
-  Reel& view = view_.reels[reel];
-  const float offset = state_[reel].offset;
-  for (int row = 0; row < 3; ++row) view.symbols[row]->Object().position = {0, row * kCellSize + offset};
-  view.symbols[3]->Object().position = {0, -kCellSize + offset};
+void SlotReels::Draw(int index) {
+  const ReelCell& cell = cells_[index];
+  Cell& view = view_.cells[index];
+  if (!view.shown || !view.next) return;
+  // The value at the cell scrolls down out of the window while the next one comes in above it.
+  const float position = cell.Position();
+  const float whole = std::floor(position);
+  const int at = static_cast<int>(whole) % ReelCell::kLoop;
+  const float f = position - whole;
+  const std::array<int, 2> values = {cell.ValueAt(at), cell.ValueAt((at + 1) % ReelCell::kLoop)};
+  const std::array<Image*, 2> images = {view.shown, view.next};
+  for (size_t k = 0; k < 2; ++k) {
+    if (drawn_[index][k] == values[k]) continue;
+    drawn_[index][k] = values[k];
+    const std::string sprite = cell.IsClosed() ? std::string() : SpriteOf(values[k]);
+    images[k]->SetSprite(sprite);
+    images[k]->Object().SetActive(!sprite.empty());
+  }
+  view.shown->Object().position = {0, f * kCellSize};
+  view.next->Object().position = {0, (f - 1) * kCellSize};
 }
 
 void SlotReels::Update() {
@@ -153,36 +293,9 @@ void SlotReels::Update() {
   time_ += dt;
   showLeft_ -= dt;
   if (!stopping_ && !IsStopped() && time_ >= autoStopAt_) StopSpin();
-  for (int reel = 0; reel < 3; ++reel) {
-    ReelState& state = state_[reel];
-    Reel& view = view_.reels[reel];
-    if (state.phase == Phase::Spinning) {
-      state.offset += kSpinSpeed * dt;
-      while (state.offset >= kCellSize) {
-        state.offset -= kCellSize;
-        // Everything moves down a cell, and a new symbol comes in at the top.
-        view.symbols[2]->SetSprite(view.symbols[1]->GetSprite());
-        view.symbols[1]->SetSprite(view.symbols[0]->GetSprite());
-        view.symbols[0]->SetSprite(view.symbols[3]->GetSprite());
-        view.symbols[3]->SetSprite(
-            SpriteOf(symbolPool_[Random::Cosmetic().Range(0, static_cast<int>(symbolPool_.size()))]));
-      }
-      if (stopping_ && time_ >= state.stopAt) {
-        state.phase = Phase::Landing;
-        state.landTime = 0;
-        ShowGrid(reel);
-      }
-    } else if (state.phase == Phase::Landing) {
-      state.landTime += dt;
-      const float t = std::min(1.0f, state.landTime / kLandSeconds);
-      // Drops in from above and settles with a small overshoot.
-      state.offset = -kCellSize * 0.55f * (1 - Eased(Ease::OutBack, t));
-      if (t >= 1) {
-        state.phase = Phase::Resting;
-        state.offset = 0;
-      }
-    }
-    Place(reel);
+  for (int i = 0; i < SlotmachineLogic::N; ++i) {
+    cells_[i].Update(dt);
+    Draw(i);
   }
 }
 
