@@ -145,8 +145,8 @@ void SlotReels::SetStones(const FightNineStoneLogic* stones) {
 }
 
 std::string SlotReels::SpriteOf(int value) const {
-  // A skill spin draws its skill's icon and blanks.
-  if (value == kSkillValue) return SkillSprite(skillId_);
+  // A skill spin draws its skill's icon and blanks; the icon of the last one scrolls away as a blank.
+  if (value == kSkillValue) return skillId_ != 0 ? SkillSprite(skillId_) : std::string();
   if (value >= 1 && value <= 9) return stoneSprites_[value].empty() ? std::string(SymbolSprite(value)) : stoneSprites_[value];
   return {};
 }
