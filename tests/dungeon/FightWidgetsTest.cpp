@@ -10,17 +10,20 @@
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/NumberFx.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -114,16 +117,11 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   EXPECT_EQ(widget.SkillIconCount(), 0);
 }
 
-SlotReels& BuildReels(const Box& screen) {
-  SlotReels::View view{.cells = {}, .frames = {}, .lines = screen.Stack("Lines").Ui()};
-  for (SlotReels::Cell& cell : view.cells) {
-    const Box window = screen.Stack("Slot").Clip();
-    cell.shown = &*window.Icon("Shown", "", SlotReels::kCellSize);
-    cell.next = &*window.Icon("Next", "", SlotReels::kCellSize);
-  }
-  for (Image*& frame : view.frames) frame = &*screen.Icon("Light", "", SlotReels::kCellSize);
-  view.wildCard = &*screen.Icon("WildCard", "", SlotReels::kCellSize);
-  return screen.Add<SlotReels>(view);
+SlotReels& BuildReels(const Box& screen) { return BuildSlotReels(screen); }
+
+const Image& CellImage(const Box& parent, int cell, std::string_view part) {
+  const SceneObject* window = parent.Object().Find("Reels/Grid/Slot" + std::to_string(cell + 1));
+  return *window->Find(part)->Get<Image>();
 }
 
 TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
@@ -162,8 +160,8 @@ TEST_F(FightWidgetsTest, TheCellsComeToRestOneAfterTheOtherOnTheDrawnGridPassing
     for (int i = 0; i < 9; ++i) {
       if (i / 3 == closedRow) continue;
       EXPECT_NEAR(restedAt[i], 1.0f + 0.25f * static_cast<float>(k), 0.25f) << closedRow << " cell " << i;
-      const Image& shown = *parent.Object().Children()[static_cast<size_t>(1 + i)]->Children()[0]->Get<Image>();
-      EXPECT_EQ(shown.GetSprite(), Engine::Current().Service<SpriteLibrary>().Find(reels.SpriteOf(drawn[i])))
+      EXPECT_EQ(CellImage(parent, i, "Shown").GetSprite(),
+                Engine::Current().Service<SpriteLibrary>().Find(reels.SpriteOf(drawn[i])))
           << closedRow << " cell " << i;
       ++k;
     }
@@ -215,6 +213,121 @@ TEST_F(FightWidgetsTest, TheWildCardCoversTheBlankCentreUntilASpinWithoutIt) {
   EXPECT_TRUE(reels.IsWildCardShown());
   reels.StartSpin({.valueList = kValues, .result = &grid}, drawn, 3);
   EXPECT_FALSE(reels.IsWildCardShown());
+}
+
+TEST_F(FightWidgetsTest, AScoringLineLightsItsCellsInTurnThenItsLabelThenFadesInAndTheNextSpinHidesIt) {
+  static constexpr std::array kValues{1, 2, 3};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  reels.StartSpin({.valueList = kValues, .result = &grid}, {}, 3);
+  reels.StopSpin();
+  Run(3.5f);
+  ASSERT_TRUE(reels.IsStopped());
+  reels.UpdateStates({.betting = 3});
+  // The middle column, and a king's frame on the centre.
+  for (const int cell : {1, 4, 7}) reels.AnimationShowLine(cell, Direction::Down);
+  reels.AnimationShowFrame(4);
+  EXPECT_FALSE(reels.IsAnimationEnded());
+  reels.OnFireAnimationShowLine();
+  const auto flash = [this](int cell) {
+    const Image& image = CellImage(screen, cell, "Flash");
+    return image.Object().IsActive() ? image.Alpha() : 0.0f;
+  };
+  const int column = SlotReels::LineOf(4, Direction::Down);
+  const CanvasGroup& line = *screen.Object().Find("Reels/Grid/Lines/v2")->Get<CanvasGroup>();
+  Run(0.2f);
+  EXPECT_GT(flash(1), 0);
+  EXPECT_EQ(flash(7), 0);
+  EXPECT_FALSE(reels.IsBetLit(column));
+  EXPECT_EQ(line.Alpha(), 0);
+  Run(0.2f);
+  EXPECT_GT(flash(7), 0);
+  EXPECT_TRUE(reels.IsLineShown(column));
+  EXPECT_FALSE(reels.IsLineShown(column + 1));
+  // The spark has reached the column's end; the result is over after 0.7 s, and the line has faded in by 1 s.
+  Run(0.4f);
+  EXPECT_TRUE(reels.IsBetLit(column));
+  EXPECT_FALSE(reels.IsBetLit(0));
+  EXPECT_TRUE(reels.IsAnimationEnded());
+  EXPECT_EQ(flash(1) + flash(4) + flash(7), 0);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(line.Alpha(), 1);
+  const Image& frame = CellImage(screen, 4, "Frame");
+  EXPECT_TRUE(frame.Object().IsActive());
+  EXPECT_EQ(frame.GetColor(), SlotReels::kFrameColor);
+  EXPECT_EQ(screen.Object().Find("Reels/Grid/Bettings/h1/Text")->Get<Label>()->Text(), "x3");
+
+  reels.StartSpin({.valueList = kValues, .result = &grid}, {}, 3);
+  EXPECT_FALSE(reels.IsLineShown(column));
+  EXPECT_FALSE(reels.IsBetLit(column));
+  EXPECT_FALSE(frame.Object().IsActive());
+  EXPECT_EQ(line.Alpha(), 0);
+}
+
+TEST_F(FightWidgetsTest, TheReelsAndTheResultRunOnTheFightsClockAndTheScoreCountsWithTheBet) {
+  static constexpr std::array kTens{SlotReels::kSkillValue, SlotReels::kSkillValue};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  // Nine skill icons: every line counts, 48 in all, doubled by the third betting level at half a level's weight.
+  grid.GenValues(kTens);
+  grid.FindResults();
+  ASSERT_EQ(grid.Score(), 48);
+  QORTime::SetTimeScale(0.3f);
+  reels.StartSpin({.bettingLevel = 3, .bettingWeightPer = 0.5f, .valueList = kTens, .result = &grid}, grid.Data(), 3);
+  reels.StopSpin();
+  // Slowed to 0.3, the last cell that would rest after 3 s is still turning after 9.
+  Run(9);
+  EXPECT_FALSE(reels.IsStopped());
+  Run(1.5f);
+  EXPECT_TRUE(reels.IsStopped());
+  reels.AnimationShowLine(0, Direction::Right);
+  reels.OnFireAnimationShowLine();
+  Run(2);
+  EXPECT_FALSE(reels.IsAnimationEnded());
+  Run(0.5f);
+  EXPECT_TRUE(reels.IsAnimationEnded());
+  // The score is the frame's own: it has counted up at full speed meanwhile.
+  const Label& score = *screen.Object().Find("Reels/Grid/Score")->Get<Label>();
+  EXPECT_TRUE(score.Object().IsActive());
+  EXPECT_EQ(score.Text(), "96");
+  QORTime::SetTimeScale(1);
+  reels.StartSpin({.valueList = kTens, .result = &grid}, grid.Data(), 3);
+  EXPECT_FALSE(score.Object().IsActive());
+}
+
+TEST_F(FightWidgetsTest, ANumberCountsShortStepsQuicklyLongOnesSlowerBouncesAndSettles) {
+  const Widget<Label> text = screen.Text("Number", "");
+  NumberFx& number = text.Add<NumberFx>();
+  number.Clear();
+  number.Show(5);
+  Run(1);
+  ASSERT_EQ(text->Text(), "5");
+  struct Case {
+    int to;
+    float seconds;
+  };
+  for (const auto& [to, seconds] : {Case{7, 0.1f}, Case{20, 0.5f}, Case{2, 0.5f}}) {
+    const int from = number.Shown();
+    number.Show(to);
+    EXPECT_TRUE(number.IsCounting()) << to;
+    Run(seconds - 2 * kFrame);
+    EXPECT_TRUE(number.IsCounting()) << to;
+    EXPECT_NE(number.Shown(), from) << to;
+    Run(3 * kFrame);
+    EXPECT_FALSE(number.IsCounting()) << to;
+    EXPECT_EQ(text->Text(), std::to_string(to));
+    // It has bounced up to its top and falls back onto its place.
+    EXPECT_NEAR(number.Lift(), NumberFx::kLift, 4) << to;
+    Run(0.3f);
+    EXPECT_EQ(number.Lift(), 0) << to;
+    EXPECT_EQ(text.Object().position, Vec2{}) << to;
+  }
+  // The same number again starts nothing.
+  number.Show(2);
+  EXPECT_FALSE(number.IsCounting());
+  number.Clear();
+  EXPECT_FALSE(text.Object().IsActive());
+  EXPECT_EQ(number.Shown(), 0);
 }
 
 TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {

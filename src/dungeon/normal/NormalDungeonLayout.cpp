@@ -54,31 +54,6 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
   return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
 }
 
-SlotReels& BuildReels(Box parent) {
-  const float cell = SlotReels::kCellSize;
-  const Box frame = parent.Panel("Reels", PanelStyle::Inset).Padding(8).AsStack();
-  const Box grid = frame.Stack("Grid").Size(cell * 3, cell * 3);
-  SlotReels::View view{.cells = {}, .frames = {}, .lines = Box(frame).Stack("Lines").Size(cell * 3, cell * 3).Ui()};
-  // Each cell is a window of its own onto its reel.
-  for (int i = 0; i < 9; ++i) {
-    const Box window = grid.Stack("Slot" + std::to_string(i + 1)).Floating().Anchor(0, 0).Size(cell, cell).Clip();
-    window.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
-    view.cells[i].shown = &*window.Icon("Shown", "", cell).Floating().Anchor(0, 0);
-    view.cells[i].next = &*window.Icon("Next", "", cell).Floating().Anchor(0, 0);
-  }
-  const Widget<Image> wildCard = Box(frame).Stack("WildCard").Size(cell * 3, cell * 3).Icon(
-      "Image", SlotReels::SymbolSprite(SlotmachineLogic::kWildCard), cell);
-  view.wildCard = &*wildCard;
-  const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
-  for (int i = 0; i < 9; ++i) {
-    const Widget<Image> light =
-        lights.Picture("Light", "fight/cell_light").Floating().Anchor(0, 0).Size(cell, cell).Hidden();
-    light.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
-    view.frames[i] = &*light;
-  }
-  return frame.Add<SlotReels>(view);
-}
-
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
   exit.Add<BackdropBlur>();
@@ -324,7 +299,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(64);
-  SlotReels& reels = BuildReels(left);
+  SlotReels& reels = BuildSlotReels(left);
 
   const Box right = controls.Column("Right").Grow().Gap(10).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(76);
