@@ -11,7 +11,9 @@
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
 #include "dungeon/slot/NumberFx.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
@@ -328,6 +330,44 @@ TEST_F(FightWidgetsTest, ANumberCountsShortStepsQuicklyLongOnesSlowerBouncesAndS
   number.Clear();
   EXPECT_FALSE(text.Object().IsActive());
   EXPECT_EQ(number.Shown(), 0);
+}
+
+TEST_F(FightWidgetsTest, TheScorePanelSlidesInWithItsSoundPulsesWhileInAndLeavesHalfASecondAfterThePoolRunsDry) {
+  std::vector<std::string> sounds;
+  Engine::Current().Service<Audio>().OnEffect.Add(
+      [&sounds](std::string_view path, float) { sounds.emplace_back(path); });
+  const Box card = screen.Stack("Score");
+  const Widget<Image> glow = card.Picture("Fx", "");
+  const Widget<Label> value = card.Text("Value", "0");
+  SlotMachineScoreUI& panel = card.Add<SlotMachineScoreUI>(*value, &*glow);
+  Run(0.5f);
+  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  panel.SetValue(12345);
+  Run(0.1f);
+  EXPECT_EQ(value->Text(), "12,345");
+  EXPECT_EQ(sounds, std::vector<std::string>{"fx/slot_success"});
+  EXPECT_GT(card.Object().position.x, 0);
+  EXPECT_FALSE(panel.IsPulsing());
+  Run(0.2f);
+  EXPECT_EQ(card.Object().position.x, 0);
+  EXPECT_TRUE(panel.IsPulsing());
+  // Down to its low and up again in a second.
+  float low = 1, high = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.Step(kFrame);
+    low = std::min(low, glow->Alpha());
+    high = std::max(high, glow->Alpha());
+  }
+  EXPECT_NEAR(low, SlotMachineScoreUI::kPulseLow, 0.05f);
+  EXPECT_NEAR(high, 1, 0.05f);
+  panel.SetValue(0);
+  Run(0.4f);
+  EXPECT_EQ(card.Object().position.x, 0);
+  EXPECT_EQ(value->Text(), "12,345");
+  Run(0.4f);
+  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  EXPECT_FALSE(glow.Object().IsActive());
+  EXPECT_EQ(sounds.size(), 1U);
 }
 
 TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {

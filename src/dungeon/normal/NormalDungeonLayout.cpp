@@ -304,9 +304,11 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box right = controls.Column("Right").Grow().Gap(10).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(76);
   const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
+  const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
+  scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
-  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score);
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
   const Box autoRow = right.Row("AutoRow").Gap(0);
