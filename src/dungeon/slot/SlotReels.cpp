@@ -180,6 +180,8 @@ std::string SlotReels::SpriteOf(int value) const {
 }
 
 void SlotReels::Open() {
+  // A new fight starts clear of the last one's result.
+  HideAllFx();
   for (size_t i = 0; i < cells_.size(); ++i) {
     if (!cells_[i].IsClosed()) continue;
     cells_[i].Open();

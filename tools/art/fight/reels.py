@@ -25,8 +25,9 @@ def spark():
 
 def flash():
     """Laid over a cell: brightest in its middle."""
-    svg = Svg(128, 128, (32, 32, 32, 32))
-    return svg.fill(rect(6, 6, 116, 116, 22), svg.radial(64, 64, 80, (WHITE, 0.95), ("#fff0b0", 0.6), ("#ffe080", 0.15)))
+    svg = Svg(128, 128)
+    return svg.fill(rect(2, 2, 124, 124, 26),
+                    svg.radial(64, 64, 72, (WHITE, 1), ("#fff0b0", 0.75, 0.45), ("#ffd266", 0, 1)))
 
 
 def bet(lit):
