@@ -121,6 +121,7 @@ void SlotFightScene::StartInput() {
   screen.reels.SetStones(&slot_->NineStoneLogic());
   screen.input.Init(slot_->SlotInput());
   slot_->SlotInput().Init(&screen.input, &screen.reels);
+  screen.reels.Open();
   slot_->SlotInput().OnStartUp();
   screen.skill.Init(slot_->Hero());
   RefreshCounters();

@@ -10,16 +10,22 @@
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
+#include "dungeon/slot/NumberFx.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/audio/Audio.h"
+#include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -113,17 +119,255 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   EXPECT_EQ(widget.SkillIconCount(), 0);
 }
 
+SlotReels& BuildReels(const Box& screen) { return BuildSlotReels(screen); }
+
+const Image& CellImage(const Box& parent, int cell, std::string_view part) {
+  const SceneObject* window = parent.Object().Find("Reels/Grid/Slot" + std::to_string(cell + 1));
+  return *window->Find(part)->Get<Image>();
+}
+
 TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
-  SlotReels::View view{.reels = {}, .frames = {}, .lines = screen.Stack("Lines").Ui()};
-  for (SlotReels::Reel& reel : view.reels) {
-    for (Image*& symbol : reel.symbols) symbol = &*screen.Icon("Symbol", "", SlotReels::kCellSize);
-  }
-  for (Image*& frame : view.frames) frame = &*screen.Icon("Light", "", SlotReels::kCellSize);
-  SlotReels& reels = screen.Add<SlotReels>(view);
+  SlotReels& reels = BuildReels(screen);
   SkillSlotmachineLogic grid;
   reels.StartSpin({.valueList = SkillSlotmachineLogic::kValues, .result = &grid, .skillId = 11}, {}, 3);
   EXPECT_EQ(reels.SpriteOf(SlotReels::kSkillValue), "sprites/skill/011");
   EXPECT_EQ(reels.SpriteOf(0), "");
+}
+
+TEST_F(FightWidgetsTest, TheCellsComeToRestOneAfterTheOtherOnTheDrawnGridPassingOverClosedOnes) {
+  static constexpr std::array kValues{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const SlotmachineLogic::Grid drawn = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+  for (const int closedRow : {-1, 0}) {
+    const Box parent = screen.Stack("Machine");
+    SlotReels& reels = BuildReels(parent);
+    Run(0.1f);
+    if (closedRow >= 0) reels.CloseRow(closedRow);
+    SkillSlotmachineLogic grid;
+    reels.StartSpin({.valueList = kValues, .result = &grid}, drawn, 3);
+    Run(0.5f);
+    EXPECT_FALSE(reels.IsStopped());
+    reels.StopSpin();
+    std::array<float, 9> restedAt{};
+    restedAt.fill(-1);
+    for (float t = kFrame; t < 4 && !reels.IsStopped(); t += kFrame) {
+      engine.Step(kFrame);
+      for (int i = 0; i < 9; ++i) {
+        if (restedAt[i] < 0 && reels.CellAt(i).IsStopped()) restedAt[i] = t;
+      }
+    }
+    ASSERT_TRUE(reels.IsStopped()) << closedRow;
+    // Each open cell runs to its stop cell in 0.5 s plus a quarter second for each open cell before it, then settles
+    // for 0.5 s; the first, seven cells off at its top speed, comes a little late.
+    int k = 0;
+    for (int i = 0; i < 9; ++i) {
+      if (i / 3 == closedRow) continue;
+      EXPECT_NEAR(restedAt[i], 1.0f + 0.25f * static_cast<float>(k), 0.25f) << closedRow << " cell " << i;
+      EXPECT_EQ(CellImage(parent, i, "Shown").GetSprite(),
+                Engine::Current().Service<SpriteLibrary>().Find(reels.SpriteOf(drawn[i])))
+          << closedRow << " cell " << i;
+      ++k;
+    }
+    parent.Object().Destroy();
+    Run(kFrame);
+  }
+}
+
+TEST(ReelCellTest, ACellToldToStopAtRestStillRunsThreeCellsAndNeverRacesPastItsTopSpeed) {
+  static constexpr std::array kValues{1, 2, 3};
+  ReelCell cell(7);
+  cell.StartSpin(kValues);
+  EXPECT_EQ(cell.GetState(), ReelCell::State::Spinning);
+  for (const float stopTime : {0.5f, 0.6f, 1.0f, 3.0f}) {
+    ReelCell resting(3);
+    const float from = resting.Position();
+    resting.StopSpin(4, stopTime);
+    float fastest = 0;
+    for (int frame = 0; frame < 300 && !resting.IsStopped(); ++frame) {
+      resting.Update(kFrame);
+      fastest = std::max(fastest, resting.Speed());
+    }
+    EXPECT_TRUE(resting.IsStopped()) << stopTime;
+    EXPECT_GE(resting.Position() - from, 3) << stopTime;
+    EXPECT_LE(fastest, 11.0f + 1e-3f) << stopTime;
+    EXPECT_EQ(resting.ValueAt(static_cast<int>(resting.Position()) % ReelCell::kLoop), 4) << stopTime;
+  }
+  // A closed cell neither spins nor stops until it opens.
+  ReelCell closed(1);
+  closed.Close();
+  closed.StartSpin(kValues);
+  closed.StopSpin(2, 1);
+  EXPECT_EQ(closed.GetState(), ReelCell::State::Closed);
+  closed.Open();
+  EXPECT_EQ(closed.GetState(), ReelCell::State::Stopped);
+}
+
+TEST_F(FightWidgetsTest, TheWildCardCoversTheBlankCentreUntilASpinWithoutIt) {
+  static constexpr std::array kValues{1, 2, 3};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  SlotmachineLogic::Grid drawn = {1, 2, 3, 1, SlotmachineLogic::kWildCard, 3, 1, 2, 3};
+  reels.StartSpin({.valueList = kValues, .wildCardAtCenter = true, .result = &grid}, drawn, 3);
+  EXPECT_TRUE(reels.IsWildCardShown());
+  reels.StopSpin();
+  Run(3.5f);
+  EXPECT_TRUE(reels.IsStopped());
+  EXPECT_EQ(reels.SpriteOf(SlotmachineLogic::kWildCard), "");
+  EXPECT_TRUE(reels.IsWildCardShown());
+  reels.StartSpin({.valueList = kValues, .result = &grid}, drawn, 3);
+  EXPECT_FALSE(reels.IsWildCardShown());
+}
+
+TEST_F(FightWidgetsTest, AScoringLineLightsItsCellsInTurnThenItsLabelThenFadesInAndTheNextSpinHidesIt) {
+  static constexpr std::array kValues{1, 2, 3};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  reels.StartSpin({.valueList = kValues, .result = &grid}, {}, 3);
+  reels.StopSpin();
+  Run(3.5f);
+  ASSERT_TRUE(reels.IsStopped());
+  reels.UpdateStates({.betting = 3});
+  // The middle column, and a king's frame on the centre.
+  for (const int cell : {1, 4, 7}) reels.AnimationShowLine(cell, Direction::Down);
+  reels.AnimationShowFrame(4);
+  EXPECT_FALSE(reels.IsAnimationEnded());
+  reels.OnFireAnimationShowLine();
+  const auto flash = [this](int cell) {
+    const Image& image = CellImage(screen, cell, "Flash");
+    return image.Object().IsActive() ? image.Alpha() : 0.0f;
+  };
+  const int column = SlotReels::LineOf(4, Direction::Down);
+  const CanvasGroup& line = *screen.Object().Find("Reels/Grid/Lines/v2")->Get<CanvasGroup>();
+  Run(0.2f);
+  EXPECT_GT(flash(1), 0);
+  EXPECT_EQ(flash(7), 0);
+  EXPECT_FALSE(reels.IsBetLit(column));
+  EXPECT_EQ(line.Alpha(), 0);
+  Run(0.2f);
+  EXPECT_GT(flash(7), 0);
+  EXPECT_TRUE(reels.IsLineShown(column));
+  EXPECT_FALSE(reels.IsLineShown(column + 1));
+  // The spark has reached the column's end; the result is over after 0.7 s, and the line has faded in by 1 s.
+  Run(0.4f);
+  EXPECT_TRUE(reels.IsBetLit(column));
+  EXPECT_FALSE(reels.IsBetLit(0));
+  EXPECT_TRUE(reels.IsAnimationEnded());
+  EXPECT_EQ(flash(1) + flash(4) + flash(7), 0);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(line.Alpha(), 1);
+  const Image& frame = CellImage(screen, 4, "Frame");
+  EXPECT_TRUE(frame.Object().IsActive());
+  EXPECT_EQ(frame.GetColor(), SlotReels::kFrameColor);
+  EXPECT_EQ(screen.Object().Find("Reels/Grid/Bettings/h1/Text")->Get<Label>()->Text(), "x3");
+
+  reels.StartSpin({.valueList = kValues, .result = &grid}, {}, 3);
+  EXPECT_FALSE(reels.IsLineShown(column));
+  EXPECT_FALSE(reels.IsBetLit(column));
+  EXPECT_FALSE(frame.Object().IsActive());
+  EXPECT_EQ(line.Alpha(), 0);
+}
+
+TEST_F(FightWidgetsTest, TheReelsAndTheResultRunOnTheFightsClockAndTheScoreCountsWithTheBet) {
+  static constexpr std::array kTens{SlotReels::kSkillValue, SlotReels::kSkillValue};
+  SlotReels& reels = BuildReels(screen);
+  SkillSlotmachineLogic grid;
+  // Nine skill icons: every line counts, 48 in all, doubled by the third betting level at half a level's weight.
+  grid.GenValues(kTens);
+  grid.FindResults();
+  ASSERT_EQ(grid.Score(), 48);
+  QORTime::SetTimeScale(0.3f);
+  reels.StartSpin({.bettingLevel = 3, .bettingWeightPer = 0.5f, .valueList = kTens, .result = &grid}, grid.Data(), 3);
+  reels.StopSpin();
+  // Slowed to 0.3, the last cell that would rest after 3 s is still turning after 9.
+  Run(9);
+  EXPECT_FALSE(reels.IsStopped());
+  Run(1.5f);
+  EXPECT_TRUE(reels.IsStopped());
+  reels.AnimationShowLine(0, Direction::Right);
+  reels.OnFireAnimationShowLine();
+  Run(2);
+  EXPECT_FALSE(reels.IsAnimationEnded());
+  Run(0.5f);
+  EXPECT_TRUE(reels.IsAnimationEnded());
+  // The score is the frame's own: it has counted up at full speed meanwhile.
+  const Label& score = *screen.Object().Find("Reels/Grid/Score")->Get<Label>();
+  EXPECT_TRUE(score.Object().IsActive());
+  EXPECT_EQ(score.Text(), "96");
+  QORTime::SetTimeScale(1);
+  reels.StartSpin({.valueList = kTens, .result = &grid}, grid.Data(), 3);
+  EXPECT_FALSE(score.Object().IsActive());
+}
+
+TEST_F(FightWidgetsTest, ANumberCountsShortStepsQuicklyLongOnesSlowerBouncesAndSettles) {
+  const Widget<Label> text = screen.Text("Number", "");
+  NumberFx& number = text.Add<NumberFx>();
+  number.Clear();
+  number.Show(5);
+  Run(1);
+  ASSERT_EQ(text->Text(), "5");
+  struct Case {
+    int to;
+    float seconds;
+  };
+  for (const auto& [to, seconds] : {Case{7, 0.1f}, Case{20, 0.5f}, Case{2, 0.5f}}) {
+    const int from = number.Shown();
+    number.Show(to);
+    EXPECT_TRUE(number.IsCounting()) << to;
+    Run(seconds - 2 * kFrame);
+    EXPECT_TRUE(number.IsCounting()) << to;
+    EXPECT_NE(number.Shown(), from) << to;
+    Run(3 * kFrame);
+    EXPECT_FALSE(number.IsCounting()) << to;
+    EXPECT_EQ(text->Text(), std::to_string(to));
+    // It has bounced up to its top and falls back onto its place.
+    EXPECT_NEAR(number.Lift(), NumberFx::kLift, 4) << to;
+    Run(0.3f);
+    EXPECT_EQ(number.Lift(), 0) << to;
+    EXPECT_EQ(text.Object().position, Vec2{}) << to;
+  }
+  // The same number again starts nothing.
+  number.Show(2);
+  EXPECT_FALSE(number.IsCounting());
+  number.Clear();
+  EXPECT_FALSE(text.Object().IsActive());
+  EXPECT_EQ(number.Shown(), 0);
+}
+
+TEST_F(FightWidgetsTest, TheScorePanelSlidesInWithItsSoundPulsesWhileInAndLeavesHalfASecondAfterThePoolRunsDry) {
+  std::vector<std::string> sounds;
+  Engine::Current().Service<Audio>().OnEffect.Add(
+      [&sounds](std::string_view path, float) { sounds.emplace_back(path); });
+  const Box card = screen.Stack("Score");
+  const Widget<Image> glow = card.Picture("Fx", "");
+  const Widget<Label> value = card.Text("Value", "0");
+  SlotMachineScoreUI& panel = card.Add<SlotMachineScoreUI>(*value, &*glow);
+  Run(0.5f);
+  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  panel.SetValue(12345);
+  Run(0.1f);
+  EXPECT_EQ(value->Text(), "12,345");
+  EXPECT_EQ(sounds, std::vector<std::string>{"fx/slot_success"});
+  EXPECT_GT(card.Object().position.x, 0);
+  EXPECT_FALSE(panel.IsPulsing());
+  Run(0.2f);
+  EXPECT_EQ(card.Object().position.x, 0);
+  EXPECT_TRUE(panel.IsPulsing());
+  // Down to its low and up again in a second.
+  float low = 1, high = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.Step(kFrame);
+    low = std::min(low, glow->Alpha());
+    high = std::max(high, glow->Alpha());
+  }
+  EXPECT_NEAR(low, SlotMachineScoreUI::kPulseLow, 0.05f);
+  EXPECT_NEAR(high, 1, 0.05f);
+  panel.SetValue(0);
+  Run(0.4f);
+  EXPECT_EQ(card.Object().position.x, 0);
+  EXPECT_EQ(value->Text(), "12,345");
+  Run(0.4f);
+  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  EXPECT_FALSE(glow.Object().IsActive());
+  EXPECT_EQ(sounds.size(), 1U);
 }
 
 TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {

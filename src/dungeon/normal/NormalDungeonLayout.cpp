@@ -54,29 +54,6 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
   return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
 }
 
-SlotReels& BuildReels(Box parent) {
-  const float cell = SlotReels::kCellSize;
-  const Box frame = parent.Panel("Reels", PanelStyle::Inset).Padding(8).AsStack();
-  const Box grid = frame.Row("Grid").Gap(0).Size(cell * 3, cell * 3);
-  SlotReels::View view{.reels = {}, .frames = {}, .lines = Box(frame).Stack("Lines").Size(cell * 3, cell * 3).Ui()};
-  for (int x = 0; x < 3; ++x) {
-    const Box column = grid.Stack("Reel" + std::to_string(x + 1)).Size(cell, cell * 3).Clip();
-    view.reels[x].column = &column.Ui();
-    for (int i = 0; i < 4; ++i) {
-      view.reels[x].symbols[i] =
-          &*column.Icon("Symbol", SlotReels::SymbolSprite(1 + (x * 3 + i) % 9), cell).Floating().Anchor(0, 0);
-    }
-  }
-  const Box lights = Box(frame).Stack("Lights").Size(cell * 3, cell * 3);
-  for (int i = 0; i < 9; ++i) {
-    const Widget<Image> light =
-        lights.Picture("Light", "fight/cell_light").Floating().Anchor(0, 0).Size(cell, cell).Hidden();
-    light.Object().position = {static_cast<float>(i % 3) * cell, static_cast<float>(i / 3) * cell};
-    view.frames[i] = &*light;
-  }
-  return frame.Add<SlotReels>(view);
-}
-
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
   exit.Add<BackdropBlur>();
@@ -322,14 +299,16 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(64);
-  SlotReels& reels = BuildReels(left);
+  SlotReels& reels = BuildSlotReels(left);
 
   const Box right = controls.Column("Right").Grow().Gap(10).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(76);
   const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
+  const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
+  scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
-  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score);
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
   const Box autoRow = right.Row("AutoRow").Gap(0);

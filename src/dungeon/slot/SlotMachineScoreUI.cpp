@@ -1,13 +1,19 @@
 #include "dungeon/slot/SlotMachineScoreUI.h"
 
+#include <cmath>
+
 #include "engine/base/TextFormat.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
 
-void SlotMachineScoreUI::OnCreate() { Object().position.x = kHiddenOffset; }
+void SlotMachineScoreUI::OnCreate() {
+  Object().position.x = kHiddenOffset;
+  if (fx_) fx_->Object().SetActive(false);
+}
 
 void SlotMachineScoreUI::SetValue(uint64_t value) {
   if (value == current_) return;
@@ -26,6 +32,27 @@ void SlotMachineScoreUI::Update() {
   if (!wanted && shown_ && hideWait_ >= kHideDelay) shown_ = false;
   place_ = std::clamp(place_ + (shown_ ? dt : -dt) / kSlideSeconds, 0.0f, 1.0f);
   Object().position.x = kHiddenOffset * (1 - SmoothStep(place_));
+  Pulse();
+}
+
+void SlotMachineScoreUI::Pulse() {
+  // The glow starts once the panel is all in and stops as it leaves.
+  const bool pulsing = shown_ && place_ >= 1;
+  if (!pulsing) {
+    pulse_ = -1;
+    if (fx_) fx_->Object().SetActive(false);
+    return;
+  }
+  if (pulse_ < 0) {
+    pulse_ = 0;
+    if (fx_) {
+      fx_->SetColor(Color::White());
+      fx_->Object().SetActive(true);
+    }
+  }
+  pulse_ = std::fmod(pulse_ + FrameDelta(), 2 * kPulseSeconds);
+  const float swing = pulse_ < kPulseSeconds ? pulse_ / kPulseSeconds : 2 - pulse_ / kPulseSeconds;
+  if (fx_) fx_->SetAlpha(Lerp(1.0f, kPulseLow, swing));
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 // The panel of the hero's slot-attack pool: it slides in from the right while the pool holds damage, with the
-// success sound, and slides out half a second after the pool runs dry. A slide takes 0.2 s of game time.
+// success sound, and slides out half a second after the pool runs dry. A slide takes 0.2 s of game time. While the
+// panel is in, its glow pulses.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 namespace morvane {
 
+class Image;
 class Label;
 
 class SlotMachineScoreUI final : public Component {
@@ -15,23 +17,31 @@ class SlotMachineScoreUI final : public Component {
   static constexpr float kSlideSeconds = 0.2f;
   static constexpr float kHideDelay = 0.5f;
   static constexpr float kHiddenOffset = 420;
+  static constexpr float kPulseSeconds = 0.5f;  // From full to dim, and as long back.
+  static constexpr float kPulseLow = 0.3f;
 
-  explicit SlotMachineScoreUI(Label& value) : value_(value) {}
+  explicit SlotMachineScoreUI(Label& value, Image* fx = nullptr) : value_(value), fx_(fx) {}
 
   void SetValue(uint64_t value);
   bool IsShowing() const { return shown_; }
+  bool IsPulsing() const { return pulse_ >= 0; }
 
  protected:
   void OnCreate() override;
   void Update() override;
 
  private:
+  void Pulse();
+
   Label& value_;
+  Image* fx_;
   uint64_t current_ = 0;
   bool shown_ = false;
   // From 0 (hidden) to 1 (shown).
   float place_ = 0;
   float hideWait_ = 0;
+  // Seconds into the glow's pulse; below 0 while it rests.
+  float pulse_ = -1;
 };
 
 }  // namespace morvane
