@@ -1,5 +1,5 @@
-// The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the four
-// layers of the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
+// The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the layers of
+// the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
 // hits and heals, and the hit sparks. It is the simulation's IFightView and makes a field character for every fighter
 // the simulation creates, from a pool kept by resource number.
 #pragma once
@@ -22,16 +22,17 @@ class Label;
 struct DungeonMonsterConfig;
 class FightCharControl;
 class FxManager;
-class WorldSprite;
+class GameFieldViewBg;
 
 class FightView final : public Component, public IFightView {
  public:
-  static constexpr int kLayerCount = 4;
   // Half of what the camera sees upwards in a field of the design's height; a taller field sees more, at one scale.
   static constexpr float kHalfHeight = 2.3f;
   static constexpr float kDesignHeight = 716;
   // How far ahead of the hero the camera looks.
   static constexpr float kLookAhead = 0.8f;
+  // The share of the view's height below the fighters' feet, where the ground's picture has its edge.
+  static constexpr float kGroundShare = 0.163f;
   // A number rises this far (canvas units) while it fades; a damage number further than a heal.
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;
@@ -70,9 +71,10 @@ class FightView final : public Component, public IFightView {
   Camera& FieldCamera() const { return *camera_; }
   // The effects of this field.
   FxManager& Fx() const { return *fx_; }
+  GameFieldViewBg& FieldViewBg() const { return *background_; }
   // Null once the character has freed itself.
   FightCharControl* CharacterOf(int charId) const;
-  int Background() const { return background_; }
+  int Background() const { return backgroundNumber_; }
   bool IsOnScreen(Vec2 world) const;
   Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
 
@@ -88,12 +90,6 @@ class FightView final : public Component, public IFightView {
   void LateUpdate() override;
 
  private:
-  struct Layer {
-    WorldSprite* sprite = nullptr;
-    float speed = 0;
-    bool scrolls = false;
-  };
-
   void CreateCharacter(CharLogic& logic);
   void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name = "Number");
   Routine FloatNumber(Handle<Label> number, Vec2 from, float rise);
@@ -102,13 +98,13 @@ class FightView final : public Component, public IFightView {
   View view_;
   Handle<FightViewLogic> logic_;
   Camera* camera_ = nullptr;
-  std::array<Layer, kLayerCount> layers_{};
+  GameFieldViewBg* background_ = nullptr;
   std::map<int, Handle<FightCharControl>> characters_;
   std::multimap<int, Handle<FightCharControl>> pool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
   FxManager* fx_ = nullptr;
   std::vector<Handle<Label>> freeNumbers_;
-  int background_ = 0;
+  int backgroundNumber_ = 0;
   bool paused_ = false;
 };
 
