@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::string_view kGoldIcon = "sprites/possession/gold";
 constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
-constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
 constexpr std::string_view kMedalIcon = "sprites/possession/heromedal";
 
 }  // namespace
@@ -199,14 +198,15 @@ void SlotFightScene::OnGain(const FightGain& gain) {
   View& screen = Screen();
   FlyInRewards& fly = screen.flyIn;
   UiRect& medalTarget = screen.counters.medal.Object().GetOrAdd<UiRect>();
+  // A currency without a counter of its own on this screen (time pieces) flies nowhere.
   switch (gain.Type) {
     case PossessionType::Gold:
-      fly.FireCoins(from, kGoldIcon, icons, 1, screen.goldTarget);
+      fly.FireCoins(from, kGoldIcon, icons, 1, &screen.goldTarget);
       AudioFx::Instance()->PlayClip("fx/get_coin", 1);
       break;
-    case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, screen.jewelTarget); break;
-    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, medalTarget); break;
-    default: fly.FireCoins(from, kTimePieceIcon, icons, 1, screen.jewelTarget); break;
+    case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, &screen.jewelTarget); break;
+    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, &medalTarget); break;
+    default: break;
   }
 }
 

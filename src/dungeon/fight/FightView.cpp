@@ -14,6 +14,7 @@
 #include "dungeon/fight/FightCharFx.h"
 #include "dungeon/fight/FxManager.h"
 #include "dungeon/fight/GameFieldViewBg.h"
+#include "dungeon/fight/UIFx.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
@@ -202,6 +203,45 @@ void FightView::OnCreate() {
   SceneObject& background = cameraObject.CreateChild("Background");
   background.Add<WorldGroup>().depth = kBackgroundDepth;
   background_ = &background.Add<GameFieldViewBg>(*camera_);
+}
+
+void FightView::OnStart() {
+  if (UIFx* effects = UIFx::Instance()) effects->AddPosProvider(*this);
+}
+
+void FightView::OnDestroy() {
+  if (UIFx* effects = UIFx::Instance()) effects->RemovePosProvider(*this);
+}
+
+Vec2 FightView::WorldToFullViewport(Vec2 world) const {
+  const Canvas* canvas = view_.overlay.Object().GetInParents<Canvas>();
+  const Vec2 size = canvas ? canvas->Ui().Size() : Vec2{0, 0};
+  if (size.x <= 0 || size.y <= 0) return {0, 0};
+  const Vec2 point = camera_->WorldToCanvas(world);
+  return {point.x / size.x, 1 - point.y / size.y};
+}
+
+bool FightView::GetScreenPosOf(std::string_view name, Vec2& position) const {
+  constexpr std::string_view kIcon = ".icon";
+  // The status anchor sits on the head; the point lies half a unit above it.
+  constexpr float kAboveAnchor = 0.5f;
+  for (const auto& [id, handle] : characters_) {
+    const FightCharControl* control = handle.Get();
+    if (!control || control->IsFree()) continue;
+    const std::string& controlName = control->Object().Name();
+    if (!name.starts_with(controlName)) continue;
+    const std::string_view rest = name.substr(controlName.size());
+    if (rest.empty()) {
+      position = WorldToFullViewport(control->Object().WorldPosition());
+      return true;
+    }
+    if (rest == kIcon) {
+      position = WorldToFullViewport(control->HeadPosition() + Vec2{0, kAboveAnchor});
+      return true;
+    }
+  }
+  position = {0, 0};
+  return false;
 }
 
 void FightView::Init(FightViewLogic& logic) {

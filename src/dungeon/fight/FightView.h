@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "dungeon/fight/IScreenPosProvider.h"
 #include "engine/world/Camera.h"
 #include "fight/IFightView.h"
 
@@ -24,7 +25,7 @@ class FightCharControl;
 class FxManager;
 class GameFieldViewBg;
 
-class FightView final : public Component, public IFightView {
+class FightView final : public Component, public IFightView, public IScreenPosProvider {
  public:
   // Half of what the camera sees upwards in a field of the design's height; a taller field sees more, at one scale.
   static constexpr float kHalfHeight = 2.3f;
@@ -76,6 +77,10 @@ class FightView final : public Component, public IFightView {
   FightCharControl* CharacterOf(int charId) const;
   int Background() const { return backgroundNumber_; }
   bool IsOnScreen(Vec2 world) const;
+  // A fighter by its name ("player1", "enemy7"), or its status anchor ("player1.icon"), for the screen's effects.
+  bool GetScreenPosOf(std::string_view name, Vec2& position) const override;
+  // The viewport point of the whole screen at a point of the field.
+  Vec2 WorldToFullViewport(Vec2 world) const;
   Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
 
   CharStatusUI& CreateStatus(FightCharControl& control);
@@ -87,7 +92,9 @@ class FightView final : public Component, public IFightView {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   void CreateCharacter(CharLogic& logic);

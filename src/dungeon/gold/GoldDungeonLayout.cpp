@@ -2,6 +2,7 @@
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
 #include "dungeon/gold/GoldDungeonScene.h"
@@ -105,7 +106,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<FlyInRewards>(fly.Ui())});
+      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<FlyInRewards>(fly.Ui(), FlyInRewards::CoinMotion::JumpFall)});
   return fight;
 }
 
@@ -128,6 +129,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
     fights[i] = &BuildSlot(page, worlds, i);
     cards[i] = &BuildCard(Box(*page.Object().Find("Slot" + std::to_string(i + 1))));
   }
+  screen.Stack("EffectLayer").Add<UIFx>();
 
   const Box ticket = screen.Stack("GoldDungeonBuyTicketDialog").BlockTouches().Hidden();
   ticket.Add<BackdropBlur>();

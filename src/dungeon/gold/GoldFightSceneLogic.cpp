@@ -149,7 +149,7 @@ void GoldFightSceneLogic::FireCoins(const FightGain& gain) {
   const float scale = gain.Type == PossessionType::HeroMedal ? 1.5f : gain.Type == PossessionType::TimePiece ? 1.2f : 1;
   const Counter& counter = view_.boxes[static_cast<size_t>(currency - kCurrencies.begin())];
   view_.flyIn.FireCoins(from, SlotMissionRewardPopup::PossessionSprite(gain.Type), icons, scale,
-                        counter.group.Object().GetOrAdd<UiRect>());
+                        &counter.group.Object().GetOrAdd<UiRect>());
 }
 
 void GoldFightSceneLogic::RefreshCounters() {

@@ -6,6 +6,7 @@
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/pages/FightBuffItemUI.h"
@@ -354,6 +355,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   const Box fly = screen.Stack("FlyLayer");
+  screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   // The reward of an ad watched in the field shop.
   SceneObject& modal = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();

@@ -132,7 +132,7 @@ void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharI
   // A drop of a monster already gone is only recorded.
   if (!Screen().fight.CharacterOf(fromCharId)) return;
   const float scale = item.TypeId == RewardItemType::SoulStone ? 2.0f : 1.2f;
-  Screen().flyIn.FireDropItem(FieldPoint(fromCharId), DropSprite(item), scale, Screen().dropTarget);
+  Screen().flyIn.FireDropItem(FieldPoint(fromCharId), DropSprite(item), item.Count, scale, &Screen().dropTarget);
 }
 
 std::string NormalDungeonScene::StageText(const FightData& record) const {
