@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
+#include "dungeon/fight/GoldDungeonCoinFluidFx.h"
+#include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/IScreenPosProvider.h"
 #include "dungeon/fight/UIFx.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
+#include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
 #include "frame/time/QORTime.h"
 
@@ -104,74 +108,99 @@ class FlyInTest : public ScreenEffectsTest {
  protected:
   FlyInTest()
       : layer(screen.Stack("Fly")),
-        target(Box(screen).Stack("Target").Size(60, 60).Floating().Anchor(1, 0).Ui()),
-        fly(layer.Add<FlyInRewards>(layer.Ui())) {}
+        counter(screen.Stack("Counter").Size(60, 60).Floating().Anchor(1, 0)),
+        satchel(screen.Stack("Satchel").Size(60, 60).Floating().Anchor(0, 1).Ui()) {
+    counter.Icon("Icon", "sprites/possession/gold", 32);
+  }
 
-  void Land() {
+  template <class T>
+  T& Coins() {
+    return layer.Stack("Coins").Add<T>(layer.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold,
+                                                                                  counter.Object())});
+  }
+  FightDropItemFluidFx& Drops() { return layer.Stack("Drops").Add<FightDropItemFluidFx>(layer.Ui(), satchel); }
+
+  void Land(const FluidFx& fly) {
     for (int frame = 0; frame < 120 && fly.Flying() > 0; ++frame) Run(kEffectsFrame);
   }
 
+  static FightDropItemInfo SoulStones(int count) { return {RewardItemType::SoulStone, 1, count}; }
+
   Box layer;
-  UiRect& target;
-  FlyInRewards& fly;
+  Box counter;
+  UiRect& satchel;
 };
 
-TEST_F(FlyInTest, OneIconFliesForEachStartedTenAndNothingWithoutACountOrTarget) {
+TEST_F(FlyInTest, OneIconFliesForEachStartedTenAndNothingWithoutACountOrCounter) {
+  FightDropItemFluidFx& drops = Drops();
   for (const auto& [count, icons] : {std::pair{10, 1}, {11, 2}, {25, 3}, {1, 1}, {0, 0}, {-4, 0}}) {
-    fly.FireDropItem({300, 300}, "fight/fx/item", count, 1.2f, &target);
-    EXPECT_EQ(fly.Flying(), icons) << count;
-    Land();
+    drops.FireDropItem({300, 300}, SoulStones(count), 2);
+    EXPECT_EQ(drops.Flying(), icons) << count;
+    Land(drops);
   }
-  fly.FireCoins({300, 300}, "sprites/possession/gold", 30, 1, nullptr);
-  EXPECT_EQ(fly.Flying(), 0);
-  // The scenes hand over the gain over five, at least one.
+  drops.FireDropItem({300, 300}, {RewardItemType::None, 0, 30}, 1);
+  EXPECT_EQ(drops.Flying(), 0);
+  PossessionFluidAnimFx& coins = Coins<PossessionFluidAnimFx>();
+  coins.FireCoins({300, 300}, PossessionType::TimePiece, 30, 1);
+  EXPECT_EQ(coins.Flying(), 0);
+  // The scenes hand over the gain over five, at least one: 12 gold is one icon.
   for (const auto& [gold, icons] : {std::pair{7, 1}, {12, 1}, {55, 2}, {250, 5}}) {
-    EXPECT_EQ(FlyInIconCount(std::max(1, gold / 5)), icons) << gold;
+    coins.FireCoins({300, 300}, PossessionType::Gold, std::max(1, gold / 5), 1);
+    EXPECT_EQ(coins.Flying(), icons) << gold;
+    Land(coins);
   }
 }
 
 TEST_F(FlyInTest, IconsAreReusedAndEachStartsWhereTheOneBeforeStartedPlusAStep) {
-  fly.FireCoins({300, 600}, "sprites/possession/gold", 50, 1, &target);
-  ASSERT_EQ(fly.Flying(), 5);
-  // A coin waits hidden before it flies in its arc.
-  EXPECT_EQ(fly.Entries()[0].state, FlyInRewards::EntryState::Wait);
-  EXPECT_FALSE(fly.Entries()[0].image->Object().IsActive());
-  for (size_t i = 1; i < fly.Entries().size(); ++i) {
-    const Vec2 step = fly.Entries()[i].startPos - fly.Entries()[i - 1].startPos;
-    EXPECT_LE(std::abs(step.x), 0.5f * FlyInRewards::kFieldUnit + 1e-3f);
-    EXPECT_GE(step.y, -0.5f * FlyInRewards::kFieldUnit - 1e-3f);
-    EXPECT_LE(step.y, 0.2f * FlyInRewards::kFieldUnit + 1e-3f);
+  PossessionFluidAnimFx& coins = Coins<PossessionFluidAnimFx>();
+  coins.FireCoins({300, 600}, PossessionType::Gold, 50, 1);
+  ASSERT_EQ(coins.Flying(), 5);
+  // A coin waits hidden before it flies in its arc, with the counter's own picture.
+  const FluidFx::Entry& first = coins.Entries()[0];
+  EXPECT_EQ(first.state, FluidFx::EntryState::Wait);
+  EXPECT_FALSE(first.image->Object().IsActive());
+  EXPECT_EQ(first.image->GetSprite()->path, "sprites/possession/gold");
+  for (size_t i = 1; i < coins.Entries().size(); ++i) {
+    const Vec2 step = coins.Entries()[i].startPos - coins.Entries()[i - 1].startPos;
+    EXPECT_LE(std::abs(step.x), 0.5f * FluidFx::kFieldUnit + 1e-3f);
+    EXPECT_GE(step.y, -0.5f * FluidFx::kFieldUnit - 1e-3f);
+    EXPECT_LE(step.y, 0.2f * FluidFx::kFieldUnit + 1e-3f);
   }
-  Land();
-  EXPECT_EQ(fly.Pooled(), 5);
-  const size_t children = layer.Object().ChildCount();
-  fly.FireDropItem({300, 600}, "fight/fx/item", 30, 2, &target);
-  EXPECT_EQ(layer.Object().ChildCount(), children);
-  EXPECT_EQ(fly.Pooled(), 2);
-  EXPECT_FLOAT_EQ(fly.Entries()[0].image->Ui().Size().x, FlyInRewards::kIconSize * 2);
+  // Coins fly on the engine's clock, through a slow motion.
+  QORTime::SetTimeScale(0);
+  Land(coins);
+  QORTime::SetTimeScale(1);
+  EXPECT_EQ(coins.Flying(), 0);
+  EXPECT_EQ(coins.Pooled(), 5);
+  const size_t children = coins.Object().ChildCount();
+  coins.FireCoins({300, 600}, PossessionType::Gold, 30, 2);
+  EXPECT_EQ(coins.Object().ChildCount(), children);
+  EXPECT_EQ(coins.Pooled(), 2);
+  EXPECT_FLOAT_EQ(coins.Entries()[0].image->Ui().Style().size.x, FluidFx::kIconSize * 2);
 }
 
 TEST_F(FlyInTest, AJumpingIconKeepsWithinTheLayerAndFallsInTheFrameItsJumpEnds) {
-  const float top = fly.MaxPosY();
-  const float bottom = fly.MinPosY();
+  FightDropItemFluidFx& drops = Drops();
+  const float top = drops.MaxPosY();
+  const float bottom = drops.MinPosY();
   ASSERT_LT(top, bottom);
   // From near the top edge the jump would leave the layer; from near the bottom the fall would.
-  fly.FireDropItem({300, top + 10}, "fight/fx/item", 40, 1, &target);
-  fly.FireDropItem({300, bottom - 10}, "fight/fx/item", 40, 1, &target);
+  drops.FireDropItem({300, top + 10}, SoulStones(40), 1);
+  drops.FireDropItem({300, bottom - 10}, SoulStones(40), 1);
   int fallsInTheSameFrame = 0;
-  std::vector<FlyInRewards::EntryState> before;
+  std::vector<FluidFx::EntryState> before;
   for (int frame = 0; frame < 60; ++frame) {
     before.clear();
-    for (const FlyInRewards::Entry& entry : fly.Entries()) before.push_back(entry.state);
+    for (const FluidFx::Entry& entry : drops.Entries()) before.push_back(entry.state);
     Run(kEffectsFrame);
-    for (size_t i = 0; i < fly.Entries().size() && i < before.size(); ++i) {
-      const FlyInRewards::Entry& entry = fly.Entries()[i];
-      if (entry.state == FlyInRewards::EntryState::Jump) {
+    for (size_t i = 0; i < drops.Entries().size() && i < before.size(); ++i) {
+      const FluidFx::Entry& entry = drops.Entries()[i];
+      if (entry.state == FluidFx::EntryState::Jump) {
         EXPECT_GE(entry.position.y, top - 1e-3f);
       }
-      if (entry.state == FlyInRewards::EntryState::Wait) {
+      if (entry.state == FluidFx::EntryState::Wait) {
         EXPECT_LE(entry.position.y, bottom + 1e-3f);
-        if (before[i] == FlyInRewards::EntryState::Jump && entry.time > 0) ++fallsInTheSameFrame;
+        if (before[i] == FluidFx::EntryState::Jump && entry.time > 0) ++fallsInTheSameFrame;
       }
     }
   }
@@ -179,15 +208,15 @@ TEST_F(FlyInTest, AJumpingIconKeepsWithinTheLayerAndFallsInTheFrameItsJumpEnds) 
 }
 
 TEST_F(FlyInTest, TheGoldDungeonsCoinsJumpAndFallOnTheGameClock) {
-  FlyInRewards& gold = layer.Stack("GoldFly").Add<FlyInRewards>(layer.Ui(), FlyInRewards::CoinMotion::JumpFall);
-  gold.FireCoins({300, 600}, "sprites/possession/gold", 5, 1, &target);
+  GoldDungeonCoinFluidFx& gold = Coins<GoldDungeonCoinFluidFx>();
+  gold.FireCoins({300, 600}, PossessionType::Gold, 5, 1);
   ASSERT_EQ(gold.Flying(), 1);
-  EXPECT_EQ(gold.Entries()[0].state, FlyInRewards::EntryState::Jump);
+  EXPECT_EQ(gold.Entries()[0].state, FluidFx::EntryState::Jump);
   EXPECT_TRUE(gold.Entries()[0].image->Object().IsActive());
   QORTime::SetTimeScale(0);
   Run(3);
   EXPECT_EQ(gold.Flying(), 1);
-  EXPECT_EQ(gold.Entries()[0].state, FlyInRewards::EntryState::Jump);
+  EXPECT_EQ(gold.Entries()[0].state, FluidFx::EntryState::Jump);
   QORTime::SetTimeScale(1);
   Run(2);
   EXPECT_EQ(gold.Flying(), 0);

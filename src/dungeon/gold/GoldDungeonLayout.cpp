@@ -1,7 +1,7 @@
 // The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
@@ -106,7 +106,10 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<FlyInRewards>(fly.Ui(), FlyInRewards::CoinMotion::JumpFall)});
+      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<GoldDungeonCoinFluidFx>(
+          fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
+                                FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
+                                FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())})});
   return fight;
 }
 

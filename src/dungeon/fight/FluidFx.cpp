@@ -1,7 +1,10 @@
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/FluidFx.h"
+
+#include <algorithm>
 
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "frame/layout/Box.h"
 #include "frame/time/QORTime.h"
@@ -15,35 +18,39 @@ constexpr Vec2 kJumpSpreadY{-0.1f, 0.1f};
 
 }  // namespace
 
-void FlyInRewards::OnCreate() {
+void FluidFx::OnCreate() {
   entries_.reserve(kEntryCapacity);
   objCache_.reserve(kEntryCapacity);
 }
 
-float FlyInRewards::MaxPosY() const { return layer_.CanvasBounds().y + kEdgeInset; }
-float FlyInRewards::MinPosY() const { return layer_.CanvasBounds().Max().y - kEdgeInset; }
+float FluidFx::MaxPosY() const { return layer_.CanvasBounds().y + kEdgeInset; }
+float FluidFx::MinPosY() const { return layer_.CanvasBounds().Max().y - kEdgeInset; }
 
-void FlyInRewards::FireCoins(Vec2 from, std::string_view sprite, int count, float scale, const UiRect* target) {
-  if (!target) return;
-  const bool jumps = coins_ == CoinMotion::JumpFall;
-  Fire(from, sprite, count, scale, *target, jumps, jumps ? kJumpSpreadY : kArcSpreadY);
+FluidFx::Target FluidFx::TargetOf(PossessionType possession, const SceneObject& box) {
+  const SceneObject* icon = box.Find("Icon");
+  Image* image = icon ? icon->Get<Image>() : nullptr;
+  return {possession, image ? Handle<Image>(*image) : Handle<Image>()};
 }
 
-void FlyInRewards::FireDropItem(Vec2 from, std::string_view sprite, int count, float scale, const UiRect* target) {
-  if (!target) return;
-  Fire(from, sprite, count, scale, *target, true, kJumpSpreadY);
+void FluidFx::FireToTarget(Vec2 from, PossessionType type, int count, float scale) {
+  const auto target = std::ranges::find(targetRects_, type, &Target::possession);
+  if (target == targetRects_.end()) return;
+  const Image* icon = target->iconImage.Get();
+  if (!icon || !icon->GetSprite()) return;
+  Fire(from, icon->GetSprite(), count, scale, icon->Ui());
 }
 
-void FlyInRewards::Fire(Vec2 from, std::string_view sprite, int count, float scale, const UiRect& target, bool jumps,
-                        Vec2 spread) {
-  if (sprite.empty() || count <= 0) return;
+void FluidFx::Fire(Vec2 from, const Sprite* sprite, int count, float scale, const UiRect& target) {
+  if (!sprite || count <= 0) return;
+  const bool jumps = motion_ == Motion::JumpFall;
+  const Vec2 spread = jumps ? kJumpSpreadY : kArcSpreadY;
   Random& random = Random::Cosmetic();
   const Vec2 to = target.CanvasCenter();
   Vec2 start = from;
   for (int k = 0; k < count; k += 10) {
     // The steps add up from icon to icon; up is towards a smaller y on the canvas.
     start += Vec2{random.Range(kArcSpreadX.x, kArcSpreadX.y), -random.Range(spread.x, spread.y)} * kFieldUnit;
-    Entry& entry = CreateEntry(sprite, scale, start, to, jumps);
+    Entry& entry = CreateEntry(*sprite, scale, start, to);
     if (jumps) {
       entry.delay = random.Range(0.4f, 0.7f);
       entry.timeLength = random.Range(0.4f, 0.6f);
@@ -56,7 +63,8 @@ void FlyInRewards::Fire(Vec2 from, std::string_view sprite, int count, float sca
   }
 }
 
-FlyInRewards::Entry& FlyInRewards::CreateEntry(std::string_view sprite, float scale, Vec2 at, Vec2 target, bool jumps) {
+FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target) {
+  const bool jumps = motion_ == Motion::JumpFall;
   Entry entry;
   while (!objCache_.empty() && !entry.image) {
     entry = std::move(objCache_.back());
@@ -64,7 +72,7 @@ FlyInRewards::Entry& FlyInRewards::CreateEntry(std::string_view sprite, float sc
   }
   if (!entry.image) entry.image = *Box(layer_).Icon("Fly", "", kIconSize).Floating().Anchor(0, 0);
   Image& image = *entry.image;
-  image.SetSprite(sprite);
+  image.SetSprite(&sprite);
   image.Ui().SetSize(Vec2(kIconSize * scale));
   image.Object().MoveToFront();
   entry.state = jumps ? EntryState::Jump : EntryState::Wait;
@@ -78,11 +86,11 @@ FlyInRewards::Entry& FlyInRewards::CreateEntry(std::string_view sprite, float sc
   return entries_.emplace_back(std::move(entry));
 }
 
-void FlyInRewards::Show(Entry& entry) const {
+void FluidFx::Show(Entry& entry) const {
   if (Image* image = entry.image.Get()) image->Ui().MoveToCanvasPoint(entry.position);
 }
 
-void FlyInRewards::Advance(Entry& entry, float dt) const {
+void FluidFx::Advance(Entry& entry, float dt) const {
   if (!entry.jumps) {
     if (entry.state == EntryState::Wait) {
       entry.delay -= dt;
@@ -130,7 +138,7 @@ void FlyInRewards::Advance(Entry& entry, float dt) const {
   Show(entry);
 }
 
-void FlyInRewards::Update() {
+void FluidFx::Update() {
   const float engineDt = FrameDelta();
   const float gameDt = QORTime::DeltaTime();
   for (size_t i = entries_.size(); i-- > 0;) {
