@@ -23,13 +23,13 @@ TEST(ScrollableQuadTest, TheTwoQuadsShowThePictureFromTheFractionOnAndCoverTheSt
     EXPECT_FLOAT_EQ(right.source.x, 0) << x;
     EXPECT_NEAR(right.source.width, a, 1e-5f) << x;
     // Each quad is as wide as the share of the picture it shows, side by side from -0.5 to 0.5.
-    const SceneObject& l = left.Object();
-    const SceneObject& r = right.Object();
-    EXPECT_NEAR(l.scale.x, 1 - a, 1e-5f) << x;
-    EXPECT_NEAR(r.scale.x, a, 1e-5f) << x;
-    EXPECT_NEAR(l.position.x - l.scale.x / 2, -0.5f, 1e-5f) << x;
-    EXPECT_NEAR(l.position.x + l.scale.x / 2, r.position.x - r.scale.x / 2, 1e-5f) << x;
-    EXPECT_NEAR(r.position.x + r.scale.x / 2, 0.5f, 1e-5f) << x;
+    const float l = left.Object().position.x, lw = left.size->x;
+    const float r = right.Object().position.x, rw = right.size->x;
+    EXPECT_NEAR(lw, 1 - a, 1e-5f) << x;
+    EXPECT_NEAR(rw, a, 1e-5f) << x;
+    EXPECT_NEAR(l - lw / 2, -0.5f, 1e-5f) << x;
+    EXPECT_NEAR(l + lw / 2, r - rw / 2, 1e-5f) << x;
+    EXPECT_NEAR(r + rw / 2, 0.5f, 1e-5f) << x;
   }
   strip.SetVisible(true);
   EXPECT_TRUE(strip.Mesh1().IsEnabled() && strip.Mesh2().IsEnabled());

@@ -140,6 +140,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   // What monsters drop.
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
     icons.emplace_back(FormatText("sprites/hero/hero{0:000}s", static_cast<int>(hero.HeroID)), kSoulStone);
+    icons.emplace_back(FormatText("sprites/hero/hero{0:000}r", static_cast<int>(hero.HeroID)), kSoulStone);
   });
   config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) {
     icons.emplace_back(FormatText("sprites/consum_items/{0:00000}", item.ItemNumber), kItem);

@@ -15,10 +15,11 @@ WorldSprite& CreateQuad(SceneObject& parent, std::string name) {
   return quad;
 }
 
-// One quad: the share `width` of the strip that starts at `left` (from -0.5), showing the picture from `from` on.
+// One quad: the share `width` of the strip that starts at `left` (from -0.5), showing the picture from `from` on. Its
+// width is its size rather than its object's scale, so that the picture keeps one resolution as the strip scrolls.
 void Place(WorldSprite& quad, float left, float width, float from) {
   quad.source = {from, 0, width, 1};
-  quad.Object().scale = {width, 1};
+  quad.size = Vec2{width, 1};
   quad.Object().position = {left + width * 0.5f, 0};
 }
 
