@@ -82,12 +82,20 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
   entry.time = 0;
   // A jumping icon shows at once; one that flies in an arc only once it sets off.
   image.Object().SetActive(jumps);
-  if (jumps) Show(entry);
+  if (jumps) {
+    toLayer_ = layer_.ToCanvas().Inverse();
+    Show(entry);
+  }
   return entries_.emplace_back(std::move(entry));
 }
 
 void FluidFx::Show(Entry& entry) const {
-  if (Image* image = entry.image.Get()) image->Ui().MoveToCanvasPoint(entry.position);
+  Image* image = entry.image.Get();
+  if (!image) return;
+  // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
+  const UiRect& icon = image->Ui();
+  const Rect& placed = icon.Placed();
+  image->Object().position = toLayer_.Apply(entry.position) - placed.Min() - placed.Size() * icon.pivot;
 }
 
 void FluidFx::Advance(Entry& entry, float dt) const {
@@ -111,7 +119,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     entry.time += dt;
     const float s = SmoothStep(entry.time / entry.delay);
     entry.position = Lerp(entry.startPos, entry.startPos - Vec2{0, 0.5f * entry.jumpHeight}, s);
-    entry.position.y = std::max(entry.position.y, MaxPosY());
+    entry.position.y = std::max(entry.position.y, maxPosY_);
     if (entry.time < entry.delay) return Show(entry);
     // The fall goes on in the same frame.
     entry.time = 0;
@@ -122,7 +130,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     entry.time += dt;
     const float s = SmoothStep(entry.time / entry.delay);
     entry.position = Lerp(entry.startPos, entry.startPos + Vec2{0, 1.5f * entry.jumpHeight}, s);
-    entry.position.y = std::min(entry.position.y, MinPosY());
+    entry.position.y = std::min(entry.position.y, minPosY_);
     if (entry.time < entry.delay) return Show(entry);
     entry.time = 0;
     entry.state = EntryState::Move;
@@ -139,6 +147,10 @@ void FluidFx::Advance(Entry& entry, float dt) const {
 }
 
 void FluidFx::Update() {
+  if (entries_.empty()) return;
+  maxPosY_ = MaxPosY();
+  minPosY_ = MinPosY();
+  toLayer_ = layer_.ToCanvas().Inverse();
   const float engineDt = FrameDelta();
   const float gameDt = QORTime::DeltaTime();
   for (size_t i = entries_.size(); i-- > 0;) {

@@ -78,6 +78,9 @@ class FluidFx : public Component {
   std::vector<Target> targetRects_;
   std::vector<Entry> entries_;
   std::vector<Entry> objCache_;
+  // The limits of this frame.
+  float maxPosY_ = 0, minPosY_ = 0;
+  Affine toLayer_{};
 };
 
 }  // namespace morvane

@@ -7,7 +7,6 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/world/Camera.h"
-#include "engine/world/WorldSprite.h"
 
 namespace morvane {
 
@@ -70,7 +69,7 @@ void GameFieldViewBg::Layout() {
     object.scale = imageScale_;
     object.position = anchor;
     // Further layers lie deeper.
-    object.GetOrAdd<WorldGroup>().depth = layer.z;
+    quad->SetDepth(layer.z);
     if (layer.z == 0) {
       // The ground covers the lower half of the view.
       object.scale.y = imageScale_.y / 2;

@@ -52,6 +52,11 @@ void ScrollableQuad::SetTexture(const Sprite* texture) {
   mesh2_->SetSprite(texture);
 }
 
+void ScrollableQuad::SetDepth(float depth) {
+  mesh1_->depth = depth;
+  mesh2_->depth = depth;
+}
+
 void ScrollableQuad::SetScrollPos(float x) {
   const float a = std::fmod(std::fmod(x, 1.0f) + 1.0f, 1.0f);
   Place(*mesh1_, -0.5f, 1 - a, a);

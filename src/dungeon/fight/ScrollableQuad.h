@@ -20,6 +20,8 @@ class ScrollableQuad final : public Component {
 
   void SetVisible(bool visible);
   void SetTexture(const Sprite* texture);
+  // Greater lies further back.
+  void SetDepth(float depth);
   // Any x: only its fraction in [0, 1) counts, for negative x too.
   void SetScrollPos(float x);
 
