@@ -10,6 +10,7 @@
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/boss/NetBossDungeonHost.h"
 #include "dungeon/fight/FxManager.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/gold/NetGoldDungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
@@ -124,6 +125,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
   FxManager::RegisterTemplates(engine);
+  UIFx::RegisterTemplates(engine);
   engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
   engine.RegisterTemplate(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
   engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);

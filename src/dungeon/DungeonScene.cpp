@@ -7,7 +7,7 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -33,10 +33,8 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kGoldIcon = "sprites/possession/gold";
-constexpr std::string_view kJewelIcon = "sprites/possession/jewel";
-constexpr std::string_view kTimePieceIcon = "sprites/possession/timepiece";
-constexpr std::string_view kMedalIcon = "sprites/possession/heromedal";
+// Jewels fly as larger icons.
+constexpr float kJewelIconScale = 1.5f;
 
 }  // namespace
 
@@ -197,18 +195,8 @@ void SlotFightScene::OnGain(const FightGain& gain) {
   // The icon count is the gain over five, at least one; the fly-in makes one icon of every started ten of it.
   const int icons = std::max(1, gain.Count / kGoldPerIcon);
   const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
-  View& screen = Screen();
-  FlyInRewards& fly = screen.flyIn;
-  UiRect& medalTarget = screen.counters.medal.Object().GetOrAdd<UiRect>();
-  switch (gain.Type) {
-    case PossessionType::Gold:
-      fly.FireCoins(from, kGoldIcon, icons, 1, screen.goldTarget);
-      AudioFx::Instance()->PlayClip("fx/get_coin", 1);
-      break;
-    case PossessionType::Jewel: fly.FireCoins(from, kJewelIcon, icons, 1.5f, screen.jewelTarget); break;
-    case PossessionType::HeroMedal: fly.FireCoins(from, kMedalIcon, icons, 1, medalTarget); break;
-    default: fly.FireCoins(from, kTimePieceIcon, icons, 1, screen.jewelTarget); break;
-  }
+  Screen().possessionFluidFx.FireCoins(from, gain.Type, icons, gain.Type == PossessionType::Jewel ? kJewelIconScale : 1);
+  if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);
 }
 
 void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {

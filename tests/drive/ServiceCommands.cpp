@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "dungeon/fight/UIFx.h"
 #include "engine/host/Device.h"
 #include "frame/context/AppContext.h"
 #include "frame/resources/GameResources.h"
@@ -27,6 +28,17 @@ void AddServiceCommands(Driver& driver) {
                                                            .state = level < 0  ? BatteryState::Unknown
                                                                     : charging ? BatteryState::Charging
                                                                                : BatteryState::Discharging});
+  });
+  // ui-fx EFFECT [TARGET [SECONDS]]: the screen's effect at its middle, or flying from there to a named fighter of a
+  // field ("player1", "enemy3.icon"); fails when the scene has no effect layer or no field knows the name.
+  driver.AddCommand("ui-fx", [](const Arguments& args) {
+    UIFx* effects = UIFx::Instance();
+    if (!effects) throw ScriptFailure("The scene has no screen effects");
+    constexpr Vec2 kMiddle{0.5f, 0.5f};
+    if (args.Count() < 2) return effects->Effect(kMiddle, args.Word(0));
+    Vec2 target;
+    if (!effects->GetScreenPosOf(args.Word(1), target)) throw ScriptFailure("No field knows " + args.Word(1));
+    effects->TraceFx(kMiddle, args.Word(1), args.Word(0), args.Count() > 2 ? static_cast<float>(args.Number(2)) : 1);
   });
   // expect-link TEXT: the last link that the game handed to the system (a page, a mail) contains TEXT.
   driver.AddCommand("expect-link", [&driver](const Arguments& args) {

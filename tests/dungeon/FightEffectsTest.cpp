@@ -5,6 +5,7 @@
 #include "dungeon/fight/FightCharSkeletonFx.h"
 #include "dungeon/fight/FxControl.h"
 #include "dungeon/fight/FxManager.h"
+#include "engine/particles/WorldParticles.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 
@@ -80,6 +81,31 @@ TEST_F(FightEffectsTest, AHitFiredWhilePausedWaitsAndThenPlaysItsWholeTime) {
   Run(0.2f);
   EXPECT_EQ(fx.RunningCount(), 1);
   Run(1);
+  EXPECT_EQ(fx.RunningCount(), 0);
+}
+
+TEST_F(FightEffectsTest, AnEffectPausedAfterItsParticlesAreGoneResumesWithoutStartingOver) {
+  // A flash of a tenth of a second in an effect that lasts half a second.
+  engine.RegisterTemplate("prefabs/fx/short", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& object = parent.CreateChild("short");
+    object.Add<WorldParticles>(std::vector<ParticleEmitter>{{.sprite = "fight/fx/hit", .burst = 1, .life = {0.1f}},
+                                                            {.sprite = "fight/fx/hit", .life = {0.5f}}});
+    object.Add<FxControl>();
+    return object;
+  });
+  fx.Fire("short", {0, 0});
+  FxControl* effect = Running(0);
+  ASSERT_TRUE(effect);
+  Particles& particles = effect->Object().Get<WorldParticles>()->Effect();
+  Run(0.3f);
+  ASSERT_FALSE(particles.IsAlive());
+  fx.Pause(true);
+  Run(1);
+  fx.Pause(false);
+  Run(kEffectFrame);
+  EXPECT_EQ(particles.Count(), 0);
+  // Only the rest of its half second is left.
+  Run(0.25f);
   EXPECT_EQ(fx.RunningCount(), 0);
 }
 

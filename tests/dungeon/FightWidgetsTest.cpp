@@ -6,7 +6,6 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightMiniMapUI.h"
-#include "dungeon/fight/FlyInRewards.h"
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -45,14 +44,6 @@ class FightWidgetsTest : public testing::Test {
   Engine engine;
   Box screen;
 };
-
-TEST(FlyInTest, OneIconFliesForEveryStartedTenOfTheIconCount) {
-  // The scenes pass the gain over five, at least one.
-  for (const auto& [gold, icons] : {std::pair{7, 1}, {12, 1}, {50, 1}, {55, 2}, {250, 5}, {1000, 20}}) {
-    EXPECT_EQ(FlyInIconCount(std::max(1, gold / 5)), icons) << gold;
-  }
-  EXPECT_EQ(FlyInIconCount(0), 0);
-}
 
 TEST_F(FightWidgetsTest, AFadeInStartsTheFightAtOnceUnderACurtainThatClearsInItsTime) {
   Image& curtain = screen.Solid("Curtain", Color::Black());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/dungeons/DungeonConfigs.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldFightSceneLogic.h"
@@ -187,7 +187,7 @@ TEST_F(GoldDungeonSceneTest, TheTimeRunsOnRealTimeFromTheFirstStageAndNotWhilePa
 TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
-  const FlyInRewards& fly = *Find("Page/Slot1/FlyLayer")->Get<FlyInRewards>();
+  const GoldDungeonCoinFluidFx& fly = *Find("Page/Slot1/FlyLayer")->Get<GoldDungeonCoinFluidFx>();
   int flying = 0;
   for (int frame = 0; frame < 30 * 30 && flying == 0; ++frame) {
     Run(kGoldSceneFrame);
@@ -195,7 +195,7 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   }
   EXPECT_GT(flying, 0);
   EXPECT_TRUE(IsOpen("Page/Slot1/Hud/Counters/Gold"));
-  EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<FlyInRewards>()->Flying(), 0);
+  EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {

@@ -8,6 +8,7 @@
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/SlotReels.h"
@@ -277,6 +278,34 @@ TEST_F(NormalDungeonSceneTest, PowerSavingStopsDrawingTheFieldAndTheBackKeyFirst
   // Awake, the back key offers the exit popup again.
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_TRUE(IsOpen("ExitPopupDialog"));
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST_F(NormalDungeonSceneTest, TheFieldTellsTheScreensEffectsWhereItsFightersAndTheirStatusAnchorsAre) {
+  UIFx::RegisterTemplates(engine);
+  Run(5);
+  UIFx* effects = UIFx::Instance();
+  ASSERT_NE(effects, nullptr);
+  Vec2 feet, anchor, none;
+  ASSERT_TRUE(effects->GetScreenPosOf("player1", feet));
+  ASSERT_TRUE(effects->GetScreenPosOf("player1.icon", anchor));
+  EXPECT_GT(anchor.y, feet.y);
+  EXPECT_GT(feet.x, 0);
+  EXPECT_LT(feet.x, 1);
+  for (const char* name : {"player12", "player1.iconx", "player", "player1x"}) {
+    EXPECT_FALSE(effects->GetScreenPosOf(name, none)) << name;
+  }
+  // An effect flies to the hero in a real fight.
+  effects->TraceFx({0.5f, 0.1f}, "player1.icon", "trace", 1);
+  Run(0.5f);
+  EXPECT_EQ(effects->RunningCount(), 1);
+  Run(0.6f);
+  EXPECT_EQ(effects->RunningCount(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightCharFx.h"
 #include "dungeon/fight/FxManager.h"
+#include "dungeon/fight/GameFieldViewBg.h"
+#include "dungeon/fight/UIFx.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
@@ -33,13 +35,8 @@
 namespace morvane {
 namespace {
 
-// The ground's top edge, where the feet are, lies this far above the bottom of the view.
-constexpr float kGroundAboveBottom = 0.75f;
-constexpr float kGroundHeight = 1.9f;
-constexpr float kSceneryHeight = 3.3f;
-// The scenery is this much wider than the view, so that its two layers can scroll apart.
-constexpr float kSceneryWidth = 1.4f;
-constexpr float kFirstLayerDepth = 100;
+// The background lies behind everything else of the field.
+constexpr float kBackgroundDepth = 100;
 // Numbers start a little off the head and apart from each other.
 constexpr float kNumberJitter = 10;
 constexpr float kNumberDrop = 5;
@@ -143,6 +140,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   // What monsters drop.
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
     icons.emplace_back(FormatText("sprites/hero/hero{0:000}s", static_cast<int>(hero.HeroID)), kSoulStone);
+    icons.emplace_back(FormatText("sprites/hero/hero{0:000}r", static_cast<int>(hero.HeroID)), kSoulStone);
   });
   config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) {
     icons.emplace_back(FormatText("sprites/consum_items/{0:00000}", item.ItemNumber), kItem);
@@ -169,19 +167,16 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
       if (monster && monsters.insert(monster->Id).second) character(false, monster->ResId, monster->Stats.ModelScale);
     }
   }
-  // The layers' sizes in world units, as LateUpdate gives them in a field of the reference width.
+  // The layers' sizes in world units, as the background gives them in a field of the reference width: the view's,
+  // and half its height for the ground.
   const Vec2 field = Vec2{kReferenceSize.x, cast.fieldHeight} / kFieldPixelsPerUnit;
-  const float sky = std::max(field.x, field.y * 2);
-  const std::array<Vec2, kLayerCount> layerSizes{Vec2{field.x, kGroundHeight},
-                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight},
-                                                 Vec2{field.x * kSceneryWidth, kSceneryHeight}, Vec2{sky, sky / 2}};
   for (const int background : cast.backgrounds) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
-    const int shown = setting ? setting->stage : background;
-    if (!settings.insert(shown).second) continue;
-    for (int i = 0; i < kLayerCount; ++i) {
-      const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", shown, i + 1);
-      steps.emplace_back([path, size = layerSizes[static_cast<size_t>(i)], perUnit](Painter& painter) {
+    if (!setting || !settings.insert(setting->stage).second) continue;
+    for (int i = 0; i < setting->LayerCount(); ++i) {
+      const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting->stage, i + 1);
+      const Vec2 size = i == 0 ? Vec2{field.x, field.y / 2} : field;
+      steps.emplace_back([path, size, perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
           painter.DrawSprite(*sprite, Affine::Scaling(Vec2(perUnit(painter))), {0, 0, size.x, size.y});
         }
@@ -206,11 +201,48 @@ void FightView::OnCreate() {
   fx_ = &view_.field.CreateChild("Fx").Add<FxManager>();
   SceneObject& cameraObject = view_.field.CreateChild("Camera");
   camera_ = &cameraObject.Add<Camera>(view_.field, kHalfHeight);
-  for (int i = 0; i < kLayerCount; ++i) {
-    SceneObject& layer = cameraObject.CreateChild(fmt::format("Layer{}", i + 1));
-    layers_[i].sprite = &layer.Add<WorldSprite>();
-    layers_[i].sprite->depth = kFirstLayerDepth + static_cast<float>(i) * 10;
+  SceneObject& background = cameraObject.CreateChild("Background");
+  background.Add<WorldGroup>().depth = kBackgroundDepth;
+  background_ = &background.Add<GameFieldViewBg>(*camera_);
+}
+
+void FightView::OnStart() {
+  if (UIFx* effects = UIFx::Instance()) effects->AddPosProvider(*this);
+}
+
+void FightView::OnDestroy() {
+  if (UIFx* effects = UIFx::Instance()) effects->RemovePosProvider(*this);
+}
+
+Vec2 FightView::WorldToFullViewport(Vec2 world) const {
+  const Canvas* canvas = view_.overlay.Object().GetInParents<Canvas>();
+  const Vec2 size = canvas ? canvas->Ui().Size() : Vec2{0, 0};
+  if (size.x <= 0 || size.y <= 0) return {0, 0};
+  const Vec2 point = camera_->WorldToCanvas(world);
+  return {point.x / size.x, 1 - point.y / size.y};
+}
+
+bool FightView::GetScreenPosOf(std::string_view name, Vec2& position) const {
+  constexpr std::string_view kIcon = ".icon";
+  // The status anchor sits on the head; the point lies half a unit above it.
+  constexpr float kAboveAnchor = 0.5f;
+  for (const auto& [id, handle] : characters_) {
+    const FightCharControl* control = handle.Get();
+    if (!control || control->IsFree()) continue;
+    const std::string& controlName = control->Object().Name();
+    if (!name.starts_with(controlName)) continue;
+    const std::string_view rest = name.substr(controlName.size());
+    if (rest.empty()) {
+      position = WorldToFullViewport(control->Object().WorldPosition());
+      return true;
+    }
+    if (rest == kIcon) {
+      position = WorldToFullViewport(control->HeadPosition() + Vec2{0, kAboveAnchor});
+      return true;
+    }
   }
+  position = {0, 0};
+  return false;
 }
 
 void FightView::Init(FightViewLogic& logic) {
@@ -287,14 +319,9 @@ void FightView::SetPaused(bool paused) {
 void FightView::SetupBg(int background) {
   const FightViewLogic* logic = logic_.Get();
   const FightSceneBgSetting* setting = logic ? logic->Services().Config.FindFightSceneBg(background) : nullptr;
-  background_ = setting ? setting->stage : background;
-  for (int i = 0; i < kLayerCount; ++i) {
-    Layer& layer = layers_[i];
-    layer.sprite->SetSprite(fmt::format("fight/bg/bg-{:03d}-{:03d}", background_, i + 1));
-    layer.scrolls = !setting || setting->LayerTypeAt(i) != FightSceneBgLayerType::Fixed;
-    layer.speed = setting ? setting->ScrollSpeedAt(i) : 1.0f / static_cast<float>(i + 1);
-  }
+  backgroundNumber_ = setting ? setting->stage : background;
   LateUpdate();
+  background_->Init(setting);
 }
 
 bool FightView::IsOnScreen(Vec2 world) const {
@@ -310,35 +337,13 @@ void FightView::PlaceCamera() {
   SceneObject& cameraObject = camera_->Object();
   // The camera never looks left of the lane's start, where a run begins.
   cameraObject.position.x = std::max(hero->Position(), 0.0f) + kLookAhead;
-  cameraObject.position.y = camera_->HalfHeight() - kGroundAboveBottom;
+  cameraObject.position.y = camera_->HalfHeight() * (1 - 2 * kGroundShare);
 }
 
 void FightView::LateUpdate() {
   const float fieldHeight = view_.overlay.Size().y;
   if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
   PlaceCamera();
-  const float groundBelowCentre = camera_->HalfHeight() - kGroundAboveBottom;
-  const float width = camera_->HalfWidth() * 2;
-  const float height = camera_->HalfHeight() * 2;
-  const float x = camera_->Object().position.x;
-  for (int i = 0; i < kLayerCount; ++i) {
-    Layer& layer = layers_[i];
-    SceneObject& object = layer.sprite->Object();
-    if (i == 0) {
-      layer.sprite->size = Vec2{width, kGroundHeight};
-      object.position = {0, -groundBelowCentre - kGroundHeight / 2 + 0.28f};
-    } else if (i == kLayerCount - 1) {
-      // The sky keeps its shape and covers the view.
-      const float skyWidth = std::max(width, height * 2);
-      layer.sprite->size = Vec2{skyWidth, skyWidth / 2};
-      object.position = {0, 0};
-    } else {
-      layer.sprite->size = Vec2{width * kSceneryWidth, kSceneryHeight};
-      object.position = {0, -groundBelowCentre + kSceneryHeight / 2 + 0.1f};
-    }
-    const float span = layer.sprite->size->x;
-    layer.sprite->scroll = layer.scrolls ? x * layer.speed / span : 0;
-  }
 }
 
 CharStatusUI& FightView::CreateStatus(FightCharControl& control) {

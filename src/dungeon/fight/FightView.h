@@ -1,5 +1,5 @@
-// The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the four
-// layers of the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
+// The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the layers of
+// the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
 // hits and heals, and the hit sparks. It is the simulation's IFightView and makes a field character for every fighter
 // the simulation creates, from a pool kept by resource number.
 #pragma once
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "dungeon/fight/IScreenPosProvider.h"
 #include "engine/world/Camera.h"
 #include "fight/IFightView.h"
 
@@ -22,16 +23,17 @@ class Label;
 struct DungeonMonsterConfig;
 class FightCharControl;
 class FxManager;
-class WorldSprite;
+class GameFieldViewBg;
 
-class FightView final : public Component, public IFightView {
+class FightView final : public Component, public IFightView, public IScreenPosProvider {
  public:
-  static constexpr int kLayerCount = 4;
   // Half of what the camera sees upwards in a field of the design's height; a taller field sees more, at one scale.
   static constexpr float kHalfHeight = 2.3f;
   static constexpr float kDesignHeight = 716;
   // How far ahead of the hero the camera looks.
   static constexpr float kLookAhead = 0.8f;
+  // The share of the view's height below the fighters' feet, where the ground's picture has its edge.
+  static constexpr float kGroundShare = 0.163f;
   // A number rises this far (canvas units) while it fades; a damage number further than a heal.
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;
@@ -70,10 +72,15 @@ class FightView final : public Component, public IFightView {
   Camera& FieldCamera() const { return *camera_; }
   // The effects of this field.
   FxManager& Fx() const { return *fx_; }
+  GameFieldViewBg& FieldViewBg() const { return *background_; }
   // Null once the character has freed itself.
   FightCharControl* CharacterOf(int charId) const;
-  int Background() const { return background_; }
+  int Background() const { return backgroundNumber_; }
   bool IsOnScreen(Vec2 world) const;
+  // A fighter by its name ("player1", "enemy7"), or its status anchor ("player1.icon"), for the screen's effects.
+  bool GetScreenPosOf(std::string_view name, Vec2& position) const override;
+  // The viewport point of the whole screen at a point of the field.
+  Vec2 WorldToFullViewport(Vec2 world) const;
   Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
 
   CharStatusUI& CreateStatus(FightCharControl& control);
@@ -85,15 +92,11 @@ class FightView final : public Component, public IFightView {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
-  struct Layer {
-    WorldSprite* sprite = nullptr;
-    float speed = 0;
-    bool scrolls = false;
-  };
-
   void CreateCharacter(CharLogic& logic);
   void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name = "Number");
   Routine FloatNumber(Handle<Label> number, Vec2 from, float rise);
@@ -102,13 +105,13 @@ class FightView final : public Component, public IFightView {
   View view_;
   Handle<FightViewLogic> logic_;
   Camera* camera_ = nullptr;
-  std::array<Layer, kLayerCount> layers_{};
+  GameFieldViewBg* background_ = nullptr;
   std::map<int, Handle<FightCharControl>> characters_;
   std::multimap<int, Handle<FightCharControl>> pool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
   FxManager* fx_ = nullptr;
   std::vector<Handle<Label>> freeNumbers_;
-  int background_ = 0;
+  int backgroundNumber_ = 0;
   bool paused_ = false;
 };
 

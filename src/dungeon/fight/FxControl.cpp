@@ -38,8 +38,13 @@ void FxControl::Pause(bool paused) {
   if (paused) {
     particles_->Pause();
   } else {
-    particles_->Play();
-    remaining_ = particles_->Duration() - particles_->Time();
+    // An effect whose particles have all gone only waits out its time; playing it would start it over. The time left
+    // is what was left at the pause, which the particles' own clock no longer tells once they are gone.
+    if (particles_->IsAlive()) {
+      particles_->Play();
+    } else {
+      particles_->Stop();
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/GoldDungeonCoinFluidFx.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
 #include "dungeon/gold/GoldDungeonScene.h"
@@ -105,7 +106,10 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<FlyInRewards>(fly.Ui())});
+      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<GoldDungeonCoinFluidFx>(
+          fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
+                                FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
+                                FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())})});
   return fight;
 }
 
@@ -128,6 +132,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
     fights[i] = &BuildSlot(page, worlds, i);
     cards[i] = &BuildCard(Box(*page.Object().Find("Slot" + std::to_string(i + 1))));
   }
+  screen.Stack("EffectLayer").Add<UIFx>();
 
   const Box ticket = screen.Stack("GoldDungeonBuyTicketDialog").BlockTouches().Hidden();
   ticket.Add<BackdropBlur>();

@@ -3,7 +3,7 @@
 #include "dungeon/DungeonScene.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/gold/GoldDungeonResultUI.h"
 #include "dungeon/gold/IGoldDungeonContexts.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
@@ -143,9 +143,7 @@ void GoldFightSceneLogic::FireCoins(const FightGain& gain) {
   // Half the gain in icons, at least one; medals and time pieces are drawn larger than gold.
   const int icons = std::max(1, gain.Count / kGainPerIcon);
   const float scale = gain.Type == PossessionType::HeroMedal ? 1.5f : gain.Type == PossessionType::TimePiece ? 1.2f : 1;
-  const Counter& counter = view_.boxes[static_cast<size_t>(currency - kCurrencies.begin())];
-  view_.flyIn.FireCoins(from, SlotMissionRewardPopup::PossessionSprite(gain.Type), icons, scale,
-                        counter.group.Object().GetOrAdd<UiRect>());
+  view_.flyIn.FireCoins(from, gain.Type, icons, scale);
 }
 
 void GoldFightSceneLogic::RefreshCounters() {

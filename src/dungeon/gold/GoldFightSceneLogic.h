@@ -15,7 +15,7 @@ namespace morvane {
 
 class CanvasGroup;
 class FightView;
-class FlyInRewards;
+class GoldDungeonCoinFluidFx;
 class GoldDungeonResultUI;
 class IGoldDungeonFightLogicContext;
 class Label;
@@ -45,7 +45,7 @@ class GoldFightSceneLogic final : public Component {
     UiRect& counters;
     std::array<Counter, 3> boxes;
     GoldDungeonResultUI& result;
-    FlyInRewards& flyIn;
+    GoldDungeonCoinFluidFx& flyIn;
   };
 
   struct GoldEnterDungeonInfo {

@@ -5,7 +5,9 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
+#include "dungeon/fight/PossessionFluidAnimFx.h"
+#include "dungeon/fight/UIFx.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "dungeon/pages/FightBuffItemUI.h"
@@ -333,6 +335,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   const Box fly = screen.Stack("FlyLayer");
+  const Box drops = screen.Stack("DropLayer");
+  screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   // The reward of an ad watched in the field shop.
   SceneObject& modal = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
@@ -352,10 +356,11 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .score = scorePanel,
       .pause = pause,
       .bossWarning = warning,
-      .flyIn = fly.Add<FlyInRewards>(fly.Ui()),
-      .dropTarget = *inventoryTab,
-      .goldTarget = gold.Object().GetOrAdd<UiRect>(),
-      .jewelTarget = jewel.Object().GetOrAdd<UiRect>(),
+      .possessionFluidFx = fly.Add<PossessionFluidAnimFx>(
+          fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, gold.Object()),
+                                FluidFx::TargetOf(PossessionType::Jewel, jewel.Object()),
+                                FluidFx::TargetOf(PossessionType::HeroMedal, medal.Object())}),
+      .dropItemFluidFx = drops.Add<FightDropItemFluidFx>(drops.Ui(), *inventoryTab),
       .tabs = tabs,
       .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},

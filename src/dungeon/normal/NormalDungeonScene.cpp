@@ -9,7 +9,7 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FlyInRewards.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/host/DungeonHost.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/pages/FightSceneTabs.h"
@@ -41,13 +41,6 @@
 namespace morvane {
 namespace {
 
-std::string DropSprite(const FightDropItemInfo& item) {
-  std::string path;
-  if (item.TypeId == RewardItemType::SoulStone) path = FormatText("sprites/hero/hero{0:000}s", item.TypeDefID);
-  if (item.TypeId == RewardItemType::PartsConsumItem)
-    path = FormatText("sprites/consum_items/{0:00000}", item.TypeDefID);
-  return Engine::Current().Service<SpriteLibrary>().Exists(path) ? path : "fight/fx/item";
-}
 
 }  // namespace
 
@@ -132,7 +125,7 @@ void NormalDungeonScene::OnDropItem(const FightDropItemInfo& item, int fromCharI
   // A drop of a monster already gone is only recorded.
   if (!Screen().fight.CharacterOf(fromCharId)) return;
   const float scale = item.TypeId == RewardItemType::SoulStone ? 2.0f : 1.2f;
-  Screen().flyIn.FireDropItem(FieldPoint(fromCharId), DropSprite(item), scale, Screen().dropTarget);
+  Screen().dropItemFluidFx.FireDropItem(FieldPoint(fromCharId), item, scale);
 }
 
 std::string NormalDungeonScene::StageText(const FightData& record) const {

@@ -12,6 +12,8 @@ void WorldSprite::Draw(Painter& painter, const Affine& transform, const Paint& l
   if (!sprite_) return;
   const Vec2 extent = size ? *size * kPixelsPerUnit : sprite_->size;
   const Rect dest = Rect::FromCorners(-sprite_->pivot * extent, (1.0f - sprite_->pivot) * extent);
+  if (dest.width == 0 || dest.height == 0) return;
+  if (source != Rect{0, 0, 1, 1}) return painter.DrawSpritePart(*sprite_, transform, dest, source, look);
   if (scroll == 0) return painter.DrawSprite(*sprite_, transform, dest, look);
 
   const float cut = scroll - std::floor(scroll);

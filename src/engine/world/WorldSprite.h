@@ -21,6 +21,8 @@ class WorldSprite : public WorldGraphic {
   std::optional<Vec2> size;
   // Slides the picture to the left by this share of its width, wrapping it round: a strip of endless scenery.
   float scroll = 0;
+  // The part of the picture shown, in fractions of its size from its top left corner.
+  Rect source{0, 0, 1, 1};
 
  protected:
   void Draw(Painter& painter, const Affine& transform, const Paint& look) override;

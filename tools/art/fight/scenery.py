@@ -1,7 +1,9 @@
 """The fight's layered backgrounds and the pictures of the slot machine and its effects.
 
 A background has four layers that tile sideways: -001 the ground, -002 the near scenery, -003 the far scenery and
--004 the sky, which stands still. Each realm has its own palette and its own shapes.
+-004 the sky, which stands still. Each realm has its own palette and its own shapes. The field shows every layer as
+large as its view, the ground only over the view's lower half, so the pictures are drawn for a square view: the
+fighters' feet stand at FEET of a full layer, 16.3 % of its height above its bottom.
 """
 import random
 
@@ -9,6 +11,15 @@ from art.kit import (BONE, GOLD, INK, WHITE, Svg, blob, circle, dark, ellipse, l
                      star)
 
 WIDTH, HEIGHT = 1024, 512
+# A full layer, and where the feet are in it and in the ground's half-height layer.
+VIEW = 1024
+FEET = VIEW - round(VIEW * 0.163)
+GROUND_FEET = FEET - VIEW // 2
+# The scenery is drawn over a period of SCENERY_WIDTH and enlarged to tile over WIDTH, its bottom a little above the
+# feet.
+SCENERY_WIDTH = 732
+SCENERY_SCALE = WIDTH / SCENERY_WIDTH
+SCENERY_BOTTOM = FEET - 22
 
 REALMS = {
     1: dict(sky=("#0d1a3a", "#284a7a"), far="#1a2c4a", near="#12301f", ground=("#1f3a1f", "#0e1a10"),
@@ -31,51 +42,59 @@ REALMS = {
 
 
 def sky(look, rng):
-    svg = Svg(WIDTH, HEIGHT)
-    svg.fill(rect(0, 0, WIDTH, HEIGHT), svg.linear(*look["sky"]))
-    for _ in range(70):
-        svg.sparkle(rng.random() * WIDTH, rng.random() * HEIGHT * 0.6, 1.5 + rng.random() * 3,
+    svg = Svg(WIDTH, VIEW)
+    svg.fill(rect(0, 0, WIDTH, VIEW), svg.linear(*look["sky"]))
+    for _ in range(90):
+        svg.sparkle(rng.random() * WIDTH, rng.random() * VIEW * 0.55, 2 + rng.random() * 4,
                     mix(WHITE, look["sky"][1], 0.4))
     if look.get("aurora"):
         for i, color in enumerate(("#5affb0", "#5ab0ff", "#c87aff")):
-            y = 70 + i * 30
-            svg.fill(f"M0 {y}Q256 {y - 60} 512 {y}T1024 {y}L1024 {y + 40}Q768 {y + 80} 512 {y + 40}T0 {y + 40}Z",
+            y = 150 + i * 60
+            svg.fill(f"M0 {y}Q256 {y - 110} 512 {y}T1024 {y}L1024 {y + 70}Q768 {y + 150} 512 {y + 70}T0 {y + 70}Z",
                      svg.linear((color, 0.45), (color, 0)), 0.8)
     if look["moon"]:
-        svg.glow(760, 130, 150, look["moon"], 0.45)
-        svg.fill(circle(760, 130, 54), svg.linear(WHITE, look["moon"]), 1)
+        svg.glow(780, 250, 210, look["moon"], 0.45)
+        svg.fill(circle(780, 250, 76), svg.linear(WHITE, look["moon"]), 1)
         if look["moon"] == "#ff2a2a":
-            svg.fill(circle(778, 124, 50), "#0a0510")
+            svg.fill(circle(804, 242, 70), "#0a0510")
     return svg
 
 
-def ridge(rng, base, height, step, sharp):
+def ridge(rng, base, height, step, sharp, width=SCENERY_WIDTH):
     points = [(0, HEIGHT)]
     first = None
-    for x in range(0, WIDTH + 1, step):
+    for x in range(0, width + 1, step):
         y = base - rng.random() * height * (1 if sharp or x % (step * 2) else 0.6)
         if first is None:
             first = y
-        points.append((x, first if x == WIDTH else y))
-    return poly(*points, (WIDTH, HEIGHT))
+        points.append((x, first if x == width else y))
+    return poly(*points, (width, HEIGHT))
+
+
+def scenery():
+    """A full layer whose drawing, SCENERY_WIDTH wide and HEIGHT high, is enlarged to tile over WIDTH."""
+    svg = Svg(WIDTH, VIEW)
+    return svg, svg.group(0, SCENERY_BOTTOM - HEIGHT * SCENERY_SCALE, scale=SCENERY_SCALE)
 
 
 def far(look, rng):
-    svg = Svg(WIDTH, HEIGHT)
+    svg, drawing = scenery()
+    width = SCENERY_WIDTH
     kind = look["trees"]
-    svg.fill(ridge(rng, 330, 170, 64, kind in ("crystal", "snowpine", "spire", "tower")), look["far"], 1)
-    if kind == "snowpine":
-        svg.fill(ridge(rng, 230, 120, 128, True), svg.linear(WHITE, look["far"]), 0.9)
-    if kind == "tower":
-        for x in (180, 420, 700, 900):
-            h = 180 + rng.random() * 120
-            svg.fill(poly((x - 24, HEIGHT), (x - 20, HEIGHT - h), (x, HEIGHT - h - 60), (x + 20, HEIGHT - h),
-                          (x + 24, HEIGHT)), dark(look["far"], 0.2))
-            svg.fill(rect(x - 4, HEIGHT - h + 20, 8, 12, 2), look["glow"], 0.8)
-    if kind == "pillar":
-        for x in (150, 520, 860):
-            svg.fill(rect(x, 250, 40, 262) + rect(x - 10, 240, 60, 16), dark(look["far"], 0.1))
-    svg.fill(rect(0, 420, WIDTH, 92), svg.linear((look["far"], 0), look["far"]))
+    with drawing:
+        svg.fill(ridge(rng, 330, 170, 61, kind in ("crystal", "snowpine", "spire", "tower")), look["far"], 1)
+        if kind == "snowpine":
+            svg.fill(ridge(rng, 230, 120, 122, True), svg.linear(WHITE, look["far"]), 0.9)
+        if kind == "tower":
+            for x in (130, 300, 500, 640):
+                h = 180 + rng.random() * 120
+                svg.fill(poly((x - 24, HEIGHT), (x - 20, HEIGHT - h), (x, HEIGHT - h - 60), (x + 20, HEIGHT - h),
+                              (x + 24, HEIGHT)), dark(look["far"], 0.2))
+                svg.fill(rect(x - 4, HEIGHT - h + 20, 8, 12, 2), look["glow"], 0.8)
+        if kind == "pillar":
+            for x in (110, 370, 610):
+                svg.fill(rect(x, 250, 40, 262) + rect(x - 10, 240, 60, 16), dark(look["far"], 0.1))
+        svg.fill(rect(0, 420, width, 92), svg.linear((look["far"], 0), look["far"]))
     return svg
 
 
@@ -113,11 +132,12 @@ def tree(svg, kind, x, base, h, color, glow, rng):
 
 
 def near(look, rng):
-    svg = Svg(WIDTH, HEIGHT)
+    svg, drawing = scenery()
     kind = look["trees"]
-    for i in range(7):
-        x = 70 + i * 146 + rng.random() * 40
-        tree(svg, kind, x, HEIGHT - 10, 170 + rng.random() * 110, look["near"], look["glow"], rng)
+    with drawing:
+        for i in range(5):
+            x = 70 + i * 146 + rng.random() * 40
+            tree(svg, kind, x, HEIGHT - 10, 170 + rng.random() * 110, look["near"], look["glow"], rng)
     return svg
 
 
@@ -149,16 +169,20 @@ def prop(svg, kind, x, y, look, rng):
 
 
 def ground(look, rng):
-    svg = Svg(WIDTH, HEIGHT // 2)
+    """The lower half of the view: the grass's edge a little above the feet, and earth down to the bottom."""
+    svg = Svg(WIDTH, VIEW // 2)
     top, bottom = look["ground"]
-    svg.fill(rect(0, 24, WIDTH, HEIGHT // 2 - 24), svg.linear(top, bottom))
-    edge = [(x, 24 - rng.random() * 10 if 0 < x < WIDTH else 20) for x in range(0, WIDTH + 1, 32)]
-    svg.fill(poly((0, 60), *edge, (WIDTH, 60)), light(top, 0.12), 1, INK, 3)
+    edge_y = GROUND_FEET - 14
+    svg.fill(rect(0, edge_y, WIDTH, VIEW // 2 - edge_y), svg.linear(top, bottom))
+    edge = [(x, edge_y - rng.random() * 10 if 0 < x < WIDTH else edge_y - 4) for x in range(0, WIDTH + 1, 32)]
+    svg.fill(poly((0, edge_y + 36), *edge, (WIDTH, edge_y + 36)), light(top, 0.12))
+    # Only the grass's top is outlined, so that the tiles meet without a seam.
+    svg.line(polyline(*edge), INK, 3)
     for _ in range(40):
-        x, y = rng.random() * WIDTH, 70 + rng.random() * 170
+        x, y = rng.random() * WIDTH, edge_y + 46 + rng.random() * 110
         svg.fill(ellipse(x, y, 8 + rng.random() * 16, 3 + rng.random() * 4), dark(top, 0.25), 0.6)
     for i in range(6):
-        prop(svg, look["props"], 80 + i * 170 + rng.random() * 60, 30 + rng.random() * 8, look, rng)
+        prop(svg, look["props"], 80 + i * 170 + rng.random() * 60, edge_y + 6 + rng.random() * 8, look, rng)
     return svg
 
 

@@ -1,0 +1,167 @@
+#include "dungeon/fight/FluidFx.h"
+
+#include <algorithm>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Image.h"
+#include "frame/layout/Box.h"
+#include "frame/time/QORTime.h"
+
+namespace morvane {
+namespace {
+
+// The random steps between icons, in units of the field: sideways, and up (an arc) or up and down (a jump).
+constexpr Vec2 kArcSpreadX{-0.5f, 0.5f}, kArcSpreadY{-0.2f, 0.5f};
+constexpr Vec2 kJumpSpreadY{-0.1f, 0.1f};
+
+}  // namespace
+
+void FluidFx::OnCreate() {
+  entries_.reserve(kEntryCapacity);
+  objCache_.reserve(kEntryCapacity);
+}
+
+float FluidFx::MaxPosY() const { return layer_.CanvasBounds().y + kEdgeInset; }
+float FluidFx::MinPosY() const { return layer_.CanvasBounds().Max().y - kEdgeInset; }
+
+FluidFx::Target FluidFx::TargetOf(PossessionType possession, const SceneObject& box) {
+  const SceneObject* icon = box.Find("Icon");
+  Image* image = icon ? icon->Get<Image>() : nullptr;
+  return {possession, image ? Handle<Image>(*image) : Handle<Image>()};
+}
+
+void FluidFx::FireToTarget(Vec2 from, PossessionType type, int count, float scale) {
+  const auto target = std::ranges::find(targetRects_, type, &Target::possession);
+  if (target == targetRects_.end()) return;
+  const Image* icon = target->iconImage.Get();
+  if (!icon || !icon->GetSprite()) return;
+  Fire(from, icon->GetSprite(), count, scale, icon->Ui());
+}
+
+void FluidFx::Fire(Vec2 from, const Sprite* sprite, int count, float scale, const UiRect& target) {
+  if (!sprite || count <= 0) return;
+  const bool jumps = motion_ == Motion::JumpFall;
+  const Vec2 spread = jumps ? kJumpSpreadY : kArcSpreadY;
+  Random& random = Random::Cosmetic();
+  const Vec2 to = target.CanvasCenter();
+  Vec2 start = from;
+  for (int k = 0; k < count; k += 10) {
+    // The steps add up from icon to icon; up is towards a smaller y on the canvas.
+    start += Vec2{random.Range(kArcSpreadX.x, kArcSpreadX.y), -random.Range(spread.x, spread.y)} * kFieldUnit;
+    Entry& entry = CreateEntry(*sprite, scale, start, to);
+    if (jumps) {
+      entry.delay = random.Range(0.4f, 0.7f);
+      entry.timeLength = random.Range(0.4f, 0.6f);
+      entry.jumpHeight = random.Range(0.7f, 2.0f) * kFieldUnit;
+    } else {
+      entry.delay = random.Range(0.0f, 0.2f);
+      entry.timeLength = random.Range(0.5f, 1.0f);
+      entry.jumpHeight = random.Range(1.0f, 2.0f) * kFieldUnit;
+    }
+  }
+}
+
+FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target) {
+  const bool jumps = motion_ == Motion::JumpFall;
+  Entry entry;
+  while (!objCache_.empty() && !entry.image) {
+    entry = std::move(objCache_.back());
+    objCache_.pop_back();
+  }
+  if (!entry.image) entry.image = *Box(layer_).Icon("Fly", "", kIconSize).Floating().Anchor(0, 0);
+  Image& image = *entry.image;
+  image.SetSprite(&sprite);
+  image.Ui().SetSize(Vec2(kIconSize * scale));
+  image.Object().MoveToFront();
+  entry.state = jumps ? EntryState::Jump : EntryState::Wait;
+  entry.jumps = jumps;
+  entry.startPos = entry.position = at;
+  entry.targetPos = target;
+  entry.time = 0;
+  // A jumping icon shows at once; one that flies in an arc only once it sets off.
+  image.Object().SetActive(jumps);
+  if (jumps) {
+    toLayer_ = layer_.ToCanvas().Inverse();
+    Show(entry);
+  }
+  return entries_.emplace_back(std::move(entry));
+}
+
+void FluidFx::Show(Entry& entry) const {
+  Image* image = entry.image.Get();
+  if (!image) return;
+  // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
+  const UiRect& icon = image->Ui();
+  const Rect& placed = icon.Placed();
+  image->Object().position = toLayer_.Apply(entry.position) - placed.Min() - placed.Size() * icon.pivot;
+}
+
+void FluidFx::Advance(Entry& entry, float dt) const {
+  if (!entry.jumps) {
+    if (entry.state == EntryState::Wait) {
+      entry.delay -= dt;
+      if (entry.delay > 0) return;
+      if (Image* image = entry.image.Get()) image->Object().SetActive(true);
+      entry.state = EntryState::Move;
+    }
+    entry.time += dt;
+    if (entry.time >= entry.timeLength) {
+      entry.state = EntryState::End;
+      return;
+    }
+    const float s = SmoothStep(entry.time / entry.timeLength);
+    entry.position = Lerp(entry.startPos, entry.targetPos, s) - Vec2{0, entry.jumpHeight * 4 * s * (1 - s)};
+    return Show(entry);
+  }
+  if (entry.state == EntryState::Jump) {
+    entry.time += dt;
+    const float s = SmoothStep(entry.time / entry.delay);
+    entry.position = Lerp(entry.startPos, entry.startPos - Vec2{0, 0.5f * entry.jumpHeight}, s);
+    entry.position.y = std::max(entry.position.y, maxPosY_);
+    if (entry.time < entry.delay) return Show(entry);
+    // The fall goes on in the same frame.
+    entry.time = 0;
+    entry.state = EntryState::Wait;
+    entry.startPos = entry.position;
+  }
+  if (entry.state == EntryState::Wait) {
+    entry.time += dt;
+    const float s = SmoothStep(entry.time / entry.delay);
+    entry.position = Lerp(entry.startPos, entry.startPos + Vec2{0, 1.5f * entry.jumpHeight}, s);
+    entry.position.y = std::min(entry.position.y, minPosY_);
+    if (entry.time < entry.delay) return Show(entry);
+    entry.time = 0;
+    entry.state = EntryState::Move;
+    entry.startPos = entry.position;
+  }
+  entry.time += dt;
+  if (entry.time >= entry.timeLength) {
+    entry.state = EntryState::End;
+    return;
+  }
+  const float s = SmoothStep(entry.time / entry.timeLength);
+  entry.position = Lerp(entry.startPos, entry.targetPos, s) + Vec2{0, entry.jumpHeight * 2 * s * (1 - s)};
+  Show(entry);
+}
+
+void FluidFx::Update() {
+  if (entries_.empty()) return;
+  maxPosY_ = MaxPosY();
+  minPosY_ = MinPosY();
+  toLayer_ = layer_.ToCanvas().Inverse();
+  const float engineDt = FrameDelta();
+  const float gameDt = QORTime::DeltaTime();
+  for (size_t i = entries_.size(); i-- > 0;) {
+    Entry& entry = entries_[i];
+    Advance(entry, entry.jumps ? gameDt : engineDt);
+    if (entry.state != EntryState::End) continue;
+    if (Image* image = entry.image.Get()) image->Object().SetActive(false);
+    objCache_.push_back(std::move(entry));
+    if (i + 1 < entries_.size()) entries_[i] = std::move(entries_.back());
+    entries_.pop_back();
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,86 @@
+// What the fly-in effects share: gains and drops flying from the field to their counters, as pooled icons on a layer
+// of the fight screen. One icon flies for every started ten of the count it is given, each from where the one before
+// started plus a small random step. Two motions:
+// - an arc: the icon waits up to 0.2 s, hidden, then flies in an upward arc on the engine's clock, so it keeps flying
+//   through a slow motion;
+// - a jump and fall: the icon jumps up, falls, and flies in a downward arc on the game clock; it never rises nor falls
+//   beyond 22.5 units inside the layer's edges.
+// Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
+#pragma once
+
+#include <vector>
+
+#include "config/enums/Enums.h"
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class Image;
+class SceneObject;
+struct Sprite;
+class UiRect;
+
+class FluidFx : public Component {
+ public:
+  enum class Motion { Arc, JumpFall };
+  enum class EntryState { Jump, Wait, Move, End };
+
+  // A counter that currencies fly to: the first one of a currency takes it, and its icon's sprite is what flies.
+  struct Target {
+    PossessionType possession = PossessionType::None;
+    Handle<Image> iconImage;
+  };
+  // The counter whose icon is the picture named "Icon" below `box`.
+  static Target TargetOf(PossessionType possession, const SceneObject& box);
+
+  static constexpr float kIconSize = 40;
+  // Canvas units to one unit of the field.
+  static constexpr float kFieldUnit = 120;
+  static constexpr float kEdgeInset = 22.5f;
+  static constexpr int kEntryCapacity = 64;
+
+  int Flying() const { return static_cast<int>(entries_.size()); }
+  int Pooled() const { return static_cast<int>(objCache_.size()); }
+
+  // One flying icon, in canvas points.
+  struct Entry {
+    EntryState state = EntryState::Wait;
+    bool jumps = false;
+    Vec2 startPos{0, 0}, targetPos{0, 0};
+    Vec2 position{0, 0};
+    Handle<Image> image;
+    float delay = 0, time = 0, timeLength = 0, jumpHeight = 0;
+  };
+  const std::vector<Entry>& Entries() const { return entries_; }
+  // The canvas heights that a jumping icon keeps between: the top limit and the bottom limit (y down).
+  float MaxPosY() const;
+  float MinPosY() const;
+
+ protected:
+  FluidFx(UiRect& layer, Motion motion, std::vector<Target> targetRects = {})
+      : layer_(layer), motion_(motion), targetRects_(std::move(targetRects)) {}
+
+  void OnCreate() override;
+  void Update() override;
+
+  // `from` and the target are canvas points; nothing flies without a sprite or for a count below 1.
+  void Fire(Vec2 from, const Sprite* sprite, int count, float scale, const UiRect& target);
+  // To the first counter of the currency; nothing flies when there is none.
+  void FireToTarget(Vec2 from, PossessionType type, int count, float scale);
+
+ private:
+  Entry& CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target);
+  void Advance(Entry& entry, float dt) const;
+  void Show(Entry& entry) const;
+
+  UiRect& layer_;
+  Motion motion_;
+  std::vector<Target> targetRects_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> objCache_;
+  // The limits of this frame.
+  float maxPosY_ = 0, minPosY_ = 0;
+  Affine toLayer_{};
+};
+
+}  // namespace morvane

@@ -1,0 +1,97 @@
+#include "dungeon/fight/GameFieldViewBg.h"
+
+#include <cmath>
+
+#include "dungeon/fight/ScrollableQuad.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/world/Camera.h"
+
+namespace morvane {
+
+void GameFieldViewBg::OnCreate() {
+  Object().ForEachInChildren<ScrollableQuad>([this](ScrollableQuad& quad) {
+    quad.SetVisible(false);
+    freeQuad_.emplace_back(quad);
+  });
+  image1pos_ = Object().Find("Image1pos");
+  if (!image1pos_) image1pos_ = &Object().CreateChild("Image1pos");
+  layers_.reserve(kLayerCapacity);
+}
+
+ScrollableQuad& GameFieldViewBg::TakeQuad() {
+  while (!freeQuad_.empty()) {
+    ScrollableQuad* quad = freeQuad_.back().Get();
+    freeQuad_.pop_back();
+    if (quad) return *quad;
+  }
+  return ScrollableQuad::Create(Object());
+}
+
+void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
+  ready_ = true;
+  image1pos_->SetActive(false);
+  freeQuad_.reserve(kLayerCapacity);
+  for (const LayerInfo& layer : layers_) {
+    if (ScrollableQuad* quad = layer.quad.Get()) {
+      quad->SetVisible(false);
+      freeQuad_.emplace_back(*quad);
+    }
+  }
+  layers_.clear();
+  if (!setting) return;
+  stage_ = setting->stage;
+  SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
+  const int count = setting->LayerCount();
+  for (int i = 0; i < count; ++i) {
+    ScrollableQuad& quad = TakeQuad();
+    quad.SetVisible(true);
+    quad.SetTexture(sprites.Find(FormatText("fight/bg/bg-{0:000}-{1:000}", stage_, i + 1)));
+    // The last layer never scrolls.
+    const float speed = i == count - 1 ? 0 : setting->ScrollSpeedAt(i);
+    layers_.push_back({setting->LayerTypeAt(i), speed, static_cast<float>(i), quad});
+  }
+  imageScale_ = {0, 0};
+  Layout();
+  Scroll();
+}
+
+void GameFieldViewBg::Layout() {
+  const Vec2 view{2 * viewCamera_.HalfWidth(), 2 * viewCamera_.HalfHeight()};
+  if (view == imageScale_) return;
+  imageScale_ = view;
+  const Vec2 anchor = image1pos_->position;
+  for (const LayerInfo& layer : layers_) {
+    ScrollableQuad* quad = layer.quad.Get();
+    if (!quad) continue;
+    SceneObject& object = quad->Object();
+    object.scale = imageScale_;
+    object.position = anchor;
+    // Further layers lie deeper.
+    quad->SetDepth(layer.z);
+    if (layer.z == 0) {
+      // The ground covers the lower half of the view.
+      object.scale.y = imageScale_.y / 2;
+      object.position.y -= imageScale_.y / 4;
+    }
+  }
+}
+
+void GameFieldViewBg::Scroll() {
+  const float x = Object().WorldPosition().x;
+  for (const LayerInfo& layer : layers_) {
+    ScrollableQuad* quad = layer.quad.Get();
+    if (!quad || quad->Object().scale.x == 0) continue;
+    quad->SetScrollPos(std::fmod(x * layer.speed / quad->Object().scale.x, 1.0f));
+  }
+}
+
+void GameFieldViewBg::LateUpdate() {
+  if (!ready_) return;
+  // A view that changed its shape, as a turned or resized window does, gets layers of its new size.
+  Layout();
+  Scroll();
+}
+
+}  // namespace morvane

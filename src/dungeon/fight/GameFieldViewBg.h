@@ -1,0 +1,62 @@
+// The layered background of a fight field. It lives under the field camera, so it always faces the view, and builds
+// one wrapping strip (ScrollableQuad) for each layer of a stage's setting: every layer as large as the view, the first
+// (the ground) only its lower half, each further layer deeper, the last one standing still. As the camera moves, each
+// layer slides by its own share of the distance, which gives the parallax. Strips are kept for the next stage and
+// fight: building again returns them all first and takes them back before it makes a new one.
+#pragma once
+
+#include <vector>
+
+#include "config/dungeons/DungeonConfigs.h"
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class Camera;
+class ScrollableQuad;
+
+class GameFieldViewBg final : public Component {
+ public:
+  static constexpr int kLayerCapacity = 16;
+
+  struct LayerInfo {
+    FightSceneBgLayerType layerType = FightSceneBgLayerType::Scroll;
+    // The share of the camera's movement by which the layer slides.
+    float speed = 0;
+    float z = 0;
+    Handle<ScrollableQuad> quad;
+  };
+
+  explicit GameFieldViewBg(Camera& viewCamera) : viewCamera_(viewCamera) {}
+
+  // Builds the setting's layers; without a setting there are none.
+  void Init(const FightSceneBgSetting* setting);
+
+  bool IsReady() const { return ready_; }
+  const std::vector<LayerInfo>& Layers() const { return layers_; }
+  int FreeQuadCount() const { return static_cast<int>(freeQuad_.size()); }
+  // The size of one full layer: the view's, in world units.
+  Vec2 ImageScale() const { return imageScale_; }
+  // The anchor of the first layer; the layers are placed from its position.
+  SceneObject& Image1pos() const { return *image1pos_; }
+
+ protected:
+  void OnCreate() override;
+  void LateUpdate() override;
+
+ private:
+  ScrollableQuad& TakeQuad();
+  // Sizes and places the layers for the view as it is now.
+  void Layout();
+  void Scroll();
+
+  Camera& viewCamera_;
+  SceneObject* image1pos_ = nullptr;
+  Vec2 imageScale_{0, 0};
+  std::vector<LayerInfo> layers_;
+  std::vector<Handle<ScrollableQuad>> freeQuad_;
+  bool ready_ = false;
+  int stage_ = 0;
+};
+
+}  // namespace morvane

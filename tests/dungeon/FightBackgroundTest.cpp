@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/GameFieldViewBg.h"
+#include "dungeon/fight/ScrollableQuad.h"
+#include "engine/scene/Engine.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSprite.h"
+
+namespace morvane {
+namespace {
+
+TEST(ScrollableQuadTest, TheTwoQuadsShowThePictureFromTheFractionOnAndCoverTheStripWithoutAGap) {
+  Engine engine;
+  ScrollableQuad& strip = ScrollableQuad::Create(engine.SceneRoot());
+  EXPECT_FALSE(strip.IsVisible());
+  for (const auto& [x, a] : {std::pair{0.3f, 0.3f}, {-0.25f, 0.75f}, {3.0f, 0.0f}, {2.6f, 0.6f}, {-1.0f, 0.0f}}) {
+    strip.SetScrollPos(x);
+    const WorldSprite& left = strip.Mesh1();
+    const WorldSprite& right = strip.Mesh2();
+    EXPECT_NEAR(left.source.x, a, 1e-5f) << x;
+    EXPECT_NEAR(left.source.width, 1 - a, 1e-5f) << x;
+    EXPECT_FLOAT_EQ(right.source.x, 0) << x;
+    EXPECT_NEAR(right.source.width, a, 1e-5f) << x;
+    // Each quad is as wide as the share of the picture it shows, side by side from -0.5 to 0.5.
+    const float l = left.Object().position.x, lw = left.size->x;
+    const float r = right.Object().position.x, rw = right.size->x;
+    EXPECT_NEAR(lw, 1 - a, 1e-5f) << x;
+    EXPECT_NEAR(rw, a, 1e-5f) << x;
+    EXPECT_NEAR(l - lw / 2, -0.5f, 1e-5f) << x;
+    EXPECT_NEAR(l + lw / 2, r - rw / 2, 1e-5f) << x;
+    EXPECT_NEAR(r + rw / 2, 0.5f, 1e-5f) << x;
+  }
+  strip.SetVisible(true);
+  EXPECT_TRUE(strip.Mesh1().IsEnabled() && strip.Mesh2().IsEnabled());
+}
+
+class FightBackgroundTest : public testing::Test {
+ protected:
+  FightBackgroundTest()
+      : camera(engine.SceneRoot().CreateChild("Camera").Add<Camera>(engine.SceneRoot(), 2)),
+        bg(camera.Object().CreateChild("Background").Add<GameFieldViewBg>(camera)) {}
+
+  static FightSceneBgSetting Setting(int layers) {
+    FightSceneBgSetting setting;
+    setting.stage = 1;
+    for (int i = 0; i < layers; ++i) {
+      setting.layerTypes.push_back(FightSceneBgLayerType::Scroll);
+      setting.scrollSpeeds.push_back(1.0f / static_cast<float>(i + 1));
+    }
+    return setting;
+  }
+
+  int Quads() const {
+    int count = 0;
+    bg.Object().ForEachInChildren<ScrollableQuad>([&](ScrollableQuad&) { ++count; });
+    return count;
+  }
+
+  Engine engine;
+  Camera& camera;
+  GameFieldViewBg& bg;
+};
+
+TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndTheLastStandsStill) {
+  const FightSceneBgSetting setting = Setting(4);
+  bg.Init(&setting);
+  ASSERT_EQ(bg.Layers().size(), 4u);
+  EXPECT_EQ(bg.ImageScale(), (Vec2{4, 4}));
+  const SceneObject& ground = bg.Layers()[0].quad->Object();
+  EXPECT_EQ(ground.scale, (Vec2{4, 2}));
+  EXPECT_FLOAT_EQ(ground.position.y, -1);
+  EXPECT_EQ(bg.Layers()[1].quad->Object().scale, (Vec2{4, 4}));
+  EXPECT_FLOAT_EQ(bg.Layers()[3].speed, 0);
+  EXPECT_FALSE(bg.Image1pos().IsActive());
+
+  // The camera moves 6 units: the ground slides a whole 1.5 views, the next layer half as far, the sky not at all.
+  camera.Object().position.x = 6;
+  engine.Step(1.0f / 30);
+  EXPECT_NEAR(bg.Layers()[0].quad->Mesh1().source.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(bg.Layers()[1].quad->Mesh1().source.x, 0.75f, 1e-5f);
+  EXPECT_FLOAT_EQ(bg.Layers()[3].quad->Mesh1().source.x, 0);
+}
+
+TEST_F(FightBackgroundTest, BuildingAgainReusesTheStripsAndAStageWithoutSettingShowsNone) {
+  const FightSceneBgSetting four = Setting(4);
+  bg.Init(&four);
+  bg.Init(&four);
+  EXPECT_EQ(Quads(), 4);
+  EXPECT_EQ(bg.FreeQuadCount(), 0);
+
+  // One layer: it never scrolls and covers only the lower half.
+  const FightSceneBgSetting one = Setting(1);
+  bg.Init(&one);
+  ASSERT_EQ(bg.Layers().size(), 1u);
+  EXPECT_FLOAT_EQ(bg.Layers()[0].speed, 0);
+  EXPECT_FLOAT_EQ(bg.Layers()[0].quad->Object().scale.y, 2);
+  EXPECT_EQ(bg.FreeQuadCount(), 3);
+
+  bg.Init(nullptr);
+  EXPECT_TRUE(bg.Layers().empty());
+  EXPECT_EQ(bg.FreeQuadCount(), 4);
+  int shown = 0;
+  bg.Object().ForEachInChildren<ScrollableQuad>([&](ScrollableQuad& quad) { shown += quad.IsVisible(); });
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(Quads(), 4);
+}
+
+}  // namespace
+}  // namespace morvane
