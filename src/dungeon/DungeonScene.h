@@ -38,6 +38,13 @@ class SlotMissionRewardPopup;
 class SlotReels;
 class UiRect;
 
+// The popup that asks before a fight is left.
+struct FightExitPopup {
+  UiRect& root;
+  ButtonControl& leave;
+  ButtonControl& stay;
+};
+
 class DungeonScene : public QORSceneLogic {
  public:
   // Only a change is passed on, to OnPauseChanged.

@@ -1,4 +1,5 @@
 // The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
+#include "dungeon/FightScreenLayout.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
@@ -78,16 +79,7 @@ SlotReels& BuildReels(Box parent) {
 }
 
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
-  const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
-  exit.Add<BackdropBlur>();
-  exit.Solid("Shade", theme::kShade);
-  const Box exitWindow = exit.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
-  exitWindow.Text("Title", Tr("fight/exit/title"), TextRole::Title);
-  exitWindow.Text("Text", Tr("fight/exit/text")).Wrap();
-  const Box exitButtons = exitWindow.Row("Buttons");
-  const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
-  const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
-
+  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/exit/text");
   const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
   result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
@@ -119,7 +111,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Widget<ButtonControl> exitButton = window.Button("Exit", Tr("fight/result/exit"), ButtonStyle::Primary);
   NormalDungeonResultDialog& dialog = result.Add<NormalDungeonResultDialog>(
       NormalDungeonResultDialog::View{exitButton, useCoin, price, kills, medals, gold, points, kept, status});
-  return {exit.Ui(), leave, stay, dialog};
+  return {exit.root, exit.leave, exit.stay, dialog};
 }
 
 // Low on the field, clear of the counters and of a toast below them.
@@ -243,18 +235,15 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
 }  // namespace
 
 NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& mainView) {
-  SceneObject& world = root.CreateChild("World");
   const Box screen(mainView);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Gap(0);
 
   // The field, with its widgets, counters and curtain.
   const Box field = page.Stack("Field").Grow().Clip();
-  CameraView& cameraView = field.Add<CameraView>();
-  const Box overlay = field.Stack("FieldUI");
-  const Box statusRoot = overlay.Stack("Statuses");
-  FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
-  cameraView.SetCamera(&fightView.FieldCamera());
+  const FightField fieldParts = BuildFightField(field, root, "World");
+  FightView& fightView = fieldParts.view;
+  CameraView& cameraView = fieldParts.camera;
 
   const Box hud =
       field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
