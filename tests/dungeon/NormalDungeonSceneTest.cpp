@@ -207,6 +207,32 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
   EXPECT_EQ(host->sends, 1);
 }
 
+// As while a rewarded video plays in the field shop.
+TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAgain) {
+  Run(6);
+  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const auto stopped = [&] { return Scene().Fight()->IsGamePaused() && view.Fx().IsPaused(); };
+  QORTime::SetTimeScale(0);
+  Run(0.2f);
+  EXPECT_TRUE(stopped());
+  // The exit popup opened and closed meanwhile does not start it again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  Tap("ExitPopupDialog/Window/Buttons/Stay");
+  EXPECT_TRUE(stopped());
+  QORTime::SetTimeScale(1);
+  Run(0.2f);
+  EXPECT_FALSE(Scene().Fight()->IsGamePaused());
+  EXPECT_FALSE(view.Fx().IsPaused());
+
+  // Paused behind the exit popup, it stays paused when the clock runs again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  QORTime::SetTimeScale(0);
+  Run(0.2f);
+  QORTime::SetTimeScale(1);
+  Run(0.2f);
+  EXPECT_TRUE(stopped());
+}
+
 TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTheCountAndTheReply) {
   host->coins = 2;
   Run(20);
