@@ -7,9 +7,11 @@
 
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonHost.h"
+#include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
 #include "engine/host/Device.h"
@@ -21,6 +23,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -205,6 +208,35 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
   Run(1);
   EXPECT_EQ(host->achievements.gameOvers, 0);
   EXPECT_EQ(host->sends, 1);
+}
+
+// The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
+TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToTheirOwnPlace) {
+  Run(6);
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  toasts.AddEntry(
+      {.title = "Achievement complete",
+       .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  const std::vector<std::pair<std::string, const SceneObject*>> shown{
+      {"counters", view.Find("Page/Field/Hud/Tabs")},
+      {"toast", &toasts.Widget()->Object()},
+      {"warning", view.Find("Page/Field/BossWarning")},
+      {"reward", view.Find("Page/Field/MissionReward/Info")},
+      {"reels", view.Find("Page/Controls")}};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
+      const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
+      EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
+    }
+  }
 }
 
 // As while a rewarded video plays in the field shop.
