@@ -146,7 +146,7 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box box = popup.Panel("Info", PanelStyle::Window)
                       .Width(kMissionRewardWidth)
                       .Anchor(1, 1)
-                      .Margin(0, 0, theme::kMargin, 6)
+                      .Margin(0, 0, theme::kMargin, 14)
                       .Padding(16, 6)
                       .Gap(0);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Heading);
