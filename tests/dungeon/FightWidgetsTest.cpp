@@ -14,6 +14,7 @@
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -100,9 +101,23 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   Run(1);
   EXPECT_EQ(widget.SkillIconCount(), 1);
 
+  const SceneObject* icon = widget.SkillIcon(11);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FLOAT_EQ(icon->scale.x, 1);
   widget.InActiveSkill(skill);
   Run(CharStatusUI::kIconFadeSeconds + 0.1f);
   EXPECT_EQ(widget.SkillIconCount(), 0);
+
+  // The next skill drops in from three times its size and fades in, on the icon that was put away.
+  skill.UniqNumber = 13;
+  widget.ActiveSkill(skill);
+  EXPECT_EQ(widget.SkillIcon(13), icon);
+  Run(0.1f);
+  EXPECT_GT(icon->scale.x, 2);
+  EXPECT_LT(icon->Get<CanvasGroup>()->Alpha(), 0.5f);
+  Run(CharStatusUI::kIconFadeSeconds);
+  EXPECT_FLOAT_EQ(icon->scale.x, 1);
+  EXPECT_FLOAT_EQ(icon->Get<CanvasGroup>()->Alpha(), 1);
 
   // A buff that holds for the whole fight shows none.
   FightSkillEntry buff;
@@ -110,7 +125,7 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   buff.Type = SkillType::Passive;
   buff.SwitchOn = SkillSwitchOnCondition::PassiveBuff;
   widget.ActiveSkill(buff);
-  EXPECT_EQ(widget.SkillIconCount(), 0);
+  EXPECT_EQ(widget.SkillIcon(12), nullptr);
 }
 
 TEST_F(FightWidgetsTest, ASkillSpinShowsTheSkillsOwnIconAndBlanks) {
