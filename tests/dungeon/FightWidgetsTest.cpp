@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "fight/record/FightData.h"
@@ -146,7 +147,9 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
   const Widget<ButtonControl> scores = page.Button("Scores", "Scores");
   const Widget<ButtonControl> lines = page.Button("Lines", "Lines");
   const Box scoreView = page.Column("ScoreView");
-  const Box detailView = page.Column("DetailView");
+  const Widget<ScrollView> detailList = page.List("DetailView");
+  for (int i = 0; i < 40; ++i) ContentOf(detailList).Text("Rule", "A rule of the guide").Height(80);
+  const Box detailView(detailList.Object());
   FightGuidePageUI::Rows rows{};
   std::array<Label*, 18> labels{};
   for (size_t i = 0; i < labels.size(); ++i) labels[i] = &*scoreView.Text("Text", "");
@@ -172,6 +175,16 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
     EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView)) << switches.size();
     EXPECT_EQ(guide.Shown(), switches.back());
   }
+
+  // The rules open at their top, however far they were read before.
+  guide.Open(Detail);
+  Run(1);
+  detailList->SetOffset(300);
+  ASSERT_GT(detailList->Offset(), 0);
+  guide.Open(Score);
+  Run(1);
+  guide.Open(Detail);
+  EXPECT_FLOAT_EQ(detailList->Offset(), 0);
 }
 
 TEST_F(FightWidgetsTest, TheChargeButtonIsGreyWhereSpinsCannotBeBoughtAndTheGaugeFillsTowardsTheNextSpin) {
