@@ -6,6 +6,7 @@
 #include <span>
 
 #include "config/ConfigLookups.h"
+#include "config/Const_Values.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
 #include "config/items/ItemConfigs.h"
@@ -301,9 +302,9 @@ void FightView::SetupBg(int background) {
 }
 
 bool FightView::IsOnScreen(Vec2 world) const {
-  const Vec2 viewport = camera_->WorldToViewport(world);
-  constexpr float kSlack = 0.15f;
-  return viewport.x > -kSlack && viewport.x < 1 + kSlack;
+  // A character counts as in view while any of it may still show: its middle within a character's reach of the edge.
+  return std::abs(world.x - camera_->Object().WorldPosition().x) <
+         camera_->HalfWidth() + Const_Values::CharVisibleRadius;
 }
 
 void FightView::PlaceCamera() {
