@@ -11,13 +11,17 @@
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "dungeon/slot/FightSkillButtonControl.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
 #include "frame/scene/FrameWiring.h"
@@ -237,6 +241,27 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
       EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
     }
   }
+}
+
+TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsSpinFiresIt) {
+  SceneObject& face = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right/Skill");
+  const FightSkillButtonControl& button = *face.Get<FightSkillButtonControl>();
+  const auto sprite = [&] {
+    const Sprite* shown = face.Get<Image>()->GetSprite();
+    return shown ? shown->path : std::string();
+  };
+  engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right/AutoRow/Auto")->Get<Toggle>()->SetOn(true);
+  for (float waited = 0; waited < 200 && !face.Get<ButtonControl>()->IsInteractable(); waited += 0.5f) Run(0.5f);
+  ASSERT_TRUE(face.Get<ButtonControl>()->IsInteractable());
+  EXPECT_TRUE(button.IsGlowing());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
+  Tap("Page/Controls/Right/Skill");
+  EXPECT_FALSE(button.IsGlowing());
+  EXPECT_TRUE(button.IsSpinRequested());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Primary));
+  for (float waited = 0; waited < 20 && button.IsSpinRequested(); waited += 0.5f) Run(0.5f);
+  EXPECT_FALSE(button.IsSpinRequested());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
 }
 
 // As while a rewarded video plays in the field shop.
