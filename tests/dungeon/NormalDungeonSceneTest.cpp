@@ -243,6 +243,18 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
   }
 }
 
+TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
+  Run(1);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  CharLogic& hero = *Scene().Normal()->Hero();
+  Scene().SetGamePaused(true);
+  for (const auto& [at, camera] : {std::pair{-3.0f, 0.8f}, {0.0f, 0.8f}, {10.0f, 10.8f}}) {
+    hero.SetPosition(at);
+    Run(kSceneFrame);
+    EXPECT_FLOAT_EQ(view.FieldCamera().Object().position.x, camera) << at;
+  }
+}
+
 TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsSpinFiresIt) {
   SceneObject& face = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right/Skill");
   const FightSkillButtonControl& button = *face.Get<FightSkillButtonControl>();
