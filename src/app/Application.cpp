@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frame/data/Settings.h"
 #include "frame/layout/Theme.h"
+#include "frame/scene/LoadingScene.h"
 #include "net/transport/NetSettings.h"
 #include "server/LocalServer.h"
 
@@ -69,8 +70,10 @@ void Application::Step(float deltaSeconds, double utcSeconds) {
 
 void Application::Draw() {
   Painter& painter = engine_.Service<Painter>();
+  // A new scene lets go of the pictures of the one before; but what the loading scene drew ahead of the scene that
+  // follows it stays, or that scene would rasterise it all again in its first frame.
   if (drawnScene_ != engine_.SceneName()) {
-    painter.DropAtlases();
+    if (drawnScene_ != LoadingScene::kSceneName) painter.DropAtlases();
     drawnScene_ = engine_.SceneName();
   }
   const UiSystem& ui = UiSystem::Current();

@@ -57,7 +57,15 @@ void DungeonScene::OnDestroy() {
 void DungeonScene::SetGamePaused(bool paused) {
   if (gamePaused_ == paused) return;
   gamePaused_ = paused;
-  OnPauseChanged(paused);
+  if (!clockStopped_) OnPauseChanged(paused);
+}
+
+void DungeonScene::Update() {
+  QORSceneLogic::Update();
+  const bool stopped = QORTime::TimeScale() <= 0;
+  if (stopped == clockStopped_) return;
+  clockStopped_ = stopped;
+  if (!gamePaused_) OnPauseChanged(stopped);
 }
 
 bool DungeonScene::BeginExit() {
@@ -136,7 +144,7 @@ void SlotFightScene::FixedUpdate() {
 }
 
 void SlotFightScene::Update() {
-  QORSceneLogic::Update();
+  DungeonScene::Update();
   if (!IsFightTicking()) return;
   slot_->Update(QORTime::DeltaTime());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());

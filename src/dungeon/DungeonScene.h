@@ -39,11 +39,21 @@ class SlotMissionRewardPopup;
 class SlotReels;
 class UiRect;
 
+// The popup that asks before a fight is left.
+struct FightExitPopup {
+  UiRect& root;
+  ButtonControl& leave;
+  ButtonControl& stay;
+};
+
 class DungeonScene : public QORSceneLogic {
  public:
   // Only a change is passed on, to OnPauseChanged.
   void SetGamePaused(bool paused);
   bool IsGamePaused() const { return gamePaused_; }
+  // The game clock stands still while a rewarded video plays; the fight then stands still as a whole, its fighters and
+  // effects too, and goes on where it was once the clock runs again, unless the scene itself paused it meanwhile.
+  bool IsClockStopped() const { return clockStopped_; }
 
   // A vibration when the player's option for the end of a fight is on.
   static void VibrateOnFightEnd();
@@ -54,13 +64,16 @@ class DungeonScene : public QORSceneLogic {
  protected:
   void OnStart() override;
   void OnDestroy() override;
+  void Update() override;
 
+  // With the pause of the scene or of the game clock.
   virtual void OnPauseChanged(bool paused) = 0;
   // True the first time only; the clock is back at normal speed for the scene that follows.
   bool BeginExit();
 
  private:
   bool gamePaused_ = false;
+  bool clockStopped_ = false;
   bool exited_ = false;
 };
 

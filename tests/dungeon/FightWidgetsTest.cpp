@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "fight/record/FightData.h"
@@ -97,9 +98,23 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   Run(1);
   EXPECT_EQ(widget.SkillIconCount(), 1);
 
+  const SceneObject* icon = widget.SkillIcon(11);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FLOAT_EQ(icon->scale.x, 1);
   widget.InActiveSkill(skill);
   Run(CharStatusUI::kIconFadeSeconds + 0.1f);
   EXPECT_EQ(widget.SkillIconCount(), 0);
+
+  // The next skill drops in from three times its size and fades in, on the icon that was put away.
+  skill.UniqNumber = 13;
+  widget.ActiveSkill(skill);
+  EXPECT_EQ(widget.SkillIcon(13), icon);
+  Run(0.1f);
+  EXPECT_GT(icon->scale.x, 2);
+  EXPECT_LT(icon->Get<CanvasGroup>()->Alpha(), 0.5f);
+  Run(CharStatusUI::kIconFadeSeconds);
+  EXPECT_FLOAT_EQ(icon->scale.x, 1);
+  EXPECT_FLOAT_EQ(icon->Get<CanvasGroup>()->Alpha(), 1);
 
   // A buff that holds for the whole fight shows none.
   FightSkillEntry buff;
@@ -107,7 +122,7 @@ TEST_F(FightWidgetsTest, ASkillSwitchedOnAgainWhileItsIconFadesKeepsTheIcon) {
   buff.Type = SkillType::Passive;
   buff.SwitchOn = SkillSwitchOnCondition::PassiveBuff;
   widget.ActiveSkill(buff);
-  EXPECT_EQ(widget.SkillIconCount(), 0);
+  EXPECT_EQ(widget.SkillIcon(12), nullptr);
 }
 
 SlotReels& BuildReels(const Box& screen) { return BuildSlotReels(screen); }
@@ -366,7 +381,9 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
   const Widget<ButtonControl> scores = page.Button("Scores", "Scores");
   const Widget<ButtonControl> lines = page.Button("Lines", "Lines");
   const Box scoreView = page.Column("ScoreView");
-  const Box detailView = page.Column("DetailView");
+  const Widget<ScrollView> detailList = page.List("DetailView");
+  for (int i = 0; i < 40; ++i) ContentOf(detailList).Text("Rule", "A rule of the guide").Height(80);
+  const Box detailView(detailList.Object());
   FightGuidePageUI::Rows rows{};
   std::array<Label*, 18> labels{};
   for (size_t i = 0; i < labels.size(); ++i) labels[i] = &*scoreView.Text("Text", "");
@@ -392,6 +409,16 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
     EXPECT_TRUE(detail ? shownAlone(detailView, scoreView) : shownAlone(scoreView, detailView)) << switches.size();
     EXPECT_EQ(guide.Shown(), switches.back());
   }
+
+  // The rules open at their top, however far they were read before.
+  guide.Open(Detail);
+  Run(1);
+  detailList->SetOffset(300);
+  ASSERT_GT(detailList->Offset(), 0);
+  guide.Open(Score);
+  Run(1);
+  guide.Open(Detail);
+  EXPECT_FLOAT_EQ(detailList->Offset(), 0);
 }
 
 TEST_F(FightWidgetsTest, TheChargeButtonIsGreyWhereSpinsCannotBeBoughtAndTheGaugeFillsTowardsTheNextSpin) {

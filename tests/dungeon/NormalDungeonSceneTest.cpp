@@ -6,22 +6,29 @@
 #include <vector>
 
 #include "config/lobby/ShopConfigs.h"
+#include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -207,6 +214,94 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
   Run(1);
   EXPECT_EQ(host->achievements.gameOvers, 0);
   EXPECT_EQ(host->sends, 1);
+}
+
+// The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
+TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToTheirOwnPlace) {
+  Run(6);
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  toasts.AddEntry(
+      {.title = "Achievement complete",
+       .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  const std::vector<std::pair<std::string, const SceneObject*>> shown{
+      {"counters", view.Find("Page/Field/Hud/Tabs")},
+      {"toast", &toasts.Widget()->Object()},
+      {"warning", view.Find("Page/Field/BossWarning")},
+      {"reward", view.Find("Page/Field/MissionReward/Info")},
+      {"reels", view.Find("Page/Controls")}};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
+      const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
+      EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
+    }
+  }
+}
+
+TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
+  Run(1);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  CharLogic& hero = *Scene().Normal()->Hero();
+  Scene().SetGamePaused(true);
+  for (const auto& [at, camera] : {std::pair{-3.0f, 0.8f}, {0.0f, 0.8f}, {10.0f, 10.8f}}) {
+    hero.SetPosition(at);
+    Run(kSceneFrame);
+    EXPECT_FLOAT_EQ(view.FieldCamera().Object().position.x, camera) << at;
+  }
+}
+
+TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsSpinFiresIt) {
+  SceneObject& face = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right/Skill");
+  const FightSkillButtonControl& button = *face.Get<FightSkillButtonControl>();
+  const auto sprite = [&] {
+    const Sprite* shown = face.Get<Image>()->GetSprite();
+    return shown ? shown->path : std::string();
+  };
+  engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right/AutoRow/Auto")->Get<Toggle>()->SetOn(true);
+  for (float waited = 0; waited < 200 && !face.Get<ButtonControl>()->IsInteractable(); waited += 0.5f) Run(0.5f);
+  ASSERT_TRUE(face.Get<ButtonControl>()->IsInteractable());
+  EXPECT_TRUE(button.IsGlowing());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
+  Tap("Page/Controls/Right/Skill");
+  EXPECT_FALSE(button.IsGlowing());
+  EXPECT_TRUE(button.IsSpinRequested());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Primary));
+  for (float waited = 0; waited < 20 && button.IsSpinRequested(); waited += 0.5f) Run(0.5f);
+  EXPECT_FALSE(button.IsSpinRequested());
+  EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
+}
+
+// As while a rewarded video plays in the field shop.
+TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAgain) {
+  Run(6);
+  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const auto stopped = [&] { return Scene().Fight()->IsGamePaused() && view.Fx().IsPaused(); };
+  QORTime::SetTimeScale(0);
+  Run(0.2f);
+  EXPECT_TRUE(stopped());
+  // The exit popup opened and closed meanwhile does not start it again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  Tap("ExitPopupDialog/Window/Buttons/Stay");
+  EXPECT_TRUE(stopped());
+  QORTime::SetTimeScale(1);
+  Run(0.2f);
+  EXPECT_FALSE(Scene().Fight()->IsGamePaused());
+  EXPECT_FALSE(view.Fx().IsPaused());
+
+  // Paused behind the exit popup, it stays paused when the clock runs again.
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  QORTime::SetTimeScale(0);
+  Run(0.2f);
+  QORTime::SetTimeScale(1);
+  Run(0.2f);
+  EXPECT_TRUE(stopped());
 }
 
 TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTheCountAndTheReply) {

@@ -30,6 +30,8 @@ Routine BossWarningUI::StartWarningUI(float seconds) {
   }
   co_await Tween::Fade(group, 0.0f, kFadeSeconds);
   showing_ = false;
+  // Faded out, it is put away until the next boss, so that nothing takes the clear banner for a shown one.
+  Object().SetActive(false);
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
 // The banner that warns of a boss entering the field: two hazard bands that scroll in opposite directions around the
-// warning, faded in over 0.3 s and out again when its time is up. It counts engine time and stays active afterwards.
+// warning, faded in over 0.3 s and out again when its time is up, and then put away. It counts engine time.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -31,10 +31,7 @@ void CharStatusUI::Init(Camera& camera, FightCharControl& control) {
   level_ = logic ? logic->CharFightInfo().Level : 0;
   if (view_.level && level_ > 0) view_.level->SetText(FormatText("Lv {0}", level_));
   SetBarsVisible(true);
-  for (SkillIcon& icon : icons_) {
-    if (icon.object) icon.object->Destroy();
-  }
-  icons_.clear();
+  PutAwayIcons();
   LateUpdate();
 }
 
@@ -43,44 +40,86 @@ void CharStatusUI::SetBarsVisible(bool visible) {
   if (view_.level) view_.level->Object().SetActive(visible && level_ > 0);
 }
 
+SceneObject* CharStatusUI::SkillIcon(int skill) const {
+  const auto found = std::ranges::find(icons_, skill, &Icon::skill);
+  return found != icons_.end() ? found->object.Get() : nullptr;
+}
+
 void CharStatusUI::ActiveSkill(const FightSkillEntry& entry) {
   // A buff that holds for the whole fight shows no icon.
   if (entry.Type == SkillType::Passive && entry.SwitchOn == SkillSwitchOnCondition::PassiveBuff) return;
-  const auto found = std::ranges::find(icons_, entry.UniqNumber, &SkillIcon::skill);
+  const auto found = std::ranges::find(icons_, entry.UniqNumber, &Icon::skill);
   if (found != icons_.end()) {
     // Switched on again while fading out: the icon stays.
+    if (!std::exchange(found->leaving, false)) return;
     found->fade.Stop();
     found->fade = {};
-    if (found->object) found->object->GetOrAdd<CanvasGroup>().SetAlpha(1);
+    if (SceneObject* icon = found->object.Get()) {
+      icon->GetOrAdd<CanvasGroup>().SetAlpha(1);
+      icon->scale = {1, 1};
+    }
     return;
   }
-  const Box icon = Box(view_.skills).Icon("Skill", GameResources::SkillIconPath(entry.UniqNumber), kIconSize);
-  icons_.push_back({entry.UniqNumber, icon.Object(), {}});
+  SceneObject* icon = nullptr;
+  while (!icon && !freeIcons_.empty()) {
+    icon = freeIcons_.back().Get();
+    freeIcons_.pop_back();
+  }
+  const std::string picture = GameResources::SkillIconPath(entry.UniqNumber);
+  if (icon) {
+    icon->Get<Image>()->SetSprite(picture);
+  } else {
+    icon = &Box(view_.skills).Icon("Skill", picture, kIconSize).Object();
+  }
+  icon->MoveToFront();
+  icon->SetActive(true);
+  icons_.push_back({entry.UniqNumber, *icon, StartRoutine(DropIn(*icon))});
+}
+
+Routine CharStatusUI::DropIn(Handle<SceneObject> icon) {
+  CanvasGroup* group = &icon->GetOrAdd<CanvasGroup>();
+  co_await Tween::Run(kIconFadeSeconds, Ease::Smooth, [icon, group](float t) {
+    if (!icon) return;
+    icon->scale = Vec2{1, 1} * Lerp(kIconStartScale, 1.0f, t);
+    group->SetAlpha(t);
+  });
 }
 
 void CharStatusUI::InActiveSkill(const FightSkillEntry& entry) {
-  const auto found = std::ranges::find(icons_, entry.UniqNumber, &SkillIcon::skill);
-  if (found == icons_.end() || found->fade.IsRunning()) return;
+  const auto found = std::ranges::find(icons_, entry.UniqNumber, &Icon::skill);
+  if (found == icons_.end() || std::exchange(found->leaving, true)) return;
+  found->fade.Stop();
   found->fade = StartRoutine(FadeOut(entry.UniqNumber));
 }
 
 Routine CharStatusUI::FadeOut(int skill) {
-  const auto find = [this, skill] { return std::ranges::find(icons_, skill, &SkillIcon::skill); };
+  const auto find = [this, skill] { return std::ranges::find(icons_, skill, &Icon::skill); };
   if (find() == icons_.end() || !find()->object) co_return;
-  CanvasGroup* group = &find()->object->GetOrAdd<CanvasGroup>();
-  co_await Tween::Fade(group, 0.0f, kIconFadeSeconds);
+  SceneObject* object = find()->object.Get();
+  object->scale = {1, 1};
+  co_await Tween::Fade(&object->GetOrAdd<CanvasGroup>(), 0.0f, kIconFadeSeconds);
   const auto icon = find();
   if (icon == icons_.end()) co_return;
-  if (icon->object) icon->object->Destroy();
+  if (SceneObject* shown = icon->object.Get()) {
+    shown->SetActive(false);
+    freeIcons_.emplace_back(*shown);
+  }
   icons_.erase(icon);
 }
 
-void CharStatusUI::OnFree() {
-  for (SkillIcon& icon : icons_) {
+void CharStatusUI::PutAwayIcons() {
+  for (Icon& icon : icons_) {
     icon.fade.Stop();
-    if (icon.object) icon.object->Destroy();
+    if (SceneObject* shown = icon.object.Get()) {
+      shown->SetActive(false);
+      freeIcons_.emplace_back(*shown);
+    }
   }
   icons_.clear();
+}
+
+void CharStatusUI::OnFree() {
+  PutAwayIcons();
   control_ = nullptr;
 }
 

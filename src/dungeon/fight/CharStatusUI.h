@@ -1,6 +1,7 @@
 // The widget that hangs over a fighter: its level (for a fighter that has one) and health bar, both hidden while it
-// lies dead, and for the hero the icons of the skills now in effect. It follows its fighter's head on the canvas. A
-// skill switched on again while its icon fades out keeps that icon.
+// lies dead, and for the hero the icons of the skills now in effect, each dropping in from three times its size and
+// fading out when the skill ends. It follows its fighter's head on the canvas. A skill switched on again while its
+// icon fades out keeps that icon. Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,7 @@ struct FightSkillEntry;
 class CharStatusUI final : public Component {
  public:
   static constexpr float kIconFadeSeconds = 0.5f;
+  static constexpr float kIconStartScale = 3;
 
   struct View {
     Slider& hp;
@@ -36,23 +38,29 @@ class CharStatusUI final : public Component {
   void OnFree();
   // The skills whose icons are shown, fading or not.
   int SkillIconCount() const { return static_cast<int>(icons_.size()); }
+  // The icon shown for a skill, or null.
+  SceneObject* SkillIcon(int skill) const;
 
  protected:
   void LateUpdate() override;
 
  private:
-  struct SkillIcon {
+  struct Icon {
     int skill = 0;
     Handle<SceneObject> object;
     RoutineHandle fade;
+    bool leaving = false;
   };
 
+  Routine DropIn(Handle<SceneObject> icon);
   Routine FadeOut(int skill);
+  void PutAwayIcons();
 
   View view_;
   Handle<Camera> camera_;
   Handle<FightCharControl> control_;
-  std::vector<SkillIcon> icons_;
+  std::vector<Icon> icons_;
+  std::vector<Handle<SceneObject>> freeIcons_;
   int level_ = 0;
 };
 

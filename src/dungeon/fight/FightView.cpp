@@ -6,6 +6,7 @@
 #include <span>
 
 #include "config/ConfigLookups.h"
+#include "config/Const_Values.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
 #include "config/items/ItemConfigs.h"
@@ -37,9 +38,12 @@ namespace {
 
 // The background lies behind everything else of the field.
 constexpr float kBackgroundDepth = 100;
-// Numbers start a little off the head and apart from each other.
+// Numbers start a little off the head and apart from each other: a hit's a fixed step below and up to this far to
+// either side, a heal's up to three times as far to either side and somewhat higher (canvas units, y down).
 constexpr float kNumberJitter = 10;
 constexpr float kNumberDrop = 5;
+constexpr float kHealJitter = 30;
+constexpr float kHealLift = 10;
 // The sizes of the numbers over the fighters, which swell to half as large again in their first half second.
 constexpr float kDamageSize = 32, kCriticalDamageSize = 44, kCriticalSize = 26, kDodgeSize = 28, kHealSize = 32;
 constexpr float kNumberPop = 1.5f;
@@ -325,9 +329,9 @@ void FightView::SetupBg(int background) {
 }
 
 bool FightView::IsOnScreen(Vec2 world) const {
-  const Vec2 viewport = camera_->WorldToViewport(world);
-  constexpr float kSlack = 0.15f;
-  return viewport.x > -kSlack && viewport.x < 1 + kSlack;
+  // A character counts as in view while any of it may still show: its middle within a character's reach of the edge.
+  return std::abs(world.x - camera_->Object().WorldPosition().x) <
+         camera_->HalfWidth() + Const_Values::CharVisibleRadius;
 }
 
 void FightView::PlaceCamera() {
@@ -377,21 +381,29 @@ void FightView::FreeStatus(CharStatusUI& status) {
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
   // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
-  ShowNumber(victim.HeadPosition(), FormatAmount(amount), color, critical ? kCriticalDamageSize : kDamageSize,
-             kDamageRise, std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
+  ShowNumber(victim.HeadPosition(), FormatText("{0}", amount), color, critical ? kCriticalDamageSize : kDamageSize,
+             kDamageRise, HitJitter(),
+             std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
   if (critical)
-    ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize, kDamageRise);
+    ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize, kDamageRise,
+               HitJitter());
 }
 
 void FightView::ShowDodge(const FightCharControl& victim) {
-  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise);
+  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise,
+             HitJitter());
 }
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
-  ShowNumber(target.HeadPosition(), "+" + FormatAmount(amount), theme::kGood, kHealSize, kHealRise);
+  Random& random = Random::Cosmetic();
+  const Vec2 jitter{random.Range(-kHealJitter, kHealJitter), -random.Range(0.0f, kHealLift)};
+  ShowNumber(target.HeadPosition(), FormatText("+{0}", amount), theme::kGood, kHealSize, kHealRise, jitter, "Heal");
 }
 
-void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name) {
+Vec2 FightView::HitJitter() { return {Random::Cosmetic().Range(-kNumberJitter, kNumberJitter), kNumberDrop}; }
+
+void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, Vec2 jitter,
+                           std::string name) {
   Label* number = nullptr;
   while (!number && !freeNumbers_.empty()) {
     number = freeNumbers_.back().Get();
@@ -405,7 +417,6 @@ void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size
   number->SetText(std::move(text));
   number->EditStyle().size = size;
   number->EditStyle().color = color;
-  const Vec2 jitter{Random::Cosmetic().Range(-kNumberJitter, kNumberJitter), kNumberDrop};
   const Vec2 from = WorldToCanvas(world) + jitter;
   number->Ui().MoveToCanvasPoint(from);
   object.GetOrAdd<CanvasGroup>().SetAlpha(1);

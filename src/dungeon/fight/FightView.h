@@ -98,7 +98,9 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
 
  private:
   void CreateCharacter(CharLogic& logic);
-  void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, std::string name = "Number");
+  static Vec2 HitJitter();
+  void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, Vec2 jitter,
+                  std::string name = "Number");
   Routine FloatNumber(Handle<Label> number, Vec2 from, float rise);
   void PlaceCamera();
 

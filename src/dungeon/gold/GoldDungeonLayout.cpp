@@ -1,5 +1,6 @@
 // The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
+#include "dungeon/FightScreenLayout.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/fight/UIFx.h"
@@ -85,12 +86,7 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
-  SceneObject& world = worlds.CreateChild("World" + std::to_string(index + 1));
-  CameraView& cameraView = slot.Add<CameraView>();
-  const Box overlay = slot.Stack("FieldUI");
-  const Box statusRoot = overlay.Stack("Statuses");
-  FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
-  cameraView.SetCamera(&fightView.FieldCamera());
+  FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
 
   const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
   const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
@@ -150,15 +146,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Widget<ButtonControl> buy =
       ticketButtons.Button("Buy", Tr("fight/gold/buy ticket/buy"), ButtonStyle::Positive).Grow();
 
-  const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
-  exit.Add<BackdropBlur>();
-  exit.Solid("Shade", theme::kShade);
-  const Box exitWindow = exit.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
-  exitWindow.Text("Title", Tr("fight/exit/title"), TextRole::Title);
-  exitWindow.Text("Text", Tr("fight/gold/exit/text")).Wrap();
-  const Box exitButtons = exitWindow.Row("Buttons");
-  const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
-  const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
+  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/gold/exit/text");
 
   PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
   std::vector<Component*> fields;
@@ -171,7 +159,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
       .cards = cards,
       .back = back,
       .ticket = {ticket.Ui(), ticketText, priceIcon, price, ticketsLeft, buy, close},
-      .exit = {exit.Ui(), leave, stay},
+      .exit = exit,
       .powerSaving = &dimmer,
   });
 }

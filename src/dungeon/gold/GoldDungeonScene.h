@@ -43,11 +43,7 @@ class GoldDungeonScene final : public DungeonScene,
     ButtonControl& close;
   };
 
-  struct ExitPopup {
-    UiRect& root;
-    ButtonControl& leave;
-    ButtonControl& stay;
-  };
+  using ExitPopup = FightExitPopup;
 
   struct View {
     std::array<GoldFightSceneLogic*, SlotMaxCount> fights;

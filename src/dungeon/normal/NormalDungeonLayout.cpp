@@ -1,4 +1,5 @@
 // The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
+#include "dungeon/FightScreenLayout.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
@@ -40,6 +41,12 @@ namespace {
 
 constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 260;
+// The field below the counters holds, from the top down: a toast, the boss warning, and the mission's reward low on
+// the right, clear of the buffs on the left; each keeps to its own band, so that all three can show at once.
+constexpr float kToastRoom = 186;
+constexpr float kWarningBand = 20;
+constexpr float kWarningStrip = 110;
+constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
 
 FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
@@ -57,16 +64,7 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
 }
 
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
-  const Box exit = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
-  exit.Add<BackdropBlur>();
-  exit.Solid("Shade", theme::kShade);
-  const Box exitWindow = exit.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
-  exitWindow.Text("Title", Tr("fight/exit/title"), TextRole::Title);
-  exitWindow.Text("Text", Tr("fight/exit/text")).Wrap();
-  const Box exitButtons = exitWindow.Row("Buttons");
-  const Widget<ButtonControl> stay = exitButtons.Button("Stay", Tr("fight/exit/stay"), ButtonStyle::Secondary).Grow();
-  const Widget<ButtonControl> leave = exitButtons.Button("Leave", Tr("fight/exit/leave"), ButtonStyle::Danger).Grow();
-
+  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/exit/text");
   const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
   result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
@@ -98,36 +96,41 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Widget<ButtonControl> exitButton = window.Button("Exit", Tr("fight/result/exit"), ButtonStyle::Primary);
   NormalDungeonResultDialog& dialog = result.Add<NormalDungeonResultDialog>(
       NormalDungeonResultDialog::View{exitButton, useCoin, price, kills, medals, gold, points, kept, status});
-  return {exit.Ui(), leave, stay, dialog};
+  return {exit.root, exit.leave, exit.stay, dialog};
 }
 
-// Low on the field, clear of the counters and of a toast below them.
+// Below the counters and the room of a toast.
 BossWarningUI& BuildBossWarning(Box field) {
-  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight, 0, 0).AnchorY(0.8f).Gap(0).Hidden();
+  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight + kToastRoom, 0, 0).AnchorY(0).Gap(0).Hidden();
   constexpr float kTile = 128;
   constexpr int kTiles = 12;
   const auto band = [&warning](std::string name) -> SceneObject& {
-    const Box clip = warning.Stack(std::move(name)).Height(40).Clip();
+    const Box clip = warning.Stack(std::move(name)).Height(kWarningBand).Clip();
     const Box tiles = clip.Row("Tiles").Gap(0).Floating().Anchor(0, 0);
-    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kTile, 40);
+    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kTile, kWarningBand);
     return tiles.Object();
   };
   SceneObject& top = band("Top");
-  const Box strip = warning.Panel("Strip", PanelStyle::Strip).Height(140).Gap(0);
+  const Box strip = warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Gap(0);
   strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
   strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
   SceneObject& bottom = band("Bottom");
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
 }
 
-// Low on the field, so that the counters stay in sight while the coins rain and a toast below them covers nothing.
+// The coins rain below the counters, which stay in sight; the reward shows low on the right, below the boss warning.
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
   const Box rain = popup.Stack("Rain").Clip();
-  const Box box = popup.Panel("Info", PanelStyle::Window).Width(460).AnchorY(0.85f).Gap(8);
-  box.Text("Title", Tr("fight/mission complete"), TextRole::Title);
+  const Box box = popup.Panel("Info", PanelStyle::Window)
+                      .Width(kMissionRewardWidth)
+                      .Anchor(1, 1)
+                      .Margin(0, 0, theme::kMargin, 14)
+                      .Padding(16, 6)
+                      .Gap(0);
+  box.Text("Title", Tr("fight/mission complete"), TextRole::Heading);
   const Box row = box.Row("Reward").Justify(0.5f);
-  Image& icon = row.Icon("Icon", "sprites/possession/gold", 64);
+  Image& icon = row.Icon("Icon", "sprites/possession/gold", 48);
   Label& text = row.Text("Value", "", TextRole::Large);
   return popup.Add<SlotMissionRewardPopup>(
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
@@ -222,18 +225,15 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
 }  // namespace
 
 NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& mainView) {
-  SceneObject& world = root.CreateChild("World");
   const Box screen(mainView);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Gap(0);
 
   // The field, with its widgets, counters and curtain.
   const Box field = page.Stack("Field").Grow().Clip();
-  CameraView& cameraView = field.Add<CameraView>();
-  const Box overlay = field.Stack("FieldUI");
-  const Box statusRoot = overlay.Stack("Statuses");
-  FightView& fightView = world.Add<FightView>(FightView::View{world, overlay.Ui(), statusRoot.Ui()});
-  cameraView.SetCamera(&fightView.FieldCamera());
+  const FightField fieldParts = BuildFightField(field, root, "World");
+  FightView& fightView = fieldParts.view;
+  CameraView& cameraView = fieldParts.camera;
 
   const Box hud =
       field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);

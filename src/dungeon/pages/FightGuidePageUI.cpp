@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "fight/run/SlotFight.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
@@ -48,6 +49,8 @@ void FightGuidePageUI::Open(View view) {
     }
   }
   if (view == View::Score) Refresh();
+  // The rules always open at their top.
+  if (ScrollView* list = view == View::Detail ? views_.detail.Object().Get<ScrollView>() : nullptr) list->SetOffset(0);
   shown_ = view;
   // A new fade replaces the running one, from wherever that one got to.
   fading_.Stop();

@@ -5,10 +5,14 @@
 #include "config/characters/FightSkillEntry.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/character/HeroCharLogic.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "frame/ui/ButtonControl.h"
 
@@ -38,7 +42,9 @@ void FightSkillButtonControl::Init(HeroCharLogic* hero) {
   const FightSkillEntry* skill = Skill();
   view_.icon.SetSprite(skill ? GameResources::SkillIconPath(skill->UniqNumber) : std::string("sprites/ui/icon/star"));
   view_.icon.SetGrey(true);
+  glow_.Stop();
   view_.readyFx.Object().SetActive(false);
+  SetWaitingLook(false);
   view_.button.SetInteractable(false);
   view_.status.Object().SetActive(false);
   view_.gauge.Object().SetActive(skill != nullptr);
@@ -48,7 +54,9 @@ void FightSkillButtonControl::OnPressed() {
   const FightSkillEntry* skill = Skill();
   if (!skill || !skill->OnFireReday || spinRequested_) return;
   spinRequested_ = true;
+  SetWaitingLook(true);
   view_.button.SetInteractable(false);
+  glow_.Stop();
   view_.readyFx.Object().SetActive(false);
   view_.gauge.Object().SetActive(false);
   if (FuncAction) FuncAction(skill->UniqNumber);
@@ -58,7 +66,25 @@ void FightSkillButtonControl::OnFireActiveSkill(uint64_t score) {
   const FightSkillEntry* skill = Skill();
   if (!skill || !skill->OnFireReday) return;
   spinRequested_ = false;
+  SetWaitingLook(false);
   if (HeroCharLogic* hero = hero_.Get()) hero->OnFireActiveTypeSkill(score);
+}
+
+// Asked for and waiting for its spin: gold, and not greyed although it cannot be pressed.
+void FightSkillButtonControl::SetWaitingLook(bool waiting) {
+  if (Image* face = view_.button.Object().Get<Image>()) {
+    face->SetSprite(theme::SpriteOf(waiting ? ButtonStyle::Primary : ButtonStyle::Info));
+  }
+  if (Button* control = view_.button.Object().Get<Button>()) control->SetGreysWhenDisabled(!waiting);
+}
+
+Routine FightSkillButtonControl::Pulse() {
+  CanvasGroup* glow = &view_.readyFx.Object().GetOrAdd<CanvasGroup>();
+  glow->SetAlpha(1);
+  for (;;) {
+    co_await Tween::Fade(glow, kGlowLow, kGlowSeconds, Ease::InOutSine);
+    co_await Tween::Fade(glow, 1.0f, kGlowSeconds, Ease::InOutSine);
+  }
 }
 
 void FightSkillButtonControl::ShowStatus(const FightSkillEntry& skill) {
@@ -81,9 +107,13 @@ void FightSkillButtonControl::Update() {
     view_.button.SetInteractable(true);
     view_.icon.SetGrey(false);
     view_.readyFx.Object().SetActive(true);
+    glow_.Stop();
+    glow_ = StartRoutine(Pulse());
     view_.gauge.Object().SetActive(false);
     return;
   }
+  glow_.Stop();
+  view_.readyFx.Object().SetActive(false);
   view_.gauge.Object().SetActive(true);
   view_.icon.SetGrey(true);
   const float left = skill->SwitchOnParm > skill->ElapsedTime

@@ -1,6 +1,6 @@
-// The hero's active-skill button. It fills as the skill cools down and glows once the skill is ready; a press asks
-// for a skill spin, and the spin's score fires the skill with that strength. While the skill runs the button shows
-// what is left of it.
+// The hero's active-skill button. It fills as the skill cools down and, once the skill is ready, glows with a slow
+// pulse; a press asks for a skill spin, and the button keeps a gold face until the spin's score fires the skill with
+// that strength. While the skill runs the button shows what is left of it.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,10 @@ struct FightSkillEntry;
 
 class FightSkillButtonControl final : public Component {
  public:
+  // Each half of the ready glow's pulse, down to kGlowLow and up again.
+  static constexpr float kGlowSeconds = 0.5f;
+  static constexpr float kGlowLow = 0.3f;
+
   struct View {
     ButtonControl& button;
     Image& icon;
@@ -30,6 +34,8 @@ class FightSkillButtonControl final : public Component {
   void Init(HeroCharLogic* hero);
   // With the score of the skill spin that the press asked for.
   void OnFireActiveSkill(uint64_t score);
+  bool IsSpinRequested() const { return spinRequested_; }
+  bool IsGlowing() const { return glow_.IsRunning(); }
 
   // Gets the skill's number when the player asks for a skill spin.
   std::function<void(int)> FuncAction;
@@ -42,10 +48,13 @@ class FightSkillButtonControl final : public Component {
   const FightSkillEntry* Skill() const;
   void OnPressed();
   void ShowStatus(const FightSkillEntry& skill);
+  void SetWaitingLook(bool waiting);
+  Routine Pulse();
 
   View view_;
   Handle<HeroCharLogic> hero_;
   bool spinRequested_ = false;
+  RoutineHandle glow_;
 };
 
 }  // namespace morvane
