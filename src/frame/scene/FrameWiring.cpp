@@ -1,17 +1,21 @@
 #include "frame/scene/FrameWiring.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "frame/ui/popups/ErrorMessgePopupDialog.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "frame/views/FatalErrorScreenUI.h"
+#include "frame/views/FrontScreenView.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
 
 void RegisterFrame(Engine& engine) {
+  engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
+                                           static_cast<float>(FrontScreenView::kWideRatio));
   engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
   engine.RegisterTemplate(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
   engine.RegisterTemplate(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
