@@ -2,13 +2,16 @@
 
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
 namespace morvane {
 
 SceneObject& CommonGuidPopupDialog::Build(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(kName).Floating().BlockTouches();
+  const Box screen = Box(parent).Stack(kName).Floating();
+  // A tap anywhere closes the guide.
+  screen.Add<InvisibleUIGraphic>();
   const Box window = screen.Panel("Window", PanelStyle::Window).Width(kPopupWidth).AnchorY(0.5f).Gap(0);
   window.Stack("Body").Text("Message", "", TextRole::Body).Wrap().Left();
   return FinishPopup<CommonGuidPopupDialog>(window);
@@ -25,7 +28,6 @@ void CommonGuidPopupDialog::OnCreate() {
   SetUsingBlurPostEffect(true);
   mainView_ = Object().Find("Window");
   messageText_ = Object().Find("Window/Body/Message")->Get<Label>();
-  // A tap anywhere closes the guide.
   Object().Add<ButtonControl>().action = [this] { CloseDialog(); };
 }
 
