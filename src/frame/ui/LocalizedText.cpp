@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::string_view kFallbackLanguage = "English";
 
+// Hears the table's loads once for the whole game and hands them to the localized texts of the open scenes, shown or
+// hidden, so that a screen with many texts costs nothing until the table changes.
+struct LocalizedTextsListener {
+  LocalizedTextsListener() {
+    Translations::Instance().onChangeLanguage.Add([] {
+      Engine::Current().Root().ForEachInChildren<LocalizedText>([](LocalizedText& text) { text.OnChangeLanguage(); });
+    });
+  }
+};
+
 }  // namespace
 
 void LocalizedText::OnCreate() {
@@ -18,7 +28,7 @@ void LocalizedText::OnCreate() {
   if (!textObject_) return;
   shown_ = textObject_->Text();
   if (localizedKey_.empty()) localizedKey_ = shown_;
-  Translations::Instance().onChangeLanguage.Add(this, [this] { OnChangeLanguage(); });
+  Engine::Current().Service<LocalizedTextsListener>();
 }
 
 void LocalizedText::OnChangeLanguage() {
