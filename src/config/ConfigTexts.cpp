@@ -111,7 +111,7 @@ std::string GameData::GetNineStoneGroupName(NineStoneIds stoneId) {
 
 std::string GameData::GetRewardItemPositionName(RewardItemType type, int /*identity*/) {
   const auto* key = NthRow(kRewardKindKeys, static_cast<int>(type));
-  return key ? Tr(*key) : "";
+  return key ? std::string(Tr(*key)) : std::string();
 }
 
 std::string GameData::GetRewardItemName(RewardItemType type, int identity) const {

@@ -70,7 +70,7 @@ std::vector<SceneObject*> FindVisible(std::string_view name) {
 }
 
 Rect ScreenBounds(const UiRect& rect) {
-  return Affine::Scaling(Vec2(rect.Object().GetInParents<Canvas>()->Scale())).Bounds(rect.CanvasBounds());
+  return rect.Object().GetInParents<Canvas>()->ToScreen().Bounds(rect.CanvasBounds());
 }
 
 std::string VisibleText(const SceneObject& object) {

@@ -158,8 +158,8 @@ void AddScreenCommands(Driver& driver) {
         const std::vector<SceneObject*> seconds = FindVisible(args.Word(1));
         if (firsts.empty() || seconds.empty())
           throw ScriptFailure(args.Word(0) + " or " + args.Word(1) + " is not visible");
-        const Rect a = firsts.front()->GetOrAdd<UiRect>().CanvasBounds();
-        const Rect b = seconds.front()->GetOrAdd<UiRect>().CanvasBounds();
+        const Rect a = ScreenBounds(firsts.front()->GetOrAdd<UiRect>());
+        const Rect b = ScreenBounds(seconds.front()->GetOrAdd<UiRect>());
         const Rect common = a.Intersect(b);
         if (inside ? common == a : common.IsEmpty()) return;
         throw ScriptFailure(fmt::format("{} lies at ({}, {}) {}x{}, {} at ({}, {}) {}x{}", args.Word(0), a.x, a.y,

@@ -2,6 +2,7 @@
 #include "dungeon/fight/UIFx.h"
 #include "engine/host/Device.h"
 #include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
 #include "frame/resources/GameResources.h"
 #include "lobby/services/Notification.h"
 #include "tests/drive/Commands.h"
@@ -19,6 +20,12 @@ void AddServiceCommands(Driver& driver) {
     notice->AddEntry({.image = achievement > 0 && resources ? resources->GetAchievementsImage(achievement) : nullptr,
                       .title = args.Rest(1),
                       .message = "A message below the title, long enough to show how it wraps on a narrow screen."});
+  });
+  // translate KEY TEXT: the table gets that text for the key, and the open screens hear of it as after a reload.
+  driver.AddCommand("translate", [](const Arguments& args) {
+    Translations& translations = Translations::Instance();
+    translations.AddData(args.Word(0), args.Rest(1));
+    translations.FireOnUpdated();
   });
   // battery LEVEL [charging]: the device reports that battery level, from 0 to 1; a level below 0 means no battery.
   driver.AddCommand("battery", [&driver](const Arguments& args) {

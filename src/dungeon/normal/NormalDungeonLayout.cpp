@@ -70,7 +70,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   result.Solid("Shade", theme::kShade);
   const Box window = result.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(14);
   window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
-  const auto line = [&window](std::string name, std::string_view caption, std::string_view icon) -> Label& {
+  const auto line = [&window](std::string name, const LocalizedString& caption, std::string_view icon) -> Label& {
     const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
     row.Icon("Icon", icon, 48);
     row.Text("Caption", caption, TextRole::Heading).Left().Grow();
@@ -159,7 +159,7 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   return face.Add<FightSkillButtonControl>(FightSkillButtonControl::View{button, icon, gauge, glow, status});
 }
 
-Box PageFrame(Box pages, std::string name, std::string_view title) {
+Box PageFrame(Box pages, std::string name, const LocalizedString& title) {
   const Box page = pages.Column(std::move(name)).Gap(10).Hidden();
   page.Text("Title", title, TextRole::Title);
   page.Divider();

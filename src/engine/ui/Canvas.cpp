@@ -13,12 +13,25 @@ void Canvas::SetMatch(Match match) {
   FitToScreen();
 }
 
+void Canvas::SetCoversScreen(bool covers) {
+  coversScreen_ = covers;
+  FitToScreen();
+}
+
+Rect Canvas::Area() const {
+  const UiSystem& ui = UiSystem::Current();
+  const Vec2 screen = ui.ScreenSize();
+  return coversScreen_ ? Rect{0, 0, screen.x, screen.y} : ui.Stage();
+}
+
+Affine Canvas::ToScreen() const { return Affine::Translation(Area().Min()) * Affine::Scaling(Vec2(Scale())); }
+
 float Canvas::Scale() const {
-  const Vec2 ratio = UiSystem::Current().ScreenSize() / kReferenceSize;
+  const Vec2 ratio = Area().Size() / kReferenceSize;
   return match_ == Match::Width ? ratio.x : match_ == Match::Height ? ratio.y : std::min(ratio.x, ratio.y);
 }
 
-void Canvas::FitToScreen() { Ui().SetSize(UiSystem::Current().ScreenSize() / Scale()); }
+void Canvas::FitToScreen() { Ui().SetSize(Area().Size() / Scale()); }
 
 void Canvas::OnCreate() {
   Object().GetOrAdd<UiRect>();

@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "engine/ui/Graphic.h"
 
 namespace morvane {
@@ -36,7 +38,8 @@ Affine UiRect::ToParent() const {
 
 Affine UiRect::ToCanvas() const {
   const UiRect* parent = Object().Parent() ? Object().Parent()->Ui() : nullptr;
-  if (!parent) {
+  // A canvas inside another one is drawn from its own origin.
+  if (!parent || Object().Get<Canvas>()) {
     LayOutTree();
     return {};
   }

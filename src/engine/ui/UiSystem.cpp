@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/ui/Label.h"
@@ -38,6 +40,23 @@ UiSystem& UiSystem::Current() { return Engine::Current().Service<UiSystem>(); }
 void UiSystem::SetScreenSize(Vec2 size) {
   if (size == screenSize_ || size.x < 1 || size.y < 1) return;
   screenSize_ = size;
+  FitCanvases();
+}
+
+Rect UiSystem::Stage() const {
+  Vec2 size = screenSize_;
+  if (widestStage_ > 0) size.x = std::min(size.x, std::round(size.y * widestStage_));
+  if (narrowestStage_ > 0) size.y = std::min(size.y, std::round(size.x / narrowestStage_));
+  return {std::round((screenSize_.x - size.x) / 2), std::round((screenSize_.y - size.y) / 2), size.x, size.y};
+}
+
+void UiSystem::SetStageShape(float narrowest, float widest) {
+  narrowestStage_ = narrowest;
+  widestStage_ = widest;
+  FitCanvases();
+}
+
+void UiSystem::FitCanvases() {
   for (const auto& canvas : canvases_) {
     if (canvas) canvas->FitToScreen();
   }
@@ -77,7 +96,7 @@ UiRect* UiSystem::HitTest(Vec2 point) const {
     Canvas* canvas = canvases_[i].Get();
     if (!canvas || !canvas->IsActiveAndEnabled()) continue;
     canvas->Ui().LayOutTree();
-    if (UiRect* hit = HitTest(canvas->Ui(), point / canvas->Scale())) return hit;
+    if (UiRect* hit = HitTest(canvas->Ui(), canvas->ToScreen().Inverse().Apply(point))) return hit;
   }
   return nullptr;
 }
@@ -92,7 +111,7 @@ void UiSystem::Draw(Painter& painter) const {
   for (const auto& canvas : canvases_) {
     if (!canvas || !canvas->IsActiveAndEnabled()) continue;
     canvas->Ui().LayOutTree();
-    Draw(painter, canvas->Ui(), Affine::Scaling(Vec2(canvas->Scale())), {});
+    Draw(painter, canvas->Ui(), canvas->ToScreen(), {});
   }
 }
 
@@ -103,7 +122,7 @@ void UiSystem::RehearseTexts(Painter& painter) const {
     for (size_t i = 0; i < object.ChildCount(); ++i) visit(object.ChildAt(i), transform);
   };
   for (const auto& canvas : canvases_) {
-    if (canvas) visit(canvas->Object(), Affine::Scaling(Vec2(canvas->Scale())));
+    if (canvas) visit(canvas->Object(), canvas->ToScreen());
   }
 }
 
@@ -159,8 +178,9 @@ void UiSystem::Press(Vec2 point) {
   pointerDown_ = true;
   pastThreshold_ = false;
   touched_ = ObjectOf(HitTest(point));
-  touchScale_ = touched_ ? touched_->GetInParents<Canvas>()->Scale() : 1;
-  touch_ = {.position = point / touchScale_, .pressPosition = point / touchScale_};
+  touchToCanvas_ = touched_ ? touched_->GetInParents<Canvas>()->ToScreen().Inverse() : Affine{};
+  const Vec2 position = touchToCanvas_.Apply(point);
+  touch_ = {.position = position, .pressPosition = position};
   pressed_ = FindPressHandler(touched_.Get());
   if (pressed_.Get() != focused_.Get()) Focus(nullptr);
   if (pressed_) dynamic_cast<IPressHandler&>(*pressed_).OnPress(touch_);
@@ -168,9 +188,10 @@ void UiSystem::Press(Vec2 point) {
 
 void UiSystem::Move(Vec2 point) {
   if (!pointerDown_) return;
-  touch_.delta = point / touchScale_ - touch_.position;
+  touch_.delta = touchToCanvas_.Apply(point) - touch_.position;
   touch_.position += touch_.delta;
-  if (!pastThreshold_ && Length(touch_.position - touch_.pressPosition) * touchScale_ >= dragThreshold_) BeginDrag();
+  const float pixelsMoved = Length(touch_.position - touch_.pressPosition) / touchToCanvas_.a;
+  if (!pastThreshold_ && pixelsMoved >= dragThreshold_) BeginDrag();
   if (dragged_) dynamic_cast<IDragHandler&>(*dragged_).OnDrag(touch_);
 }
 

@@ -21,6 +21,10 @@ class UiSystem {
   // In target pixels.
   Vec2 ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 size);
+  // The stage, where the canvases lie: the largest centred part of the screen whose width over height lies within
+  // the shape limits. Without limits, the whole screen.
+  Rect Stage() const;
+  void SetStageShape(float narrowest, float widest);
   Event<>& OnScreenResized() { return screenResized_; }
   // How far, in target pixels, a finger moves before its touch becomes a drag.
   float DragThreshold() const { return dragThreshold_; }
@@ -48,6 +52,7 @@ class UiSystem {
   friend class Canvas;
 
   void AddCanvas(Canvas& canvas);
+  void FitCanvases();
   static UiRect* HitTest(UiRect& rect, Vec2 local);
   static void Draw(Painter& painter, UiRect& rect, const Affine& transform, Paint paint);
   void Press(Vec2 point);
@@ -58,6 +63,8 @@ class UiSystem {
 
   std::vector<Handle<Canvas>> canvases_;
   Vec2 screenSize_ = kReferenceSize;
+  float narrowestStage_ = 0;
+  float widestStage_ = 0;
   float dragThreshold_ = 10;
   int64_t backKeyFrame_ = -1;
   Event<> screenResized_;
@@ -65,7 +72,7 @@ class UiSystem {
 
   bool pointerDown_ = false;
   bool pastThreshold_ = false;
-  float touchScale_ = 1;
+  Affine touchToCanvas_;
   Touch touch_;
   Handle<SceneObject> touched_;
   Handle<Component> pressed_;

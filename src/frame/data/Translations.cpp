@@ -49,6 +49,15 @@ std::string Translations::GetTextValue(std::string_view key, std::string_view fa
   return text ? *text : std::string(fallback);
 }
 
+void Translations::AddData(std::string_view key, std::string text) {
+  texts_[Util::ToLower(Util::Trim(key))] = std::move(text);
+}
+
+void Translations::FireOnUpdated() {
+  onChangeLanguage.Fire();
+  onUpdated.Fire();
+}
+
 void Translations::LoadData(std::string_view url, bool fromInternet) {
   if (!fromInternet) {
     if (!LoadFromString(DataFileManager::Instance().ReadFile(LocalCopyName()).value_or(""))) LoadFromAssetFiles();
@@ -108,7 +117,7 @@ bool Translations::LoadDocuments(std::span<const std::string> documents) {
   metaData_ = header;
   ++loadCount_;
   loadingError_.clear();
-  onUpdated.Fire();
+  FireOnUpdated();
   return true;
 }
 

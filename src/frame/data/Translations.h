@@ -24,6 +24,17 @@ struct TranslationsMetaData {
   void Members(JsonMembers& m);
 };
 
+// A translated text that remembers its key, so that a label built with it can follow a reload of the table. It is
+// a text like any other everywhere else.
+class LocalizedString : public std::string {
+ public:
+  LocalizedString(std::string key, std::string text) : std::string(std::move(text)), key_(std::move(key)) {}
+  const std::string& Key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
 class Translations : public Tracked {
  public:
   // Holds the bundled table from the start.
@@ -48,6 +59,10 @@ class Translations : public Tracked {
   // From the internet: downloads the table and keeps a local copy. Otherwise loads that copy, or the bundled table.
   void LoadData(std::string_view url, bool fromInternet);
   bool LoadFromString(std::string_view text);
+  // Stores one text, as a row of a table would.
+  void AddData(std::string_view key, std::string text);
+  // Puts the table's texts into the localized texts of the open screens, then raises onUpdated.
+  void FireOnUpdated();
 
   bool IsLoading() const { return isLoading_; }
   const std::string& LoadingError() const { return loadingError_; }
@@ -56,8 +71,10 @@ class Translations : public Tracked {
   int LoadCount() const { return loadCount_; }
   static std::string_view CurrentLanguage() { return "English"; }
 
-  // After each successful load.
+  // After each successful load, and after the localized texts were refreshed.
   Event<> onUpdated;
+  // Heard by the localized texts; raised just before onUpdated.
+  Event<> onChangeLanguage;
 
  private:
   const std::string* Find(std::string_view key) const;
@@ -72,14 +89,15 @@ class Translations : public Tracked {
   std::string loadingError_;
 };
 
-// The text of a key, formatted with the arguments when there are any.
-template <class... Args>
-std::string Tr(std::string_view key, const Args&... args) {
-  if constexpr (sizeof...(Args) == 0) {
-    return Translations::Instance().GetTextValue(key);
-  } else {
-    return Translations::Instance().Format(key, args...);
-  }
+// The text of a key. Laid out as it stands, it follows reloads of the table.
+inline LocalizedString Tr(std::string_view key) {
+  return {std::string(key), Translations::Instance().GetTextValue(key)};
+}
+
+// The text of a key, formatted with the arguments.
+template <class First, class... Args>
+std::string Tr(std::string_view key, const First& first, const Args&... args) {
+  return Translations::Instance().Format(key, first, args...);
 }
 
 }  // namespace morvane

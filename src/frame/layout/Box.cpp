@@ -4,8 +4,21 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "frame/data/Translations.h"
+#include "frame/ui/LocalizedText.h"
 
 namespace morvane {
+namespace {
+
+// Only a text that still reads as its key's translation follows the table: one that was added to is the screen's.
+void FollowTable(Label& label, const LocalizedString& text) {
+  const std::string& key = text.Key();
+  if (!key.empty() && label.Text() == Translations::Instance().GetTextValue(key, key)) {
+    label.Object().Add<LocalizedText>(key);
+  }
+}
+
+}  // namespace
 
 Box BoxParent::Stack(std::string name) const { return Box(UiRect::Create(Object(), std::move(name))); }
 
@@ -28,6 +41,12 @@ Widget<Label> BoxParent::Text(std::string name, std::string_view text, TextRole 
   label.SetStyle(theme::StyleOf(role));
   label.SetText(text);
   return Widget(label);
+}
+
+Widget<Label> BoxParent::Text(std::string name, const LocalizedString& text, TextRole role) const {
+  const Widget<Label> label = Text(std::move(name), std::string_view(text), role);
+  FollowTable(label, text);
+  return label;
 }
 
 Widget<Image> BoxParent::Icon(std::string name, std::string_view sprite, float size) const {
@@ -69,6 +88,12 @@ Widget<ButtonControl> BoxParent::Button(std::string name, std::string_view text,
   return Widget(face.Tappable());
 }
 
+Widget<ButtonControl> BoxParent::Button(std::string name, const LocalizedString& text, ButtonStyle style) const {
+  const Widget<ButtonControl> button = Button(std::move(name), std::string_view(text), style);
+  FollowTable(LabelOf(button), text);
+  return button;
+}
+
 Widget<ButtonControl> BoxParent::IconButton(std::string name, std::string_view icon, float size) const {
   const Box face = Icon(std::move(name), "sprites/ui/button_round", size);
   face.Icon("Icon", icon, size * 0.56f);
@@ -81,6 +106,12 @@ Widget<Toggle> BoxParent::Toggle(std::string name, std::string_view text) const 
       row.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(52, 52).Icon("Mark", "sprites/ui/icon/check", 46);
   row.Text("Label", text).Left();
   return Widget(row.Add<morvane::Toggle>(mark.Object()));
+}
+
+Widget<Toggle> BoxParent::Toggle(std::string name, const LocalizedString& text) const {
+  const Widget<morvane::Toggle> toggle = Toggle(std::move(name), std::string_view(text));
+  FollowTable(LabelOf(toggle), text);
+  return toggle;
 }
 
 Widget<Slider> BoxParent::Slider(std::string name) const {
@@ -101,6 +132,12 @@ Widget<TextInput> BoxParent::Input(std::string name, std::string_view placeholde
   Label& hint = field.Text("Placeholder", placeholder, TextRole::Caption).Left().Wrap(false);
   Label& shown = field.Text("Text", "").Left().Wrap(false);
   return Widget(field.Add<TextInput>(shown, hint));
+}
+
+Widget<TextInput> BoxParent::Input(std::string name, const LocalizedString& placeholder) const {
+  const Widget<TextInput> input = Input(std::move(name), std::string_view(placeholder));
+  FollowTable(*input.Object().Find("Placeholder")->Get<Label>(), placeholder);
+  return input;
 }
 
 Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {

@@ -23,6 +23,7 @@
 namespace morvane {
 
 class Box;
+class LocalizedString;
 class ScrollView;
 class Slider;
 class TextInput;
@@ -54,6 +55,8 @@ class BoxParent {
   Widget<Image> Panel(std::string name, PanelStyle style) const;
 
   Widget<Label> Text(std::string name, std::string_view text, TextRole role = TextRole::Body) const;
+  // A fixed translated text (one from Tr without arguments) follows reloads of the table.
+  Widget<Label> Text(std::string name, const LocalizedString& text, TextRole role = TextRole::Body) const;
   // A sprite fitted into a square.
   Widget<Image> Icon(std::string name, std::string_view sprite, float size) const;
   // A sprite over the whole box.
@@ -67,13 +70,17 @@ class BoxParent {
   Widget<Image> ButtonFace(std::string name, ButtonStyle style = ButtonStyle::Primary) const;
   // Its text is the child "Label".
   Widget<ButtonControl> Button(std::string name, std::string_view text, ButtonStyle style = ButtonStyle::Primary) const;
+  Widget<ButtonControl> Button(std::string name, const LocalizedString& text,
+                               ButtonStyle style = ButtonStyle::Primary) const;
   // Round; its picture is the child "Icon".
   Widget<ButtonControl> IconButton(std::string name, std::string_view icon, float size = theme::kTouchSize) const;
   Widget<morvane::Toggle> Toggle(std::string name, std::string_view text) const;
+  Widget<morvane::Toggle> Toggle(std::string name, const LocalizedString& text) const;
   Widget<morvane::Slider> Slider(std::string name) const;
   // A track with a filled image, the child "Fill". Add a Text to it for a caption.
   Widget<morvane::Slider> Bar(std::string name, BarStyle style = BarStyle::Gold) const;
   Widget<TextInput> Input(std::string name, std::string_view placeholder) const;
+  Widget<TextInput> Input(std::string name, const LocalizedString& placeholder) const;
   // Scrolls; it grows to take the spare room. Rows go into ContentOf(list), a column (or row) that may be made a grid.
   Widget<ScrollView> List(std::string name, bool horizontal = false) const;
 

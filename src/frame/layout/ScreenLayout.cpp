@@ -1,5 +1,7 @@
 #include "frame/layout/ScreenLayout.h"
 
+#include "frame/data/Translations.h"
+
 namespace morvane {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr float kSectionGap = 10;
 
 }  // namespace
 
-TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, std::string_view title) {
+TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const LocalizedString& title) {
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box column = screen.Column(std::move(columnName)).Padding(theme::kMargin).Gap(theme::kGap);
   const Box top = column.Row("Top").Gap(theme::kGap);
@@ -17,7 +19,7 @@ TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, std::s
   return {column, back};
 }
 
-Box Section(const Box& page, std::string name, std::string_view title) {
+Box Section(const Box& page, std::string name, const LocalizedString& title) {
   const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(kSectionGap);
   card.Text("Title", title, TextRole::Heading).Left();
   return card;

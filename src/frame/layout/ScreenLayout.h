@@ -15,9 +15,9 @@ struct TitledScreen {
   ButtonControl& back;
 };
 
-TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, std::string_view title);
+TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const LocalizedString& title);
 
 // A card that starts with its heading.
-Box Section(const Box& page, std::string name, std::string_view title);
+Box Section(const Box& page, std::string name, const LocalizedString& title);
 
 }  // namespace morvane

@@ -71,6 +71,12 @@ Label& LongTextControl::Block(size_t index) {
   return *textList_[index];
 }
 
+float LongTextControl::PreferredHeight(float width) const {
+  float height = 0;
+  for (size_t i = 0; i < used_; ++i) height += textList_[i]->PreferredHeight(width);
+  return height;
+}
+
 void LongTextControl::SetText(const std::string& text) {
   if (text == textValue_) return;
   textValue_ = text;

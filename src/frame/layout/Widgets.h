@@ -52,6 +52,8 @@ class LongTextControl : public Component {
 
   const std::string& Text() const { return textValue_; }
   void SetText(const std::string& text);
+  // Of the blocks in use, one below the other.
+  float PreferredHeight(float width) const;
   // The blocks that a text is cut into.
   static std::vector<std::string> Cut(std::string_view text);
 

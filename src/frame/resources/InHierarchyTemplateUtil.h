@@ -2,6 +2,7 @@
 // this makes and reuses the others. The copies go beside the model.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -55,6 +56,12 @@ class InHierarchyTemplateUtil {
   template <class Action>
   void ForEachActive(Action&& action) {
     for (T* entry : objects_) {
+      if (entry->Object().IsActive()) action(*entry);
+    }
+  }
+  template <class Action>
+  void ForEachActive(Action&& action) const {
+    for (const T* entry : objects_) {
       if (entry->Object().IsActive()) action(*entry);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "frame/context/AppServiceFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
@@ -9,6 +10,7 @@
 #include "frame/ui/popups/ErrorMessgePopupDialog.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "frame/views/FatalErrorScreenUI.h"
+#include "frame/views/FrontScreenView.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
@@ -19,6 +21,8 @@ constexpr std::string_view kReleaseStartScene = "StartRelease";
 }  // namespace
 
 void RegisterFrame(Engine& engine) {
+  engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
+                                           static_cast<float>(FrontScreenView::kWideRatio));
   engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
   engine.RegisterTemplate(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
   engine.RegisterTemplate(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);

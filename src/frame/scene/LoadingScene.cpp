@@ -16,6 +16,7 @@
 #include "frame/scene/FadeInOutScreen.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/time/QORTime.h"
+#include "frame/views/FrontScreenView.h"
 
 namespace morvane {
 namespace {
@@ -73,6 +74,8 @@ const std::string& LoadingScene::CurrentSceneName() { return Requests().currentS
 
 void LoadingScene::Build(SceneObject& root) {
   const Box screen = Canvas::Create(root, "Canvas").Object();
+  screen.Add<CanvasAspectRatioHelper>();
+  FrontScreenView::Build(root);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Padding(theme::kMargin, 200, theme::kMargin, 120).Gap(40);
   const Box emblem = page.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);

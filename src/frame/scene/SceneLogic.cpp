@@ -11,6 +11,7 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "frame/views/FatalErrorScreenUI.h"
+#include "frame/views/FrontScreenView.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
@@ -34,6 +35,8 @@ void SceneLogic::OnCreate() {
   popupCanvas_ = &Canvas::Create(Object(), "PopupCanvas", kPopupCanvasOrder);
   mainView_ = &ContentView(*mainCanvas_);
   popupView_ = &ContentView(*popupCanvas_);
+  FrontScreenView::Build(Object());
+  CanvasAspectRatioHelper::AdoptCanvases();
   updateJobScreen_ = popupCanvas_->Object().GetInChildren<UpdateJobScreenUI>();
   if (!updateJobScreen_) {
     if (SceneObject* screen = Engine::Current().Instantiate(UpdateJobScreenUI::kTemplate, *popupView_)) {
@@ -66,6 +69,8 @@ void SceneLogic::OnStart() {
 }
 
 void SceneLogic::Update() {
+  // Also the canvases that the scene made after it started, such as an overlay opened later.
+  CanvasAspectRatioHelper::AdoptCanvases();
   if (UiSystem::Current().BackKeyPressed() && !OnEscapeKey()) OnBackBtn();
 }
 

@@ -4,34 +4,57 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/UIRectChange.h"
 
 namespace morvane {
 namespace {
 
-constexpr float kBarThickness = 48;
+constexpr float kTrimThickness = 4;
+constexpr float kShadowThickness = 10;
+constexpr Color kBarTint = Color::Hex(0x5a4d8c);
+constexpr Color kShadow = Color::Hex(0x090614, 0.55f);
 
 float ScreenRatio() {
   const Vec2 size = UiSystem::Current().ScreenSize();
   return size.y > 0 ? size.x / size.y : 0;
 }
 
+// A bar of the frame along one screen edge: `across` 0 for the left and right edges, 1 for the top and bottom ones;
+// `end` 0 for the left or top edge, 1 for the other. It has the dark ground of the screens, with a gold trim on the
+// side that faces the stage and a shadow that falls onto the stage.
+SceneObject& BuildBar(const Box& frame, const char* name, int across, float end) {
+  const auto anchored = [across](const Box& box, float where) {
+    return across == 0 ? box.AnchorX(where) : box.AnchorY(where);
+  };
+  const auto thick = [across](const Box& box, float thickness) {
+    return across == 0 ? box.Width(thickness) : box.Height(thickness);
+  };
+  const Box bar = anchored(frame.Stack(name).Floating(), end).BlockTouches();
+  bar.Picture("Ground", theme::kBackdrop, Image::Fit::Cover).Tint(kBarTint);
+  const float inner = 1 - end;
+  const float towardsStage = inner > 0.5f ? 1.0f : -1.0f;
+  const Box shadow = thick(anchored(bar.Solid("Shadow", kShadow).Floating(), inner), kShadowThickness);
+  const float shift = towardsStage * kShadowThickness;
+  shadow.Offset(across == 0 ? shift : 0, across == 0 ? 0 : shift);
+  thick(anchored(bar.Solid("Trim", theme::kGold).Floating(), inner), kTrimThickness);
+  return bar.Object();
+}
+
 }  // namespace
 
-FrontScreenView& FrontScreenView::Build(SceneObject& canvas) {
-  const Box frame = Box(canvas).Stack("FrontScreenView").Floating();
-  const auto bar = [&](const char* name, float x, float y, bool across) {
-    const Box strip = frame.Picture(name, theme::SpriteOf(PanelStyle::Strip)).Floating().Anchor(x, y);
-    return across ? strip.Height(kBarThickness) : strip.Width(kBarThickness);
-  };
-  SceneObject& left = bar("Left", 0, 0.5f, false).Object();
-  SceneObject& right = bar("Right", 1, 0.5f, false).Object();
-  SceneObject& top = bar("Top", 0.5f, 0, true).Object();
-  SceneObject& bottom = bar("Bottom", 0.5f, 1, true).Object();
+FrontScreenView& FrontScreenView::Build(SceneObject& sceneRoot) {
+  Canvas& canvas = Canvas::Create(sceneRoot, "FrontScreenView", kCanvasOrder);
+  canvas.SetCoversScreen(true);
+  const Box frame(canvas.Object());
+  SceneObject& left = BuildBar(frame, "Left", 0, 0);
+  SceneObject& right = BuildBar(frame, "Right", 0, 1);
+  SceneObject& top = BuildBar(frame, "Top", 1, 0);
+  SceneObject& bottom = BuildBar(frame, "Bottom", 1, 1);
   return frame.Add<FrontScreenView>(&frame.Group(), left, right, top, bottom);
 }
 
 void FrontScreenView::OnCreate() {
-  UiSystem::Current().OnScreenResized().Add(this, [this] { Refresh(); });
+  Object().GetOrAdd<UIRectChange>().RectTransformDimensionsChanged.Add(this, [this] { Refresh(); });
   Refresh();
 }
 
@@ -47,10 +70,27 @@ void FrontScreenView::Refresh() {
   top_.SetActive(tall);
   bottom_.SetActive(tall);
   currentAspectRatio_ = ratio;
+  PlaceBars();
+}
+
+void FrontScreenView::PlaceBars() {
+  const Canvas* canvas = Object().GetInParents<Canvas>();
+  if (!canvas || canvas->Scale() <= 0) return;
+  const Rect stage = UiSystem::Current().Stage();
+  const Vec2 room = stage.Min() / canvas->Scale();
+  for (SceneObject* side : {&left_, &right_}) side->Ui()->EditStyle().size.x = room.x;
+  for (SceneObject* edge : {&top_, &bottom_}) edge->Ui()->EditStyle().size.y = room.y;
+}
+
+void CanvasAspectRatioHelper::AdoptCanvases() {
+  for (Canvas* canvas : UiSystem::Current().Canvases()) {
+    // The frame's own canvas keeps its fit: its bars are measured in its units.
+    if (!canvas->Object().Get<FrontScreenView>()) canvas->Object().GetOrAdd<CanvasAspectRatioHelper>();
+  }
 }
 
 void CanvasAspectRatioHelper::OnCreate() {
-  UiSystem::Current().OnScreenResized().Add(this, [this] { Refresh(); });
+  Object().GetOrAdd<UIRectChange>().RectTransformDimensionsChanged.Add(this, [this] { Refresh(); });
   Refresh();
 }
 

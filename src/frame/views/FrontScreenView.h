@@ -1,21 +1,26 @@
-// The frame around the portrait layout on screens whose shape leaves room beside it (wide screens: side bars) or
+// The frame around the portrait stage on screens whose shape leaves room beside it (wide screens: side bars) or
 // above and below it (tall screens: top and bottom bars). Near the reference shape there is no room, and the frame
-// is hidden. It follows every change of the screen's size.
+// is hidden. It lies on a canvas of its own over the whole screen, above every other, and follows every change of
+// the screen's size.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace morvane {
 
+class Canvas;
 class CanvasGroup;
 
 class FrontScreenView : public Component {
  public:
+  // Wider than this, the stage is kept at this shape and side bars fill the rest.
   static constexpr double kWideRatio = 0.6;
+  // Narrower than this, the stage is kept at this shape and top and bottom bars fill the rest.
   static constexpr float kTallRatio = 0.5f;
+  static constexpr int kCanvasOrder = 100;
 
-  // Lays the frame out over the whole canvas.
-  static FrontScreenView& Build(SceneObject& canvas);
+  // Lays the frame out on a new canvas of the scene.
+  static FrontScreenView& Build(SceneObject& sceneRoot);
 
   FrontScreenView(CanvasGroup* mainCanvasGroup, SceneObject& left, SceneObject& right, SceneObject& top,
                   SceneObject& bottom)
@@ -29,6 +34,9 @@ class FrontScreenView : public Component {
   void OnCreate() override;
 
  private:
+  // Each bar covers the room between the stage and the screen's edge.
+  void PlaceBars();
+
   CanvasGroup* mainCanvasGroup_;
   SceneObject& left_;
   SceneObject& right_;
@@ -40,6 +48,9 @@ class FrontScreenView : public Component {
 // Makes its canvas scale by the screen's height on wide screens and by its width otherwise.
 class CanvasAspectRatioHelper : public Component {
  public:
+  // Gives every canvas that lacks one a helper.
+  static void AdoptCanvases();
+
   void Refresh();
   float CurrentAspectRatio() const { return currentAspectRatio_; }
 

@@ -13,7 +13,7 @@ constexpr float kQuestionPayWidth = 220;
 }  // namespace
 
 PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogName, std::string windowName,
-                                       std::string_view title, std::string_view text) {
+                                       const LocalizedString& title, std::string_view text) {
   const Box dialog = Box(parent).Stack(std::move(dialogName)).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window =

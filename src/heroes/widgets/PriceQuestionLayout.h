@@ -21,6 +21,6 @@ struct PriceQuestionLayout {
 
 // `dialogName` names the dialog's object under `parent`, `windowName` its window.
 PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogName, std::string windowName,
-                                       std::string_view title, std::string_view text);
+                                       const LocalizedString& title, std::string_view text);
 
 }  // namespace morvane

@@ -58,7 +58,7 @@ void FadeOutAndHide(Component& owner) {
   owner.StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseSeconds), [&owner] { owner.Object().SetActive(false); }));
 }
 
-Box PopupFrame(SceneObject& parent, const char* name, std::string_view title) {
+Box PopupFrame(SceneObject& parent, const char* name, const LocalizedString& title) {
   const Box popup = Box(parent).Stack(name).Floating().BlockTouches();
   popup.Solid("Shade", theme::kShade);
   const Box main = popup.Panel("MainView", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(12);

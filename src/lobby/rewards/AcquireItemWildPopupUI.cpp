@@ -37,10 +37,14 @@ SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   main.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("Title", "", TextRole::Title);
   const Box items = main.Column("ItemView").Gap(8);
   Label& title = *main.Object().Find("Ribbon/Title")->Get<Label>();
-  popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(),
-                                         [items]() -> AcquireItemBoxUI& { return AcquireItemBoxUI::Build(items); }});
+  popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(), AcquireItemBoxUI::Build(items)});
   popup.Object().SetActive(false);
   return popup.Object();
+}
+
+AcquireItemWildPopupUI::AcquireItemWildPopupUI(View view) : view_(view) {
+  boxes_.TryInit(view_.boxTemplate,
+                 [](SceneObject& parent) -> AcquireItemBoxUI& { return AcquireItemBoxUI::Build(parent); });
 }
 
 AcquireItemWildPopupUI* AcquireItemWildPopupUI::OpenUI(const std::string& title, float seconds,
@@ -59,12 +63,8 @@ void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const
   if (IsShown()) return;
   Object().SetActive(true);
   view_.title.SetText(title);
-  for (AcquireItemBoxUI* box : boxes_) box->Object().SetActive(false);
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    if (i == boxes_.size()) boxes_.push_back(&view_.makeBox());
-    boxes_[i]->Object().SetActive(true);
-    boxes_[i]->InitBoxUI(rewards[i]);
-  }
+  boxes_.Disable(0);
+  for (size_t i = 0; i < rewards.size(); ++i) boxes_.GetAtEntry(i).InitBoxUI(rewards[i]);
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view_.mainView.scale = {kOpenScale, kOpenScale};
   StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
@@ -75,6 +75,12 @@ Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
   co_await Seconds{seconds};
   co_await Tween::Fade(&Object().GetOrAdd<CanvasGroup>(), 0, kFadeSeconds);
   Object().SetActive(false);
+}
+
+int AcquireItemWildPopupUI::ShownBoxCount() const {
+  int shown = 0;
+  boxes_.ForEachActive([&shown](const AcquireItemBoxUI&) { ++shown; });
+  return shown;
 }
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 
 #include "config/enums/QORRewardInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "frame/resources/InHierarchyTemplateUtil.h"
 
 namespace morvane {
 
@@ -26,7 +27,8 @@ class AcquireItemWildPopupUI : public Component {
     Label& title;
     SceneObject& mainView;
     SceneObject& itemView;
-    std::function<AcquireItemBoxUI&()> makeBox;
+    // The hidden model of the reward boxes, laid out in the item view.
+    AcquireItemBoxUI& boxTemplate;
   };
 
   static SceneObject& Build(SceneObject& parent);
@@ -35,7 +37,7 @@ class AcquireItemWildPopupUI : public Component {
   static AcquireItemWildPopupUI* OpenUI(const std::string& title, float seconds,
                                         const std::vector<QORRewardInfo>& rewards);
 
-  explicit AcquireItemWildPopupUI(View view) : view_(std::move(view)) {}
+  explicit AcquireItemWildPopupUI(View view);
 
   void Open(const std::string& title, float seconds, const std::vector<QORRewardInfo>& rewards);
   bool IsShown() const { return Object().IsActive(); }
@@ -44,7 +46,7 @@ class AcquireItemWildPopupUI : public Component {
   Routine CloseAfter(float seconds);
 
   View view_;
-  std::vector<AcquireItemBoxUI*> boxes_;
+  InHierarchyTemplateUtil<AcquireItemBoxUI> boxes_;
 };
 
 }  // namespace morvane

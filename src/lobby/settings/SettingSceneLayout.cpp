@@ -27,14 +27,14 @@ constexpr std::array<std::array<const char*, 2>, 4> kOptionWords{{
     {"setting/option/on", "setting/option/off"},
 }};
 
-ImageSwapButton& SwapButton(Box row, std::string name, std::string_view text) {
+ImageSwapButton& SwapButton(Box row, std::string name, const LocalizedString& text) {
   const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(150).Height(72);
   face.Text("Label", text, TextRole::Button);
   return face.Add<ImageSwapButton>(std::string(theme::SpriteOf(ButtonStyle::Secondary)));
 }
 
 // A button of the platform's game service: the pad, then its text.
-PlatformButtonContorl& PlatformButton(Box row, std::string name, std::string_view text) {
+PlatformButtonContorl& PlatformButton(Box row, std::string name, const LocalizedString& text) {
   const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Info).Grow();
   face.Icon("Platform", kGamepadIcon, kPlatformIcon);
   face.Text("Label", text, TextRole::Button);

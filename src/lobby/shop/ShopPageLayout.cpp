@@ -152,8 +152,8 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
 namespace {
 
 // A draw's card: its picture, with a button under it that shows what the draw can give, its title and text.
-Box GachaCardBox(Box parent, std::string name, std::string_view picture, std::string_view title, std::string_view text,
-                 std::function<void()> showPool) {
+Box GachaCardBox(Box parent, std::string name, std::string_view picture, const LocalizedString& title,
+                 const LocalizedString& text, std::function<void()> showPool) {
   const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Box side = card.Column("Side").Gap(4);
   side.Icon("Picture", picture, 130);

@@ -2,9 +2,11 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "frame/data/Translations.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
+#include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "tests/frame/ui/KitFixture.h"
@@ -184,6 +186,30 @@ TEST_F(DialogTest, TheRewardPopupShowsItsCountAndOnlyItsButtonClosesIt) {
   EXPECT_TRUE(Scene().OnBackBtn());
   EXPECT_TRUE(popup->IsVisible());
   popup->Object().Find("Window/Confirm")->Get<ButtonControl>()->OnClick();
+  EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(DialogTest, ALongGuideIsCutIntoBlocksAndItsWindowHoldsThemAll) {
+  const std::string guide = std::string(600, 'a') + "\n" + std::string(300, 'b');
+  Translations::Instance().AddData("test/guide", guide);
+  CommonGuidPopupDialog* popup = CommonGuidPopupDialog::OpenCommonGuildDlg("test/guide");
+  ASSERT_NE(popup, nullptr);
+  Run(1);
+  SceneObject& body = *popup->Object().Find("Window/Body");
+  std::vector<size_t> blocks;
+  float height = 0;
+  for (SceneObject* child : body.Children()) {
+    const Label* block = child->Get<Label>();
+    if (!child->IsActive() || !block) continue;
+    blocks.push_back(block->Text().size());
+    height += child->Ui()->Size().y;
+  }
+  EXPECT_EQ(blocks, (std::vector<size_t>{512, 88, 300}));
+  const float window = popup->Object().Find("Window")->Ui()->Size().y;
+  EXPECT_NEAR(window, height + CommonGuidPopupDialog::kDlgSizeOffset, 1);
+  // A tap anywhere closes it.
+  popup->Object().Get<ButtonControl>()->OnClick();
+  Run(1);
   EXPECT_FALSE(popup->IsVisible());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/host/Device.h"
+#include "engine/host/HostEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
@@ -80,20 +82,50 @@ TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
 }
 
 TEST_F(WidgetTest, TheScreenFrameFollowsTheScreensShape) {
-  FrontScreenView& frame = FrontScreenView::Build(Scene().PopupView());
-  SceneObject& view = frame.Object();
+  SceneObject& frame = *Scene().Object().Find("FrontScreenView");
   struct Case {
     Vec2 screen;
     bool sides, ends;
     float alpha;
+    // Of the main canvas, in its units, and the room of each bar, in target pixels.
+    Vec2 canvas, room;
   };
-  for (const Case& c : {Case{{600, 1000}, true, false, 1}, Case{{900, 1600}, false, false, 0},
-                        Case{{500, 1000}, false, false, 0}, Case{{900, 1900}, false, true, 1}}) {
+  const Case cases[] = {
+      // A single-precision 0.6 is just above it: sides, with no room yet.
+      {{600, 1000}, true, false, 1, {768, 1280}, {0, 0}},  {{900, 1600}, false, false, 0, {720, 1280}, {0, 0}},
+      {{500, 1000}, false, false, 0, {720, 1440}, {0, 0}}, {{900, 1900}, false, true, 1, {720, 1440}, {0, 50}},
+      {{960, 1280}, true, false, 1, {768, 1280}, {96, 0}}, {{1280, 720}, true, false, 1, {768, 1280}, {424, 0}},
+  };
+  for (const Case& c : cases) {
     UiSystem::Current().SetScreenSize(c.screen);
-    EXPECT_EQ(view.Find("Left")->IsActive(), c.sides) << c.screen.x;
-    EXPECT_EQ(view.Find("Top")->IsActive(), c.ends) << c.screen.x;
-    EXPECT_EQ(view.Get<CanvasGroup>()->Alpha(), c.alpha) << c.screen.x;
+    Run(kFrame);
+    EXPECT_EQ(frame.Find("Left")->IsActive(), c.sides) << c.screen.x;
+    EXPECT_EQ(frame.Find("Top")->IsActive(), c.ends) << c.screen.x;
+    EXPECT_EQ(frame.Get<CanvasGroup>()->Alpha(), c.alpha) << c.screen.x;
+    EXPECT_EQ(Scene().MainCanvas().Ui().Size(), c.canvas) << c.screen.x;
+    EXPECT_EQ(UiSystem::Current().Stage().Min(), c.room) << c.screen.x;
+    const Canvas& frameCanvas = *frame.Get<Canvas>();
+    const Rect left = frameCanvas.ToScreen().Bounds(frame.Find("Left")->Ui()->CanvasBounds());
+    if (c.sides) {
+      EXPECT_NEAR(left.width, c.room.x, 0.5f) << c.screen.x;
+    }
   }
+}
+
+TEST_F(WidgetTest, TouchesReachTheStageThroughTheFrame) {
+  int taps = 0;
+  Box(Scene().MainView()).Button("Middle", "Middle").Anchor(0.5f, 0.5f)->action = [&] { ++taps; };
+  UiSystem::Current().SetScreenSize({1280, 720});
+  // Past the scene's fade-in.
+  Run(1);
+  const Vec2 middle{640, 360};
+  EXPECT_EQ(&UiSystem::Current().HitTest(middle)->Object(), Scene().MainView().Find("Middle"));
+  EXPECT_EQ(UiSystem::Current().HitTest({100, 360})->Object().Name(), "Left");
+  for (const HostEvent::Kind kind : {HostEvent::Kind::PointerDown, HostEvent::Kind::PointerUp}) {
+    UiSystem::Current().Dispatch({.kind = kind, .position = middle});
+  }
+  Run(kFrame);
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(WidgetTest, ARectangleTellsOfEachChangeOfItsSize) {

@@ -37,8 +37,11 @@ void DialogUIBackImage::OnClear() {
 }
 
 void DialogUIBackImage::Draw(const DrawContext& context) {
-  if (shown_ && shutter_.picture)
-    context.painter.DrawTexture(*shutter_.picture, context.transform, context.Area(), context.paint);
+  if (!shown_ || !shutter_.picture) return;
+  // The picture is of the whole screen, which may be larger than the stage that the dialogs lie on.
+  const Affine toLocal = context.transform.Inverse();
+  const Rect screen = Rect::FromCorners(toLocal.Apply({0, 0}), toLocal.Apply(UiSystem::Current().ScreenSize()));
+  context.painter.DrawTexture(*shutter_.picture, context.transform, screen, context.paint);
 }
 
 Routine DialogUIBackImage::Capture(std::function<void()> afterJob) {

@@ -7,11 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
+#include "frame/ui/Widgets.h"
 #include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {
 
-void PagesUI::OnCreate() { Object().GetOrAdd<UiRect>().touchTarget = true; }
+// The whole area takes the swipes, also where no page draws anything.
+void PagesUI::OnCreate() { Object().GetOrAdd<InvisibleUIGraphic>(); }
 
 Vec2& PagesUI::StripPosition() const { return pagesRect_->position; }
 

@@ -2,15 +2,20 @@
 
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
 namespace morvane {
 
 SceneObject& CommonGuidPopupDialog::Build(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(kName).Floating().BlockTouches();
+  const Box screen = Box(parent).Stack(kName).Floating();
+  // A tap anywhere closes the guide.
+  screen.Add<InvisibleUIGraphic>();
   const Box window = screen.Panel("Window", PanelStyle::Window).Width(kPopupWidth).AnchorY(0.5f).Gap(0);
-  window.Stack("Body").Text("Message", "", TextRole::Body).Wrap().Left();
+  // A guide may run long: it is cut into blocks, one below the other.
+  const Box body = window.Column("Body").Gap(0);
+  body.Add<LongTextControl>(body.Text("Message", "", TextRole::Body).Wrap().Left());
   return FinishPopup<CommonGuidPopupDialog>(window);
 }
 
@@ -24,12 +29,13 @@ void CommonGuidPopupDialog::OnCreate() {
   DialogUI::OnCreate();
   SetUsingBlurPostEffect(true);
   mainView_ = Object().Find("Window");
-  messageText_ = Object().Find("Window/Body/Message")->Get<Label>();
-  // A tap anywhere closes the guide.
+  messageText_ = Object().Find("Window/Body")->Get<LongTextControl>();
   Object().Add<ButtonControl>().action = [this] { CloseDialog(); };
 }
 
 void CommonGuidPopupDialog::InputMessage(const std::string& message) { messageText_->SetText(message); }
+
+const std::string& CommonGuidPopupDialog::Message() const { return messageText_->Text(); }
 
 void CommonGuidPopupDialog::OnWillOpen() {
   const float width = mainView_->Ui()->Style().size.x;

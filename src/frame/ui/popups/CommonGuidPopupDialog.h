@@ -8,7 +8,7 @@
 
 namespace morvane {
 
-class Label;
+class LongTextControl;
 
 class CommonGuidPopupDialog : public DialogUI {
  public:
@@ -21,6 +21,7 @@ class CommonGuidPopupDialog : public DialogUI {
   static CommonGuidPopupDialog* OpenCommonGuildDlg(const std::string& translationKey);
 
   void InputMessage(const std::string& message);
+  const std::string& Message() const;
 
  protected:
   void OnCreate() override;
@@ -28,7 +29,7 @@ class CommonGuidPopupDialog : public DialogUI {
   void OnDisable() override;
 
  private:
-  Label* messageText_ = nullptr;
+  LongTextControl* messageText_ = nullptr;
   SceneObject* mainView_ = nullptr;
 };
 
