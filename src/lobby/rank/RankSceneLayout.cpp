@@ -37,8 +37,8 @@ TopRankListBoxUI& MakeTopBox(Box parent, int place) {
                       .Gap(4);
   box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
   Image& hero = box.Icon("Hero", "", kHeroIcon - step);
-  Label& name = box.Text("Name", "", TextRole::Caption).Verbatim();
-  Label& value = box.Text("Value", "", TextRole::Small);
+  Label& name = box.Text("Name", "", TextRole::Body).Verbatim();
+  Label& value = box.Text("Value", "", TextRole::Value).Tint(theme::kGold);
   ButtonControl& detail = box.Tappable();
   return box.Add<TopRankListBoxUI>(TopRankListBoxUI::View{hero, name, value, detail});
 }
