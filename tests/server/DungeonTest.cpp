@@ -173,7 +173,7 @@ TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   EXPECT_FALSE(Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 1}).IsAccepted());  // stale count
   const auto bought = Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 0});
   ASSERT_TRUE(bought.IsAccepted());
-  EXPECT_EQ(bought.EnterCoin, 1);
+  EXPECT_EQ(bought.EnterCoin, gold.MaxTicketCount);
   EXPECT_EQ(Possession(bought, PossessionType::Jewel), jewels - Config().GetGoldDungeonEnterCoinCostConfig(1)->Price);
 
   // A fight entered before midnight books its result after it.
