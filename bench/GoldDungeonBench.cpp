@@ -45,6 +45,7 @@ class BenchHost final : public IGoldDungeonHost {
   }
   void SendResult(int, const FightData&, std::function<void(bool)> done) override { done(true); }
   void BuyTicket(int, std::function<void(bool)> done) override { done(false); }
+  void RenewDay(std::function<void(bool)> done) override { done(false); }
   void OnExitFightScene() override {}
 
  private:

@@ -316,7 +316,8 @@ void BuyGoldTicket(Player& player, const QueryBuyGoldEnterCoin& query, ResultBuy
   const auto row = player.Config.GetGoldDungeonEnterCoinCostConfig(slot.NumBuyEnterCoin + 1);
   Require(row.has_value());
   player.Pay(row->priceUnit, row->Price);
-  ++slot.NumEnterCoin;
+  // A purchase refills the slot, as its offer says.
+  slot.NumEnterCoin = player.Config.GoldDungeonConfig().MaxTicketCount;
   ++slot.NumBuyEnterCoin;
   result.StageIndex = query.StageIndex;
   result.EnterCoin = slot.NumEnterCoin;

@@ -128,10 +128,10 @@ void Player::RenewDay() {
   for (NetBossStageData& level : BossLevels) level.EnterCount = 0;
 
   const GoldDungeonFightConfig& gold = Config.GoldDungeonConfig();
+  // A fight entered before midnight still books its result after it.
   for (GoldSlot& slot : GoldSlots) {
     slot.NumEnterCoin = gold.MaxTicketCount;
     slot.NumBuyEnterCoin = 0;
-    slot.Fighting = false;
   }
 
   JewelGacha.DailyTryPayCount = 0;

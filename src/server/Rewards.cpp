@@ -102,8 +102,9 @@ void TodayTry(Player& player, const QueryTryTodayGacha& query, ResultTryTodayGac
   const int price = board.Config.FindTodayGachaTryPrice(board.State.DailyTryCount + 1);
   Require(price >= 0);
   player.Pay(PossessionType::Jewel, price);
-  // The reels stop on one item of today's board, each as likely as the others.
-  result.Result.Reward.push_back({board.Reward, Pick(board.State.ItemRange, player.Dice), 1});
+  // Each reel stops on one item of today's board, each item as likely as the others, and each reel's item is won.
+  for (int reel = 0; reel < TodayGachaConfig::TodayGachaReelCount; ++reel)
+    result.Result.Reward.push_back({board.Reward, Pick(board.State.ItemRange, player.Dice), 1});
   GiveAll(player, result.Result.Reward);
   ++board.State.DailyTryCount;
   result.TryIndex = board.State.DailyTryCount;

@@ -130,9 +130,13 @@ void OtherUser(Player& player, const QueryFightOtherUserInfo& query, ResultFight
       info.NineStone.push_back({.ItemNumber = number, .Level = stone->Level, .GradeLevel = stone->GradeLevel});
     }
   }
+  // Every open slot, an empty one with item number 0; a locked slot is left out.
   for (size_t slot = 0; slot < other.RelicDeck.size(); ++slot) {
-    if (const NetUserRelicItem* relic = Find(other.Relics, other.RelicDeck[slot])) {
-      info.Relic[static_cast<int>(slot)] = {.ItemNumber = relic->ItemNumber, .GradeLevel = relic->GradeLevel};
+    const int number = other.RelicDeck[slot];
+    if (number < 0) continue;
+    NetUserRelicShortInfo& shown = info.Relic[static_cast<int>(slot)];
+    if (const NetUserRelicItem* relic = Find(other.Relics, number)) {
+      shown = {.ItemNumber = relic->ItemNumber, .GradeLevel = relic->GradeLevel};
     }
   }
 }

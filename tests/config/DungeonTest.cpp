@@ -48,6 +48,25 @@ TEST_F(DungeonTest, GoldSlotsStayFairThroughRerolls) {
   EXPECT_TRUE(GoldDungeonRoll::BuildGoldDungeonPlayerData({2, 2, 2, 0}, {1}, 1, random).empty());
 }
 
+// The first slot opens first; a player with one hero can fight it every day, and after every fight there.
+TEST_F(DungeonTest, TheFirstGoldSlotHasAHeroThatThePlayerHas) {
+  Random random(11);
+  for (const int mine : {1, 2, 3, 4}) {
+    GoldDungeonRoll::OwnedHeroes owned{};
+    owned[static_cast<size_t>(mine - 1)] = true;
+    for (int day = 0; day < 100; ++day) {
+      auto slots = GoldDungeonRoll::BuildGoldDungeonSlotData<RolledSlot>(owned, random);
+      ExpectFairSlots(slots);
+      ASSERT_EQ(slots[0].FightHeroIDs[0], mine);
+      for (int fight = 0; fight < 4; ++fight) {
+        ASSERT_TRUE(GoldDungeonRoll::ReBuildGoldDungeonPlayerSlot(fight % 3, slots, owned, random));
+        ExpectFairSlots(slots);
+        ASSERT_THAT(slots[0].FightHeroIDs, testing::Contains(mine));
+      }
+    }
+  }
+}
+
 TEST_F(DungeonTest, NumberedTablesAreNotSearched) {
   Load(R"('NormalDgnSlotMissions':[{'fight stage':1,'gold max':8},{'fight stage':3},{'fight stage':2}],
     'BossFightConfigs':[{'BossStage':1,'CharResID':101},{'BossStage':3}],

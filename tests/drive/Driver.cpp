@@ -197,6 +197,11 @@ void Driver::Draw() {
   App().Draw();
 }
 
+Screenshot Driver::CaptureScreen() {
+  Draw();
+  return window_->Capture();
+}
+
 void Driver::SaveScreenshot(const std::string& name) {
   Draw();
   const std::string path = std::filesystem::path(options_.outFolder) / name;

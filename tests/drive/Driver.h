@@ -83,6 +83,8 @@ class Driver : public Tracked {
   Vec2 ScreenSize() const { return screenSize_; }
   void Draw();
   void SaveScreenshot(const std::string& name);
+  // Draws a frame and reads it back.
+  Screenshot CaptureScreen();
 
   // After each start of the application, and before each of its frames.
   Event<> onStarted;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
 #include "lobby/widgets/PossessionBoxUI.h"
@@ -81,6 +82,41 @@ void AddTextCommands(Driver& driver) {
   });
   driver.AddCommand("note",
                     [&](const Arguments& args) { driver.Notes()[args.Word(1)] = ReadText(driver, args.Word(0)); });
+}
+
+// Draws the screen as it is and again with everything drawn before the object made transparent, and compares the
+// pixels inside the object, short of its rounded corners. Empty when they are the same; else where they differ.
+std::string ShowsThrough(Driver& driver, SceneObject& object) {
+  constexpr int kCorner = 20;
+  constexpr int kTolerance = 1;
+  const Screenshot before = driver.CaptureScreen();
+  std::vector<std::pair<CanvasGroup*, float>> hidden;
+  for (const SceneObject* at = &object; at->Parent(); at = at->Parent()) {
+    for (SceneObject* sibling : at->Parent()->Children()) {
+      if (sibling == at) break;
+      if (!sibling->Ui()) continue;
+      CanvasGroup& group = sibling->GetOrAdd<CanvasGroup>();
+      hidden.emplace_back(&group, group.Alpha());
+      group.SetAlpha(0);
+    }
+  }
+  const Screenshot behind = driver.CaptureScreen();
+  for (const auto& [group, alpha] : hidden) group->SetAlpha(alpha);
+  const Rect bounds = ScreenBounds(*object.Ui());
+  const int left = std::max(0, RoundToInt(bounds.x) + kCorner);
+  const int top = std::max(0, RoundToInt(bounds.y) + kCorner);
+  const int right = std::min(before.width, RoundToInt(bounds.Max().x) - kCorner);
+  const int bottom = std::min(before.height, RoundToInt(bounds.Max().y) - kCorner);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint8_t* a = &before.pixels[static_cast<size_t>((y * before.width + x) * 4)];
+      const uint8_t* b = &behind.pixels[static_cast<size_t>((y * behind.width + x) * 4)];
+      for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(a[channel] - b[channel]) > kTolerance) return fmt::format("at ({}, {})", x, y);
+      }
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -175,6 +211,13 @@ void AddScreenCommands(Driver& driver) {
   };
   addPlacement("expect-apart", false);
   addPlacement("expect-inside", true);
+  driver.AddCommand("expect-opaque", [&](const Arguments& args) {
+    driver.App();
+    const std::vector<SceneObject*> found = FindVisible(args.Word(0));
+    if (found.empty()) throw ScriptFailure(args.Word(0) + " is not visible");
+    if (const std::string through = ShowsThrough(driver, *found.front()); !through.empty())
+      throw ScriptFailure(args.Word(0) + " lets what lies behind it show through " + through);
+  });
   driver.AddCommand("tree", [&](const Arguments& args) {
     driver.App();
     fmt::print("{}", DescribeTree(args.Count() > 0 ? args.Word(0) : ""));

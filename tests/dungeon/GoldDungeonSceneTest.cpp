@@ -52,6 +52,12 @@ class TestGoldHost final : public IGoldDungeonHost {
     pendingResult = std::move(done);
   }
   void BuyTicket(int, std::function<void(bool)> done) override { done(false); }
+  // The new day's slots: full tickets in other dungeons.
+  void RenewDay(std::function<void(bool)> done) override {
+    ++renewals;
+    for (GoldDungeonPlayerSlot& slot : slots) slot = {.DungeonId = 2, .FightHeroIDs = {1, 2}, .NumCurrentTicket = 3};
+    done(true);
+  }
   void OnExitFightScene() override { ++exits; }
 
   std::vector<GoldDungeonPlayerSlot> slots;
@@ -62,6 +68,7 @@ class TestGoldHost final : public IGoldDungeonHost {
   std::function<void(bool)> pendingEnter;
   std::function<void(bool)> pendingResult;
   int exits = 0;
+  int renewals = 0;
 
  private:
   SimulatedPlayer player_;
@@ -229,6 +236,27 @@ TEST_F(GoldDungeonSceneTest, TheBackKeyPausesBehindThePopupWhileAnySlotFightsAnd
   EXPECT_EQ(host->exits, 0);
   Button("ExitPopupDialog/Window/Buttons/Leave").action();
   EXPECT_EQ(host->exits, 1);
+}
+
+// Midnight passes with the scene open and a slot fighting: the new day comes once that fight's result is in.
+TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBusy) {
+  const auto tickets = [&](int slot) { return Find(Card(slot) + "ActiveView/Tickets/Count")->Get<Label>()->Text(); };
+  Run(3);
+  EXPECT_EQ(host->renewals, 0);
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  engine.Clock().utcSeconds += 86400;
+  Run(3);
+  EXPECT_EQ(host->renewals, 0);
+  Slot(0).OnGameOver();
+  Run(3);
+  Button("Page/Slot1/Result/Window/OK").action();
+  host->pendingResult(true);
+  Run(1.5f);
+  EXPECT_EQ(host->renewals, 1);
+  EXPECT_EQ(tickets(1), "3 / 3");
+  Run(3);
+  EXPECT_EQ(host->renewals, 1);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/ui/ButtonControl.h"
 #include "lobby/rank/NormalRankListLogic.h"
 #include "lobby/rank/RankListBoxUI.h"
+#include "lobby/rank/RankScene.h"
 #include "net/wire/SocialMessages.h"
 
 namespace morvane {
@@ -122,6 +129,40 @@ TEST_F(RankListTest, ARefusedListIsKeptEmptyAndNotAskedForAgain) {
   EXPECT_EQ(requests_.size(), 2u);
   EXPECT_EQ(list_->ShownRowCount(), 0);
   EXPECT_EQ(TopShown(), 0);
+}
+
+// The chosen ranking and view are not offered again, but they read as chosen, not as greyed out.
+TEST(RankSceneTest, TheChosenTabsAreGoldAndTheOthersCanBePressed) {
+  Engine engine;
+  RegisterFrame(engine);
+  engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
+  engine.LoadScene(std::string(RankScene::SceneName));
+  for (int i = 0; i < 5; ++i) engine.Step(1.0f / 30);
+  const std::function<SceneObject*(SceneObject&, std::string_view)> find = [&](SceneObject& at, std::string_view name) {
+    if (at.Name() == name) return &at;
+    SceneObject* found = nullptr;
+    for (SceneObject* child : at.Children()) found = found ? found : find(*child, name);
+    return found;
+  };
+  const auto tab = [&](const char* name) { return find(engine.SceneRoot(), name); };
+  const auto expectChosen = [&](const char* name, bool chosen) {
+    SCOPED_TRACE(name);
+    SceneObject* object = tab(name);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Get<ButtonControl>()->IsInteractable(), !chosen);
+    EXPECT_FALSE(object->Ui()->greyed);
+    EXPECT_EQ(object->Get<Image>()->GetSprite()->path == "sprites/ui/button_primary", chosen);
+  };
+  expectChosen("Type1", true);
+  expectChosen("Type0", false);
+  expectChosen("Sort0", true);
+  expectChosen("Sort1", false);
+  engine.SceneRoot().GetInChildren<RankScene>()->OnUpdateRankView(RankType::AccEnemyKillCount,
+                                                                  RankSortType::MyRankCenter);
+  expectChosen("Type0", true);
+  expectChosen("Type1", false);
+  expectChosen("Sort1", true);
+  expectChosen("Sort0", false);
 }
 
 }  // namespace

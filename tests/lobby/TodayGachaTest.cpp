@@ -28,7 +28,7 @@ class TodayGachaTest : public testing::Test {
   }
 
   const Image& Value(int reel) const {
-    return *popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Value")->Get<Image>();
+    return *popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Cell/Value")->Get<Image>();
   }
 
   Engine engine_;

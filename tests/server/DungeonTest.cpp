@@ -173,14 +173,17 @@ TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   EXPECT_FALSE(Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 1}).IsAccepted());  // stale count
   const auto bought = Call(Api::kBuyGoldDungeonEnterCoin, {.StageIndex = 0, .TryCount = 0});
   ASSERT_TRUE(bought.IsAccepted());
-  EXPECT_EQ(bought.EnterCoin, 1);
+  EXPECT_EQ(bought.EnterCoin, gold.MaxTicketCount);
   EXPECT_EQ(Possession(bought, PossessionType::Jewel), jewels - Config().GetGoldDungeonEnterCoinCostConfig(1)->Price);
 
+  // A fight entered before midnight books its result after it.
+  ASSERT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).IsAccepted());
   NextGameDay();
+  EXPECT_TRUE(Call(Api::kFightGoldDungeonResult, GoldReport(45)).IsAccepted());
   const auto info = Call(Api::kGetGoldDungeonInfo, {});
   EXPECT_EQ(info.Dungeon.SlotData.at(0).NumEnterCoin, gold.MaxTicketCount);
   EXPECT_EQ(info.Dungeon.SlotData.at(0).NumBuyEnterCoin, 0);
-  EXPECT_EQ(info.Dungeon.NumMaxKilled, 40);
+  EXPECT_EQ(info.Dungeon.NumMaxKilled, 45);
 }
 
 }  // namespace

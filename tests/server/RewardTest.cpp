@@ -114,8 +114,13 @@ TEST_F(RewardTest, TodayBoardsRenewEachDayAndChargeEachTry) {
   ASSERT_TRUE(tried.IsAccepted());
   EXPECT_EQ(tried.TryIndex, 1);
   EXPECT_EQ(Possession(tried, PossessionType::Jewel), jewels - relics.FindTodayGachaTryPrice(1));
-  EXPECT_NE(std::ranges::find(page.TodayRelic.ItemRange, tried.Result.Reward.at(0).Identity),
-            page.TodayRelic.ItemRange.end());
+  // One item of the board for each reel, so that no reel stops empty.
+  ASSERT_EQ(static_cast<int>(tried.Result.Reward.size()), TodayGachaConfig::TodayGachaReelCount);
+  for (const QORRewardInfo& reward : tried.Result.Reward) {
+    EXPECT_EQ(reward.TypeId, RewardItemType::Relic);
+    EXPECT_EQ(reward.Count, 1);
+    EXPECT_NE(std::ranges::find(page.TodayRelic.ItemRange, reward.Identity), page.TodayRelic.ItemRange.end());
+  }
   const auto refreshed = Call(Api::kTryTodayGachaRefresh, {.IsNineStone = false, .TryIndex = 0});
   ASSERT_TRUE(refreshed.IsAccepted());
   for (const int item : refreshed.Range) EXPECT_EQ(std::ranges::count(page.TodayRelic.ItemRange, item), 0);

@@ -89,6 +89,9 @@ TEST_F(SocialTest, TheRankingOrdersEveryAccountAndCanCentreOnThePlayer) {
   const auto other = Call(Api::kTryGetOtherUserInfo, {.GameUserNum = users[1]});
   ASSERT_TRUE(other.IsAccepted());
   EXPECT_EQ(other.ExtraUserInfo.HeroLevel, 1);
+  // A new account's first relic slot is open and empty; the others are locked and left out.
+  ASSERT_EQ(other.ExtraUserInfo.Relic.size(), 1u);
+  EXPECT_EQ(other.ExtraUserInfo.Relic.at(0).ItemNumber, 0);
   EXPECT_FALSE(Call(Api::kTryGetOtherUserInfo, {.GameUserNum = 999}).IsAccepted());
 }
 

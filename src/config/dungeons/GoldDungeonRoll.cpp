@@ -7,7 +7,8 @@ namespace morvane {
 
 std::vector<BuildGoldDungeonSlotInfo> GoldDungeonRoll::BuildGoldDungeonPlayerData(HeroUses heroes,
                                                                                   std::vector<int> dungeons, int count,
-                                                                                  Random& random) {
+                                                                                  Random& random,
+                                                                                  const OwnedHeroes& owned) {
   constexpr int kSlotsPerHero = 2, kHeroesPerSlot = 2;
   std::vector<BuildGoldDungeonSlotInfo> slots;
   while (RowCount(slots) < count) {
@@ -17,9 +18,17 @@ std::vector<BuildGoldDungeonSlotInfo> GoldDungeonRoll::BuildGoldDungeonPlayerDat
     }
     if (RowCount(candidates) < kHeroesPerSlot) break;
 
+    // The first hero comes from the free heroes that the player has, when there are any.
+    std::vector<int> mine;
+    for (int at = 0; at < RowCount(candidates); ++at) {
+      if (owned[static_cast<size_t>(candidates[static_cast<size_t>(at)] - 1)]) mine.push_back(at);
+    }
     BuildGoldDungeonSlotInfo& slot = slots.emplace_back();
     for (int i = 0; i < kHeroesPerSlot; ++i) {
-      int& drawn = candidates[random.Range(0, RowCount(candidates))];
+      const bool fromMine = i == 0 && !mine.empty();
+      const int at =
+          fromMine ? mine[static_cast<size_t>(random.Range(0, RowCount(mine)))] : random.Range(0, RowCount(candidates));
+      int& drawn = candidates[static_cast<size_t>(at)];
       slot.Heors.push_back(drawn);
       drawn = candidates.back();
       candidates.pop_back();

@@ -17,6 +17,8 @@ class JsonMembers;
 struct TodayGachaConfig {
   static constexpr int TodayGachaItemMinCount = 2;
   static constexpr int TodayGachaItemMaxCount = 5;
+  // A try spins this many reels, and the server draws one item for each.
+  static constexpr int TodayGachaReelCount = 3;
 
   void Members(JsonMembers& m);
 

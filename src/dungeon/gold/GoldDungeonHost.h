@@ -31,6 +31,8 @@ class IGoldDungeonHost {
   virtual void EnterSlot(int index, std::function<void(bool)> done) = 0;
   virtual void SendResult(int index, const FightData& record, std::function<void(bool)> done) = 0;
   virtual void BuyTicket(int index, std::function<void(bool)> done) = 0;
+  // After midnight: the new game day's slots and tickets, as a fresh visit would find them.
+  virtual void RenewDay(std::function<void(bool)> done) = 0;
   // Leaves for the lobby's home page.
   virtual void OnExitFightScene() = 0;
 };

@@ -33,8 +33,9 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
                        .AsRow()
                        .Gap(8);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
-  const Box level = face.Column("Level").Gap(0);
-  Label& levelText = level.Text("Text", "", TextRole::Heading);
+  const Box level = face.Column("Level").Gap(0).Grow();
+  // "Not joined" takes two lines where a level takes one.
+  Label& levelText = level.Text("Text", "", TextRole::Heading).Wrap();
   return {icon, face.Tappable(), level.Group(), levelText};
 }
 

@@ -17,11 +17,17 @@
 #include "frame/data/Translations.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/time/QORTime.h"
+#include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
 #include "net/player/DungeonRecords.h"
 #include "net/player/HeroRecords.h"
 
 namespace morvane {
+namespace {
+
+constexpr float kDayCheckSeconds = 1;
+
+}  // namespace
 
 GoldDungeonScene::~GoldDungeonScene() = default;
 
@@ -75,7 +81,25 @@ void GoldDungeonScene::OnStart() {
     SetGamePaused(false);
   };
   view_->exit.leave.action = [this] { OnExitFightScene(); };
+  fetchedAt_ = TimeManager::Now();
   UpdateDungeonData();
+  StartRoutine(WatchDay());
+}
+
+Routine GoldDungeonScene::WatchDay() {
+  for (;;) {
+    co_await Seconds{kDayCheckSeconds};
+    if (renewing_ || IsActiveFight() || !TimeManager::IsOneDayPasses(fetchedAt_)) continue;
+    renewing_ = true;
+    host_->RenewDay(Bind(this, [this](bool ok) {
+      renewing_ = false;
+      if (!ok) return;
+      fetchedAt_ = TimeManager::Now();
+      // A ticket offer of yesterday's slot no longer holds.
+      CloseTicketDialog();
+      UpdateDungeonData();
+    }));
+  }
 }
 
 GoldFightSceneLogic* GoldDungeonScene::GetFightLogic(int index) const {

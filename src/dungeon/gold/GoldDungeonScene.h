@@ -2,7 +2,8 @@
 // hero medals and time pieces. A slot's card chooses the hero; entering spends a ticket; the slots fight at the same
 // time and send their results one by one. The slot and its hero are held from the moment the enter request goes out,
 // so a second tap cannot spend a second ticket or put one hero into two slots; a refusal frees them again. A result
-// the server did not take is kept and its panel shown again, so that OK sends it once more.
+// the server did not take is kept and its panel shown again, so that OK sends it once more. A scene left open over
+// midnight takes the new day's slots as soon as no slot is busy.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "dungeon/gold/IGoldDungeonContexts.h"
 #include "fight/FightServices.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/util/DateTime.h"
 
 namespace morvane {
 
@@ -85,6 +87,8 @@ class GoldDungeonScene final : public DungeonScene,
  private:
   enum class SlotPhase { Free, Entering, Fighting, Sending };
 
+  // Once a second: after midnight, with every slot free, the scene takes the new day's slots and tickets.
+  Routine WatchDay();
   void OnEnterReply(int slotIndex, int heroNumber, bool ok);
   void OnResultReply(int slotIndex, int heroNumber, bool ok);
   void RefreshCards();
@@ -98,6 +102,9 @@ class GoldDungeonScene final : public DungeonScene,
   std::array<SlotPhase, SlotMaxCount> phase_{};
   int ticketSlot_ = -1;
   bool buying_ = false;
+  // When the shown slots were last fetched.
+  DateTime fetchedAt_{};
+  bool renewing_ = false;
 };
 
 void BuildGoldDungeonScene(SceneObject& root);

@@ -76,6 +76,13 @@ void NetGoldDungeonHost::BuyTicket(int index, std::function<void(bool)> done) {
   net->ExecuteBuyGoldDungeonEnterCoinAsync(index, std::move(done));
 }
 
+void NetGoldDungeonHost::RenewDay(std::function<void(bool)> done) {
+  NetClientLogic* net = AppContext::NetLogic();
+  if (!net) return done(false);
+  // The same request as the lobby's, which rolls the day's slots anew once a day has passed since the last roll.
+  net->ExecuteEnterGoldDungeonAsync(std::move(done));
+}
+
 void NetGoldDungeonHost::OnExitFightScene() {
   if (NetClientLogic* net = AppContext::NetLogic()) net->OnExitFightScene();
   if (AchievementsLogic* achievements = AppContext::Achievements()) achievements->OnExitFightScene();

@@ -22,6 +22,7 @@ class NetGoldDungeonHost final : public IGoldDungeonHost {
   void EnterSlot(int index, std::function<void(bool)> done) override;
   void SendResult(int index, const FightData& record, std::function<void(bool)> done) override;
   void BuyTicket(int index, std::function<void(bool)> done) override;
+  void RenewDay(std::function<void(bool)> done) override;
   void OnExitFightScene() override;
 
  private:

@@ -53,7 +53,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   Label& level = *info.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);
   HeroCostChangeProgessUI& progress = HeroCostChangeProgessUI::Build(info);
   const Box buttons = info.Row("Buttons").Gap(10);
-  PriceUnitButton& levelUp = BuildPriceButton(buttons, "LevelUp", ButtonStyle::Positive);
+  PriceUnitButton& levelUp = BuildPriceButton(buttons, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
   levelUp.Object().Ui()->EditStyle().grow = 1;
   const Widget<ButtonControl> select =
       buttons.Button("SelectHero", Tr("main/page/hero/select"), ButtonStyle::Info).Grow();

@@ -76,7 +76,8 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   Label& message = *window.Text("Message", "", TextRole::Heading);
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(200);
-  PriceUnitButton& price = BuildPriceButton(buttons, "Craft", ButtonStyle::Primary);
+  PriceUnitButton& price =
+      BuildPriceButton(buttons, "Craft", ButtonStyle::Primary, Tr("main/page/hero/parts item create"));
   price.Object().Ui()->EditStyle().size.x = 260;
   dialog.Add<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::View{icon, *frame, name, attributes,
                                                                         std::move(materials), std::move(buffs), price,

@@ -30,7 +30,7 @@ HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int ind
   const Box texts = row.Column("View").Grow().Gap(2);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  PriceUnitButton& levelUp = BuildPriceButton(row, "LevelUpBtn", ButtonStyle::Positive);
+  PriceUnitButton& levelUp = BuildPriceButton(row, "LevelUpBtn", ButtonStyle::Positive, Tr("main/page/hero/skill up"));
   levelUp.Object().Ui()->EditStyle().size.x = 170;
   return row.Add<HeroSkillInfoSlotUI>(View{*row, icon, *back, name, desc, levelUp, effect});
 }

@@ -13,6 +13,7 @@ namespace morvane {
 namespace {
 
 constexpr float kBoxSize = 150;
+constexpr float kLockSize = 40;
 // Keeps the count inside the frame's rim.
 constexpr float kCountInset = 18;
 
@@ -27,7 +28,8 @@ RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name,
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 18);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.05f};
   Image* lock = nullptr;
-  if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", 64).Anchor(0.5f, 0.35f);
+  // Small and high, so that two lines of the unlock count fit under it when the deck's row narrows the boxes.
+  if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", kLockSize).Anchor(0.5f, 0.1f);
   Label& count = *box.Text("Count", "", TextRole::Small)
                       .Anchor(deck ? 0.5f : 1, 1)
                       .Margin(kCountInset, 0, kCountInset, kCountInset * 0.7f)

@@ -48,8 +48,9 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   const Box bonusRows = lists.Column("BonusRows").Gap(4);
   Label& equipDesc = *window.Text("EquipDesc", "", TextRole::Caption).Wrap().Tint(theme::kMuted);
   const Box commands = window.Row("Commands").Gap(10).Justify(0.5f);
-  PriceUnitButton& levelUp = BuildPriceButton(commands, "LevelUp", ButtonStyle::Positive);
-  PriceUnitButton& gradeUp = BuildPriceButton(commands, "GradeUp", ButtonStyle::Info);
+  PriceUnitButton& levelUp =
+      BuildPriceButton(commands, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
+  PriceUnitButton& gradeUp = BuildPriceButton(commands, "GradeUp", ButtonStyle::Info, Tr("main/page/relic/grade up"));
   const Widget<ButtonControl> equip = commands.Button("Equip", Tr("main/page/stone/equip"), ButtonStyle::Primary);
   for (Component* button : {static_cast<Component*>(&levelUp), static_cast<Component*>(&gradeUp)}) {
     button->Object().Ui()->EditStyle().size.x = 200;

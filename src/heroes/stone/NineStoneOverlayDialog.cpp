@@ -28,8 +28,10 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   Image& title = *ribbon.Icon("TitleImage", "", 64);
   Label& groupName = *ribbon.Text("GroupName", "", TextRole::Title);
   top.Stack("Balance").Width(theme::kTouchSize);
-  Label& score =
-      *column.Panel("Score", PanelStyle::Pill).Height(64).Text("Text", "", TextRole::Large).Tint(theme::kGold);
+  // What the number is: every line of this kind scores it on the slot machine.
+  const Widget<Image> scorePanel = column.Panel("Score", PanelStyle::Pill).Height(64).AsRow().Justify(0.5f).Gap(12);
+  scorePanel.Text("Caption", Tr("main/page/stone/line score"), TextRole::Body).Tint(theme::kMuted);
+  Label& score = *scorePanel.Text("Text", "", TextRole::Large).Tint(theme::kGold);
 
   const Box content = ContentOf(*column.List("Content")).Gap(12);
   const Widget<Image> equippedPanel = content.Panel("Equipped", PanelStyle::Card);

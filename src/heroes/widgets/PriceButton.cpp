@@ -12,6 +12,17 @@ PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, But
   return face.Add<PriceUnitButton>(&icon, &price);
 }
 
+PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, ButtonStyle style,
+                                  std::string_view caption) {
+  const Widget<Image> face = parent.ButtonFace(std::move(name), style);
+  const Box column = face.Column("Content").Justify(0.5f).Gap(0);
+  column.Text("Caption", caption, TextRole::Small);
+  const Box row = column.Row("Price").Justify(0.5f).Gap(6);
+  Image& icon = *row.Icon("Icon", "", 34);
+  Label& price = *row.Text("Label", "", TextRole::Button);
+  return face.Add<PriceUnitButton>(&icon, &price);
+}
+
 void SetPrice(PriceUnitButton& button, PossessionType unit, int price, bool allowed) {
   if (NetClientLogic* net = Net()) button.SetPossessionContext(net);
   button.ExtraCanBuyFunc = [allowed] { return allowed; };

@@ -32,7 +32,7 @@ OpenChestViewUI& BuildOpenView(Box parent) {
   OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(
       OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
-  const Box grid = view.Panel("Grid", PanelStyle::Inset).Height(260);
+  const Box grid = ResultWell(view, "Grid", 260);
   const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(8);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
   ButtonControl& confirm = buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(300);

@@ -29,6 +29,7 @@ constexpr float kStampSeconds = 1;
 constexpr float kAcquireSeconds = 2;
 constexpr int kLoginDays = 7;
 constexpr int kQuestCount = 7;
+constexpr float kQuestRewardBox = 72;
 
 // The popup of a scene by name, made from its template on first use, on top and shown.
 template <class Popup>
@@ -84,6 +85,13 @@ const Sprite* FirstRewardImage(const RewardLists& rewards) {
   return resources->GetRewardItemImage(list->front().TypeId, list->front().Identity);
 }
 
+// The amount of the reward whose picture a box shows, so that a player knows what a day or a quest is worth.
+std::string FirstRewardAmount(const RewardLists& rewards) {
+  const auto list = rewards.GetRewardList();
+  if (!list || list->empty()) return {};
+  return FormatText("{0:N0}", list->front().Count);
+}
+
 }  // namespace
 
 void LoginEventBoxUI::OnCreate() {
@@ -99,6 +107,7 @@ void LoginEventBoxUI::InitConfig(const EventLoginRewardConfig& config, std::func
   if (Image* icon = Object().Find("Face/Icon") ? Object().Find("Face/Icon")->Get<Image>() : nullptr) {
     icon->SetSprite(FirstRewardImage(config));
   }
+  if (view_.amount) view_.amount->SetText(FirstRewardAmount(config));
 }
 
 void LoginEventBoxUI::OnUpdateView() {
@@ -133,11 +142,12 @@ SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
     const Box box = boxes.Stack(FormatText("BoxUI{0}", day)).Size(140, 170);
     const Widget<Image> face = box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(2);
     Label& label = face.Text("Day", "", TextRole::Small);
-    face.Icon("Icon", "", 86);
+    face.Icon("Icon", "", 76);
+    Label& amount = face.Text("Amount", "", TextRole::Value).Tint(theme::kGold);
     ButtonControl& take = box.Tappable();
     const Box stamp = box.Stack("Completed").Floating().Hidden();
     stamp.Icon("Stamp", "sprites/ui/icon/check", 90).Anchor(0.5f, 0.55f);
-    box.Add<LoginEventBoxUI>(LoginEventBoxUI::View{take, face, &stamp.Object(), label});
+    box.Add<LoginEventBoxUI>(LoginEventBoxUI::View{take, face, &stamp.Object(), label, &amount});
   }
   SceneObject& popup = *main.Object().Parent();
   popup.Add<LoginEventPopupUI>(View{*main.Object().Find("Date")->Get<Label>(), boxes.Object(), main.Object(),
@@ -216,7 +226,9 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
   for (int quest = 1; quest <= kQuestCount; ++quest) {
     const Box box =
         boxes.Panel(FormatText("BoxUI{0}", quest), PanelStyle::Card).AsRow().Gap(theme::kGap).Padding(10, 6);
-    box.Icon("Reward", "", 56);
+    const Box reward = box.Stack("Reward").Size(kQuestRewardBox, kQuestRewardBox);
+    reward.Icon("Icon", "", kQuestRewardBox).Anchor(0.5f, 0.5f);
+    reward.Text("Amount", "", TextRole::Small).Right().Anchor(1, 1);
     const Box texts = box.Column("Texts").Grow().Gap(0);
     texts.Text("Goal", "", TextRole::Body).Left();
     texts.Text("Progress", "", TextRole::Caption).Left().Tint(theme::kMuted);
@@ -266,7 +278,8 @@ void EventQuestPopupUI::OnCreate() {
                                  : Tr("event/quest/fmt/herokill", quest.GoalPoint,
                                       Tr(FormatText("hero/name/{0}", static_cast<int>(quest.HeroId))));
     box->Find("Texts/Goal")->Get<Label>()->SetText(goal);
-    if (Image* icon = box->Find("Reward")->Get<Image>()) icon->SetSprite(FirstRewardImage(quest));
+    if (Image* icon = box->Find("Reward/Icon")->Get<Image>()) icon->SetSprite(FirstRewardImage(quest));
+    box->Find("Reward/Amount")->Get<Label>()->SetText(FirstRewardAmount(quest));
     boxes_[quest.Sequence] = QuestBox{box->Find("Right/Button")->Get<ButtonControl>(), box->Find("Right/Completed"),
                                       box->Find("Texts/Progress")->Get<Label>()};
   });

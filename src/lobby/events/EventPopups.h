@@ -25,6 +25,7 @@ class LoginEventBoxUI : public Component {
     Image& face;
     SceneObject* completed;
     Label& day;
+    Label* amount = nullptr;
   };
 
   explicit LoginEventBoxUI(View view) : view_(view) {}

@@ -146,6 +146,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   // At most the last four are shown; all of them are counted.
   const size_t first = items.size() > kPickupBoxes ? items.size() - kPickupBoxes : 0;
   GameResources* resources = GameResources::Instance();
+  const GameData* data = GameData::Current();
   size_t box = 0;
   for (size_t i = first; i < items.size() && box < kPickupBoxes; ++i, ++box) {
     ResultBox& shown = *view_.pickupBoxes[box];
@@ -156,6 +157,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
+    if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
   }
   for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
   pickupIndex_ += static_cast<int>(items.size());

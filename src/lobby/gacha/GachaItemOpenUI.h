@@ -55,10 +55,13 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   // One item box of the pick-up view or the result grid.
   class ResultBox : public Component {
    public:
-    ResultBox(Image& icon, Image& frame, Label& count) : icon(icon), frame(frame), count(count) {}
+    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr)
+        : icon(icon), frame(frame), count(count), name(name) {}
     Image& icon;
     Image& frame;
     Label& count;
+    // Only the pick-up boxes name their item; the grid is too tight for names.
+    Label* name;
   };
 
   struct View {

@@ -1,11 +1,24 @@
 #include "lobby/rank/RankScene.h"
 
+#include "engine/ui/Image.h"
+#include "frame/layout/Theme.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/pages/LobbyPages.h"
 #include "lobby/rank/NormalRankListLogic.h"
 
 namespace morvane {
+namespace {
+
+// The chosen tab does nothing when pressed, but it reads as chosen, in gold, rather than as greyed out.
+void ShowChoice(ButtonControl& button, bool chosen, ButtonStyle idle) {
+  button.Button().SetGreysWhenDisabled(false);
+  button.SetInteractable(!chosen);
+  if (Image* face = button.Object().Get<Image>())
+    face->SetSprite(theme::SpriteOf(chosen ? ButtonStyle::Primary : idle));
+}
+
+}  // namespace
 
 void RankScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
 
@@ -26,10 +39,10 @@ void RankScene::OnUpdateRankView(RankType type, RankSortType sort) {
   type_ = type;
   sort_ = sort;
   for (size_t i = 0; i < view_->typeButtons.size(); ++i) {
-    view_->typeButtons[i]->SetInteractable(static_cast<RankType>(i) != type);
+    ShowChoice(*view_->typeButtons[i], static_cast<RankType>(i) == type, kTypeStyle);
   }
   for (size_t i = 0; i < view_->sortButtons.size(); ++i) {
-    view_->sortButtons[i]->SetInteractable(static_cast<RankSortType>(i) != sort);
+    ShowChoice(*view_->sortButtons[i], static_cast<RankSortType>(i) == sort, kSortStyle);
   }
   view_->list.OnUpdateRankListView(type, sort);
 }

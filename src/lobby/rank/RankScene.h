@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/layout/Theme.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "net/wire/WireEnums.h"
 
@@ -17,6 +18,9 @@ class NormalRankListLogic;
 class RankScene : public QORSceneLogic {
  public:
   static constexpr std::string_view SceneName = "RankScene";
+  // The faces of the tabs that are not chosen; the chosen one is gold.
+  static constexpr ButtonStyle kTypeStyle = ButtonStyle::Secondary;
+  static constexpr ButtonStyle kSortStyle = ButtonStyle::Info;
 
   struct View {
     NormalRankListLogic& list;

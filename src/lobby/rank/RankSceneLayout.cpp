@@ -37,8 +37,8 @@ TopRankListBoxUI& MakeTopBox(Box parent, int place) {
                       .Gap(4);
   box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
   Image& hero = box.Icon("Hero", "", kHeroIcon - step);
-  Label& name = box.Text("Name", "", TextRole::Caption).Verbatim();
-  Label& value = box.Text("Value", "", TextRole::Small);
+  Label& name = box.Text("Name", "", TextRole::Body).Verbatim();
+  Label& value = box.Text("Value", "", TextRole::Value).Tint(theme::kGold);
   ButtonControl& detail = box.Tappable();
   return box.Add<TopRankListBoxUI>(TopRankListBoxUI::View{hero, name, value, detail});
 }
@@ -53,12 +53,12 @@ void RankScene::Build(SceneObject& root) {
   std::array<ButtonControl*, 3> types{};
   const Box typeRow = page.Row("Types").Gap(8);
   for (size_t i = 0; i < types.size(); ++i) {
-    types[i] = &*typeRow.Button(FormatText("Type{0}", i), Tr(kTypeTexts[i]), ButtonStyle::Secondary).Grow();
+    types[i] = &*typeRow.Button(FormatText("Type{0}", i), Tr(kTypeTexts[i]), RankScene::kTypeStyle).Grow();
   }
   std::array<ButtonControl*, 2> sorts{};
   const Box sortRow = page.Row("Sorts").Gap(8);
   for (size_t i = 0; i < sorts.size(); ++i) {
-    sorts[i] = &*sortRow.Button(FormatText("Sort{0}", i), Tr(kSortTexts[i]), ButtonStyle::Info).Grow();
+    sorts[i] = &*sortRow.Button(FormatText("Sort{0}", i), Tr(kSortTexts[i]), RankScene::kSortStyle).Grow();
   }
 
   const Box heading = page.Panel("Heading", PanelStyle::Strip).AsRow().Height(64);

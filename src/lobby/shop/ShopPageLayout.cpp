@@ -27,6 +27,9 @@ constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
 constexpr float kPickupBoxSize = 140;
+constexpr float kPickupNameWidth = 150;
+// Two lines of small text under a revealed item.
+constexpr float kPickupNameHeight = 64;
 constexpr float kCaptionedButtonHeight = 116;
 
 // Keeps the command views' records for as long as the overlay lives.
@@ -90,6 +93,15 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
                                              *object.Find("Count")->Get<Label>());
 }
 
+// A drawn item as it is revealed: its box with its name under it.
+GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
+  const Box column = parent.Column(std::move(name)).Gap(4).Width(kPickupNameWidth);
+  SceneObject& box = ItemBox(column, "Item", kPickupBoxSize).AnchorX(0.5f).Object();
+  Label& label = column.Text("Name", "", TextRole::Small).Wrap();
+  return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
+                                                *box.Find("Count")->Get<Label>(), &label);
+}
+
 GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool withPoint,
                                               std::vector<std::unique_ptr<GachaItemOpenUI::CommandView>>& keep) {
   const Box view = parent.Row(std::move(name)).Justify(0.5f).Gap(theme::kGap).Hidden();
@@ -115,20 +127,21 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
 
 GachaItemOpenUI& BuildGachaOpening(Box page) {
   const Box overlay = page.Stack("GachaOpen").Floating().BlockTouches();
-  overlay.Solid("Shade", theme::kDeepShade);
+  // Solid: the names of the drawn items would otherwise lie over the faint texts of the page.
+  overlay.Solid("Shade", theme::kInk);
   const Box column = overlay.Column("Column").Padding(theme::kMargin).Gap(theme::kGap).Justify(0.5f);
   const Box opening = column.Stack("Opening").Size(360, 360).AnchorX(0.5f);
   opening.Picture("Rays", theme::kRays).Tint(theme::kGold);
   opening.Picture("Glow", theme::kGlow).Tint(theme::kGold);
   opening.Picture("Chest", "chest/sprite/epic_open", Image::Fit::Contain);
 
-  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(kPickupBoxSize + 20);
+  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(kPickupBoxSize + kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
-  for (size_t i = 0; i < pickups.size(); ++i)
-    pickups[i] = &MakeResultBox(pickup, FormatText("Pickup{0}", i), kPickupBoxSize);
+  for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
 
-  const Box results = column.Panel("ResultView", PanelStyle::Inset).Height(300);
-  const Box grid = ContentOf(results.List("Grid")).AsGrid(5).Gap(8);
+  const Box well = ResultWell(column, "ResultView", 300);
+  SceneObject& results = *well.Object().Parent();
+  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(8);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + 40);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -144,7 +157,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   ButtonControl& skip = autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(240);
 
   return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
-      opening.Object(), pickup.Object(), pickups, results.Object(),
+      opening.Object(), pickup.Object(), pickups, results,
       [grid]() -> GachaItemOpenUI::ResultBox& { return MakeResultBox(grid, "Result", kResultBoxSize); }, views,
       autoNext.Object(), message, next, skip});
 }

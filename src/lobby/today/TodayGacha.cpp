@@ -40,6 +40,14 @@ const Sprite* ItemImage(TodayGachaType type, int item) {
   return type == TodayGachaType::Relic ? resources->GetRelicItemImage(item) : resources->GetNineStoneItemImage(item);
 }
 
+std::string ItemName(const GachaSlotInfo& entry) {
+  const GameData* data = GameData::Current();
+  if (!data) return {};
+  const RewardItemType type =
+      entry.TypeId == GachaSlotType::Relic ? RewardItemType::Relic : RewardItemType::NineStoneItem;
+  return data->GetRewardItemName(type, entry.Identity);
+}
+
 }  // namespace
 
 const UserTodayGachaInfo* TodayGachaInfoOf(TodayGachaType type) {
@@ -61,6 +69,7 @@ void TodayGachaSlotMachineLogic::DoCleanUp() {
   isLineMatch_ = false;
   view_.lineEffect.SetActive(false);
   view_.machine.CloseSlot();
+  view_.machine.ClearText();
   for (Image* mark : view_.marks) mark->SetEnabled(false);
   for (Image* value : view_.values) {
     value->SetEnabled(false);
@@ -122,6 +131,9 @@ Routine TodayGachaSlotMachineLogic::ShowResults() {
       if (a) a->SetAlpha(alpha);
       if (b) b->SetAlpha(alpha);
     }));
+    // A text is shown only when it changes, and the last try may have left the same name hidden.
+    view_.machine.SetTextAt(static_cast<int>(i), {});
+    view_.machine.SetTextAt(static_cast<int>(i), ItemName(result_[i]));
     Engine::Current().Service<Audio>().PlayEffect("fx/underground_item");
     co_await Seconds{kMarkGap};
   }

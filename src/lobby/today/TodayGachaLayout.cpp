@@ -1,5 +1,6 @@
 #include "lobby/today/TodayGachaLayout.h"
 
+#include "config/items/GachaConfigs.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/popups/PopupLayout.h"
@@ -9,10 +10,12 @@
 namespace morvane {
 namespace {
 
-constexpr int kReels = 3;
+constexpr int kReels = TodayGachaConfig::TodayGachaReelCount;
 constexpr float kCell = 150;
 constexpr float kRangeIcon = 76;
 constexpr float kSlotIcon = 70;
+// Two lines of small text.
+constexpr float kCaption = 52;
 
 }  // namespace
 
@@ -29,15 +32,17 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   std::vector<Image*> marks;
   std::vector<Image*> values;
   for (int i = 0; i < kReels; ++i) {
-    const Box reel = reels.Stack(FormatText("Reel{0}", i)).Size(kCell, kCell);
-    reel.Picture("Back", theme::SpriteOf(PanelStyle::Card));
-    const Box window_ = reel.Stack("Window").Clip();
+    // A reel's cell, with the name of the item it stopped on under it.
+    const Box reel = reels.Column(FormatText("Reel{0}", i)).Width(kCell).Gap(6);
+    const Box cell = reel.Stack("Cell").Size(kCell, kCell);
+    cell.Picture("Back", theme::SpriteOf(PanelStyle::Card));
+    const Box window_ = cell.Stack("Window").Clip();
     Image& first = window_.Picture("Image1", "", Image::Fit::Contain);
     Image& second = window_.Picture("Image2", "", Image::Fit::Contain);
     reel.Add<GachaSlotControl>(first, second, kCell);
-    marks.push_back(&*reel.Picture("Mark", theme::kGlow).Tint(theme::kGold));
-    values.push_back(&*reel.Picture("Value", "", Image::Fit::Contain).Size(90, 60).Anchor(1, 1));
-    reel.Text("Text", "", TextRole::Small).Hidden();
+    marks.push_back(&*cell.Picture("Mark", theme::kGlow).Tint(theme::kGold));
+    values.push_back(&*cell.Picture("Value", "", Image::Fit::Contain).Size(90, 60).Anchor(1, 1));
+    reel.Stack("Caption").Height(kCaption).Text("Text", "", TextRole::Small).Wrap().Hidden();
   }
   GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
   const Box line = machine.Solid("LineEffect", Color::Hex(0xffd266, 0.8f)).Height(10).Floating().AnchorY(0.5f);

@@ -22,4 +22,11 @@ Box ItemBox(Box parent, std::string name, float size) {
   return box;
 }
 
+Box ResultWell(Box parent, std::string name, float height) {
+  const Box well = parent.Stack(std::move(name)).Height(height);
+  // The sunken panel is a little transparent, as it should be over a card; over a page it needs a solid ground.
+  well.Picture("Ground", "sprites/ui/rounded").Tint(theme::kInk);
+  return well.Panel("Well", PanelStyle::Inset);
+}
+
 }  // namespace morvane

@@ -17,4 +17,8 @@ PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** 
 // "Count".
 Box ItemBox(Box parent, std::string name, float size);
 
+// A sunken well that hides whatever lies behind it, for the results of a draw or a chest over a dimmed page. Returns
+// the well's inside; the object named `name` holds it.
+Box ResultWell(Box parent, std::string name, float height);
+
 }  // namespace morvane

@@ -5,11 +5,22 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/time/TimeManager.h"
+#include "net/player/HeroRecords.h"
 #include "net/player/UserDbSetBuilder.h"
 #include "net/transport/NetTransferManager.h"
 
 namespace morvane {
 namespace {
+
+// The heroes that have joined the player, for the gold dungeon's roll; a hero of level 0 only collects soul stones.
+GoldDungeonRoll::OwnedHeroes OwnedHeroesOf(const UserNetDbSet& db) {
+  GoldDungeonRoll::OwnedHeroes owned{};
+  db.UserHeroes.ForEach([&owned](const UserGameHeroInfo& hero) {
+    const int at = hero.HeroUniqNumber - 1;
+    if (hero.HeroLevel > 0 && at >= 0 && at < std::ssize(owned)) owned[static_cast<size_t>(at)] = true;
+  });
+  return owned;
+}
 
 constexpr std::string_view kLoginErrorKey = "error/msg/login error";
 constexpr std::string_view kDefaultErrorKey = "message/error/default";
@@ -186,7 +197,7 @@ void DataSyncProviderServer::OnUpdateAccessToken(const NetUserAccessToken& token
 void DataSyncProviderServer::ExecuteGetGoldDungeonInfo(const QueryGoldDungeonEnter& query,
                                                        ResultCallback<ResultGoldDungeonInfoForClient> callback) {
   if (TimeManager::IsOneDayPasses(localDbSet_.GoldDungeonSlotBuildTime)) {
-    localDbSet_.GoldDungeonSlot = GameData::BuildGoldDungeonSlotData();
+    localDbSet_.GoldDungeonSlot = GameData::BuildGoldDungeonSlotData(OwnedHeroesOf(localDbSet_));
     localDbSet_.GoldDungeonSlotBuildTime = TimeManager::NowToSeconds();
     SaveUserLocalGameDb();
   }
@@ -221,7 +232,7 @@ void DataSyncProviderServer::ExecuteFightGoldDungeonResult(const QueryFightGoldR
                       const GoldDungeonPlayerSlot* current = localDbSet_.GoldDungeonData.GetSlotAt(index);
                       // Without the database's slot there are no counts to give the new one, so none is given.
                       if (index >= 0 && index < std::ssize(slots) &&
-                          GameData::ReBuildGoldDungeonPlayerSlot(index, slots) && current) {
+                          GameData::ReBuildGoldDungeonPlayerSlot(index, slots, OwnedHeroesOf(localDbSet_)) && current) {
                         result.Slot = NetGoldDungeonSlot{.DungeonId = slots[index].DungeonId,
                                                          .FightHeroIDs = slots[index].FightHeroIDs,
                                                          .NumBuyTryCount = current->NumBuyTryCount,
