@@ -1,8 +1,8 @@
 #include "frame/scene/FrameWiring.h"
 
 #include "engine/scene/Engine.h"
-#include "frame/context/AppServiceFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/context/AppServiceFactory.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"

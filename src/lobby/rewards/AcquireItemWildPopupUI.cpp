@@ -77,10 +77,4 @@ Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
   Object().SetActive(false);
 }
 
-int AcquireItemWildPopupUI::ShownBoxCount() const {
-  int shown = 0;
-  boxes_.ForEachActive([&shown](const AcquireItemBoxUI&) { ++shown; });
-  return shown;
-}
-
 }  // namespace morvane
