@@ -27,4 +27,9 @@ class WorldGraphic : public Component {
   virtual void Draw(Painter& painter, const Affine& transform, const Paint& look) = 0;
 };
 
+// Draws nothing, but gives its depth to everything beneath its object.
+class WorldGroup : public WorldGraphic {
+  void Draw(Painter&, const Affine&, const Paint&) override {}
+};
+
 }  // namespace morvane

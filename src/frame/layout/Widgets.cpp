@@ -91,6 +91,7 @@ void LongTextControl::SetText(const std::string& text) {
     textList_[i]->SetText("");
     textList_[i]->Object().SetActive(false);
   }
+  used_ = blocks.size();
 }
 
 }  // namespace morvane

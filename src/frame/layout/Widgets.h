@@ -63,6 +63,7 @@ class LongTextControl : public Component {
   Label& model_;
   std::vector<Label*> textList_;
   std::string textValue_;
+  size_t used_ = 0;
 };
 
 }  // namespace morvane

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-#include "frame/ui/Widgets.h"
+#include "frame/layout/Widgets.h"
 #include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {

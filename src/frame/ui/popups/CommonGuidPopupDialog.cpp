@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
-#include "frame/ui/Widgets.h"
+#include "frame/layout/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
