@@ -13,12 +13,6 @@ LAYERS = ["engine", "platform", "frame", "config", "net", "fight", "lobby", "dun
 SERVER_MAY_USE = ("server/", "config/", "net/wire/", "frame/json/", "frame/util/", "engine/base/")
 NATIVE_LAYERS = ("engine", "platform")
 INCLUDE = re.compile(r'^#include [<"](.+)[>"]', re.M)
-# The loops that are known and not yet undone. A loop passes only within one of these; a folder that joins one fails.
-# A few records of the configuration resolve their cross-references after binding against the whole configuration,
-# which is made of all the records.
-KNOWN_LOOPS = [
-    {"config", "config/characters", "config/dungeons", "config/items", "config/lobby"},
-]
 
 
 def is_allowed(layer, header):
@@ -80,8 +74,6 @@ def main():
               if not is_allowed(pathlib.PurePosixPath(path).parts[0], header)]
     links = folder_links(includes)
     for group in loops(links):
-        if any(set(group) <= known for known in KNOWN_LOOPS):
-            continue
         faults.append("these folders include one another: " + ", ".join(f"src/{folder}" for folder in group))
         faults += [f"  src/{links[source][target]}" for source in group for target in group
                    if target in links.get(source, {})]

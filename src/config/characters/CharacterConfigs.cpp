@@ -1,6 +1,5 @@
 #include "config/characters/CharacterConfigs.h"
 
-#include "config/GameConfigs.h"
 #include "config/base/ConfigError.h"
 #include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
@@ -40,14 +39,6 @@ void HeroCharacterConfig::Members(JsonMembers& m) {
   m("AttackClass", AttackClass);
   m("", Stats);
   m("", LevelUpConfig);
-}
-
-void HeroCharacterConfig::OnPostdataBuild(const GameConfigs& gameConfigs) {
-  Skill.clear();
-  for (const HeroFightSkillConfig& skill : gameConfigs.HeroSkillConfigs) {
-    if (skill.HeroId == HeroID) Skill.push_back(&skill);
-  }
-  std::ranges::sort(Skill, {}, &HeroFightSkillConfig::SkillIndex);
 }
 
 const HeroFightSkillConfig* HeroCharacterConfig::GetSkillAt(int index) const {

@@ -47,6 +47,7 @@ struct HeroBaseStatsConfig {
 struct HeroCharacterConfig {
   void Members(JsonMembers& m);
   int _key() const { return UniqNumber; }
+  // Looks into the whole configuration, so it is defined beside it, in config/RecordReferences.cpp.
   void OnPostdataBuild(const GameConfigs& gameConfigs);
   void OnUpdateTranslations(const Translations& translations);
   void BuildHeroBaseStat(const HeroBaseStatScript& script) { BaseStatsConfig.BuildHeroBaseStat(script); }

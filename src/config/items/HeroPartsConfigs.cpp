@@ -1,6 +1,5 @@
 #include "config/items/HeroPartsConfigs.h"
 
-#include "config/GameConfigs.h"
 #include "config/base/ConfigError.h"
 #include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
@@ -64,20 +63,13 @@ void HeroPartsItemConfig::Members(JsonMembers& m) {
   m("", Attributes);
 }
 
-void HeroPartsItemConfig::OnPostdataBuild(const GameConfigs& gameConfigs) {
-  Recipe = gameConfigs.GetHeroPartItemRecipe(ItemUniqNum);
-  if (!Attributes.OnPostdataBuild()) throw ConfigError("Hero part {0} has fewer values than attributes", ItemUniqNum);
-}
-
 int HeroPartsItemConfig::GetLvUpCost(int toLevel) const {
   return Saturate<int>(LvCost + LvCostAdd * (int64_t{toLevel} - 1));
 }
 
 void HeroPartsItemAcesser::Members(JsonMembers& m) { m("HeroPartsItemConfigs", HeroPartItemConfigs); }
 
-void HeroPartsItemAcesser::OnPostdataBuild(const GameConfigs& gameConfigs) {
-  IdHeroPartItemConfigs.Create(HeroPartItemConfigs);
-  GameConfigs::OnPostdataBuild(HeroPartItemConfigs, gameConfigs);
+void HeroPartsItemAcesser::BuildChains() {
   for (const HeroPartsItemConfig& part : HeroPartItemConfigs) {
     if (HeroPartsChain* chain = ChainOf(parts_, part.HeroID, part.PartID)) {
       chain->insert(std::ranges::upper_bound(*chain, part.MakeIndex, {}, &HeroPartsItemConfig::MakeIndex), &part);

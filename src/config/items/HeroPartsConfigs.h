@@ -67,6 +67,7 @@ struct HeroPartsItemRecipeConfig {
 struct HeroPartsItemConfig {
   void Members(JsonMembers& m);
   int _key() const { return ItemUniqNum; }
+  // Looks into the whole configuration, so it is defined beside it, in config/RecordReferences.cpp.
   void OnPostdataBuild(const GameConfigs& gameConfigs);
   void OnUpdateTranslations(const Translations& translations);
 
@@ -94,6 +95,7 @@ using HeroPartsChain = std::vector<const HeroPartsItemConfig*>;
 
 struct HeroPartsItemAcesser {
   void Members(JsonMembers& m);
+  // Looks into the whole configuration, so it is defined beside it, in config/RecordReferences.cpp.
   void OnPostdataBuild(const GameConfigs& gameConfigs);
 
   // nullptr for an unknown hero or slot.
@@ -103,6 +105,9 @@ struct HeroPartsItemAcesser {
   TableIndexer<HeroPartsItemConfig> IdHeroPartItemConfigs;
 
  private:
+  // Sorts the parts into their chains, once the records are built.
+  void BuildChains();
+
   std::array<std::array<HeroPartsChain, kEnumCount<HeroPartsIDs>>, kEnumCount<HeroIDs> - 1> parts_;
 };
 

@@ -1,6 +1,5 @@
 #include "config/items/NineStoneConfigs.h"
 
-#include "config/GameConfigs.h"
 #include "config/base/ConfigError.h"
 #include "config/base/TableRows.h"
 #include "frame/json/JsonMembers.h"
@@ -58,10 +57,6 @@ void NineStoneItemConfig::Members(JsonMembers& m) {
   m("ItemNumber", ItemNumber);
   m("BeginGrade", BeginGradeLevel);
   m("Dependency", DependencyGroupNum);
-}
-
-void NineStoneItemConfig::OnPostdataBuild(const GameConfigs& gameConfigs) {
-  Dependency = DependencyGroupNum > 0 ? gameConfigs.IdNineStoneItemDependency.GetValue(DependencyGroupNum) : nullptr;
 }
 
 void NineStoneItemConfig::BuildNineStoneGradeConfig(const NineStoneItemGradeConfig& row) {
@@ -137,14 +132,6 @@ void NineStoneSlotmachineConfig::Members(JsonMembers& m) {
   m("SwordLineScorePer", SwordCategoryLineScorePer);
   m("PotionLineScorePerX1", PotionCategoryLineScorePerX1);
   m("PotionLineScorePerX2", PotionCategoryLineScorePerX2);
-}
-
-void NineStoneSlotmachineConfig::OnPostdataBuild(const GameConfigs& gameConfigs) {
-  for (const NineStoneSlotConfig& slot : gameConfigs.NineStoneSlotConfigs) {
-    if (!NineStoneSlotConfigs.emplace(slot.Id, &slot).second) {
-      throw ConfigError("\"NineStoneSlotConfigs\" has two rows for {0}", EnumName(slot.Id));
-    }
-  }
 }
 
 int NineStoneSlotmachineConfig::GetKingCountScore(int count) const {

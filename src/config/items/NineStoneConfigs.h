@@ -61,6 +61,7 @@ struct NineStoneItemConfig {
 
   void Members(JsonMembers& m);
   int _key() const { return ItemNumber; }
+  // Looks into the whole configuration, so it is defined beside it, in config/RecordReferences.cpp.
   void OnPostdataBuild(const GameConfigs& gameConfigs);
   void OnUpdateTranslations(const Translations& translations);
   // Throws ConfigError for a grade that does not exist.
@@ -111,6 +112,7 @@ struct NineStoneSlotConfig {
 
 struct NineStoneSlotmachineConfig {
   void Members(JsonMembers& m);
+  // Looks into the whole configuration, so it is defined beside it, in config/RecordReferences.cpp.
   void OnPostdataBuild(const GameConfigs& gameConfigs);
 
   // The score for 2 to 9 kings on the board, otherwise 0.
