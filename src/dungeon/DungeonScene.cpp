@@ -194,7 +194,8 @@ void SlotFightScene::OnGain(const FightGain& gain) {
   // The icon count is the gain over five, at least one; the fly-in makes one icon of every started ten of it.
   const int icons = std::max(1, gain.Count / kGoldPerIcon);
   const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
-  Screen().possessionFluidFx.FireCoins(from, gain.Type, icons, gain.Type == PossessionType::Jewel ? kJewelIconScale : 1);
+  Screen().possessionFluidFx.FireCoins(from, gain.Type, icons,
+                                       gain.Type == PossessionType::Jewel ? kJewelIconScale : 1);
   if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);
 }
 

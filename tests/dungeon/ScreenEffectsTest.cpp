@@ -2,13 +2,13 @@
 
 #include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
-#include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/IScreenPosProvider.h"
+#include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
@@ -115,8 +115,8 @@ class FlyInTest : public ScreenEffectsTest {
 
   template <class T>
   T& Coins() {
-    return layer.Stack("Coins").Add<T>(layer.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold,
-                                                                                  counter.Object())});
+    return layer.Stack("Coins").Add<T>(layer.Ui(),
+                                       std::vector{FluidFx::TargetOf(PossessionType::Gold, counter.Object())});
   }
   FightDropItemFluidFx& Drops() { return layer.Stack("Drops").Add<FightDropItemFluidFx>(layer.Ui(), satchel); }
 

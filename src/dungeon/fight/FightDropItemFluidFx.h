@@ -11,7 +11,8 @@ struct FightDropItemInfo;
 
 class FightDropItemFluidFx final : public FluidFx {
  public:
-  FightDropItemFluidFx(UiRect& layer, UiRect& targetPoint) : FluidFx(layer, Motion::JumpFall), targetPoint_(targetPoint) {}
+  FightDropItemFluidFx(UiRect& layer, UiRect& targetPoint)
+      : FluidFx(layer, Motion::JumpFall), targetPoint_(targetPoint) {}
 
   // `position` is a canvas point; one icon for each started ten of the drop's count.
   void FireDropItem(Vec2 position, const FightDropItemInfo& info, float scale);

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "dungeon/fight/IScreenPosProvider.h"
+#include "engine/scene/Component.h"
 #include "engine/world/Camera.h"
 #include "fight/IFightView.h"
 

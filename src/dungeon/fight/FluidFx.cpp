@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
-#include "engine/scene/Engine.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "frame/layout/Box.h"
 #include "frame/time/QORTime.h"

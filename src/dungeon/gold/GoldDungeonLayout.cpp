@@ -106,7 +106,8 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, hud.Group(), timeText, counters.Ui(), boxes, result, fly.Add<GoldDungeonCoinFluidFx>(
+      fightView, hud.Group(), timeText, counters.Ui(), boxes, result,
+      fly.Add<GoldDungeonCoinFluidFx>(
           fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
                                 FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
                                 FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())})});

@@ -1,11 +1,11 @@
 // The layout of the scene "NormalDungeon": the field on top, the reels and the spin panel below, and the two dialogs.
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"

@@ -6,11 +6,11 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/FightIntroFadeProduction.h"
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/fight/FightView.h"
-#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/normal/NormalDungeonResultDialog.h"
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -39,10 +39,7 @@
 #include "net/player/AchievementRecords.h"
 
 namespace morvane {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 NormalDungeonScene::~NormalDungeonScene() = default;
 
