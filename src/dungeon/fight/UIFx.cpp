@@ -118,10 +118,10 @@ class UIFx::TraceFxEntry final : public IFxEntry {
 };
 
 void UIFx::RegisterTemplates(Engine& engine) {
-  engine.RegisterTemplate("effects/trace", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate("prefabs/effects/trace", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "trace", TraceEmitters(), true);
   });
-  engine.RegisterTemplate("effects/spark", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate("prefabs/effects/spark", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "spark", SparkEmitters(), false);
   });
 }
@@ -194,7 +194,7 @@ Vec2 UIFx::ViewportToLayer(Vec2 viewport) const {
 bool UIFx::ParticleFx::InitParticle(UIFx& fxOwner, std::string_view fxname, Vec2 pos) {
   owner = fxOwner;
   Engine& engine = Engine::Current();
-  const std::string path = "effects/" + std::string(fxname);
+  const std::string path = "prefabs/effects/" + std::string(fxname);
   if (!engine.HasTemplate(path)) {
     LogError("UiFx.fx load fail: " + std::string(fxname));
     return false;
