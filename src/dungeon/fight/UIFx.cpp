@@ -126,7 +126,10 @@ void UIFx::RegisterTemplates(Engine& engine) {
   });
 }
 
-UIFx* UIFx::Instance() { return Engine::Current().Service<InstanceSlot>().instance.Get(); }
+UIFx* UIFx::Instance() {
+  const InstanceSlot* slot = Engine::Current().FindService<InstanceSlot>();
+  return slot ? slot->instance.Get() : nullptr;
+}
 
 UIFx::UIFx() = default;
 UIFx::~UIFx() = default;
@@ -139,8 +142,9 @@ void UIFx::OnCreate() {
 
 void UIFx::OnDestroy() {
   if (!isFirst_) return;
-  InstanceSlot& slot = Engine::Current().Service<InstanceSlot>();
-  if (slot.instance.Get() == this) slot.instance = nullptr;
+  if (InstanceSlot* slot = Engine::Current().FindService<InstanceSlot>(); slot && slot->instance.Get() == this) {
+    slot->instance = nullptr;
+  }
 }
 
 void UIFx::AddPosProvider(const IScreenPosProvider& provider) {
