@@ -118,15 +118,18 @@ class UIFx::TraceFxEntry final : public IFxEntry {
 };
 
 void UIFx::RegisterTemplates(Engine& engine) {
-  engine.RegisterTemplate("effects/trace", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate("prefabs/effects/trace", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "trace", TraceEmitters(), true);
   });
-  engine.RegisterTemplate("effects/spark", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate("prefabs/effects/spark", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "spark", SparkEmitters(), false);
   });
 }
 
-UIFx* UIFx::Instance() { return Engine::Current().Service<InstanceSlot>().instance.Get(); }
+UIFx* UIFx::Instance() {
+  const InstanceSlot* slot = Engine::Current().FindService<InstanceSlot>();
+  return slot ? slot->instance.Get() : nullptr;
+}
 
 UIFx::UIFx() = default;
 UIFx::~UIFx() = default;
@@ -139,8 +142,9 @@ void UIFx::OnCreate() {
 
 void UIFx::OnDestroy() {
   if (!isFirst_) return;
-  InstanceSlot& slot = Engine::Current().Service<InstanceSlot>();
-  if (slot.instance.Get() == this) slot.instance = nullptr;
+  if (InstanceSlot* slot = Engine::Current().FindService<InstanceSlot>(); slot && slot->instance.Get() == this) {
+    slot->instance = nullptr;
+  }
 }
 
 void UIFx::AddPosProvider(const IScreenPosProvider& provider) {
@@ -194,7 +198,7 @@ Vec2 UIFx::ViewportToLayer(Vec2 viewport) const {
 bool UIFx::ParticleFx::InitParticle(UIFx& fxOwner, std::string_view fxname, Vec2 pos) {
   owner = fxOwner;
   Engine& engine = Engine::Current();
-  const std::string path = "effects/" + std::string(fxname);
+  const std::string path = "prefabs/effects/" + std::string(fxname);
   if (!engine.HasTemplate(path)) {
     LogError("UiFx.fx load fail: " + std::string(fxname));
     return false;

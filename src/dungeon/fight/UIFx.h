@@ -20,7 +20,7 @@ class ParticleGraphic;
 
 class UIFx final : public Component {
  public:
-  // The effects that the layer can show, by the name given to Effect and TraceFx: "effects/{name}".
+  // The effects that the layer can show, by the name given to Effect and TraceFx: "prefabs/effects/{name}".
   static void RegisterTemplates(Engine& engine);
   // nullptr while there is none.
   static UIFx* Instance();
