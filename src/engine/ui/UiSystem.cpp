@@ -60,7 +60,6 @@ void UiSystem::FitCanvases() {
   for (const auto& canvas : canvases_) {
     if (canvas) canvas->FitToScreen();
   }
-  screenResized_.Fire();
 }
 
 void UiSystem::Dispatch(const HostEvent& event) {

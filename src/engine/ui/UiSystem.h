@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "engine/base/Event.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TouchHandlers.h"
 
@@ -25,7 +24,6 @@ class UiSystem {
   // the shape limits. Without limits, the whole screen.
   Rect Stage() const;
   void SetStageShape(float narrowest, float widest);
-  Event<>& OnScreenResized() { return screenResized_; }
   // How far, in target pixels, a finger moves before its touch becomes a drag.
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -67,7 +65,6 @@ class UiSystem {
   float widestStage_ = 0;
   float dragThreshold_ = 10;
   int64_t backKeyFrame_ = -1;
-  Event<> screenResized_;
   Handle<TextInput> focused_;
 
   bool pointerDown_ = false;

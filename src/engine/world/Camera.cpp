@@ -10,10 +10,6 @@ float Camera::Aspect() const {
   return size.y > 0 ? size.x / size.y : 1;
 }
 
-Vec2 Camera::WorldToViewport(Vec2 point) const {
-  return 0.5f + 0.5f * (point - Object().WorldPosition()) / Vec2{HalfWidth(), halfHeight_};
-}
-
 Affine Camera::WorldToView(Vec2 size) const {
   const float zoom = size.y / (2 * halfHeight_);
   return Affine::Compose(size / 2.0f, 0, {zoom, -zoom}) * Affine::Translation(-Object().WorldPosition());

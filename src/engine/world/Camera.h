@@ -21,8 +21,6 @@ class Camera : public Component {
   // The width of its view over the height; 1 without a view.
   float Aspect() const;
 
-  // Viewport points run from (0, 0) at the view's bottom left to (1, 1) at its top right.
-  Vec2 WorldToViewport(Vec2 point) const;
   // Canvas points are those of UiRect::MoveToCanvasPoint, on the canvas that holds the view.
   Vec2 WorldToCanvas(Vec2 point) const { return WorldToCanvasTransform().Apply(point); }
 
