@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kTitleHeight = 104;
 constexpr float kHeroSize = 112;
-constexpr float kHeroLevelWidth = 150;
+constexpr float kHeroLevelWidth = 175;
 // Wide enough for seven digits with their separators; the time left needs only two or three.
 constexpr float kCounterWidth = 184;
 constexpr float kTimeWidth = 116;

@@ -69,7 +69,10 @@ TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   }
   const Box row = card.Row("Buttons").Gap(theme::kGap);
   ButtonControl& refresh = row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(200);
-  Label& count = row.Text("RefreshCount", "", TextRole::Small).Grow();
+  // The count of new boards left today, under what it counts.
+  const Box refreshes = row.Column("Refreshes").Gap(0).Grow();
+  refreshes.Text("Caption", Tr("shop/today/refreshes left"), TextRole::Small).Tint(theme::kMuted);
+  Label& count = refreshes.Text("RefreshCount", "", TextRole::Small);
   ButtonControl& fire = row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(200);
   return card.Add<TodayGachaUI>(type, TodayGachaUI::View{images, refresh, fire, count});
 }
