@@ -246,6 +246,20 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
   }
 }
 
+TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
+  Run(6);
+  Scene().OnShowGameResultPopDialog();
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  toasts.AddEntry({.title = "Achievement reached", .message = "Earn five hundred hero medals in fights, and more"});
+  Run(1);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  const Rect toast = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
+  const Rect result =
+      engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog/Window")->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(toast.Intersect(result).IsEmpty()) << toast.y + toast.height << " " << result.y;
+}
+
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
   Run(1);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
