@@ -3,7 +3,8 @@ include(GoogleTest)
 
 morvane_library(test_support tests/support GTest::gmock)
 morvane_library(drive tests/drive morvane_app morvane_test_support)
-# The settings that a program opening the graphics driver needs process-wide, for the driver and the engine tests.
+# The settings that a program opening the graphics driver needs process-wide, for the driver and the engine and
+# application tests.
 add_library(morvane_graphics_process OBJECT tests/process/GraphicsDriverProcess.cpp)
 morvane_program(morvane-drive tests/drive/main.cpp morvane_drive morvane_graphics_process)
 
@@ -24,6 +25,7 @@ target_link_libraries(engine_tests PRIVATE morvane_graphics_process)
 foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()
+target_link_libraries(app_tests PRIVATE morvane_graphics_process)
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 foreach(script IN LISTS scripts)

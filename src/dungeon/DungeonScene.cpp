@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/audio/BGMControl.h"
@@ -202,7 +203,12 @@ Vec2 SlotFightScene::FieldPoint(int charId) const {
 void SlotFightScene::OnGain(const FightGain& gain) {
   // The icon count is the gain over five, at least one; the fly-in makes one icon of every started ten of it.
   const int icons = std::max(1, gain.Count / kGoldPerIcon);
-  const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId) : Vec2{0, 0};
+  // A mission's reward flies from the box that announces it.
+  const SceneObject* rewardBox = Screen().mission.popup.Object().Find("Info");
+  const UiRect* rewardRect = rewardBox ? rewardBox->Get<UiRect>() : nullptr;
+  const Vec2 from = gain.FromCharId > 0 ? FieldPoint(gain.FromCharId)
+                    : rewardRect        ? rewardRect->CanvasBounds().Center()
+                                        : Vec2{0, 0};
   Screen().possessionFluidFx.FireCoins(from, gain.Type, icons,
                                        gain.Type == PossessionType::Jewel ? kJewelIconScale : 1);
   if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);

@@ -150,8 +150,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
-  // Toasts hang below the counters, where coins fly.
-  float ToastTop() const override { return screen_ ? screen_->hudBottom : 0; }
+  // Toasts hang below the counters while a fight shows them, and come from the top edge over the result.
+  float ToastTop() const override { return screen_ && ShowsFightCounters() ? screen_->hudBottom : 0; }
 
  protected:
   void FixedUpdate() override;
@@ -172,6 +172,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void StartInput();
   void RefreshCounters();
   void RefreshMission();
+  // The fight's counters are in sight, not yet covered by its result.
+  virtual bool ShowsFightCounters() const { return !gameOver_; }
   // The ticks run while this holds.
   virtual bool IsFightTicking() const { return slot_ && !gameOver_ && !IsGamePaused(); }
   virtual std::string StageText(const FightData& record) const = 0;

@@ -18,9 +18,9 @@ FightField BuildFightField(Box area, SceneObject& worldParent, std::string name)
   return {view, camera, overlay};
 }
 
-FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey) {
+FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey, bool blurred) {
   const Box popup = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
-  popup.Add<BackdropBlur>();
+  if (blurred) popup.Add<BackdropBlur>();
   popup.Solid("Shade", theme::kShade);
   const Box window = popup.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
   window.Text("Title", Tr("fight/exit/title"), TextRole::Title);

@@ -22,7 +22,8 @@ struct FightField {
 // The field fills `area`; its world is made under `worldParent` with the given name.
 FightField BuildFightField(Box area, SceneObject& worldParent, std::string name);
 
-// Hidden until the scene opens it; `textKey` says what leaving costs in that dungeon.
-FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey);
+// Hidden until the scene opens it; `textKey` says what leaving costs in that dungeon. Without `blurred` the fights
+// behind it stay in plain sight, only shaded.
+FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey, bool blurred);
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
+#include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/host/DungeonHost.h"
 #include "dungeon/pages/FightShopPageUI.h"
@@ -245,6 +246,20 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
   }
 }
 
+TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
+  Run(6);
+  Scene().OnShowGameResultPopDialog();
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  toasts.AddEntry({.title = "Achievement reached", .message = "Earn five hundred hero medals in fights, and more"});
+  Run(1);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  const Rect toast = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
+  const Rect result =
+      engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog/Window")->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(toast.Intersect(result).IsEmpty()) << toast.y + toast.height << " " << result.y;
+}
+
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
   Run(1);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
@@ -323,6 +338,24 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
 
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
+  NormalFight& fight = *Scene().Normal();
+  Scene().SetGamePaused(true);
+  const int before = fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  const auto gold = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  };
+  for (float waited = 0; waited < 2 && gold() == before; waited += kSceneFrame) engine.Step(kSceneFrame);
+  ASSERT_NE(gold(), before);
+  const SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  const Vec2 box = view.Find("Page/Field/MissionReward/Info")->Get<UiRect>()->CanvasBounds().Center();
+  const std::vector<FluidFx::Entry>& coins = view.Find("FlyLayer")->Get<PossessionFluidAnimFx>()->Entries();
+  EXPECT_FALSE(coins.empty());
+  // Each a little off the one before.
+  for (const FluidFx::Entry& coin : coins) EXPECT_LT(Length(coin.startPos - box), 2 * FluidFx::kFieldUnit);
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {

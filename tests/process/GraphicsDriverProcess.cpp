@@ -1,5 +1,5 @@
 // The process-wide settings of a test program that loads the graphics driver: linked into the driver and the engine
-// tests, each of which opens a headless window.
+// tests, each of which opens a headless window, and the application tests.
 
 // The graphics driver keeps a few allocations of its own until the process ends. Once its library is unloaded the
 // leak checker can no longer name it, so the driver stays loaded and the sanitizer runs can suppress it by name.

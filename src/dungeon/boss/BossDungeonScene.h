@@ -79,6 +79,7 @@ class BossDungeonScene final : public SlotFightScene {
   void OnDestroy() override;
   bool OnBackBtn() override;
   bool IsFightTicking() const override { return isStartFight_ && SlotFightScene::IsFightTicking(); }
+  bool ShowsFightCounters() const override { return isStartFight_ && SlotFightScene::ShowsFightCounters(); }
   std::string StageText(const FightData& record) const override;
   void OnStageCleared() override { clearLevel_ = true; }
 

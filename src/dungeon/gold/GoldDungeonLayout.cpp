@@ -148,7 +148,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Widget<ButtonControl> buy =
       ticketButtons.Button("Buy", Tr("fight/gold/buy ticket/buy"), ButtonStyle::Positive).Grow();
 
-  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/gold/exit/text");
+  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/gold/exit/text", false);
 
   PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
   std::vector<Component*> fields;

@@ -64,7 +64,7 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
 }
 
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
-  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/exit/text");
+  const FightExitPopup exit = BuildFightExitPopup(screen, "fight/exit/text", true);
   const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
   result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
