@@ -281,6 +281,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
+  // Drops jump about on the field, so an open page hides them.
+  const Box drops = screen.Stack("DropLayer");
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
@@ -335,7 +337,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   const Box fly = screen.Stack("FlyLayer");
-  const Box drops = screen.Stack("DropLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   // The reward of an ad watched in the field shop.
