@@ -1,5 +1,6 @@
 // The game server's request handling: whatever a client sends on whichever path, the server answers with a status and
-// never fails itself. An input is a route number, a byte of options and the body.
+// never fails itself. An input is a route number, a byte of options (whose token: a stocked player's, a new one's, a
+// wrong one or none; and whether it names the request) and the body.
 #include <cstdlib>
 
 #include "config/enums/QORRewardInfo.h"
@@ -84,30 +85,80 @@ const std::vector<Route>& Routes() {
       RouteOf(Api::kTryQuestGroupComplete),
       RouteOf(Api::kTryTemplarsPointMultiple),
       RouteOf(Api::kTryGetOtherUserInfo),
-      {"/api/dev/set-count", R"({"item":)" + JsonWriter::WriteToString(QORRewardInfo{}, BindingFlags::Public) + "}"},
+      RouteOf(Api::kDevSetCount),
+      RouteOf(Api::kDevSetAllCounts),
   };
   return routes;
 }
 
-// A development server in memory with one signed-in guest, whose token the inputs may use.
+template <class Result>
+std::optional<Result> Ask(server::GameServer& game, std::string_view path, const std::string& body,
+                          const std::string& token = {}) {
+  return JsonReader::ReadFromString<Result>(
+      game.Handle({.Path = std::string(path), .Body = body, .Authorization = token.empty() ? "" : "Bearer " + token})
+          .Body,
+      BindingFlags::Public);
+}
+
+// A signed-in guest's token. Without it every request that needs one would stop at the check of the token, so the
+// target fails at once when the server gives none.
+std::string SignIn(server::GameServer& game) {
+  QueryRegisterPlayer guest;
+  guest.SetLoginType(UserLoginType::Guest);
+  const auto registered = Ask<ResultRegisterUser>(game, Api::kRegisterUserAccount.Path,
+                                                  JsonWriter::WriteToString(guest, BindingFlags::Public));
+  if (!registered || !registered->IsAccepted()) std::abort();
+  QueryPreLogin preLogin{
+      .AuthNumber = registered->AuthNumber, .GameUserNum = registered->GameUserNum, .Password = registered->Password};
+  // As the game does, the first answer tells which configuration the server holds.
+  const auto hash =
+      Ask<ResultPreLogin>(game, Api::kPreLogin.Path, JsonWriter::WriteToString(preLogin, BindingFlags::Public));
+  if (!hash) std::abort();
+  preLogin.ConfigHash = hash->ConfigsFileHash;
+  const auto pre =
+      Ask<ResultPreLogin>(game, Api::kPreLogin.Path, JsonWriter::WriteToString(preLogin, BindingFlags::Public));
+  if (!pre || !pre->Token || pre->Token->Token.empty()) std::abort();
+  const QueryLogin login{
+      .AuthNumber = registered->AuthNumber, .GameUserNum = registered->GameUserNum, .Password = registered->Password};
+  const auto player = Ask<ResultGetUserDbSet>(
+      game, Api::kLogin.Path, JsonWriter::WriteToString(login, BindingFlags::Public), pre->Token->Token);
+  if (!player || !player->IsAccepted()) std::abort();
+  return pre->Token->Token;
+}
+
+constexpr int kRichCount = 9'999;
+constexpr int kRichCurrency = 10'000'000;
+
+// Plenty of every item and currency, so that requests get past the price checks to the changes they make.
+void Stock(server::GameServer& game, const std::string& token) {
+  const auto expect = [](const std::optional<ResultDevSetCount>& result) {
+    if (!result || !result->IsAccepted()) std::abort();
+  };
+  expect(Ask<ResultDevSetCount>(
+      game, Api::kDevSetAllCounts.Path,
+      JsonWriter::WriteToString(QueryDevSetAllCounts{.Count = kRichCount}, BindingFlags::Public), token));
+  for (const RewardItemType currency :
+       {RewardItemType::Gold, RewardItemType::Jewel, RewardItemType::HeroMedal, RewardItemType::TimePiece}) {
+    const QueryDevSetCount query{.Item = {.TypeId = currency, .Count = kRichCurrency}};
+    expect(Ask<ResultDevSetCount>(game, Api::kDevSetCount.Path, JsonWriter::WriteToString(query, BindingFlags::Public),
+                                  token));
+  }
+}
+
+// A development server in memory with two signed-in guests, a new one and a stocked one, whose tokens the inputs may
+// use.
 struct Served {
   Served()
       : game(server::GameOptions{
-            .Development = true, .Seed = 5, .Clock = [] { return DateTime::FromUnixSeconds(kServerTime); }}) {
-    const auto registered = JsonReader::ReadFromString<ResultRegisterUser>(
-        game.Handle({.Path = std::string(Api::kRegisterUserAccount.Path), .Body = "{}"}).Body, BindingFlags::Public);
-    const QueryPreLogin query{
-        .AuthNumber = registered->AuthNumber, .GameUserNum = registered->GameUserNum, .Password = registered->Password};
-    const auto pre = JsonReader::ReadFromString<ResultPreLogin>(
-        game.Handle({.Path = std::string(Api::kPreLogin.Path),
-                     .Body = JsonWriter::WriteToString(query, BindingFlags::Public)})
-            .Body,
-        BindingFlags::Public);
-    token = pre && pre->Token ? pre->Token->Token : "";
+            .Development = true, .Seed = 5, .Clock = [] { return DateTime::FromUnixSeconds(kServerTime); }}),
+        newcomer(SignIn(game)),
+        rich(SignIn(game)) {
+    Stock(game, rich);
   }
 
   server::GameServer game;
-  std::string token;
+  std::string newcomer;
+  std::string rich;
 };
 
 }  // namespace
@@ -116,6 +167,7 @@ std::vector<std::string> Examples() {
   std::vector<std::string> examples;
   for (size_t route = 0; route < Routes().size(); ++route) {
     examples.push_back(std::string{static_cast<char>(route), 0} + Routes()[route].example);
+    examples.push_back(std::string{static_cast<char>(route), 1} + Routes()[route].example);
     examples.push_back(std::string{static_cast<char>(route), 4} + Routes()[route].example);
   }
   return examples;
@@ -140,8 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     request.Body.erase(0, end == std::string::npos ? end : end + 1);
   }
   switch (options & 3) {
-    case 0: request.Authorization = "Bearer " + served.token; break;
-    case 1: request.Authorization = "bearer x" + served.token; break;
+    case 0: request.Authorization = "Bearer " + served.rich; break;
+    case 1: request.Authorization = "Bearer " + served.newcomer; break;
+    case 2: request.Authorization = "bearer x" + served.rich; break;
     default: break;
   }
   if (options & 4) request.RequestId = "request-" + std::to_string(options >> 3);
