@@ -117,8 +117,14 @@ TEST_F(WidgetsTest, OverlayBarPulsesWhileFullAndStopsWhenTheLastLevelIsReached) 
   box.HeroNum = 1;
   box.SetProgress(25, 20);
   EXPECT_TRUE(box.IsFullProgess());
+  EXPECT_TRUE(box.IsEffectOn()) << "a full bar glows";
+  Run(0.5f);
   box.SetProgress(25, 0);
   EXPECT_FALSE(box.IsFullProgess());
+  EXPECT_FALSE(box.IsEffectOn());
+  box.HeroNum = -1;
+  box.SetProgress(25, 20);
+  EXPECT_FALSE(box.IsEffectOn()) << "no hero, no glow";
 }
 
 TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
