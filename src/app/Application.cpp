@@ -76,7 +76,7 @@ void Application::Start(const AppOptions& options) {
 }
 
 void Application::Fail(const StartupFault& fault) {
-  LogError(fault.what());
+  LogError(std::string("The game cannot start: ") + fault.what());
   server_.reset();
   StartupFaultScene::Show(engine_, fault);
 }

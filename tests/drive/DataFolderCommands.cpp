@@ -14,7 +14,7 @@
 namespace morvane {
 
 void AddDataFolderCommands(Driver& driver) {
-  // The bytes each file had before its first damage, for put-back.
+  // The bytes each file had before its last damage, for put-back.
   auto originals = std::make_shared<std::map<std::string, std::optional<std::string>>>();
   driver.AddCommand("damage-file", [&driver, originals](const Arguments& args) {
     const std::string& name = args.Word(0);
@@ -31,7 +31,7 @@ void AddDataFolderCommands(Driver& driver) {
       return;
     }
     if (!bytes) throw ScriptFailure("no such file: " + name);
-    originals->try_emplace(name, bytes);
+    originals->insert_or_assign(name, bytes);
     if (how == "remove") {
       std::filesystem::remove(path);
     } else if (how == "empty" || how == "cut" || how == "flip") {
