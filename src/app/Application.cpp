@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "app/Wiring.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Painter.h"
@@ -39,6 +41,17 @@ bool IsWriteFailure(const std::error_code& code) {
          code == std::errc::permission_denied || code == std::errc::file_too_large;
 }
 
+bool CanWrite(const std::string& folder) {
+  const std::string probe = folder + "/.write-probe";
+  try {
+    WriteFileAtomically(probe, "");
+  } catch (const std::system_error&) {
+    return false;
+  }
+  std::remove(probe.c_str());
+  return true;
+}
+
 }  // namespace
 
 Application::Application(const AppOptions& options) : serverClock_(options.utcSeconds) {
@@ -53,7 +66,9 @@ Application::Application(const AppOptions& options) : serverClock_(options.utcSe
     Fail(StartupFault(IsWriteFailure(error.code()) ? StartupFault::Kind::CannotWrite : StartupFault::Kind::Other,
                       error.what()));
   } catch (const std::exception& error) {
-    Fail(StartupFault(StartupFault::Kind::Other, error.what()));
+    // The local server's database, say, tells no errno: a folder that takes no file is the likeliest cause.
+    const bool writable = CanWrite(options.dataFolder);
+    Fail(StartupFault(writable ? StartupFault::Kind::Other : StartupFault::Kind::CannotWrite, error.what()));
   }
 }
 
