@@ -58,12 +58,11 @@ void KeptFile::WriteCopy(size_t copy, std::string_view bytes) const {
   WriteFileAtomically(copies_.at(copy).check, check);
 }
 
-bool KeptFile::Remove() const {
-  bool any = false;
+void KeptFile::Remove() const {
   for (const Copy& copy : copies_) {
-    for (const std::string* path : {&copy.data, &copy.check}) any = std::remove(path->c_str()) == 0 || any;
+    std::remove(copy.data.c_str());
+    std::remove(copy.check.c_str());
   }
-  return any;
 }
 
 }  // namespace morvane

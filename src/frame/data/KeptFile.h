@@ -38,10 +38,8 @@ class KeptFile {
   // either the old or the new. Throws std::system_error, or std::runtime_error when the checker fails.
   void Write(std::string_view bytes) const;
   void WriteCopy(size_t copy, std::string_view bytes) const;
-  // Deletes every file that exists; true when there was any.
-  bool Remove() const;
-
-  const std::array<Copy, 2>& Copies() const { return copies_; }
+  // Deletes every file that exists.
+  void Remove() const;
 
  private:
   std::array<Copy, 2> copies_;
