@@ -246,10 +246,23 @@ TEST_F(ProviderTest, GoldDungeonSlotsAreRolledOncePerDayAndPairedByPosition) {
   EXPECT_EQ(provider->LocalDbSet().GoldDungeonSlot[0].DungeonId, rolled[0].DungeonId);
   EXPECT_EQ(calls, 2);
 
+  // A refused reply is answered with its code, and no reply with nothing, so that the caller can give up.
   Serve({{"/api/fight/golddg/dungeon", R"({"error":"0"})"}});
-  provider->ExecuteGetGoldDungeonInfo({}, take);
+  std::optional<int> code;
+  bool answered = false;
+  const auto refused = [&](const ResultGoldDungeonInfoForClient* result) {
+    answered = true;
+    code = result ? std::optional(result->ErrorNum) : std::nullopt;
+  };
+  provider->ExecuteGetGoldDungeonInfo({}, refused);
   Frames();
-  EXPECT_EQ(calls, 2) << "a refused reply is not answered";
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(code, 0);
+  Serve({});
+  answered = false;
+  provider->ExecuteGetGoldDungeonInfo({}, refused);
+  Frames();
+  EXPECT_TRUE(answered) << "HTTP 500";
 }
 
 TEST_F(ProviderTest, GoldFightResultGivesASlotOnlyWhereOneExists) {

@@ -202,9 +202,14 @@ void DataSyncProviderServer::ExecuteGetGoldDungeonInfo(const QueryGoldDungeonEnt
     SaveUserLocalGameDb();
   }
   Send(MakeWireCall(Api::kGetGoldDungeonInfo, query, Bind(this, [this, callback](const ResultGoldDungeonInfo* reply) {
-                      if (!reply || !reply->IsValid()) return;
-                      const std::vector<GoldDungeonPlayerSlot>& local = localDbSet_.GoldDungeonSlot;
+                      // A refused or missing reply is answered too: a screen waits on this callback.
+                      if (!reply) return callback(nullptr);
                       ResultGoldDungeonInfoForClient result;
+                      if (!reply->IsValid()) {
+                        result.ErrorNum = reply->ErrorNum;
+                        return callback(&result);
+                      }
+                      const std::vector<GoldDungeonPlayerSlot>& local = localDbSet_.GoldDungeonSlot;
                       result.SetCode(NetTransfeErrorCode::VAILD);
                       result.Dungeon.UpdateTime = reply->Dungeon.UpdateTime;
                       result.Dungeon.NumMaxKilled = reply->Dungeon.NumMaxKilled;
