@@ -179,6 +179,19 @@ TEST_F(ProviderTest, PreLoginRefusalsShowTheirScreen) {
   EXPECT_EQ(Net().FatalTitleKey(), "error/type/notice");
 }
 
+// A data set that lists a record twice is refused whole, and the player is told that the login failed.
+TEST_F(ProviderTest, ALoginDataSetThatListsARecordTwiceShowsTheLoginError) {
+  GuestLoginProvider guest;
+  Register(guest);
+  const std::string twice =
+      R"({"error":"1","mail":"0","dbset":{"gameinfo":{"name":"","hero":"1"},)"
+      R"("hero":[{"heronum":"1","level":"2"},{"heronum":"1","level":"5"}]}})";
+  EXPECT_EQ(Login(kPreLoginOk, twice), std::nullopt);
+  EXPECT_EQ(Net().FatalTitleKey(), "message/error/default");
+  EXPECT_EQ(Net().FatalMessageKey(), "error/msg/login error");
+  EXPECT_TRUE(provider->LocalDbSet().UserHeroes.IsEmpty());
+}
+
 // Whatever else goes wrong answers code 0, installing and saving nothing.
 TEST_F(ProviderTest, BrokenLoginRepliesAnswerCodeZero) {
   GuestLoginProvider guest;

@@ -99,6 +99,7 @@ TEST_F(NetClientLogicTest, ALoginWhoseDatabaseCannotBeBuiltFails) {
   Store().UserHeroes.Add(UserGameHeroInfo::CreateHero(1));
   EXPECT_FALSE(Login());
   EXPECT_EQ(logic->AppUserInfo(), nullptr);
+  EXPECT_EQ(fatalScreens, 1) << "the player is told why the login failed";
 }
 
 TEST_F(NetClientLogicTest, ANicknameLeftEmptyCanStillBeChosenOnce) {

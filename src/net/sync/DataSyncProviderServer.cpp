@@ -145,7 +145,11 @@ void DataSyncProviderServer::OnLogin(const ResultGetUserDbSet* result, const Res
     if (!result || result->Code() != NetTransfeErrorCode::SERVER_MAINTENANCE) Fail(callback);
     return;
   }
-  if (!result->DbSet || !BuildUserDbSet(localDbSet_, *result->DbSet)) return Fail(callback);
+  if (!result->DbSet) return Fail(callback);
+  // A damaged data set is refused whole; the player is told, as with every other refused login.
+  if (!BuildUserDbSet(localDbSet_, *result->DbSet)) {
+    return netTransfer_->OpenFatalErrorScreen(kDefaultErrorKey, kLoginErrorKey);
+  }
   SaveUserLocalGameDb();
 
   ResultLogin login;
