@@ -360,6 +360,10 @@ TEST_F(NetClientLogicTest, EveryOperationSaysWhetherItsCallbackWillCome) {
        }},
       {"chest not full",
        [&](const Answer& a) { return logic->ExecuteOpenChestAsync([a](const NetChestOpenResult*) { a(); }); }},
+      {"fight shop outside a fight",
+       [&](const Answer& a) {
+         return logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [a](bool) { a(); });
+       }},
       {"shop page", [&](const Answer& a) { return logic->ExecuteUpdateShopPageDataAsync([a](bool) { a(); }); }},
       {"mail box", [&](const Answer& a) { return logic->ExecuteUpdateUserMailBoxAsync([a](bool) { a(); }); }},
   };
