@@ -183,9 +183,8 @@ TEST_F(ProviderTest, PreLoginRefusalsShowTheirScreen) {
 TEST_F(ProviderTest, ALoginDataSetThatListsARecordTwiceShowsTheLoginError) {
   GuestLoginProvider guest;
   Register(guest);
-  const std::string twice =
-      R"({"error":"1","mail":"0","dbset":{"gameinfo":{"name":"","hero":"1"},)"
-      R"("hero":[{"heronum":"1","level":"2"},{"heronum":"1","level":"5"}]}})";
+  const std::string twice = R"({"error":"1","mail":"0","dbset":{"gameinfo":{"name":"","hero":"1"},)"
+                            R"("hero":[{"heronum":"1","level":"2"},{"heronum":"1","level":"5"}]}})";
   EXPECT_EQ(Login(kPreLoginOk, twice), std::nullopt);
   EXPECT_EQ(Net().FatalTitleKey(), "message/error/default");
   EXPECT_EQ(Net().FatalMessageKey(), "error/msg/login error");
