@@ -331,17 +331,26 @@ TEST_F(NetClientLogicTest, ClaimingSeveralAchievementsSendsAndAdvancesOnlyTheCla
 // for it can let go: false means no callback and nothing sent; true means exactly one callback, now or with the reply.
 TEST_F(NetClientLogicTest, EveryOperationSaysWhetherItsCallbackWillCome) {
   ASSERT_TRUE(Login());
-  UserAchievementsData* unreached = nullptr;
+  std::vector<UserAchievementsData*> records;
   logic->Achievements().Achievements.ForEach([&](UserAchievementsData& record) {
-    if (!unreached) unreached = &record;
+    if (record.Config() && records.size() < 2) records.push_back(&record);
   });
-  ASSERT_NE(unreached, nullptr);
+  ASSERT_EQ(records.size(), 2u);
+  UserAchievementsData* unreached = records[0];
+  // A reached level whose reward is broken cannot be claimed, and the claim says so.
+  UserAchievementsData* unrewarded = records[1];
+  unrewarded->AchievePoint = unrewarded->CurrentAchievementInfo().GoalPoint;
+  const_cast<AchievementsConfig*>(unrewarded->Config())->RewardCounts.assign(1, 0);
+  ASSERT_TRUE(unrewarded->IsCurrentLevelCompleted());
+  ASSERT_FALSE(unrewarded->IsClaimable());
   StandInFight fight;
   using Answer = std::function<void()>;
   const std::pair<std::string_view, std::function<bool(const Answer&)>> cases[] = {
       {"hero level-up", [&](const Answer& a) { return logic->ExecuteHeroLevelUpAsync(1, [a](bool) { a(); }); }},
       {"achievement not reached",
        [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unreached, [a](bool) { a(); }); }},
+      {"achievement without a valid reward",
+       [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unrewarded, [a](bool) { a(); }); }},
       {"gold fight without a slot",
        [&](const Answer& a) { return logic->ExecuteEnterFightGoldDungeonAsync(0, [a](bool) { a(); }); }},
       {"boss result for another stage",
