@@ -12,13 +12,17 @@
 #include "dungeon/boss/MonsterCharViewUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
@@ -423,6 +427,28 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
   EXPECT_EQ(host->renewals, 4);
   Scene().OnOpenLobbyUI();
   EXPECT_EQ(host->renewals, 5);
+}
+
+// The boss's slow motions slow the fight alone: the missions and the spin panel keep their pace, and a slow motion of
+// the fight's ending is not cut short by an entrance that began before it.
+TEST_F(BossDungeonSceneTest, TheSlotMachineKeepsItsPaceThroughTheSlowMotions) {
+  Start();
+  EnterFight();
+  const FightSlotMissions& missions = Scene().Boss()->SlotMissions();
+  QORTime::SetTimeScale(BossDungeonScene::kSlowMotionScale);
+  const float before = missions.RefreshTime();
+  Run(1);
+  EXPECT_NEAR(before - missions.RefreshTime(), 1, 0.05f);
+}
+
+// However the fight ends, its hero falls: also from its win pose after the last stage.
+TEST_F(BossDungeonSceneTest, TheHeroFallsAtTheEndOfTheFight) {
+  Start();
+  EnterFight();
+  HeroCharLogic& hero = *Scene().Boss()->Hero();
+  hero.SetStateWin();
+  Scene().Boss()->OnGameOver();
+  EXPECT_EQ(hero.CurState(), CharState::Dead);
 }
 
 }  // namespace

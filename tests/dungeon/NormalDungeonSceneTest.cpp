@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
+#include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
@@ -434,6 +436,39 @@ TEST_F(NormalDungeonSceneTest, TheFieldTellsTheScreensEffectsWhereItsFightersAnd
   EXPECT_EQ(effects->RunningCount(), 1);
   Run(0.6f);
   EXPECT_EQ(effects->RunningCount(), 0);
+}
+
+// A boss's entrance slows the game clock for three seconds, and gives it back also when the run ends meanwhile.
+TEST_F(NormalDungeonSceneTest, TheBossEntranceGivesTheClockBackAlsoWhenTheRunEndsMeanwhile) {
+  const std::initializer_list<std::pair<const char*, std::function<void()>>> ends{
+      {"death", [this] { Scene().Normal()->Hero()->SetStateDead(); }}, {"leave", [this] {
+                                                                          static_cast<SceneLogic&>(Scene()).OnBackBtn();
+                                                                          Tap("ExitPopupDialog/Window/Buttons/Leave");
+                                                                        }}};
+  for (const auto& [name, end] : ends) {
+    engine.LoadScene(NormalDungeonScene::kSceneName);
+    Run(6);
+    FightViewLogic& simulation = Scene().Normal()->Simulation();
+    std::unique_ptr<FightMonsterCharacterInfo> boss = simulation.AllocateFightMonsterInfo();
+    boss->Id = boss->ResId = ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(1)->CharResID;
+    boss->HP = boss->MaxHP = 1'000'000;
+    boss->FightCharType = FightCharacterType::BossMonster;
+    simulation.CreateCharacter(false, std::move(boss), simulation.Hero()->Position() + 400);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), SlotFightScene::kBossSlowScale) << name;
+    end();
+    Run(SlotFightScene::kBossSlowSeconds);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1) << name;
+  }
+}
+
+// However the run ends, its hero falls: also from its win pose after the last stage.
+TEST_F(NormalDungeonSceneTest, TheHeroFallsAtTheEndOfTheRun) {
+  Run(6);
+  HeroCharLogic& hero = *Scene().Normal()->Hero();
+  hero.SetStateWin();
+  Scene().Normal()->OnGameOver();
+  EXPECT_EQ(hero.CurState(), CharState::Dead);
 }
 
 }  // namespace
