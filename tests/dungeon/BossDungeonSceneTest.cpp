@@ -451,5 +451,23 @@ TEST_F(BossDungeonSceneTest, TheHeroFallsAtTheEndOfTheFight) {
   EXPECT_EQ(hero.CurState(), CharState::Dead);
 }
 
+// The boss list and the banner of a newly opened stage show each stage's emblem.
+TEST_F(BossDungeonSceneTest, TheBossListAndTheNewStageBannerShowTheStagesEmblem) {
+  Start();
+  for (int boss : {1, 2}) {
+    const Image& thumb =
+        *engine.SceneRoot()
+             .Find(FormatText("MainCanvas/MainView/Lobby/Page/Views/BossView/List/Content/Boss{0}/Thumb", boss))
+             ->Get<Image>();
+    ASSERT_NE(thumb.GetSprite(), nullptr) << boss;
+    EXPECT_EQ(thumb.GetSprite()->path, FormatText("sprites/boss_stage_icon/BossChoiceImg{0}", boss));
+  }
+  host->data.ProcUnlockMainStage(3).TryInit();
+  Scene().OnOpenLobbyUI();
+  const Image& emblem = *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/NewStageBanner/Window/Stage")->Get<Image>();
+  ASSERT_NE(emblem.GetSprite(), nullptr);
+  EXPECT_EQ(emblem.GetSprite()->path, "sprites/boss_stage_icon/BossChoiceImg3");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -121,7 +121,7 @@ void BuildBossDungeonScene(SceneObject& root) {
   const Box banner = lobby.Stack("NewStageBanner").Hidden();
   const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit).Width(560).AnchorY(0.4f).Gap(8).Padding(20);
   bannerPanel.Text("Caption", Tr("fight/boss/new stage"), TextRole::Title);
-  RigGraphic& bannerBoss = bannerPanel.Stack("Boss").Height(220).Add<RigGraphic>();
+  Image& bannerStage = bannerPanel.Icon("Stage", "", 220);
   Label& bannerName = bannerPanel.Text("Name", "", TextRole::Heading);
 
   BossFightEnterDialog& enter = BuildEnterDialog(screen);
@@ -138,7 +138,7 @@ void BuildBossDungeonScene(SceneObject& root) {
                                coins,
                                buyCoins,
                                enter,
-                               {banner.Group(), bannerPanel.Ui(), bannerBoss, bannerName}});
+                               {banner.Group(), bannerPanel.Ui(), bannerStage, bannerName}});
   const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
   BossDungeonFightResultDialog& result = BuildResultDialog(screen);
   scene.SetView(BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});
