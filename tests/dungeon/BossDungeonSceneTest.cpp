@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
@@ -467,6 +469,32 @@ TEST_F(BossDungeonSceneTest, TheBossListAndTheNewStageBannerShowTheStagesEmblem)
   const Image& emblem = *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/NewStageBanner/Window/Stage")->Get<Image>();
   ASSERT_NE(emblem.GetSprite(), nullptr);
   EXPECT_EQ(emblem.GetSprite()->path, "sprites/boss_stage_icon/BossChoiceImg3");
+}
+
+// The sweep's tries are chosen on a slider, between one and the smaller of the coins and the entries left; with a
+// single try there is nothing to choose and the slider rests at it.
+TEST_F(BossDungeonSceneTest, TheSweepSliderChoosesTheTriesWithinTheCoinsAndEntriesLeft) {
+  host->data.FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
+  for (const int coins : {1, 3}) {
+    host->coins = coins;
+    Start();
+    Lobby().OnSelectBossStageNum(1);
+    Lobby().OnEnterFightLevel(Level(1, 1));
+    SceneObject& dialogObject = *engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog");
+    BossFightEnterDialog& dialog = *dialogObject.Get<BossFightEnterDialog>();
+    Slider& slider = *dialogObject.Find("Window/TrySlider")->Get<Slider>();
+    EXPECT_EQ(UiSystem::IsInteractable(slider.Object()), coins > 1) << coins;
+    EXPECT_EQ(slider.Value(), 1) << coins;
+    const Rect track = slider.FillImage().Ui().CanvasBounds();
+    slider.OnDrag({.position = {track.x + track.width, track.y}});
+    EXPECT_EQ(dialog.TryEnterCount(), coins) << coins;
+    EXPECT_EQ(TextOf("FightEnterDialog/Window/Tries/Count"), Translations::Instance().Format("common/fmt/count", coins))
+        << coins;
+    dialog.UpdateTryCountValue(1);
+    EXPECT_EQ(slider.Value(), 1) << coins;
+    dialog.TryCountChangeValue(2.9f);  // cut to a whole number
+    EXPECT_EQ(dialog.TryEnterCount(), std::min(2, coins)) << coins;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 
@@ -42,13 +43,14 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   const Widget<ButtonControl> remove = tries.IconButton("Remove", "sprites/ui/icon/minus");
   Label& count = tries.Text("Count", "", TextRole::Large).Width(160);
   const Widget<ButtonControl> add = tries.IconButton("Add", "sprites/ui/icon/plus");
+  Slider& slider = window.Slider("TrySlider");
   Label& message = window.Text("Message", "", TextRole::Body).Tint(theme::kBad).Wrap().Hidden();
   const Box buttons = window.Row("Buttons");
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
   const Widget<ButtonControl> enter = buttons.Button("Enter", Tr("fight/boss/fight"), ButtonStyle::Positive).Grow();
   return window.Object().Parent()->Add<BossFightEnterDialog>(
-      BossFightEnterDialog::View{title, name, rewardIcon, rewardName, enemy, entries, coins, tries.Ui(), count, add,
-                                 remove, message, enter, close});
+      BossFightEnterDialog::View{title, name, rewardIcon, rewardName, enemy, entries, coins, tries.Ui(), slider, count,
+                                 add, remove, message, enter, close});
 }
 
 BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
