@@ -182,7 +182,12 @@ FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& tit
 FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
   constexpr float kTabSize = 84;
   const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
-  Image& glow = tab.Picture("Glow", theme::kGlow).Tint(theme::kGold).Floating();
+  // The glow reaches out around the round face, which would hide it otherwise.
+  constexpr float kGlowReach = 22;
+  Image& glow = tab.Picture("Glow", theme::kGlow)
+                    .Tint(theme::kGold)
+                    .Floating()
+                    .Margin(-kGlowReach, -kGlowReach, -kGlowReach, -kGlowReach);
   glow.SetAdditive(true);
   tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * 0.56f);
   return tab.Add<FightTabButton>(glow);
