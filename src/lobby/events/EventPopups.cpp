@@ -70,11 +70,15 @@ Box PopupFrame(SceneObject& parent, const char* name, const LocalizedString& tit
   return main;
 }
 
+constexpr int kLastCalendarYear = 9999;
+
 std::string EventDates(const EventPeriodConfig& config) {
   const auto day = [](DateTime time) {
     const CalendarTime c = time.ToLocal();
     return FormatText("{0}-{1:00}-{2:00}", c.Year, c.Month, c.Day);
   };
+  // An event that ends in the calendar's last year runs for good.
+  if (config.EndDate.ToCalendar().Year >= kLastCalendarYear) return Tr("event/fmt/open", day(config.BeginDate));
   return Tr("event/fmt/datetime", day(config.BeginDate), day(config.EndDate));
 }
 
