@@ -8,6 +8,8 @@ namespace morvane::server {
 namespace {
 
 constexpr int64_t kTokenLifeSeconds = 3600;
+// How long a renewed token still serves the requests that were already on their way with it.
+constexpr int64_t kReplacedTokenGraceSeconds = 60;
 constexpr int kTokenBytes = 32;
 constexpr int kClientIdBytes = 16;
 constexpr int kPasswordBytes = 24;
@@ -176,7 +178,9 @@ ResultTokenRevalidate Revalidate(Context& context, const QueryTokenRevalidate& q
   const auto known = context.Db.QueryValue("SELECT COUNT(*) FROM tokens WHERE user = ? AND client = ?",
                                            {account->User, Sha256Hex(query.ClientId)});
   Require(known && AsInt(*known) > 0);
-  context.Db.Query("DELETE FROM tokens WHERE user = ? AND client = ?", {account->User, Sha256Hex(query.ClientId)});
+  // The replaced token keeps serving for a short while, never past its own end, and its client id renews no more.
+  context.Db.Query("UPDATE tokens SET client = '', expires = MIN(expires, ?) WHERE user = ? AND client = ?",
+                   {UnixSeconds(context.Now) + kReplacedTokenGraceSeconds, account->User, Sha256Hex(query.ClientId)});
   ResultTokenRevalidate result;
   result.SetCode(NetTransfeErrorCode::VAILD);
   result.Token = IssueToken(context, account->User);
