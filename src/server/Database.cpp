@@ -30,8 +30,9 @@ Database::Database(const std::string& path) {
     throw std::runtime_error("cannot open the database " + path + ": " + error);
   }
   sqlite3_busy_timeout(db_, 5000);
-  // A committed operation survives a crash of the process; WAL keeps each commit cheap.
-  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+  // A committed operation survives a crash of the process and a power cut: each commit waits for the log to reach the
+  // disk. The game server commits its operations in groups to share that wait.
+  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
 }
 
 Database::~Database() { sqlite3_close(db_); }
@@ -89,6 +90,8 @@ std::optional<SqlValue> Database::QueryValue(std::string_view sql, const std::ve
 }
 
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
 

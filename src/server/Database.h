@@ -29,6 +29,8 @@ class Database {
   // The first column of the first row, if any.
   std::optional<SqlValue> QueryValue(std::string_view sql, const std::vector<SqlValue>& parameters = {});
   int64_t LastInsertId() const;
+  // Whether a transaction is open.
+  bool InTransaction() const;
 
  private:
   sqlite3* db_ = nullptr;
