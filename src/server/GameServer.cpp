@@ -47,8 +47,6 @@ CREATE TABLE IF NOT EXISTS replies (
 // Replies are kept this long for re-sent requests.
 constexpr int64_t kReplyLifeSeconds = 2 * kSecondsPerDay;
 constexpr size_t kMaxRequestIdLength = 128;
-// Operations that arrive while others run are committed together, this many at most.
-constexpr int kMaxGroupSize = 64;
 
 Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
 
@@ -76,6 +74,7 @@ struct GameServer::Impl {
     if (!options.Seed) dice.Seed(std::hash<std::string>{}(RandomHex(8)));
     coupons.Load(options.CouponsFile.empty() ? AssetPath("data/coupons", ".json") : options.CouponsFile);
     db.Execute(kSchema);
+    db.DeferSync(OpenDatabase(options.DataDir));
     AddAccountRoutes(routes);
     AddHeroRoutes(routes);
     AddDungeonRoutes(routes);
@@ -121,122 +120,69 @@ struct GameServer::Impl {
 
     // Replies of the open paths carry passwords and tokens, so they are never kept; those paths are safe to repeat.
     const bool keepsReply = entry->Token && !request.RequestId.empty();
-    return InGroup([&](bool& keep) {
-      try {
-        if (keepsReply) {
-          const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
-                                     {context.UserNumber, request.RequestId});
-          if (!rows.empty()) {
-            // A re-sent request gets the first reply again; the same name on another path is a mistake.
-            if (AsText(rows[0][0]) != path) return CodeOnly(NetTransfeErrorCode::INVAILD, 409);
-            return Json(200, AsText(rows[0][1]));
-          }
-        }
-        std::string body = entry->Run(context, request.Body);
-        if (keepsReply) {
-          const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
-          db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
-          db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
-                   {context.UserNumber, request.RequestId, path, body, now});
-        }
-        keep = true;
-        return Json(200, std::move(body));
-      } catch (const Refusal& refusal) {
-        return CodeOnly(refusal.Code);
-      } catch (const BadRequest&) {
-        return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
-      } catch (const std::exception& error) {
-        LogError(std::string("The game server failed on ") + path + ": " + error.what());
-        return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
-      }
-    });
-  }
-
-  // Operations are committed in groups, so that one wait for the disk serves all the operations that arrived while
-  // the others ran. Each operation is a savepoint of the group's transaction, kept or rolled back on its own, and its
-  // reply goes out only once the whole group is on disk. Called with the turn held; waiting hands the turn on.
-  Response InGroup(const std::function<Response(bool& keep)>& operation) {
-    if (!groupOpen) {
-      db.Execute("BEGIN IMMEDIATE");
-      groupOpen = true;
-      ++groupNumber;
-      groupSize = 0;
-    }
-    const uint64_t group = groupNumber;
-    db.Execute("SAVEPOINT operation");
-    bool keep = false;
-    Response response;
     try {
-      response = operation(keep);
-    } catch (...) {
-      EndStep(false);
-      throw;
-    }
-    EndStep(keep);
-    if (++groupSize >= kMaxGroupSize || arriving.load() == 0) {
-      CommitGroup();
-    } else {
-      groupDone.wait(*turn, [&] { return finishedGroup >= group; });
-    }
-    if (failedGroup == group) return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
-    return response;
-  }
-
-  void EndStep(bool keep) {
-    if (!db.InTransaction()) {
-      // A hard failure has ended the group's transaction already.
-      failedGroup = groupNumber;
-      return;
-    }
-    if (!keep) db.Execute("ROLLBACK TO operation");
-    db.Execute("RELEASE operation");
-  }
-
-  // Called with the turn held.
-  void CommitGroup() {
-    if (!groupOpen) return;
-    groupOpen = false;
-    if (failedGroup != groupNumber) {
-      try {
-        db.Execute("COMMIT");
-      } catch (const std::exception& error) {
-        LogError(std::string("The game server could not commit: ") + error.what());
-        failedGroup = groupNumber;
+      Transaction transaction(db);
+      if (keepsReply) {
+        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
+                                   {context.UserNumber, request.RequestId});
+        if (!rows.empty()) {
+          // A re-sent request gets the first reply again; the same name on another path is a mistake.
+          if (AsText(rows[0][0]) != path) return CodeOnly(NetTransfeErrorCode::INVAILD, 409);
+          return Json(200, AsText(rows[0][1]));
+        }
       }
-    }
-    if (failedGroup == groupNumber && db.InTransaction()) {
-      try {
-        db.Execute("ROLLBACK");
-      } catch (const std::exception&) {
-        // Nothing more can be done: the group's operations are answered as failed.
+      std::string body = entry->Run(context, request.Body);
+      if (keepsReply) {
+        const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
+        db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
+        db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
+                 {context.UserNumber, request.RequestId, path, body, now});
       }
+      Commit(transaction);
+      return Json(200, std::move(body));
+    } catch (const Refusal& refusal) {
+      return CodeOnly(refusal.Code);
+    } catch (const BadRequest&) {
+      return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
+    } catch (const std::exception& error) {
+      LogError(std::string("The game server failed on ") + path + ": " + error.what());
+      return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
     }
-    finishedGroup = groupNumber;
-    groupDone.notify_all();
   }
 
-  // The one thread at a time that may use the database. Whoever leaves last commits the group that is open, so that
-  // no operation waits for a request that never comes.
-  class Turn {
-   public:
-    explicit Turn(Impl& impl) : impl_(impl) {
-      ++impl_.arriving;
-      lock_ = std::unique_lock(impl_.mutex);
-      --impl_.arriving;
-      impl_.turn = &lock_;
-    }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() {
-      impl_.turn = &lock_;
-      if (impl_.arriving.load() == 0) impl_.CommitGroup();
-      impl_.turn = nullptr;
-    }
+  // Called with the mutex held.
+  void Commit(Transaction& transaction) {
+    transaction.Commit();
+    committed.fetch_add(1);
+    db.CheckpointIfLong();
+  }
 
-   private:
-    Impl& impl_;
-    std::unique_lock<std::mutex> lock_;
-  };
+  // Returns once every operation committed so far is on the disk. Commits do not wait for the disk themselves, so
+  // that the next operations run while the log is written through: one wait serves all the commits before it.
+  void WaitForTheDisk() {
+    const uint64_t target = committed.load();
+    std::unique_lock lock(syncMutex);
+    while (durable < target) {
+      if (syncing) {
+        synced.wait(lock);
+        continue;
+      }
+      syncing = true;
+      const uint64_t upTo = committed.load();
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        db.SyncLog();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      syncing = false;
+      if (!failure) durable = std::max(durable, upTo);
+      synced.notify_all();
+      if (failure) std::rethrow_exception(failure);
+    }
+  }
 
   GameOptions options;
   Database db;
@@ -250,23 +196,31 @@ struct GameServer::Impl {
   bool developerOpen = false;
   double clockOffset = 0;
   std::mutex mutex;
-  // The group commit's state, kept under the mutex but for the count of those waiting for it.
-  std::atomic<int> arriving = 0;
-  std::unique_lock<std::mutex>* turn = nullptr;
-  std::condition_variable groupDone;
-  bool groupOpen = false;
-  int groupSize = 0;
-  uint64_t groupNumber = 0;
-  uint64_t finishedGroup = 0;
-  uint64_t failedGroup = 0;
+  // How many operations were committed, and how many of them are known to be on the disk.
+  std::atomic<uint64_t> committed = 0;
+  std::mutex syncMutex;
+  std::condition_variable synced;
+  bool syncing = false;
+  uint64_t durable = 0;
 };
 
 GameServer::GameServer(GameOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 GameServer::~GameServer() = default;
 
 Response GameServer::Handle(const Request& request) {
-  const Impl::Turn turn(*impl_);
-  return impl_->Serve(request);
+  Response response;
+  {
+    const std::lock_guard lock(impl_->mutex);
+    response = impl_->Serve(request);
+  }
+  // Even a refusal may rest on what an operation before it committed, so no reply goes out before that is kept.
+  try {
+    impl_->WaitForTheDisk();
+  } catch (const std::exception& error) {
+    LogError(std::string("The game server cannot write its database through: ") + error.what());
+    return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
+  }
+  return response;
 }
 
 void GameServer::SetAddress(std::string address) {
@@ -300,24 +254,21 @@ void GameServer::SetDeveloperOperations(bool open) {
 }
 
 void GameServer::ExpireTokens() {
-  const Impl::Turn turn(*impl_);
-  impl_->CommitGroup();
+  const std::lock_guard lock(impl_->mutex);
   impl_->db.Query("UPDATE tokens SET expires = 0");
 }
 
 int64_t GameServer::AddAccount() {
-  const Impl::Turn turn(*impl_);
-  impl_->CommitGroup();
+  const std::lock_guard lock(impl_->mutex);
   Context context = impl_->MakeContext();
   Transaction transaction(impl_->db);
   const int64_t user = CreateAccount(context, UserLoginType::Guest, {}, HashPassword(RandomHex(16))).GameUserNum;
-  transaction.Commit();
+  impl_->Commit(transaction);
   return user;
 }
 
 bool GameServer::EditAccount(int64_t userNumber, const std::function<void(Player&)>& edit) {
-  const Impl::Turn turn(*impl_);
-  impl_->CommitGroup();
+  const std::lock_guard lock(impl_->mutex);
   Context context = impl_->MakeContext();
   Transaction transaction(impl_->db);
   Player player(context.Config, context.Dice, context.Now);
@@ -330,7 +281,7 @@ bool GameServer::EditAccount(int64_t userNumber, const std::function<void(Player
   }
   edit(player);
   SavePlayer(context, userNumber, player);
-  transaction.Commit();
+  impl_->Commit(transaction);
   return true;
 }
 
