@@ -55,8 +55,9 @@ ResultRegisterUser Register(Context& context, const QueryRegisterPlayer& query) 
   const UserLoginType type = query.LoginType();
   Require(type == UserLoginType::Guest || type == UserLoginType::Facebook || type == UserLoginType::Google);
   Require(type == UserLoginType::Guest || !query.UserID.empty());
-  const std::string password = RandomHex(kPasswordBytes);
-  const std::string hash = HashPassword(password);
+  const bool prepared = context.Passwords && !context.Passwords->NewHash.empty();
+  const std::string password = prepared ? context.Passwords->NewPassword : RandomHex(kPasswordBytes);
+  const std::string hash = prepared ? context.Passwords->NewHash : HashPassword(password);
 
   NetUserInfo account;
   const auto existing = type == UserLoginType::Guest
@@ -96,7 +97,7 @@ ResultPreLogin PreLogin(Context& context, const QueryPreLogin& query) {
   PRE_LOGIN_RESULT outcome = PRE_LOGIN_RESULT::VAILD;
   if (!account) {
     outcome = PRE_LOGIN_RESULT::EMPTY_USER;
-  } else if (!VerifyPassword(query.Password, account->PasswordHash)) {
+  } else if (!CheckPassword(context, query.Password, account->PasswordHash)) {
     outcome = PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD;
   } else if (account->Banned) {
     outcome = PRE_LOGIN_RESULT::BAN_USER;
@@ -158,7 +159,7 @@ NetUserSyncDbSet BuildDbSet(const PlayerState& state) {
 ResultGetUserDbSet Login(Context& context, const QueryLogin& query) {
   const auto account = FindAccount(context, "user = ? AND auth = ?", {query.GameUserNum, query.AuthNumber});
   Require(account && account->User == context.UserNumber && !account->Banned);
-  Require(VerifyPassword(query.Password, account->PasswordHash));
+  Require(CheckPassword(context, query.Password, account->PasswordHash));
   Player player(context.Config, context.Dice, context.Now);
   LoadPlayer(context, account->User, player);
   player.CatchUp();
@@ -173,7 +174,7 @@ ResultGetUserDbSet Login(Context& context, const QueryLogin& query) {
 
 ResultTokenRevalidate Revalidate(Context& context, const QueryTokenRevalidate& query) {
   const auto account = FindAccount(context, "auth = ?", {query.AuthNumber});
-  Require(account && !account->Banned && VerifyPassword(query.Password, account->PasswordHash));
+  Require(account && !account->Banned && CheckPassword(context, query.Password, account->PasswordHash));
   // Only the holder of the latest token's client identifier may renew it, even after it ran out.
   const auto known = context.Db.QueryValue("SELECT COUNT(*) FROM tokens WHERE user = ? AND client = ?",
                                            {account->User, Sha256Hex(query.ClientId)});
@@ -188,6 +189,33 @@ ResultTokenRevalidate Revalidate(Context& context, const QueryTokenRevalidate& q
 }
 
 }  // namespace
+
+void PrepareNewPassword(PasswordWork& work) {
+  work.NewPassword = RandomHex(kPasswordBytes);
+  work.NewHash = HashPassword(work.NewPassword);
+}
+
+std::optional<PasswordClaim> PasswordClaimOf(std::string_view path, std::string_view body) {
+  const auto claim = [&](const auto& operation) -> std::optional<PasswordClaim> {
+    using Q = typename std::decay_t<decltype(operation)>::Query;
+    try {
+      const Q query = Routes::Read<Q>(body);
+      return PasswordClaim{query.AuthNumber, query.Password};
+    } catch (const BadRequest&) {
+      return std::nullopt;
+    }
+  };
+  if (path == Api::kPreLogin.Path) return claim(Api::kPreLogin);
+  if (path == Api::kLogin.Path) return claim(Api::kLogin);
+  if (path == Api::kTokenRevalidate.Path) return claim(Api::kTokenRevalidate);
+  return std::nullopt;
+}
+
+bool CheckPassword(const Context& context, std::string_view password, const std::string& stored) {
+  const PasswordWork* work = context.Passwords;
+  if (work && work->Claim && work->Claim->Password == password && work->CheckedHash == stored) return work->Matches;
+  return VerifyPassword(password, stored);
+}
 
 NetUserInfo CreateAccount(Context& context, UserLoginType type, std::string_view userId,
                           const std::string& passwordHash) {

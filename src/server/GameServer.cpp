@@ -56,6 +56,12 @@ Response CodeOnly(NetTransfeErrorCode code, int status = 200) {
   return Json(status, Routes::Write(result));
 }
 
+std::string Normalised(const std::string& path) { return path.starts_with('/') ? path : "/" + path; }
+
+bool IsLoopback(std::string_view address) {
+  return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+}
+
 std::string BearerToken(std::string_view header) {
   constexpr std::string_view kScheme = "bearer ";
   if (header.size() <= kScheme.size()) return {};
@@ -91,8 +97,47 @@ struct GameServer::Impl {
     return folder + "/server.sqlite";
   }
 
-  DateTime Now() const { return options.Clock().AddSeconds(clockOffset); }
+  DateTime Now() const { return options.Clock().AddSeconds(clockOffset.load()); }
   Context MakeContext() { return {db, config, dice, options, gateway, coupons, Now()}; }
+
+  // The limits and the slow hashing of the open paths, before the request takes its turn. A refusal when the request
+  // must wait first: it is neither checked nor served.
+  std::optional<Response> BeforeTurn(const Request& request, const std::string& path, PasswordWork& work) {
+    const AttemptLimits& limits = options.Limits;
+    const double now = Now().ToUnixSeconds();
+    const bool byAddress = !request.Address.empty() && (limits.LimitLoopback || !IsLoopback(request.Address));
+    const std::string registrations = "registrations " + request.Address;
+    const std::string failures = "failures " + request.Address;
+    const auto tooMany = [] { return CodeOnly(NetTransfeErrorCode::INVAILD, 429); };
+
+    if (path == Api::kRegisterUserAccount.Path) {
+      if (byAddress && !throttle.Allows(registrations, limits.Registrations, now)) return tooMany();
+      if (byAddress) throttle.Count(registrations, limits.Registrations, now);
+      PrepareNewPassword(work);
+      return std::nullopt;
+    }
+    work.Claim = PasswordClaimOf(path, request.Body);
+    if (!work.Claim) return std::nullopt;
+    const std::string account = "account " + std::to_string(work.Claim->Auth);
+    if ((byAddress && !throttle.Allows(failures, limits.FailedSignInsPerAddress, now)) ||
+        !throttle.Allows(account, limits.FailedSignInsPerAccount, now)) {
+      return tooMany();
+    }
+    // Counted before the check, so that tries sent all at once cannot slip through together.
+    if (byAddress) throttle.Count(failures, limits.FailedSignInsPerAddress, now);
+    throttle.Count(account, limits.FailedSignInsPerAccount, now);
+    {
+      const std::lock_guard lock(mutex);
+      const auto stored = db.QueryValue("SELECT password FROM accounts WHERE auth = ?", {work.Claim->Auth});
+      work.CheckedHash = stored ? AsText(*stored) : std::string();
+    }
+    work.Matches = !work.CheckedHash.empty() && VerifyPassword(work.Claim->Password, work.CheckedHash);
+    if (work.Matches) {
+      throttle.Forget(account);
+      if (byAddress) throttle.Uncount(failures);
+    }
+    return std::nullopt;
+  }
 
   // The account of a valid bearer token, or 0.
   int64_t Bearer(const Request& request, DateTime now) {
@@ -103,15 +148,13 @@ struct GameServer::Impl {
     return user ? AsInt(*user) : 0;
   }
 
-  Response Serve(const Request& request) {
-    if (request.Body.size() > kMaxBodyBytes) return CodeOnly(NetTransfeErrorCode::INVAILD, 413);
-    if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
-    const std::string path = request.Path.starts_with('/') ? request.Path : "/" + request.Path;
+  Response Serve(const Request& request, const std::string& path, const PasswordWork& work) {
     const Routes::Entry* entry = routes.Find(path);
     if (!entry && developerOpen) entry = developerRoutes.Find(path);
     if (!entry) return CodeOnly(NetTransfeErrorCode::INVAILD, 404);
 
     Context context = MakeContext();
+    context.Passwords = &work;
     if (entry->Token) {
       context.UserNumber = Bearer(request, context.Now);
       if (context.UserNumber == 0) return CodeOnly(NetTransfeErrorCode::INVAILD, 401);
@@ -194,7 +237,8 @@ struct GameServer::Impl {
   // Served only while open: a closed server has no such paths.
   Routes developerRoutes;
   bool developerOpen = false;
-  double clockOffset = 0;
+  std::atomic<double> clockOffset = 0;
+  Throttle throttle;
   std::mutex mutex;
   // How many operations were committed, and how many of them are known to be on the disk.
   std::atomic<uint64_t> committed = 0;
@@ -208,10 +252,15 @@ GameServer::GameServer(GameOptions options) : impl_(std::make_unique<Impl>(std::
 GameServer::~GameServer() = default;
 
 Response GameServer::Handle(const Request& request) {
+  if (request.Body.size() > kMaxBodyBytes) return CodeOnly(NetTransfeErrorCode::INVAILD, 413);
+  if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
+  const std::string path = Normalised(request.Path);
+  PasswordWork work;
+  if (auto refused = impl_->BeforeTurn(request, path, work)) return std::move(*refused);
   Response response;
   {
     const std::lock_guard lock(impl_->mutex);
-    response = impl_->Serve(request);
+    response = impl_->Serve(request, path, work);
   }
   // Even a refusal may rest on what an operation before it committed, so no reply goes out before that is kept.
   try {
@@ -240,7 +289,7 @@ void GameServer::SetRequiredVersion(std::string version) {
 
 void GameServer::AdvanceClock(double seconds) {
   const std::lock_guard lock(impl_->mutex);
-  impl_->clockOffset += seconds;
+  impl_->clockOffset.store(impl_->clockOffset.load() + seconds);
 }
 
 void GameServer::SeedDice(uint64_t seed) {

@@ -51,7 +51,8 @@ struct LocalServer::Impl {
     const Request call{.Path = request.path,
                        .Body = request.body,
                        .Authorization = request.get_header_value("Authorization"),
-                       .RequestId = request.get_header_value(std::string(Api::kRequestIdHeader).c_str())};
+                       .RequestId = request.get_header_value(std::string(Api::kRequestIdHeader).c_str()),
+                       .Address = request.remote_addr};
     Interceptor current;
     {
       const std::lock_guard lock(mutex);
