@@ -1,5 +1,8 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -80,7 +83,7 @@ struct GameServer::Impl {
     if (!options.Seed) dice.Seed(std::hash<std::string>{}(RandomHex(8)));
     coupons.Load(options.CouponsFile.empty() ? AssetPath("data/coupons", ".json") : options.CouponsFile);
     db.Execute(kSchema);
-    db.DeferSync(OpenDatabase(options.DataDir));
+    if (!options.DataDir.empty()) db.DeferSync(DatabasePath(options.DataDir));
     AddAccountRoutes(routes);
     AddHeroRoutes(routes);
     AddDungeonRoutes(routes);
@@ -91,10 +94,19 @@ struct GameServer::Impl {
     developerOpen = options.Development;
   }
 
+  static std::string DatabasePath(const std::string& folder) { return folder + "/server.sqlite"; }
+
   static std::string OpenDatabase(const std::string& folder) {
     if (folder.empty()) return ":memory:";
-    std::filesystem::create_directories(folder);
-    return folder + "/server.sqlite";
+    MakePrivateFolder(folder);
+    const std::string path = DatabasePath(folder);
+    // The log files take the access of the database file, which must then be its owner's alone before it is opened.
+    if (!std::filesystem::exists(path)) {
+      const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+      if (file >= 0) close(file);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) MakePrivateFile(path + suffix);
+    return path;
   }
 
   DateTime Now() const { return options.Clock().AddSeconds(clockOffset.load()); }
