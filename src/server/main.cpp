@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   command.add_option("--host", listen.Host, "The address to listen on, which clients use")->capture_default_str();
   command.add_option("--coupons", game.CouponsFile, "A coupon list in place of the one that comes with the game");
   command.add_flag("--dev", game.Development, "Let the developer operations work");
+  command.add_flag("--limit-loopback", game.Limits.LimitLoopback,
+                   "Limit registrations and failed sign-ins from this machine by address too");
   CLI11_PARSE(command, argc, argv);
 
   std::signal(SIGINT, RequestStop);
