@@ -1,7 +1,7 @@
 // Operations against the local game server over HTTPS on one reused connection, as the game sends them: each one a
 // transaction committed to disk before its reply. The budget is a median of 5 ms for an operation. The last measure
 // has eight players at once, each on a connection of its own, and gives operations a second and the median and the
-// slowest hundredth of their replies.
+// slowest hundredth of their replies; and one player's replies while eight clients guess a password.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -65,9 +65,11 @@ class Session {
   }
   ~Session() { client_.stop(); }
 
-  // One request and its reply; false when it failed.
-  bool Send(std::string_view path, const std::string& body) {
-    const auto reply = client_.Post(std::string(path), headers_, body, "application/json");
+  // One request and its reply; false when it failed. The game names each operation; a named one keeps its reply.
+  bool Send(std::string_view path, const std::string& body, const std::string& requestId = {}) {
+    httplib::Headers headers = headers_;
+    if (!requestId.empty()) headers.emplace(std::string(Api::kRequestIdHeader), requestId);
+    const auto reply = client_.Post(std::string(path), headers, body, "application/json");
     return reply && reply->status == 200;
   }
 
@@ -113,6 +115,37 @@ void FetchTheShopPage(benchmark::State& state) {
 }
 BENCHMARK(FetchTheShopPage)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
+// One player's replies while eight clients guess another account's password as fast as they are answered.
+void OnePlayerWhileEightGuess(benchmark::State& state) {
+  constexpr int kGuessers = 8;
+  BenchServer server;
+  Session player(server.Server());
+  QueryRegisterPlayer registration;
+  registration.SetLoginType(UserLoginType::Guest);
+  httplib::SSLClient registrar("127.0.0.1", server.Server().Port());
+  registrar.enable_server_certificate_verification(false);
+  ResultRegisterUser target;
+  if (const auto reply =
+          registrar.Post(std::string(Api::kRegisterUserAccount.Path), Json(registration), "application/json")) {
+    JsonReader::ReadFromString(reply->body, target, BindingFlags::Public);
+  }
+  const std::string guess =
+      Json(QueryPreLogin{.AuthNumber = target.AuthNumber, .GameUserNum = target.GameUserNum, .Password = "guess"});
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> guessers;
+  for (int guesser = 0; guesser < kGuessers; ++guesser) {
+    guessers.emplace_back([&] {
+      httplib::SSLClient client("127.0.0.1", server.Server().Port());
+      client.enable_server_certificate_verification(false);
+      client.set_keep_alive(true);
+      while (!done) client.Post(std::string(Api::kPreLogin.Path), guess, "application/json");
+    });
+  }
+  Measure(state, player, Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}));
+  done = true;
+}
+BENCHMARK(OnePlayerWhileEightGuess)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
 // Eight players at once, each changing its main hero and fetching the shop page in turn.
 void EightPlayersAtOnce(benchmark::State& state) {
   constexpr int kPlayers = 8;
@@ -131,8 +164,10 @@ void EightPlayersAtOnce(benchmark::State& state) {
         players.emplace_back([&, player] {
           for (int operation = 0; operation < kOperationsEach; ++operation) {
             const auto sent = std::chrono::steady_clock::now();
-            const bool ok = operation % 2 == 0 ? sessions[player]->Send(Api::kMainSelectedHero.Path, hero)
-                                               : sessions[player]->Send(Api::kUpdateShopPageData.Path, "{}");
+            const std::string name =
+                state.range(0) != 0 ? std::to_string(player) + "-" + std::to_string(operation) : std::string();
+            const bool ok = operation % 2 == 0 ? sessions[player]->Send(Api::kMainSelectedHero.Path, hero, name)
+                                               : sessions[player]->Send(Api::kUpdateShopPageData.Path, "{}", name);
             if (!ok) failed = true;
             times[player].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
@@ -150,7 +185,8 @@ void EightPlayersAtOnce(benchmark::State& state) {
     state.counters["p99_ms"] = all[all.size() * 99 / 100];
   }
 }
-BENCHMARK(EightPlayersAtOnce)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Without request names, and with them as the game sends them, so that every operation writes.
+BENCHMARK(EightPlayersAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace morvane::server

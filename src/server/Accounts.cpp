@@ -246,8 +246,8 @@ void LoadPlayer(Context& context, int64_t userNumber, PlayerState& state) {
 
 void SavePlayer(Context& context, int64_t userNumber, const PlayerState& state) {
   context.Db.Query(
-      "UPDATE accounts SET state = ?, nickname = ?, acc_kills = ?, max_kills = ?, templar_points = ?, hero = ? "
-      "WHERE user = ?",
+      "UPDATE accounts SET state = ?1, nickname = ?2, acc_kills = ?3, max_kills = ?4, templar_points = ?5, hero = ?6 "
+      "WHERE user = ?7 AND state IS NOT ?1",  // the other columns follow the state; an unchanged one is not written
       {JsonWriter::WriteToString(state, BindingFlags::All),
        state.NickName.empty() ? SqlValue{nullptr} : SqlValue{state.NickName}, state.Normal.NumAccumulatedKilled,
        state.Normal.NumMaxKilled, state.TemplarTotal, int64_t{state.SelectedHero}, userNumber});

@@ -29,6 +29,8 @@ class Database {
   // The first column of the first row, if any.
   std::optional<SqlValue> QueryValue(std::string_view sql, const std::vector<SqlValue>& parameters = {});
   int64_t LastInsertId() const;
+  // How many rows this connection has changed so far.
+  int64_t TotalChanges() const;
 
   // From here on a commit no longer waits for the disk itself: SyncLog, which any thread may call while others commit,
   // makes every commit before it durable, and the log's checkpoints wait for the disk as before. `path` is the one the

@@ -208,7 +208,10 @@ struct GameServer::Impl {
   // Called with the mutex held.
   void Commit(Transaction& transaction) {
     transaction.Commit();
-    committed.fetch_add(1);
+    // A commit that changed nothing wrote nothing, and leaves nothing to wait for.
+    const int64_t changes = db.TotalChanges();
+    if (changes != committedChanges) committed.fetch_add(1);
+    committedChanges = changes;
     db.CheckpointIfLong();
   }
 
@@ -254,6 +257,7 @@ struct GameServer::Impl {
   std::mutex mutex;
   // How many operations were committed, and how many of them are known to be on the disk.
   std::atomic<uint64_t> committed = 0;
+  int64_t committedChanges = 0;
   std::mutex syncMutex;
   std::condition_variable synced;
   bool syncing = false;
