@@ -340,6 +340,11 @@ TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
 }
 
+TEST_F(NormalDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
+  Run(6);
+  ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
   NormalFight& fight = *Scene().Normal();
   Scene().SetGamePaused(true);
