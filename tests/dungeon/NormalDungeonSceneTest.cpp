@@ -88,6 +88,8 @@ class NormalDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IDungeonHost>(std::move(made));
     RegisterFrame(engine);
+    // The toasts of the game, which each scene shows while it runs.
+    engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::kSceneName);
@@ -343,6 +345,11 @@ TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
 TEST_F(NormalDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
   Run(6);
   ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnounced) {
+  Run(6);
+  ExpectAnUnlockedRelicSlotIsAnnounced(*Scene().Normal(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
