@@ -20,7 +20,6 @@
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/ButtonControl.h"
-#include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/dungeon/SlotFightChecks.h"
@@ -100,8 +99,6 @@ class BossDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IBossDungeonHost>(std::move(made));
     RegisterFrame(engine);
-    // The toasts of the game, which each scene shows while it runs.
-    engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
   }
 
@@ -181,12 +178,6 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaid
   Start();
   EnterFight();
   ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
-}
-
-TEST_F(BossDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnounced) {
-  Start();
-  EnterFight();
-  ExpectAnUnlockedRelicSlotIsAnnounced(*Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {

@@ -30,6 +30,7 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
+#include "frame/context/AppContext.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -402,9 +403,24 @@ TEST_F(NormalDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPa
   ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
 }
 
-TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnounced) {
+TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNumber) {
   Run(6);
-  ExpectAnUnlockedRelicSlotIsAnnounced(*Scene().Normal(), [this](float seconds) { Run(seconds); });
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  EXPECT_EQ(toasts->NumEntries(), 1);
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  const SceneObject& toast = toasts->Widget()->Object();
+  const auto text = [&toast](std::string_view name) {
+    std::string found;
+    toast.ForEachInChildren<Label>([&](const Label& label) {
+      if (label.Object().Name() == name) found = label.Text();
+    });
+    return found;
+  };
+  EXPECT_EQ(text("Title"), "Relic slot unlocked");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {

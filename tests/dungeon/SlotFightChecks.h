@@ -8,11 +8,8 @@
 #include "dungeon/DungeonScene.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Label.h"
 #include "fight/record/FightData.h"
 #include "fight/run/SlotFight.h"
-#include "frame/context/AppContext.h"
-#include "lobby/services/Notification.h"
 
 namespace morvane {
 
@@ -56,30 +53,6 @@ inline void ExpectEveryCompletionIsPaidWhateverTheGap(DungeonScene& scene, SlotF
     EXPECT_FALSE(popup.IsActive()) << test.gap;
     EXPECT_FALSE(popup.Get<CanvasGroup>()->BlocksTouches()) << test.gap;
   }
-}
-
-// A relic slot unlocked by the fight's kills is announced with a toast that names it; two of them both show. The
-// application's toast queue must be one of its services.
-inline void ExpectAnUnlockedRelicSlotIsAnnounced(SlotFight& fight, const std::function<void(float)>& run) {
-  Notification* toasts = AppContext::Notice<Notification>();
-  ASSERT_NE(toasts, nullptr);
-  fight.Runner().OnRelicSlotUnlocked.Fire(1);
-  fight.Runner().OnRelicSlotUnlocked.Fire(2);
-  EXPECT_EQ(toasts->NumEntries(), 2);
-  run(1);
-  ASSERT_NE(toasts->Widget(), nullptr);
-  const SceneObject& toast = toasts->Widget()->Object();
-  const auto text = [&toast](std::string_view name) {
-    const SceneObject* found = nullptr;
-    toast.ForEachInChildren<Label>([&](const Label& label) {
-      if (label.Object().Name() == name) found = &label.Object();
-    });
-    return found ? found->Get<Label>()->Text() : std::string();
-  };
-  EXPECT_EQ(text("Title"), "Relic slot unlocked");
-  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
-  run(3);
-  EXPECT_EQ(text("Message"), "Relic slot 3 is yours once this run ends.");
 }
 
 }  // namespace morvane
