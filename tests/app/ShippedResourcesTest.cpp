@@ -193,6 +193,8 @@ TEST_F(ShippedResourcesTest, EveryTextPictureAndSoundThatTheScreensPutTogetherEx
     text(FormatText("chest/name/{0}", chest));
     picture(FormatText("chest/sprite/{0}_open", chest));
   }
+  // A relic is shown before any grade in the shop's pools; a stone always has one.
+  text("relic/grade/none");
   for (int grade = 1; grade < kEnumCount<ItemGradePosition>; ++grade) {
     const std::string name = LowerName(static_cast<ItemGradePosition>(grade));
     text("relic/grade/" + name);
