@@ -1,9 +1,11 @@
 #include "dungeon/fight/GameFieldViewBg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dungeon/fight/ScrollableQuad.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/world/Camera.h"
@@ -47,10 +49,12 @@ void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
   for (int i = 0; i < count; ++i) {
     ScrollableQuad& quad = TakeQuad();
     quad.SetVisible(true);
-    quad.SetTexture(sprites.Find(FormatText("fight/bg/bg-{0:000}-{1:000}", stage_, i + 1)));
+    const Sprite* picture = sprites.Find(FormatText("fight/bg/bg-{0:000}-{1:000}", stage_, i + 1));
+    quad.SetTexture(picture);
     // The last layer never scrolls.
     const float speed = i == count - 1 ? 0 : setting->ScrollSpeedAt(i);
-    layers_.push_back({setting->LayerTypeAt(i), speed, static_cast<float>(i), quad});
+    layers_.push_back(
+        {setting->LayerTypeAt(i), speed, static_cast<float>(i), quad, picture ? picture->size : Vec2{0, 0}});
   }
   imageScale_ = {0, 0};
   Layout();
@@ -62,7 +66,7 @@ void GameFieldViewBg::Layout() {
   if (view == imageScale_) return;
   imageScale_ = view;
   const Vec2 anchor = image1pos_->position;
-  for (const LayerInfo& layer : layers_) {
+  for (LayerInfo& layer : layers_) {
     ScrollableQuad* quad = layer.quad.Get();
     if (!quad) continue;
     SceneObject& object = quad->Object();
@@ -75,6 +79,19 @@ void GameFieldViewBg::Layout() {
       object.scale.y = imageScale_.y / 2;
       object.position.y -= imageScale_.y / 4;
     }
+    // A picture keeps its shape whatever the view's: as high as its layer, it repeats across a wide view and shows
+    // a part of itself across a narrow one. The layer that stands still is never repeated: across a wide view it shows
+    // the top of itself, as wide as the view.
+    const Vec2 picture =
+        layer.picture.x > 0 && layer.picture.y > 0 ? layer.picture : Vec2{object.scale.x, object.scale.y};
+    const float periods = object.scale.y > 0 ? (object.scale.x / object.scale.y) / (picture.x / picture.y) : 1;
+    layer.periods = periods;
+    if (layer.speed == 0 && periods > 1) {
+      quad->SetPeriods(1, 0, 1 / periods);
+      layer.periods = 1;
+    } else {
+      quad->SetPeriods(periods);
+    }
   }
 }
 
@@ -83,7 +100,12 @@ void GameFieldViewBg::Scroll() {
   for (const LayerInfo& layer : layers_) {
     ScrollableQuad* quad = layer.quad.Get();
     if (!quad || quad->Object().scale.x == 0) continue;
-    quad->SetScrollPos(std::fmod(x * layer.speed / quad->Object().scale.x, 1.0f));
+    if (layer.speed == 0) {
+      // Part of a still picture is the part towards its light, three quarters across.
+      quad->SetScrollPos(std::max(0.0f, 1 - layer.periods) * 0.75f);
+      continue;
+    }
+    quad->SetScrollPos(std::fmod(x * layer.speed * layer.periods / quad->Object().scale.x, 1.0f));
   }
 }
 
