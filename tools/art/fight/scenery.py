@@ -332,6 +332,55 @@ def card(number, look, rng):
     return svg
 
 
+def lair(look, rng):
+    """The boss's lair behind its figure on the lair's page: the realm seen through a cave's mouth, a dais lit by two
+    braziers."""
+    w, h = 720, 360
+    svg = Svg(w, h)
+    top, bottom = look["sky"]
+    svg.fill(rect(0, 0, w, h), svg.linear(dark(top, 0.3), top, bottom))
+    if look["moon"]:
+        svg.glow(470, 90, 130, look["moon"], 0.45)
+        if look["moon"] == "#ff2a2a":
+            svg.fill(circle(470, 90, 34), "#ff4a2a").fill(circle(470, 90, 28), "#0a0510")
+        else:
+            svg.fill(circle(470, 90, 30), svg.radial(460, 80, 40, WHITE, look["moon"]), 1, INK, 2.5)
+    for _ in range(24):
+        svg.sparkle(120 + rng.random() * 480, 20 + rng.random() * 120, 1.5 + rng.random() * 3, mix(WHITE, bottom, 0.4))
+    with svg.group(60, 40, scale=600 / 732):
+        svg.fill(ridge(rng, 260, 120, 90, True), svg.linear(mix(look["far"], bottom, 0.5), look["far"]), 0.9)
+        landmark(svg, look["trees"], 420, look, rng)
+        svg.fill(ridge(rng, 340, 80, 61, False), svg.linear(look["far"], dark(look["far"], 0.25)))
+    for x in (150, 260, 470, 580):
+        tree(svg, look["trees"], x, 300, 90 + rng.random() * 30, mix(look["near"], look["far"], 0.3), look["glow"], rng)
+    svg.fill(rect(0, 200, w, 120), svg.linear((look.get("mist", bottom), 0), (look.get("mist", bottom), 0.55)))
+    # The dais the boss stands on, its steps edged in gold.
+    ground_top, ground_bottom = look["ground"]
+    svg.fill("M80 318Q360 286 640 318L720 360L0 360Z", svg.linear(light(ground_top, 0.1), ground_bottom), 1, INK, 4)
+    svg.fill("M170 314Q360 292 550 314L540 326Q360 306 180 326Z", svg.linear(light(GOLD, 0.2), dark(GOLD, 0.3)), 1, INK, 3)
+    # The cave's mouth frames it all: rock to either side and overhead, lit at its edges by the braziers.
+    rock = dark(look["near"], 0.5)
+    edge = mix(rock, look["glow"], 0.3)
+    svg.fill("M0 0L720 0L720 360L660 360Q640 250 670 170Q690 80 600 40Q480 10 360 14Q220 12 120 44Q30 90 50 180"
+             "Q80 260 60 360L0 360Z", svg.linear(light(rock, 0.1), dark(rock, 0.3), across=True), 1, INK, 4)
+    svg.line("M60 360Q80 260 50 180Q30 90 120 44Q220 12 360 14Q480 10 600 40Q690 80 670 170Q640 250 660 360",
+             edge, 5, 0.7)
+    for x, y, r in ((20, 120, 22), (700, 90, 26), (30, 300, 28), (690, 280, 24), (200, 10, 18), (520, 8, 20)):
+        svg.fill(blob((x - r, y), (x - r * 0.4, y - r * 0.8), (x + r * 0.6, y - r * 0.7), (x + r, y + r * 0.2),
+                      (x, y + r * 0.8)), svg.linear(light(rock, 0.15), dark(rock, 0.2)), 1, INK, 3)
+    for x, y in ((100, 170), (150, 120), (280, 40), (430, 36), (580, 110), (630, 160)):
+        svg.fill(poly((x - 8, y - 6), (x, y + 30 + (x % 3) * 8), (x + 8, y - 6)), svg.linear(rock, dark(rock, 0.4)), 1, INK, 2.5)
+    for x in (120, 600):
+        svg.glow(x, 240, 90, look["glow"], 0.55)
+        svg.fill(poly((x - 10, 320), (x - 16, 256), (x + 16, 256), (x + 10, 320)), svg.linear(light(BONE, 0.1), dark(BONE, 0.4),
+                                                                                            across=True), 1, INK, 3)
+        svg.fill(rect(x - 24, 246, 48, 14, 4), svg.linear(light(GOLD, 0.2), dark(GOLD, 0.3)), 1, INK, 3)
+        svg.fill(f"M{x - 16} {248}Q{x - 20} {220} {x} {196}Q{x + 4} {216} {x + 12} {214}Q{x + 22} {230} {x + 16} {248}Z",
+                 svg.linear(light(look["glow"], 0.6), look["glow"]), 1, INK, 2.5)
+        svg.fill(f"M{x - 7} {248}Q{x - 8} {232} {x} {220}Q{x + 8} {234} {x + 7} {248}Z", WHITE, 0.7)
+    return svg
+
+
 STONES = {
     "King": ("#ffd23a", "crown"), "Sword1": ("#aebbd0", 1), "Sword2": ("#7cc6ff", 2), "Sword3": ("#ff8a6a", 3),
     "Dark": ("#9a55e0", "moon"), "Ground": ("#b5763a", "rock"), "Water": ("#3d8fe0", "drop"),
@@ -434,6 +483,7 @@ def generate():
         for layer, make in ((4, sky), (3, far), (2, near), (1, ground)):
             yield make(look, rng).file(f"fight/bg/bg-{number:03d}-{layer:03d}")
         yield card(number, look, rng).file(f"fight/bg/bg-{number:03d}")
+        yield lair(look, rng).file(f"fight/bg/lair-{number:03d}")
     for name, (color, sign) in STONES.items():
         yield stone(color, sign).file(f"fight/stones/{name.lower()}")
     yield reel_frame().file("fight/reel_frame")
