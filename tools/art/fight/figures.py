@@ -255,9 +255,11 @@ def face(svg, cx, cy, r, skin, iris, mood="angry", mouth="grin"):
 def head(style, skin, accent, size=62):
     """A head seen from the side, facing right; the pivot is the neck."""
     s = size
-    svg = Svg(s + 40, s + 46, pivot=(s / 2 + 20, s + 30))
-    cx, cy = s / 2 + 20, s / 2 + 22
     r = s / 2
+    # Room above the head for what grows out of it.
+    m = round(r * {"canopy": 1.0, "geode": 1.1, "horns": 1.0, "crown": 0.6, "darkhelm": 0.9}.get(style, 0))
+    svg = Svg(s + 40, s + 46 + m, pivot=(s / 2 + 20, s + 30 + m))
+    cx, cy = s / 2 + 20, s / 2 + 22 + m
     back = {"hood": accent, "bearhood": "#6b4a30", "hair": "#e8e2cc", "veil": "#e6e4f0"}.get(style)
     if back:
         volume(svg, blob((cx - r - 8, cy - 4), (cx - r + 2, cy - r - 6), (cx + r, cy - r - 4), (cx - r - 10, cy + r + 16)),

@@ -17,8 +17,8 @@ DETAIL = 2
 def lit(svg, color, front=True):
     """A volume's paint: its light falls from the upper front."""
     cx = "0.62" if front else "0.38"
-    return svg._gradient("radialGradient", f'cx="{cx}" cy="0.26" r="0.9"',
-                         ((light(color, 0.5), 1, 0), (color, 1, 0.5), (dark(color, 0.4), 1, 1)))
+    return svg._gradient("radialGradient", f'cx="{cx}" cy="0.26" r="1"',
+                         ((light(color, 0.5), 1, 0), (color, 1, 0.55), (dark(color, 0.35), 1, 1)))
 
 
 def volume(svg, d, color, front=True, outline=True):
