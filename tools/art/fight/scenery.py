@@ -176,17 +176,29 @@ def tree(svg, kind, x, base, h, color, glow, rng):
                         svg.line(f"M{end[0] + dx} {end[1]}Q{end[0] + dx + 6} {end[1] + h * 0.2} {end[0] + dx} {end[1] + h * 0.38}",
                                  "#5a8a3a", 3, 0.85)
         if kind == "willow":
-            svg.fill(blob((x - h * 0.4, base - h * 0.8), (x, base - h * 1.15), (x + h * 0.4, base - h * 0.8),
-                          (x, base - h * 0.7)), svg.linear("#4a7a3a", "#2a4a22"), 0.9, INK, 3)
+            # A drooping crown, and curtains of moss hanging from it.
+            svg.fill(blob((x - h * 0.55, base - h * 0.5), (x - h * 0.45, base - h * 1.1), (x + h * 0.45, base - h * 1.1),
+                          (x + h * 0.55, base - h * 0.5), (x + h * 0.2, base - h * 0.8), (x - h * 0.2, base - h * 0.8)),
+                     svg.linear(mix("#5a8a3a", glow, 0.2), "#2a4a22"), 1, INK, 3)
+            strands = ""
+            for i in range(9):
+                sx = x - h * 0.48 + i * h * 0.12
+                sy = base - h * (0.62 if abs(i - 4) > 2 else 0.8)
+                strands += f"M{sx:.1f} {sy:.1f}q{(i % 3 - 1) * 4} {h * 0.2:.1f} 0 {h * (0.3 + (i % 2) * 0.12):.1f}"
+            svg.line(strands, "#6a9a3a", 3, 0.85)
+            svg.fill(blob((x - h * 0.3, base - h * 1.0), (x, base - h * 1.1), (x + h * 0.1, base - h * 0.95)), glow, 0.2)
     elif kind == "crystal":
+        # Crystals take the layer's own colour, lit by the realm's glow, so that the far rows sink back.
+        stone = mix(color, glow, 0.55)
+        h *= 0.8
         for dx, k, tilt in ((-22, 0.7, -14), (0, 1, 0), (24, 0.6, 16)):
             hh = h * k
             svg.fill(poly((x + dx - 14, base), (x + dx + tilt - 10, base - hh * 0.8), (x + dx + tilt, base - hh),
                           (x + dx + tilt + 10, base - hh * 0.8), (x + dx + 14, base)),
-                     svg.linear(light(glow, 0.3), dark(glow, 0.5)), 1, INK, 3)
+                     svg.linear(light(stone, 0.2), dark(stone, 0.45)), 1, INK, 3)
             svg.fill(poly((x + dx + tilt, base - hh), (x + dx + tilt + 10, base - hh * 0.8), (x + dx + 14, base),
                           (x + dx + 4, base)), WHITE, 0.25)
-        svg.glow(x, base - h * 0.4, h * 0.6, glow, 0.35)
+        svg.glow(x, base - h * 0.4, h * 0.6, glow, 0.25)
     elif kind == "pillar":
         svg.fill(rect(x - 22, base - h, 44, h), svg.linear(light(color, 0.25), dark(color, 0.35), across=True), 1, INK, 3)
         svg.fill(rect(x - 30, base - h - 14, 60, 16, 3) + rect(x - 28, base - 12, 56, 12, 2), color, 1, INK, 3)
