@@ -64,7 +64,7 @@ class FightBackgroundTest : public testing::Test {
   GameFieldViewBg& bg;
 };
 
-TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndTheLastStandsStill) {
+TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndTheSkyItsUpperHalfStandingStill) {
   const FightSceneBgSetting setting = Setting(4);
   bg.Init(&setting);
   ASSERT_EQ(bg.Layers().size(), 4u);
@@ -73,6 +73,9 @@ TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndThe
   EXPECT_EQ(ground.scale, (Vec2{4, 2}));
   EXPECT_FLOAT_EQ(ground.position.y, -1);
   EXPECT_EQ(bg.Layers()[1].quad->Object().scale, (Vec2{4, 4}));
+  const SceneObject& sky = bg.Layers()[3].quad->Object();
+  EXPECT_EQ(sky.scale, (Vec2{4, 2}));
+  EXPECT_FLOAT_EQ(sky.position.y, 1);
   EXPECT_FLOAT_EQ(bg.Layers()[3].speed, 0);
   EXPECT_FALSE(bg.Image1pos().IsActive());
 
@@ -108,10 +111,10 @@ TEST_F(FightBackgroundTest, BuildingAgainReusesTheStripsAndAStageWithoutSettingS
   EXPECT_EQ(Quads(), 4);
 }
 
-// The pictures of stage 1 are drawn for a square view (the ground for its lower half): in a field of another shape
-// they keep their shape. Across a view twice as wide as high a scrolling layer shows two pictures in three quads, each
-// piece as wide on the screen as it is in the picture; the still sky shows its top half, once. Across a view half as
-// wide, a scrolling layer shows half a picture and the sky the half with its moon.
+// The pictures of stage 1 are drawn for a square view (the ground and the sky for its halves): in a field of another
+// shape they keep their shape. Across a view twice as wide as high a scrolling layer shows two pictures in three quads,
+// each piece as wide on the screen as it is in the picture; the still sky shows its top half, once. Across a view half
+// as wide, a scrolling layer shows half a picture and the sky the half with its moon.
 TEST_F(FightBackgroundTest, PicturesKeepTheirShapeInWideAndNarrowFields) {
   UiRect& field = UiRect::Create(engine.SceneRoot(), "Field");
   field.Object().Add<CameraView>().SetCamera(&camera);

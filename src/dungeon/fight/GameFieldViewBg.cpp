@@ -61,6 +61,13 @@ void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
   Scroll();
 }
 
+Vec2 GameFieldViewBg::PictureSize(Vec2 layer, Vec2 picture, bool still) {
+  if (picture.x <= 0 || picture.y <= 0 || layer.y <= 0) return layer;
+  const float aspect = picture.x / picture.y;
+  if (still && layer.x > layer.y * aspect) return {layer.x, layer.x / aspect};
+  return {layer.y * aspect, layer.y};
+}
+
 void GameFieldViewBg::Layout() {
   const Vec2 view{2 * viewCamera_.HalfWidth(), 2 * viewCamera_.HalfHeight()};
   if (view == imageScale_) return;
@@ -78,20 +85,17 @@ void GameFieldViewBg::Layout() {
       // The ground covers the lower half of the view.
       object.scale.y = imageScale_.y / 2;
       object.position.y -= imageScale_.y / 4;
+    } else if (&layer == &layers_.back()) {
+      // The sky its upper half: the other layers stand before the rest.
+      object.scale.y = imageScale_.y / 2;
+      object.position.y += imageScale_.y / 4;
     }
-    // A picture keeps its shape whatever the view's: as high as its layer, it repeats across a wide view and shows
-    // a part of itself across a narrow one. The layer that stands still is never repeated: across a wide view it shows
-    // the top of itself, as wide as the view.
-    const Vec2 picture =
-        layer.picture.x > 0 && layer.picture.y > 0 ? layer.picture : Vec2{object.scale.x, object.scale.y};
-    const float periods = object.scale.y > 0 ? (object.scale.x / object.scale.y) / (picture.x / picture.y) : 1;
-    layer.periods = periods;
-    if (layer.speed == 0 && periods > 1) {
-      quad->SetPeriods(1, 0, 1 / periods);
-      layer.periods = 1;
-    } else {
-      quad->SetPeriods(periods);
-    }
+    // A picture keeps its shape whatever the view's (see PictureSize): it repeats across a wide view and shows a part
+    // of itself across a narrow one, or a still one shows the top of itself.
+    const Vec2 layerSize{object.scale.x, object.scale.y};
+    const Vec2 whole = PictureSize(layerSize, layer.picture, layer.speed == 0);
+    layer.periods = whole.x > 0 ? std::min(layerSize.x / whole.x, ScrollableQuad::kMostPeriods) : 1;
+    quad->SetPeriods(layer.periods, 0, whole.y > 0 ? std::min(1.0f, layerSize.y / whole.y) : 1);
   }
 }
 

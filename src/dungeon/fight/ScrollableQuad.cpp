@@ -16,9 +16,6 @@ WorldSprite& CreateQuad(SceneObject& parent, std::string name) {
   return quad;
 }
 
-// The most pictures a strip of three quads can show whatever its scroll.
-constexpr float kMostPeriods = 2;
-
 // One quad: the share `width` of the strip that starts at `left` (from -0.5), showing `shown` of the picture's width
 // from `from` on. Its width is its size rather than its object's scale, so that the picture keeps one resolution as the
 // strip scrolls.

@@ -16,6 +16,9 @@ class WorldSprite;
 
 class ScrollableQuad final : public Component {
  public:
+  // The most pictures that its three quads can show across whatever the scroll.
+  static constexpr float kMostPeriods = 2;
+
   // A new strip under `parent`, at its origin and of unit size.
   static ScrollableQuad& Create(SceneObject& parent);
 

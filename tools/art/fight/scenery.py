@@ -2,8 +2,10 @@
 
 A background has four layers that tile sideways: -001 the ground, -002 the near scenery, -003 the far scenery and
 -004 the sky, which stands still. Each realm has its own palette and its own shapes. The field shows every layer as
-large as its view, the ground only over the view's lower half, so the pictures are drawn for a square view: the
-fighters' feet stand at FEET of a full layer, 16.3 % of its height above its bottom.
+high as its view, the ground only over the view's lower half and the sky over its upper half, so the pictures are
+drawn for a square view: the fighters' feet stand at FEET of a full layer, 16.3 % of its height above its bottom. The
+field keeps each picture's shape, repeating it across a wider view, so nothing may be drawn for one place only but
+in the sky.
 """
 import random
 
@@ -47,34 +49,36 @@ def wrap(x, reach, width=SCENERY_WIDTH):
 
 
 def sky(look, rng):
-    svg = Svg(WIDTH, VIEW)
+    """The upper half of the view: the far layers stand before its lower edge."""
+    h = VIEW // 2
+    svg = Svg(WIDTH, h)
     top, bottom = look["sky"]
-    svg.fill(rect(0, 0, WIDTH, VIEW), svg.linear(dark(top, 0.3), top, bottom, mix(bottom, look["glow"], 0.25)))
-    for _ in range(110):
+    svg.fill(rect(0, 0, WIDTH, h), svg.linear(dark(top, 0.3), top, bottom, mix(bottom, look["glow"], 0.25)))
+    for _ in range(90):
         r = 1.5 + rng.random() ** 3 * 6
-        svg.sparkle(rng.random() * WIDTH, rng.random() * VIEW * 0.55, r, mix(WHITE, bottom, 0.3 + rng.random() * 0.4))
+        svg.sparkle(rng.random() * WIDTH, rng.random() * h * 0.75, r, mix(WHITE, bottom, 0.3 + rng.random() * 0.4))
     if look.get("aurora"):
         for i, color in enumerate(("#5affb0", "#5ab0ff", "#c87aff")):
-            y = 150 + i * 60
-            svg.fill(f"M0 {y}Q256 {y - 110} 512 {y}T1024 {y}L1024 {y + 70}Q768 {y + 150} 512 {y + 70}T0 {y + 70}Z",
+            y = 70 + i * 50
+            svg.fill(f"M0 {y}Q256 {y - 90} 512 {y}T1024 {y}L1024 {y + 56}Q768 {y + 120} 512 {y + 56}T0 {y + 56}Z",
                      svg.linear((color, 0.45), (color, 0)), 0.8)
     if look["moon"]:
-        moon, x, y = look["moon"], 760, 250
-        svg.glow(x, y, 300, moon, 0.35).glow(x, y, 140, moon, 0.5)
+        moon, x, y = look["moon"], 760, 150
+        svg.glow(x, y, 260, moon, 0.35).glow(x, y, 130, moon, 0.5)
         if moon == "#ff2a2a":
             # An eclipse: a black disc in a burning ring.
             svg.fill(circle(x, y, 84), svg.radial(x, y, 84, ("#ffd0a0", 1, 0.8), ("#ff2a2a", 1, 0.92), ("#ff2a2a", 0, 1)))
             svg.fill(circle(x, y, 72), "#0a0510", 1, "#ff6a4a", 3)
         else:
-            svg.fill(circle(x, y, 76), svg.radial(x - 20, y - 24, 96, WHITE, moon, dark(moon, 0.15)), 1, INK, 3)
+            svg.fill(circle(x, y, 72), svg.radial(x - 20, y - 24, 92, WHITE, moon, dark(moon, 0.15)), 1, INK, 3)
             svg.fill(circle(x + 22, y + 16, 14) + circle(x - 26, y + 30, 9) + circle(x + 8, y - 34, 8),
                      dark(moon, 0.12), 0.8)
     # Bands of cloud lit from below by the realm's light.
     for i in range(3):
-        y = 330 + i * 90
+        y = 300 + i * 70
         cloud = look.get("cloud", mix(top, bottom, 0.6))
-        svg.fill(f"M-20 {y}Q140 {y - 40} 300 {y - 6}T620 {y - 10}T1044 {y}L1044 {y + 26}Q760 {y + 50} 512 {y + 24}"
-                 f"T-20 {y + 26}Z", svg.linear((light(cloud, 0.2), 0.5), (cloud, 0.15)), 0.7 - i * 0.15)
+        svg.fill(f"M-20 {y}Q140 {y - 34} 300 {y - 6}T620 {y - 10}T1044 {y}L1044 {y + 22}Q760 {y + 44} 512 {y + 20}"
+                 f"T-20 {y + 22}Z", svg.linear((light(cloud, 0.2), 0.5), (cloud, 0.15)), 0.7 - i * 0.15)
     return svg
 
 
@@ -135,7 +139,7 @@ def far(look, rng):
     sharp = kind in ("crystal", "snowpine", "spire", "tower")
     with drawing:
         # The farthest range, pale with distance, then the landmark, then a nearer, darker range.
-        svg.fill(ridge(rng, 250, 150, 90, sharp), svg.linear(mix(look["far"], look["sky"][1], 0.55), look["far"]), 0.9)
+        svg.fill(ridge(rng, 250, 150, 90, sharp), svg.linear(mix(look["far"], look["sky"][1], 0.55), look["far"]))
         if kind == "snowpine":
             svg.fill(ridge(rng, 230, 120, 122, True), svg.linear(WHITE, look["far"]), 0.9)
         landmark(svg, kind, width * 0.62, look, rng)
