@@ -132,6 +132,8 @@ TEST_F(FightBackgroundTest, PicturesKeepTheirShapeInWideAndNarrowFields) {
       for (int i = 0; i < strip.ShownMeshes(); ++i) {
         const WorldSprite& mesh = strip.Mesh(i);
         EXPECT_TRUE(mesh.IsEnabled());
+        EXPECT_EQ(mesh.GetSprite(), strip.Mesh(0).GetSprite());
+        EXPECT_NE(mesh.GetSprite(), nullptr);
         covered += mesh.size->x;
         shown += mesh.source.width;
         EXPECT_FLOAT_EQ(mesh.source.height, 1);

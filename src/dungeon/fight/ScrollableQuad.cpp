@@ -54,8 +54,7 @@ void ScrollableQuad::SetVisible(bool visible) {
 bool ScrollableQuad::IsVisible() const { return visible_; }
 
 void ScrollableQuad::SetTexture(const Sprite* texture) {
-  mesh1_->SetSprite(texture);
-  mesh2_->SetSprite(texture);
+  for (WorldSprite* mesh : meshes_) mesh->SetSprite(texture);
 }
 
 void ScrollableQuad::SetDepth(float depth) {

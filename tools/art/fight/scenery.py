@@ -63,7 +63,7 @@ def sky(look, rng):
             svg.fill(f"M0 {y}Q256 {y - 90} 512 {y}T1024 {y}L1024 {y + 56}Q768 {y + 120} 512 {y + 56}T0 {y + 56}Z",
                      svg.linear((color, 0.45), (color, 0)), 0.8)
     if look["moon"]:
-        moon, x, y = look["moon"], 760, 150
+        moon, x, y = look["moon"], 640, 200
         svg.glow(x, y, 260, moon, 0.35).glow(x, y, 130, moon, 0.5)
         if moon == "#ff2a2a":
             # An eclipse: a black disc in a burning ring.
