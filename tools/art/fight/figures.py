@@ -49,7 +49,8 @@ def limb(length, width, color, end=None, end_color=None, material=None):
     if end == "boot":
         boot = rect(cx - width * 0.5, length - 6, width * 1.05, width * 0.7, 5)
         volume(svg, boot, end_color)
-        detail(svg, polyline((cx - width * 0.48, length - 6 + width * 0.5), (cx + width * 0.55, length - 6 + width * 0.5)),
+        detail(svg,
+               polyline((cx - width * 0.48, length - 6 + width * 0.5), (cx + width * 0.55, length - 6 + width * 0.5)),
                INK, 0.6)
         highlight(svg, rect(cx - width * 0.3, length - 3, width * 0.5, width * 0.18, 3), 0.4)
     elif end == "hand":
@@ -58,7 +59,8 @@ def limb(length, width, color, end=None, end_color=None, material=None):
                dark(end_color, 0.5), 0.8)
         highlight(svg, circle(cx - width * 0.12, length - width * 0.16, width * 0.14), 0.5)
     elif end == "claw":
-        volume(svg, blob((cx - width * 0.48, length - 6), (cx + width * 0.5, length - 6), (cx + width * 0.48, length + 4),
+        volume(svg,
+               blob((cx - width * 0.48, length - 6), (cx + width * 0.5, length - 6), (cx + width * 0.48, length + 4),
                          (cx - width * 0.46, length + 4)), color)
         for dx in (-0.42, 0, 0.42):
             x = cx + width * dx
@@ -86,7 +88,8 @@ def weapon(kind, scale=1.0):
         blade = {"rusty": "#a2744a", "blacksword": "#4a4560"}.get(kind, STEEL)
         top = 10
         if kind == "sabre":
-            svg.shape(f"M{cx - 5} {grip - 22}Q{cx - 8} {top + 50} {cx + 14} {top}Q{cx + 6} {top + 60} {cx + 6} {grip - 22}Z",
+            svg.shape(f"M{cx - 5} {grip - 22}Q{cx - 8} {top + 50} {cx + 14} {top}"
+                      f"Q{cx + 6} {top + 60} {cx + 6} {grip - 22}Z",
                       blade, OUTLINE)
         elif kind == "khopesh":
             svg.shape(f"M{cx - 4} {grip - 22}L{cx - 4} {top + 60}Q{cx - 4} {top} {cx + 26} {top + 8}"
@@ -97,7 +100,8 @@ def weapon(kind, scale=1.0):
             edge = poly((cx - half, grip - 22), (cx - half, top + 24), (cx, top), (cx + half, top + 24),
                         (cx + half, grip - 22))
             svg.shape(edge, blade, OUTLINE, across=True)
-            svg.fill(poly((cx - half * 0.7, grip - 26), (cx - half * 0.7, top + 26), (cx, top + 8), (cx - 2, grip - 26)),
+            svg.fill(poly((cx - half * 0.7, grip - 26), (cx - half * 0.7, top + 26), (cx, top + 8),
+                          (cx - 2, grip - 26)),
                      svg.linear((WHITE, 0.5), (WHITE, 0.1)))
             detail(svg, polyline((cx, top + 18), (cx, grip - 28)), dark(blade, 0.4), 0.9)
             if kind == "rusty":
@@ -119,10 +123,13 @@ def weapon(kind, scale=1.0):
             svg.glow(cx, 18, 22, "#c8ff7a", 0.9).shape(circle(cx, 18, 8), "#d8ff9a", DETAIL)
         elif kind == "skullstaff":
             svg.rod(polyline((cx - 10, 34), (cx + 12, 30)), "#5a3f2a", 4, 2)
-            volume(svg, blob((cx - 15, 8), (cx + 16, 8), (cx + 14, 28), (cx + 6, 34), (cx - 8, 34), (cx - 14, 28)), BONE)
+            volume(svg, blob((cx - 15, 8), (cx + 16, 8), (cx + 14, 28), (cx + 6, 34), (cx - 8, 34), (cx - 14, 28)),
+                   BONE)
             svg.fill(circle(cx - 6, 18, 4.5) + circle(cx + 6, 18, 4.5), INK)
             svg.fill(circle(cx - 6, 18, 1.8) + circle(cx + 6, 18, 1.8), "#9cff6a")
-            detail(svg, polyline((cx - 6, 30), (cx - 6, 34)) + polyline((cx, 30), (cx, 34)) + polyline((cx + 6, 30), (cx + 6, 34)),
+            detail(svg,
+                   polyline((cx - 6, 30), (cx - 6, 34)) + polyline((cx, 30), (cx, 34)) + polyline((cx + 6, 30),
+                                                                                                  (cx + 6, 34)),
                    INK, 0.9)
             svg.glow(cx, 18, 24, "#9cff6a", 0.55)
         else:
@@ -136,7 +143,8 @@ def weapon(kind, scale=1.0):
         if kind in ("axe", "demonaxe"):
             metal = STEEL if kind == "axe" else "#4a2a2a"
             svg.shape(f"M{cx} {24}Q{cx + 34} {4} {cx + 36} {36}Q{cx + 38} {66} {cx} {56}Z", metal, OUTLINE, across=True)
-            svg.shape(f"M{cx} {30}Q{cx - 18} {22} {cx - 20} {40}Q{cx - 18} {56} {cx} {50}Z", metal, OUTLINE, across=True)
+            svg.shape(f"M{cx} {30}Q{cx - 18} {22} {cx - 20} {40}Q{cx - 18} {56} {cx} {50}Z", metal, OUTLINE,
+                      across=True)
             svg.fill(f"M{cx + 30} {14}Q{cx + 38} {36} {cx + 30} {58}L{cx + 26} {54}Q{cx + 32} {36} {cx + 26} {18}Z",
                      svg.linear((WHITE, 0.6), (WHITE, 0.15)))
             if kind == "demonaxe":
@@ -215,7 +223,9 @@ def torso(color, trim, width=64, height=86, kind="tunic"):
         if kind == "geode":
             for x, y, r in ((mid + 4, height * 0.45, 16), (x0 + 14, height * 0.7, 10), (x1 - 12, height * 0.3, 9)):
                 svg.glow(x, y, r * 1.8, "#d8a0ff", 0.5)
-                volume(svg, poly((x - r, y + r * 0.4), (x - r * 0.4, y - r), (x + r * 0.6, y - r * 0.8), (x + r, y + r * 0.3),
+                volume(svg,
+                       poly((x - r, y + r * 0.4), (x - r * 0.4, y - r), (x + r * 0.6, y - r * 0.8),
+                            (x + r, y + r * 0.3),
                                  (x, y + r)), "#b070f0")
                 svg.fill(poly((x - r * 0.6, y + r * 0.2), (x - r * 0.3, y - r * 0.7), (x, y)), WHITE, 0.55)
         return svg
@@ -223,7 +233,8 @@ def torso(color, trim, width=64, height=86, kind="tunic"):
         volume(svg, blob((x0 + 2, 10), (mid, -2), (x1 - 2, 8), (x1 + 2, height * 0.55), (x1 - 8, height + 2),
                          (x0 + 8, height + 2), (x0 - 2, height * 0.55)), color)
         detail(svg, f"M{x0 + 10} {height * 0.38}Q{mid} {height * 0.5} {x1 - 10} {height * 0.38}"
-                    f"M{mid} {height * 0.45}L{mid} {height * 0.85}M{mid - 14} {height * 0.62}h28M{mid - 12} {height * 0.76}h24",
+                    f"M{mid} {height * 0.45}L{mid} {height * 0.85}M{mid - 14} {height * 0.62}h28"
+                    f"M{mid - 12} {height * 0.76}h24",
                dark(color, 0.55), 0.8)
         cracks(svg, x0 + 8, 8, width - 16, height - 18, color, "#ffb03a")
         svg.glow(mid, height * 0.5, width * 0.35, "#ff8a2a", 0.35)
@@ -262,7 +273,8 @@ def head(style, skin, accent, size=62):
     cx, cy = s / 2 + 20, s / 2 + 22 + m
     back = {"hood": accent, "bearhood": "#6b4a30", "hair": "#e8e2cc", "veil": "#e6e4f0"}.get(style)
     if back:
-        volume(svg, blob((cx - r - 8, cy - 4), (cx - r + 2, cy - r - 6), (cx + r, cy - r - 4), (cx - r - 10, cy + r + 16)),
+        volume(svg,
+               blob((cx - r - 8, cy - 4), (cx - r + 2, cy - r - 6), (cx + r, cy - r - 4), (cx - r - 10, cy + r + 16)),
                back, False)
     if style in ("skull", "crown"):
         skull = blob((cx - r, cy - r * 0.2), (cx - r * 0.6, cy - r), (cx + r * 0.7, cy - r), (cx + r, cy),
@@ -285,20 +297,26 @@ def head(style, skin, accent, size=62):
             svg.gem(cx, cy - r * 0.92, r * 0.16, "#d9404a", DETAIL)
             for x in (-0.9, 0, 0.9):
                 svg.fill(circle(cx + r * x, cy - r * (1.55 if x else 1.7), r * 0.08), light(GOLD, 0.5), 1, INK, 1.2)
-            highlight(svg, poly((cx - r * 0.7, cy - r * 0.8), (cx - r * 0.7, cy - r * 1.1), (cx - r * 0.2, cy - r * 0.85)), 0.5)
+            highlight(svg,
+                      poly((cx - r * 0.7, cy - r * 0.8), (cx - r * 0.7, cy - r * 1.1),
+                           (cx - r * 0.2, cy - r * 0.85)), 0.5)
         return svg
     if style == "mummy":
         volume(svg, circle(cx, cy, r), "#d8c8a0")
         for y in range(-2, 3):
-            detail(svg, polyline((cx - r * 0.9, cy + y * r * 0.35), (cx + r * 0.9, cy + y * r * 0.35 + 4)), "#8a7a54", 0.9)
-        svg.fill(f"M{cx + r * 0.9} {cy + r * 0.2}q{r * 0.4} {r * 0.3} {r * 0.2} {r * 0.8}q-{r * 0.2} -{r * 0.3} -{r * 0.4} -{r * 0.5}Z",
+            detail(svg, polyline((cx - r * 0.9, cy + y * r * 0.35), (cx + r * 0.9, cy + y * r * 0.35 + 4)), "#8a7a54",
+                   0.9)
+        svg.fill(f"M{cx + r * 0.9} {cy + r * 0.2}q{r * 0.4} {r * 0.3} {r * 0.2} {r * 0.8}"
+                 f"q-{r * 0.2} -{r * 0.3} -{r * 0.4} -{r * 0.5}Z",
                  "#d8c8a0", 1, INK, DETAIL)
         svg.fill(ellipse(cx + r * 0.45, cy - r * 0.1, r * 0.3, r * 0.14), INK)
-        svg.glow(cx + r * 0.5, cy - r * 0.1, r * 0.35, "#ffd23a", 0.8).fill(circle(cx + r * 0.5, cy - r * 0.1, r * 0.09), "#fff2a0")
+        svg.glow(cx + r * 0.5, cy - r * 0.1, r * 0.35, "#ffd23a",
+                 0.8).fill(circle(cx + r * 0.5, cy - r * 0.1, r * 0.09), "#fff2a0")
         return highlight(svg, ellipse(cx - r * 0.3, cy - r * 0.55, r * 0.35, r * 0.18), 0.4)
     if style in ("helm", "darkhelm"):
         metal = STEEL if style == "helm" else "#3a3550"
-        volume(svg, blob((cx - r, cy + r * 0.6), (cx - r, cy - r), (cx + r, cy - r), (cx + r * 1.05, cy + r * 0.7)), metal)
+        volume(svg, blob((cx - r, cy + r * 0.6), (cx - r, cy - r), (cx + r, cy - r), (cx + r * 1.05, cy + r * 0.7)),
+               metal)
         svg.fill(rect(cx + r * 0.1, cy - r * 0.1, r * 0.85, r * 0.2, 3), INK)
         if style == "helm":
             svg.shape(blob((cx - r * 0.4, cy - r * 0.9), (cx - r * 0.1, cy - r * 1.6), (cx - r * 1.6, cy - r * 1.5),
@@ -308,7 +326,8 @@ def head(style, skin, accent, size=62):
             svg.fill(rect(cx + r * 0.3, cy - r * 0.05, r * 0.55, r * 0.1, 2), "#ffb0a0")
             for dx in (-0.2, 0.35):
                 svg.fill(f"M{cx + r * dx} {cy - r * 0.85}Q{cx + r * (dx - 0.3)} {cy - r * 1.6} {cx + r * (dx - 0.9)} "
-                         f"{cy - r * 1.75}Q{cx + r * (dx - 0.4)} {cy - r * 1.2} {cx + r * (dx - 0.25)} {cy - r * 0.75}Z",
+                         f"{cy - r * 1.75}Q{cx + r * (dx - 0.4)} {cy - r * 1.2} "
+                         f"{cx + r * (dx - 0.25)} {cy - r * 0.75}Z",
                          lit(svg, "#2a2438"), 1, INK, OUTLINE)
             detail(svg, f"M{cx - r * 0.9} {cy + r * 0.2}L{cx + r * 0.05} {cy + r * 0.2}M{cx - r * 0.2} {cy - r * 0.9}"
                         f"L{cx - r * 0.3} {cy + r * 0.5}", dark(metal, 0.5), 0.9)
@@ -321,22 +340,29 @@ def head(style, skin, accent, size=62):
                                      (0.9, -0.3, 0.55, 0.2)):
             volume(svg, circle(cx + r * dx, cy + r * dy, r * rr), dark("#4f8a3a", shade_of))
             svg.fill(circle(cx + r * (dx + 0.2), cy + r * (dy - 0.25), r * rr * 0.35), light("#6fb04a", 0.2), 0.5)
-        svg.rod(f"M{cx - r * 0.8} {cy - r * 0.2}Q{cx - r * 1.3} {cy - r * 0.9} {cx - r * 1.5} {cy - r * 1.5}", "#5a3a22", 5, 2)
+        svg.rod(f"M{cx - r * 0.8} {cy - r * 0.2}Q{cx - r * 1.3} {cy - r * 0.9} {cx - r * 1.5} {cy - r * 1.5}",
+                "#5a3a22", 5, 2)
         volume(svg, blob((cx - r * 0.8, cy + r * 0.8), (cx - r * 0.9, cy - r * 0.4), (cx + r * 0.7, cy - r * 0.5),
                          (cx + r * 1.05, cy + r * 0.3), (cx + r * 0.6, cy + r), (cx - r * 0.2, cy + r * 1.05)), skin)
         bark(svg, cx - r * 0.7, cy - r * 0.3, r * 1.2, r * 1.2, skin, 5)
         eye(svg, cx + r * 0.45, cy + r * 0.05, r * 0.2, "#d8ff6a", "angry", glow=True)
-        svg.fill(f"M{cx + r * 0.3} {cy + r * 0.6}Q{cx + r * 0.7} {cy + r * 0.5} {cx + r * 0.95} {cy + r * 0.65}", "none",
+        svg.fill(f"M{cx + r * 0.3} {cy + r * 0.6}Q{cx + r * 0.7} {cy + r * 0.5} {cx + r * 0.95} {cy + r * 0.65}",
+                 "none",
                  1, INK, OUTLINE)
         return svg
     if style == "geode":
-        volume(svg, poly((cx - r, cy + r * 0.7), (cx - r * 0.9, cy - r * 0.5), (cx - r * 0.2, cy - r), (cx + r * 0.8, cy - r * 0.6),
+        volume(svg,
+               poly((cx - r, cy + r * 0.7), (cx - r * 0.9, cy - r * 0.5), (cx - r * 0.2, cy - r),
+                    (cx + r * 0.8, cy - r * 0.6),
                          (cx + r * 1.05, cy + r * 0.3), (cx + r * 0.6, cy + r), (cx - r * 0.5, cy + r)), skin)
         for dx, h, tilt in ((-0.7, 1.2, -0.5), (-0.2, 1.6, -0.1), (0.35, 1.2, 0.3)):
             x = cx + r * dx
-            volume(svg, poly((x - r * 0.22, cy - r * 0.6), (x + r * tilt * 0.6, cy - r * (0.6 + h)), (x + r * 0.22, cy - r * 0.6)),
+            volume(svg,
+                   poly((x - r * 0.22, cy - r * 0.6), (x + r * tilt * 0.6, cy - r * (0.6 + h)),
+                        (x + r * 0.22, cy - r * 0.6)),
                    "#b070f0")
-            svg.fill(poly((x - r * 0.12, cy - r * 0.65), (x + r * tilt * 0.55, cy - r * (0.5 + h)), (x, cy - r * 0.65)), WHITE,
+            svg.fill(poly((x - r * 0.12, cy - r * 0.65), (x + r * tilt * 0.55, cy - r * (0.5 + h)), (x, cy - r * 0.65)),
+                     WHITE,
                      0.5)
         svg.glow(cx, cy - r * 1.2, r * 1.1, "#c87aff", 0.4)
         eye(svg, cx + r * 0.5, cy, r * 0.2, "#e0a0ff", "angry", glow=True)
@@ -377,16 +403,23 @@ def head(style, skin, accent, size=62):
     elif style in ("goblin", "imp", "kobold"):
         ear = poly((cx - r * 0.6, cy - r * 0.4), (cx - r * 1.7, cy - r * 1.0), (cx - r * 0.7, cy + r * 0.15))
         volume(svg, ear, skin, False)
-        svg.fill(poly((cx - r * 0.75, cy - r * 0.3), (cx - r * 1.4, cy - r * 0.8), (cx - r * 0.8, cy)), dark(skin, 0.3), 0.8)
+        svg.fill(poly((cx - r * 0.75, cy - r * 0.3), (cx - r * 1.4, cy - r * 0.8), (cx - r * 0.8, cy)), dark(skin, 0.3),
+                 0.8)
         if style == "goblin":
-            volume(svg, poly((cx + r * 0.85, cy - r * 0.1), (cx + r * 1.5, cy + r * 0.25), (cx + r * 0.9, cy + r * 0.35)), skin)
+            volume(svg,
+                   poly((cx + r * 0.85, cy - r * 0.1), (cx + r * 1.5, cy + r * 0.25),
+                        (cx + r * 0.9, cy + r * 0.35)), skin)
             svg.fill(blob((cx - r * 1.0, cy - r * 0.2), (cx - r * 0.5, cy - r * 1.3), (cx + r * 0.8, cy - r * 1.1),
                           (cx + r * 0.3, cy - r * 0.7)), lit(svg, "#5a3f2a"), 1, INK, OUTLINE)
-            detail(svg, f"M{cx - r * 0.6} {cy - r * 0.6}Q{cx} {cy - r * 1.1} {cx + r * 0.5} {cy - r * 0.85}", "#8a6a3a", 0.9)
+            detail(svg, f"M{cx - r * 0.6} {cy - r * 0.6}Q{cx} {cy - r * 1.1} {cx + r * 0.5} {cy - r * 0.85}", "#8a6a3a",
+                   0.9)
         if style == "imp":
-            volume(svg, poly((cx - r * 0.1, cy - r * 0.8), (cx + r * 0.1, cy - r * 1.6), (cx + r * 0.4, cy - r * 0.8)), BONE)
+            volume(svg, poly((cx - r * 0.1, cy - r * 0.8), (cx + r * 0.1, cy - r * 1.6), (cx + r * 0.4, cy - r * 0.8)),
+                   BONE)
         if style == "kobold":
-            volume(svg, poly((cx + r * 0.8, cy - r * 0.05), (cx + r * 1.6, cy + r * 0.25), (cx + r * 0.85, cy + r * 0.6)), skin)
+            volume(svg,
+                   poly((cx + r * 0.8, cy - r * 0.05), (cx + r * 1.6, cy + r * 0.25),
+                        (cx + r * 0.85, cy + r * 0.6)), skin)
             scales(svg, cx - r * 0.6, cy - r * 0.8, r * 1.1, r * 0.6, skin, 9)
             svg.fill(blob((cx - r * 0.9, cy - r * 0.5), (cx - r * 0.3, cy - r * 1.2), (cx + r * 0.7, cy - r * 1.0),
                           (cx + r * 0.2, cy - r * 0.65)), lit(svg, "#5a4a7a"), 1, INK, OUTLINE)
@@ -395,7 +428,8 @@ def head(style, skin, accent, size=62):
             svg.fill(f"M{cx + r * dx} {cy - r * 0.8}Q{cx + r * (dx - 0.6)} {cy - r * 2.1} {cx + r * (dx + 0.35)} "
                      f"{cy - r * 2.2}Q{cx + r * (dx + 0.1)} {cy - r * 1.4} {cx + r * (dx + 0.35)} {cy - r * 0.8}Z",
                      lit(svg, "#3a2020"), 1, INK, OUTLINE)
-            detail(svg, f"M{cx + r * (dx - 0.1)} {cy - r * 1.2}l{r * 0.3} -{r * 0.05}M{cx + r * (dx - 0.12)} {cy - r * 1.5}"
+            detail(svg,
+                   f"M{cx + r * (dx - 0.1)} {cy - r * 1.2}l{r * 0.3} -{r * 0.05}M{cx + r * (dx - 0.12)} {cy - r * 1.5}"
                         f"l{r * 0.3} -{r * 0.05}", "#8a5a4a", 0.9)
         for i, x in enumerate((-0.8, -0.4, 0)):
             svg.fill(poly((cx + r * x - r * 0.3, cy - r * 0.6), (cx + r * x - r * 0.2, cy - r * (1.5 + i * 0.2)),
@@ -406,8 +440,10 @@ def head(style, skin, accent, size=62):
         svg.fill(blob((cx - r * 1.05, cy - r * 0.2), (cx - r * 0.2, cy - r * 1.3), (cx + r * 0.9, cy - r * 0.85),
                       (cx + r * 0.2, cy - r * 0.5)), lit(svg, hair), 1, INK, OUTLINE)
         fur(svg, cx - r * 0.8, cy - r * 1.0, r * 1.3, r * 0.5, hair, 6)
-        volume(svg, blob((cx + r * 0.75, cy - r * 0.2), (cx + r * 1.3, cy + r * 0.1), (cx + r * 0.95, cy + r * 0.4)), skin)
-        volume(svg, poly((cx + r * 0.4, cy + r * 0.65), (cx + r * 0.5, cy + r * 0.05), (cx + r * 0.62, cy + r * 0.6)), BONE)
+        volume(svg, blob((cx + r * 0.75, cy - r * 0.2), (cx + r * 1.3, cy + r * 0.1), (cx + r * 0.95, cy + r * 0.4)),
+               skin)
+        volume(svg, poly((cx + r * 0.4, cy + r * 0.65), (cx + r * 0.5, cy + r * 0.05), (cx + r * 0.62, cy + r * 0.6)),
+               BONE)
     elif style == "hair":
         svg.shape(blob((cx - r * 1.0, cy), (cx - r * 0.6, cy - r * 1.2), (cx + r * 1.0, cy - r * 1.0),
                        (cx + r * 0.2, cy - r * 0.55)), "#e8e2cc", 3)
@@ -434,7 +470,8 @@ def blob_body(color, inner=None, crust=None, mossy=False):
         for x, y, a in ((56, 78, 0), (84, 88, 40)):
             with svg.group(x, y, rotate=a):
                 svg.rod(polyline((-14, 0), (14, 0)), inner, 5, 1.5)
-                svg.fill(circle(-15, -3, 4) + circle(-15, 3, 4) + circle(15, -3, 4) + circle(15, 3, 4), inner, 1, INK, 1.5)
+                svg.fill(circle(-15, -3, 4) + circle(-15, 3, 4) + circle(15, -3, 4) + circle(15, 3, 4), inner, 1, INK,
+                         1.5)
         svg.fill(circle(40, 56, 9), BONE, 0.8, INK, 1.5).fill(circle(37, 55, 2.5) + circle(43, 55, 2.5), INK, 0.8)
         for x, y, rr in ((100, 30, 5), (26, 40, 4), (70, 100, 6)):
             svg.fill(circle(x, y, rr), light(color, 0.3), 0.6, INK, 1.2)
@@ -467,17 +504,21 @@ def beast_body(color, belly, mane=None, length=160, frost=False):
     volume(svg, blob((14, 50), (30, 14), (length - 10, 10), (length + 8, 44), (length - 20, 86), (24, 82)), color)
     svg.fill(blob((40, 80), (length - 40, 76), (length - 50, 60), (50, 62)), belly, 0.7)
     fur(svg, 30, 20, length - 60, 50, color, 18, 11)
-    detail(svg, f"M{length * 0.3} 30Q{length * 0.36} 50 {length * 0.3} 70M{length * 0.75} 24Q{length * 0.8} 46 {length * 0.72} 70",
+    detail(svg,
+           f"M{length * 0.3} 30Q{length * 0.36} 50 {length * 0.3} 70M{length * 0.75} 24"
+           f"Q{length * 0.8} 46 {length * 0.72} 70",
            dark(color, 0.35), 0.6)
     if mane:
         for i in range(6):
             x = length - 50 + i * 9
-            svg.fill(poly((x - 20, 24), (x - 6, -6 + (i % 2) * 10), (x + 4, 26)), svg.linear("#ffe066", mane), 1, INK, DETAIL)
+            svg.fill(poly((x - 20, 24), (x - 6, -6 + (i % 2) * 10), (x + 4, 26)), svg.linear("#ffe066", mane), 1, INK,
+                     DETAIL)
         svg.glow(length - 20, 20, 44, mane, 0.5)
     if frost:
         for i in range(6):
             x = length * 0.45 + i * 11
-            svg.fill(poly((x - 7, 22), (x - 2, -4 + (i % 3) * 6), (x + 5, 20)), svg.linear(WHITE, "#9ad8ff"), 1, INK, DETAIL)
+            svg.fill(poly((x - 7, 22), (x - 2, -4 + (i % 3) * 6), (x + 5, 20)), svg.linear(WHITE, "#9ad8ff"), 1, INK,
+                     DETAIL)
     return highlight(svg, blob((40, 20), (length - 40, 16), (length - 50, 30), (44, 34)), 0.35)
 
 
@@ -519,7 +560,8 @@ def wing(color, membrane, size=1.0, torn=False):
     tip = (8, 8)
     lower = ((w * 0.3, h * 0.55), (w * 0.45, h * 0.8), (w * 0.7, h * 0.7))
     if torn:
-        lower = ((w * 0.3, h * 0.55), (w * 0.34, h * 0.7), (w * 0.45, h * 0.8), (w * 0.52, h * 0.68), (w * 0.7, h * 0.7))
+        lower = ((w * 0.3, h * 0.55), (w * 0.34, h * 0.7), (w * 0.45, h * 0.8), (w * 0.52, h * 0.68),
+                 (w * 0.7, h * 0.7))
     svg.fill(poly((w - 10, h - 20), tip, *lower), lit(svg, membrane), 1, INK, OUTLINE)
     for end in lower[::2]:
         detail(svg, polyline((w * 0.55, h * 0.25), end), dark(membrane, 0.45), 0.8)
@@ -560,9 +602,11 @@ def crawler_body(color, shell=None, size=1.0, queen=False):
     if queen:
         volume(svg, ellipse(w * 0.32, h * 0.5, w * 0.3, h * 0.42), dark(color, 0.1))
         for i in range(3):
-            svg.fill(f"M{w * (0.14 + i * 0.12)} {h * 0.2}Q{w * (0.18 + i * 0.12)} {h * 0.5} {w * (0.14 + i * 0.12)} {h * 0.8}",
+            svg.fill(f"M{w * (0.14 + i * 0.12)} {h * 0.2}"
+                     f"Q{w * (0.18 + i * 0.12)} {h * 0.5} {w * (0.14 + i * 0.12)} {h * 0.8}",
                      "none", 1, shell, 4)
-        svg.fill(poly((w * 0.25, h * 0.35), (w * 0.32, h * 0.5), (w * 0.25, h * 0.65), (w * 0.18, h * 0.5)), "#ff5aff", 0.9,
+        svg.fill(poly((w * 0.25, h * 0.35), (w * 0.32, h * 0.5), (w * 0.25, h * 0.65), (w * 0.18, h * 0.5)), "#ff5aff",
+                 0.9,
                  INK, DETAIL)
     body = blob((8, h * 0.6), (w * 0.2, 8), (w * 0.6, 10), (w - 8, h * 0.5), (w * 0.7, h - 6), (w * 0.2, h - 6))
     if queen:
@@ -574,7 +618,8 @@ def crawler_body(color, shell=None, size=1.0, queen=False):
         detail(svg, f"M{x} {h * 0.2}Q{x + 6} {h * 0.5} {x} {h * 0.85}", dark(color, 0.5), 0.7)
     if shell:
         for i in range(3):
-            svg.gem(w * ((0.3 if not queen else 0.6) + i * (0.17 if not queen else 0.1)), h * 0.33, 11 * size, shell, DETAIL)
+            svg.gem(w * ((0.3 if not queen else 0.6) + i * (0.17 if not queen else 0.1)), h * 0.33, 11 * size, shell,
+                    DETAIL)
     if queen:
         for i in range(4):
             x = w * (0.56 + i * 0.09)
@@ -617,7 +662,8 @@ def robe(color, trim, length=130, bands=False):
     svg.line(f"M34 24Q52 {length * 0.5} 30 {length}", trim, 3, 0.8)
     if bands:
         for k in (0.35, 0.6):
-            svg.fill(f"M{20 - k * 8} {length * k}Q55 {length * k + 12} {90 + k * 8} {length * k}l2 10Q55 {length * k + 24} "
+            svg.fill(f"M{20 - k * 8} {length * k}Q55 {length * k + 12} {90 + k * 8} {length * k}l2 10"
+                     f"Q55 {length * k + 24} "
                      f"{18 - k * 8} {length * k + 10}Z", lit(svg, trim), 1, INK, DETAIL)
         svg.gem(55, length * 0.35 + 10, 7, "#7cf0ff", DETAIL)
     return highlight(svg, blob((40, 20), (60, 20), (46, 80), (36, 80)), 0.3)
@@ -638,7 +684,8 @@ def wraith_head(hood, face_color, glow, style="hood"):
         return highlight(svg, blob((46, 26), (60, 24), (50, 40)), 0.5)
     volume(svg, blob((10, 80), (14, 20), (50, 4), (84, 30), (80, 80)), hood, False)
     folds(svg, 16, 20, 20, 50, hood, 2)
-    svg.fill(blob((36, 74), (38, 36), (70, 34), (74, 70)), svg.linear(dark(face_color, 0.6), face_color), 1, INK, DETAIL)
+    svg.fill(blob((36, 74), (38, 36), (70, 34), (74, 70)), svg.linear(dark(face_color, 0.6), face_color), 1, INK,
+             DETAIL)
     svg.glow(62, 50, 16, glow, 0.95).fill(ellipse(62, 50, 5, 3.5), WHITE)
     svg.glow(48, 50, 10, glow, 0.6).fill(ellipse(49, 50, 3, 2.5), WHITE)
     svg.fill(f"M52 62Q60 68 68 62Q60 72 52 62Z", INK, 0.8)
@@ -650,7 +697,9 @@ def segment(color, belly, size, spines=False):
     c = size / 2 + 8
     if spines:
         for dx in (-0.25, 0, 0.25):
-            volume(svg, poly((c + size * dx - 7, c - size * 0.4), (c + size * dx - 3, 2), (c + size * dx + 7, c - size * 0.4)),
+            volume(svg,
+                   poly((c + size * dx - 7, c - size * 0.4), (c + size * dx - 3, 2),
+                        (c + size * dx + 7, c - size * 0.4)),
                    "#5a2a3a")
     volume(svg, circle(c, c, size / 2), color)
     svg.fill(ellipse(c, c + size * 0.22, size * 0.38, size * 0.18), belly, 0.85)
@@ -675,7 +724,8 @@ def serpent_head(color, hood=None, horns=False, size=1.0):
     volume(svg, blob((14, h * 0.4), (w * 0.4, h * 0.2), (w - 6, h * 0.45), (w - 10, h * 0.62), (w * 0.4, h * 0.82),
                      (14, h * 0.75)), color)
     scales(svg, w * 0.15, h * 0.3, w * 0.35, h * 0.3, color, 10 * size)
-    svg.fill(f"M{w * 0.55} {h * 0.62}Q{w * 0.8} {h * 0.7} {w - 10} {h * 0.6}L{w - 14} {h * 0.66}Q{w * 0.8} {h * 0.8} {w * 0.55} {h * 0.66}Z",
+    svg.fill(f"M{w * 0.55} {h * 0.62}Q{w * 0.8} {h * 0.7} {w - 10} {h * 0.6}L{w - 14} {h * 0.66}"
+             f"Q{w * 0.8} {h * 0.8} {w * 0.55} {h * 0.66}Z",
              "#3a0e1a", 1, INK, DETAIL)
     fangs(svg, w * 0.7, w * 0.9, h * 0.62, 6 * size)
     eye(svg, w * 0.58, h * 0.4, 6.5 * size, "#ffd23a" if not horns else "#ff4a1a", "angry", glow=horns)
@@ -719,7 +769,8 @@ def humanoid_motions(heavy=False, ranged=False):
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
             "events": [[round(0.7 * s * 0.55, 3), "attack"]]},
         "damage": {"length": 0.4, "bones": {
-            "body": {"rotate": [[0, 0], [0.08, -14, "out"], [0.4, 0]], "move": [[0, 0, 0], [0.08, -14, 0], [0.4, 0, 0]]},
+            "body": {"rotate": [[0, 0], [0.08, -14, "out"], [0.4, 0]],
+                     "move": [[0, 0, 0], [0.08, -14, 0], [0.4, 0, 0]]},
             "head": {"rotate": [[0, 0], [0.08, -16], [0.4, 0]]}}},
         "death": {"length": 1.0, "bones": {
             "root": {"rotate": [[0, 0], [0.25, -20], [0.7, -88, "in"], [1, -90]],
@@ -790,11 +841,14 @@ def creature_motions(kind):
     }
     if kind == "beast":
         a["run"]["bones"].update({
-            "legF1": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]}, "legB1": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]},
-            "legF2": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]}, "legB2": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]},
+            "legF1": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]}, "legB1": {"rotate": [[0, 30], [0.25, -30],
+                                                                                          [0.5, 30]]},
+            "legF2": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]}, "legB2": {"rotate": [[0, -30], [0.25, 30],
+                                                                                         [0.5, -30]]},
             "tail": {"rotate": [[0, -10], [0.25, 10], [0.5, -10]]}})
     if kind == "crawler":
-        legs = {f"leg{i}": {"rotate": [[0, -18 if i % 2 else 18], [0.25, 18 if i % 2 else -18], [0.5, -18 if i % 2 else 18]]}
+        legs = {f"leg{i}": {"rotate": [[0, -18 if i % 2 else 18], [0.25, 18 if i % 2 else -18],
+                                       [0.5, -18 if i % 2 else 18]]}
                 for i in range(6)}
         a["run"]["bones"].update(legs)
     if kind == "flyer" or kind == "dragon":

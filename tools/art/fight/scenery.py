@@ -30,7 +30,7 @@ REALMS = {
             moon="#d8d8c8", trees="dead", glow="#c8c8ff", props="grave"),
     3: dict(sky=("#0f2a22", "#3a6a4a"), far="#1f3a2a", near="#1a3020", ground=("#2a4a2a", "#101e10"),
             moon="#c8f0a8", trees="willow", glow="#b8ff6a", props="reed"),
-    4: dict(sky=("#0c0a1e", "#2a1a4a"), far="#241a3e", near="#1a1430", ground=("#2a2440", "#120e20"),
+    4: dict(sky=("#0c0a1e", "#2a1a4a"), far="#32285a", mist="#4a3a8a", near="#1a1430", ground=("#2a2440", "#120e20"),
             moon=None, trees="crystal", glow="#7cf0ff", props="crystal"),
     6: dict(sky=("#0a1a3a", "#3a6aa0"), far="#c8d8f0", near="#8aa4c8", ground=("#e8f0fa", "#8aa0c0"),
             moon="#ffffff", trees="snowpine", glow="#7cffb8", props="rock", aurora=True),
@@ -67,7 +67,8 @@ def sky(look, rng):
         svg.glow(x, y, 260, moon, 0.35).glow(x, y, 130, moon, 0.5)
         if moon == "#ff2a2a":
             # An eclipse: a black disc in a burning ring.
-            svg.fill(circle(x, y, 84), svg.radial(x, y, 84, ("#ffd0a0", 1, 0.8), ("#ff2a2a", 1, 0.92), ("#ff2a2a", 0, 1)))
+            svg.fill(circle(x, y, 84),
+                     svg.radial(x, y, 84, ("#ffd0a0", 1, 0.8), ("#ff2a2a", 1, 0.92), ("#ff2a2a", 0, 1)))
             svg.fill(circle(x, y, 72), "#0a0510", 1, "#ff6a4a", 3)
         else:
             svg.fill(circle(x, y, 72), svg.radial(x - 20, y - 24, 92, WHITE, moon, dark(moon, 0.15)), 1, INK, 3)
@@ -83,13 +84,15 @@ def sky(look, rng):
 
 
 def ridge(rng, base, height, step, sharp, width=SCENERY_WIDTH):
+    """A range of hills over the tile's width, meeting itself at the tile's edges."""
     points = [(0, HEIGHT)]
     first = None
-    for x in range(0, width + 1, step):
+    for x in range(0, width, step):
         y = base - rng.random() * height * (1 if sharp or x % (step * 2) else 0.6)
         if first is None:
             first = y
-        points.append((x, first if x == width else y))
+        points.append((x, y))
+    points.append((width, first))
     return poly(*points, (width, HEIGHT))
 
 
@@ -146,7 +149,8 @@ def far(look, rng):
         svg.fill(ridge(rng, 360, 120, 61, sharp), svg.linear(look["far"], dark(look["far"], 0.2)), 1)
         # The light's rim along the nearer range.
         svg.fill(rect(0, 330, width, 182), svg.linear((look["glow"], 0), (look["glow"], 0.12)))
-        svg.fill(rect(0, 400, width, 112), svg.linear((look.get("mist", look["sky"][1]), 0), (look.get("mist", look["sky"][1]), 0.6)))
+        svg.fill(rect(0, 400, width, 112),
+                 svg.linear((look.get("mist", look["sky"][1]), 0), (look.get("mist", look["sky"][1]), 0.6)))
     return svg
 
 
@@ -154,21 +158,25 @@ def tree(svg, kind, x, base, h, color, glow, rng):
     rim = mix(color, glow, 0.45)
     if kind in ("pine", "snowpine"):
         trunk = dark(color, 0.45)
-        svg.fill(rect(x - 7, base - h * 0.25, 14, h * 0.25), svg.linear(trunk, dark(trunk, 0.3), across=True), 1, INK, 3)
+        svg.fill(rect(x - 7, base - h * 0.25, 14, h * 0.25), svg.linear(trunk, dark(trunk, 0.3), across=True), 1, INK,
+                 3)
         for i in range(4):
             w = h * (0.44 - i * 0.09)
             y = base - h * (0.18 + i * 0.22)
-            tier = poly((x - w, y + h * 0.2), (x - w * 0.45, y + h * 0.14), (x, y - h * 0.12), (x + w * 0.45, y + h * 0.14),
+            tier = poly((x - w, y + h * 0.2), (x - w * 0.45, y + h * 0.14), (x, y - h * 0.12),
+                        (x + w * 0.45, y + h * 0.14),
                         (x + w, y + h * 0.2))
             svg.fill(tier, svg.linear(light(color, 0.15), dark(color, 0.3)), 1, INK, 3)
             # Moonlight on the side that faces the light.
             svg.fill(poly((x, y - h * 0.12), (x + w, y + h * 0.2), (x + w * 0.55, y + h * 0.18)), rim, 0.55)
             if kind == "snowpine":
-                svg.fill(poly((x - w * 0.6, y + h * 0.1), (x, y - h * 0.12), (x + w * 0.6, y + h * 0.1), (x, y + h * 0.02)),
+                svg.fill(poly((x - w * 0.6, y + h * 0.1), (x, y - h * 0.12), (x + w * 0.6, y + h * 0.1),
+                              (x, y + h * 0.02)),
                          WHITE, 0.9)
     elif kind in ("dead", "willow"):
         bark = dark(color, 0.05)
-        svg.fill(f"M{x - 14} {base}Q{x - 8} {base - h * 0.5} {x - 4} {base - h}L{x + 6} {base - h}Q{x + 8} {base - h * 0.5} "
+        svg.fill(f"M{x - 14} {base}Q{x - 8} {base - h * 0.5} {x - 4} {base - h}L{x + 6} {base - h}"
+                 f"Q{x + 8} {base - h * 0.5} "
                  f"{x + 16} {base}Z", svg.linear(light(bark, 0.15), dark(bark, 0.3), across=True), 1, INK, 3)
         svg.line(f"M{x - 2} {base - 10}Q{x + 2} {base - h * 0.4} {x} {base - h * 0.8}", dark(bark, 0.5), 2, 0.8)
         for side in (-1, 1):
@@ -177,11 +185,13 @@ def tree(svg, kind, x, base, h, color, glow, rng):
                 svg.rod(f"M{x} {base - h * k}Q{(x + end[0]) / 2} {end[1] + 10} {end[0]} {end[1]}", bark, 5 - k * 2)
                 if kind == "willow":
                     for dx in (-6, 4):
-                        svg.line(f"M{end[0] + dx} {end[1]}Q{end[0] + dx + 6} {end[1] + h * 0.2} {end[0] + dx} {end[1] + h * 0.38}",
+                        svg.line(f"M{end[0] + dx} {end[1]}Q{end[0] + dx + 6} {end[1] + h * 0.2} "
+                                 f"{end[0] + dx} {end[1] + h * 0.38}",
                                  "#5a8a3a", 3, 0.85)
         if kind == "willow":
             # A drooping crown, and curtains of moss hanging from it.
-            svg.fill(blob((x - h * 0.55, base - h * 0.5), (x - h * 0.45, base - h * 1.1), (x + h * 0.45, base - h * 1.1),
+            svg.fill(blob((x - h * 0.55, base - h * 0.5), (x - h * 0.45, base - h * 1.1),
+                          (x + h * 0.45, base - h * 1.1),
                           (x + h * 0.55, base - h * 0.5), (x + h * 0.2, base - h * 0.8), (x - h * 0.2, base - h * 0.8)),
                      svg.linear(mix("#5a8a3a", glow, 0.2), "#2a4a22"), 1, INK, 3)
             strands = ""
@@ -190,7 +200,8 @@ def tree(svg, kind, x, base, h, color, glow, rng):
                 sy = base - h * (0.62 if abs(i - 4) > 2 else 0.8)
                 strands += f"M{sx:.1f} {sy:.1f}q{(i % 3 - 1) * 4} {h * 0.2:.1f} 0 {h * (0.3 + (i % 2) * 0.12):.1f}"
             svg.line(strands, "#6a9a3a", 3, 0.85)
-            svg.fill(blob((x - h * 0.3, base - h * 1.0), (x, base - h * 1.1), (x + h * 0.1, base - h * 0.95)), glow, 0.2)
+            svg.fill(blob((x - h * 0.3, base - h * 1.0), (x, base - h * 1.1), (x + h * 0.1, base - h * 0.95)), glow,
+                     0.2)
     elif kind == "crystal":
         # Crystals take the layer's own colour, lit by the realm's glow, so that the far rows sink back.
         stone = mix(color, glow, 0.55)
@@ -204,18 +215,23 @@ def tree(svg, kind, x, base, h, color, glow, rng):
                           (x + dx + 4, base)), WHITE, 0.25)
         svg.glow(x, base - h * 0.4, h * 0.6, glow, 0.25)
     elif kind == "pillar":
-        svg.fill(rect(x - 22, base - h, 44, h), svg.linear(light(color, 0.25), dark(color, 0.35), across=True), 1, INK, 3)
+        svg.fill(rect(x - 22, base - h, 44, h), svg.linear(light(color, 0.25), dark(color, 0.35), across=True), 1, INK,
+                 3)
         svg.fill(rect(x - 30, base - h - 14, 60, 16, 3) + rect(x - 28, base - 12, 56, 12, 2), color, 1, INK, 3)
-        svg.line(polyline((x - 8, base - h), (x - 8, base)) + polyline((x + 6, base - h), (x + 6, base)), dark(color, 0.35), 2)
+        svg.line(polyline((x - 8, base - h), (x - 8, base)) + polyline((x + 6, base - h), (x + 6, base)),
+                 dark(color, 0.35), 2)
         svg.line(f"M{x + 12} {base - h * 0.6}l-8 12l6 10", INK, 2, 0.7)
-        svg.fill(poly((x - 30, base - h - 14), (x - 10, base - h - 14), (x - 22, base - h - 24)), dark(color, 0.2), 1, INK, 2)
+        svg.fill(poly((x - 30, base - h - 14), (x - 10, base - h - 14), (x - 22, base - h - 24)), dark(color, 0.2), 1,
+                 INK, 2)
     elif kind in ("spire", "tower"):
         svg.fill(poly((x - 30, base), (x - 8, base - h), (x, base - h - 30), (x + 8, base - h), (x + 30, base)),
                  svg.linear(light(color, 0.15), dark(color, 0.3), across=True), 1, INK, 3)
         svg.fill(poly((x, base - h - 30), (x + 8, base - h), (x + 30, base), (x + 14, base)), rim, 0.4)
-        svg.glow(x, base - h * 0.6 + 7, 26, glow, 0.6).fill(rect(x - 4, base - h * 0.6, 8, 14, 2), light(glow, 0.3), 0.95)
+        svg.glow(x, base - h * 0.6 + 7, 26, glow, 0.6).fill(rect(x - 4, base - h * 0.6, 8, 14, 2), light(glow, 0.3),
+                                                            0.95)
         if kind == "tower":
-            svg.fill(poly((x - 14, base - h * 0.3), (x - 24, base - h * 0.36), (x - 12, base - h * 0.42)), color, 1, INK, 2)
+            svg.fill(poly((x - 14, base - h * 0.3), (x - 24, base - h * 0.36), (x - 12, base - h * 0.42)), color, 1,
+                     INK, 2)
 
 
 def near(look, rng):
@@ -227,7 +243,8 @@ def near(look, rng):
         for i in range(7):
             x = 40 + i * 104 + rng.random() * 30
             for at in wrap(x, 60):
-                tree(svg, kind, at, HEIGHT - 40, 110 + rng.random() * 50, mix(look["near"], look["far"], 0.5), look["glow"], rng)
+                tree(svg, kind, at, HEIGHT - 40, 110 + rng.random() * 50, mix(look["near"], look["far"], 0.5),
+                     look["glow"], rng)
         svg.fill(rect(0, HEIGHT - 160, width, 160), svg.linear((look.get("mist", look["sky"][1]), 0),
                                                                 (look.get("mist", look["sky"][1]), 0.35)))
         for i in range(5):
@@ -240,7 +257,8 @@ def near(look, rng):
             x = rng.random() * width
             for at in wrap(x, 50):
                 svg.fill(blob((at - 44, HEIGHT), (at - 30, HEIGHT - 30), (at, HEIGHT - 42), (at + 30, HEIGHT - 28),
-                              (at + 44, HEIGHT)), svg.linear(mix(look["near"], look["glow"], 0.15), dark(look["near"], 0.3)),
+                              (at + 44, HEIGHT)), svg.linear(mix(look["near"], look["glow"], 0.15),
+                                                             dark(look["near"], 0.3)),
                          1, INK, 3)
     return svg
 
@@ -252,7 +270,8 @@ def prop(svg, kind, x, y, look, rng):
             svg.rod(polyline((x + dx, y), (x + dx, y - 22 * s)), BONE, 6 * s)
             svg.fill(blob((x + dx - 18 * s, y - 20 * s), (x + dx, y - 40 * s), (x + dx + 18 * s, y - 20 * s)),
                      svg.linear(light(glow, 0.4), dark(glow, 0.3)), 1, INK, 2.5)
-            svg.fill(circle(x + dx - 6 * s, y - 28 * s, 3 * s) + circle(x + dx + 6 * s, y - 25 * s, 2.5 * s), WHITE, 0.8)
+            svg.fill(circle(x + dx - 6 * s, y - 28 * s, 3 * s) + circle(x + dx + 6 * s, y - 25 * s, 2.5 * s), WHITE,
+                     0.8)
         svg.glow(x, y - 26, 40, glow, 0.5)
     elif kind == "grave":
         svg.fill(rect(x - 16, y - 40, 32, 42, 14), svg.linear("#8a8a92", "#4a4a52", across=True), 1, INK, 3)
@@ -268,7 +287,8 @@ def prop(svg, kind, x, y, look, rng):
             svg.fill(poly((x + dx - 10 * s, y), (x + dx, y - 36 * s), (x + dx + 10 * s, y)),
                      svg.linear(light(glow), dark(glow, 0.5), across=True), 1, INK, 2.5)
     elif kind == "rock":
-        svg.fill(blob((x - 26, y), (x - 18, y - 24), (x + 14, y - 28), (x + 28, y)), svg.linear("#c0ccdc", "#7a8aa4"), 1, INK,
+        svg.fill(blob((x - 26, y), (x - 18, y - 24), (x + 14, y - 28), (x + 28, y)), svg.linear("#c0ccdc", "#7a8aa4"),
+                 1, INK,
                  3)
         svg.fill(blob((x - 18, y - 22), (x + 12, y - 28), (x + 6, y - 20)), WHITE, 0.9)
     elif kind == "urn":
@@ -309,11 +329,12 @@ def ground(look, rng):
             svg.line(f"M{x - 6} {edge_y + 4}l3 -12M{x} {edge_y + 4}l1 -16M{x + 6} {edge_y + 4}l-2 -11",
                      light(top, 0.25), 2.5, 0.9)
     for i in range(6):
-        prop(svg, look["props"], 80 + i * 170 + rng.random() * 60, edge_y + 6 + rng.random() * 8, look, rng)
+        prop(svg, look["props"], 80 + i * 160 + rng.random() * 50, edge_y + 6 + rng.random() * 8, look, rng)
     # Near the bottom, dark shapes close to the eye frame the field.
     for i in range(5):
         x = 100 + i * 205
-        svg.fill(blob((x - 90, VIEW // 2 + 4), (x - 40, VIEW // 2 - 40), (x + 30, VIEW // 2 - 30), (x + 90, VIEW // 2 + 4)),
+        svg.fill(blob((x - 90, VIEW // 2 + 4), (x - 40, VIEW // 2 - 40), (x + 30, VIEW // 2 - 30),
+                      (x + 90, VIEW // 2 + 4)),
                  dark(bottom, 0.4), 0.9)
     return svg
 
@@ -326,7 +347,8 @@ def card(number, look, rng):
     for _ in range(30):
         svg.sparkle(rng.random() * 480, rng.random() * 110, 1.5 + rng.random() * 3, mix(WHITE, bottom, 0.4))
     if look.get("aurora"):
-        svg.fill("M0 70Q120 10 240 60T480 50L480 90Q360 120 240 96T0 106Z", svg.linear(("#5affb0", 0.5), ("#5ab0ff", 0)))
+        svg.fill("M0 70Q120 10 240 60T480 50L480 90Q360 120 240 96T0 106Z",
+                 svg.linear(("#5affb0", 0.5), ("#5ab0ff", 0)))
     if look["moon"]:
         svg.glow(370, 60, 110, look["moon"], 0.45)
         if look["moon"] == "#ff2a2a":
@@ -342,7 +364,8 @@ def card(number, look, rng):
         tree(svg, look["trees"], x + rng.random() * 20, 214, 80 + rng.random() * 30 + (i % 2) * 20, look["near"],
              look["glow"], rng)
     top_ground, bottom_ground = look["ground"]
-    svg.fill("M0 206Q120 198 240 206T480 204L480 240L0 240Z", svg.linear(light(top_ground, 0.15), bottom_ground), 1, INK, 3)
+    svg.fill("M0 206Q120 198 240 206T480 204L480 240L0 240Z", svg.linear(light(top_ground, 0.15), bottom_ground), 1,
+             INK, 3)
     for x in (70, 250, 420):
         prop(svg, look["props"], x, 214, look, rng)
     return svg
@@ -373,7 +396,8 @@ def lair(look, rng):
     # The dais the boss stands on, its steps edged in gold.
     ground_top, ground_bottom = look["ground"]
     svg.fill("M80 318Q360 286 640 318L720 360L0 360Z", svg.linear(light(ground_top, 0.1), ground_bottom), 1, INK, 4)
-    svg.fill("M170 314Q360 292 550 314L540 326Q360 306 180 326Z", svg.linear(light(GOLD, 0.2), dark(GOLD, 0.3)), 1, INK, 3)
+    svg.fill("M170 314Q360 292 550 314L540 326Q360 306 180 326Z", svg.linear(light(GOLD, 0.2), dark(GOLD, 0.3)), 1, INK,
+             3)
     # The cave's mouth frames it all: rock to either side and overhead, lit at its edges by the braziers.
     rock = dark(look["near"], 0.5)
     edge = mix(rock, look["glow"], 0.3)
@@ -385,13 +409,16 @@ def lair(look, rng):
         svg.fill(blob((x - r, y), (x - r * 0.4, y - r * 0.8), (x + r * 0.6, y - r * 0.7), (x + r, y + r * 0.2),
                       (x, y + r * 0.8)), svg.linear(light(rock, 0.15), dark(rock, 0.2)), 1, INK, 3)
     for x, y in ((100, 170), (150, 120), (280, 40), (430, 36), (580, 110), (630, 160)):
-        svg.fill(poly((x - 8, y - 6), (x, y + 30 + (x % 3) * 8), (x + 8, y - 6)), svg.linear(rock, dark(rock, 0.4)), 1, INK, 2.5)
+        svg.fill(poly((x - 8, y - 6), (x, y + 30 + (x % 3) * 8), (x + 8, y - 6)), svg.linear(rock, dark(rock, 0.4)), 1,
+                 INK, 2.5)
     for x in (120, 600):
         svg.glow(x, 240, 90, look["glow"], 0.55)
-        svg.fill(poly((x - 10, 320), (x - 16, 256), (x + 16, 256), (x + 10, 320)), svg.linear(light(BONE, 0.1), dark(BONE, 0.4),
+        svg.fill(poly((x - 10, 320), (x - 16, 256), (x + 16, 256), (x + 10, 320)),
+                 svg.linear(light(BONE, 0.1), dark(BONE, 0.4),
                                                                                             across=True), 1, INK, 3)
         svg.fill(rect(x - 24, 246, 48, 14, 4), svg.linear(light(GOLD, 0.2), dark(GOLD, 0.3)), 1, INK, 3)
-        svg.fill(f"M{x - 16} {248}Q{x - 20} {220} {x} {196}Q{x + 4} {216} {x + 12} {214}Q{x + 22} {230} {x + 16} {248}Z",
+        svg.fill(f"M{x - 16} {248}Q{x - 20} {220} {x} {196}Q{x + 4} {216} {x + 12} {214}"
+                 f"Q{x + 22} {230} {x + 16} {248}Z",
                  svg.linear(light(look["glow"], 0.6), look["glow"]), 1, INK, 2.5)
         svg.fill(f"M{x - 7} {248}Q{x - 8} {232} {x} {220}Q{x + 8} {234} {x + 7} {248}Z", WHITE, 0.7)
     return svg
