@@ -64,7 +64,11 @@ NetClientHooks NetClientWiring() {
               [] {
                 if (IapLogic* iap = AppContext::Iap()) iap->OnProcessPurchaseRestore();
               },
-          .IsAccessTokenValid = [] { return NetTransferManager::Instance().IsVaildAccessToken(); },
+          .IsAccessTokenValid =
+              [] {
+                const NetTransferManager* transfer = AppContext::NetTransfer();
+                return transfer && transfer->IsVaildAccessToken();
+              },
           .MakeProvider = [] { return SyncProviderExtensions::GetDataSyncProvider(); },
           .WipeDeviceData = [] { LocalDataWipe::RemoveAll(Settings::Current().DataFolder); }};
 }
