@@ -122,7 +122,6 @@ void WirePlatform(Engine& engine, const AppOptions& options) {
 }  // namespace
 
 void WireGame(Engine& engine, const AppOptions& options) {
-  Settings::Current() = Settings::Load(options.dataFolder);
   RegisterFrame(engine);
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
