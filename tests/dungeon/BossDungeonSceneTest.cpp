@@ -314,6 +314,21 @@ TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpen
   EXPECT_FALSE(Lobby().IsBannerShown());
 }
 
+// Each boss is shown before its lair, a picture of its realm.
+TEST_F(BossDungeonSceneTest, TheLevelViewShowsTheBossBeforeItsRealmsLair) {
+  Start();
+  const SceneObject* lair = engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/Preview/Backdrop");
+  ASSERT_NE(lair, nullptr);
+  const Image& backdrop = *lair->Get<Image>();
+  const BossDungeonFightConfig& stages = ShippedConfig().BossDungeonFightStageConfig();
+  for (const int boss : {1, 2}) {
+    Lobby().OnSelectBossStageNum(boss);
+    ASSERT_NE(backdrop.GetSprite(), nullptr) << boss;
+    EXPECT_EQ(backdrop.GetSprite()->path,
+              FormatText("fight/bg/lair-{0:000}", stages.FindFightConfig(boss)->StageBgNumber));
+  }
+}
+
 // The level view shows the chosen boss and fades it in each time it opens, also on the way back from a fight.
 TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
   Start();

@@ -110,6 +110,7 @@ void BuildBossDungeonScene(SceneObject& root) {
 
   const Box levelView = views.Column("LevelView").Gap(10);
   const Box preview = levelView.Panel("Preview", PanelStyle::Inset).Height(kPreviewHeight).AsStack().Clip();
+  Image& backdrop = preview.Picture("Backdrop", "", Image::Fit::Cover);
   preview.Picture("Glow", theme::kGlow).Tint(theme::kBad);
   const Box monster = preview.Stack("Monster").Margin(40, 90, 40, 24);
   monster.Add<RigGraphic>();
@@ -133,6 +134,7 @@ void BuildBossDungeonScene(SceneObject& root) {
                                back,
                                levelView.Group(),
                                levelTitle,
+                               backdrop,
                                rig,
                                levelList.Ui(),
                                back,

@@ -228,6 +228,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
     // A boss without a picture leaves the last one shown.
     if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(boss)) {
       view_.preview.UpdateCharAnim(info->CharResID, "idle", true);
+      view_.backdrop.SetSprite(FormatText("fight/bg/lair-{0:000}", info->StageBgNumber));
     }
     view_.levelTitle.SetText(Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss));
   }
