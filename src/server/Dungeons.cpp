@@ -262,21 +262,15 @@ void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightB
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
   NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
   BookGains(player, query);
-  std::vector<QORRewardInfo> drops = query.DropItems;
   level.TryFightCount += std::max(1, query.TryCount);
   // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
   level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
   if (clears > 0) {
-    const bool first = level.ClearType == static_cast<int>(BossDungeonClearType::NoneClear);
     level.ClearType = std::min(kBossRanks, level.ClearType + clears);
-    const BossDungeonStageConfig* config =
-        player.Config.BossDungeonFightStageConfig().FindBossStage(query.bossStage, query.StageLevel);
-    if (first && config && config->RewardType != RewardItemType::None && config->RewardCount > 0) {
-      drops.push_back({config->RewardType, config->RewardDefID, config->RewardCount});
-    }
+    // The level's reward comes among the fight's drops, which the bounds have let through once.
     UnlockAfter(player, query.bossStage, query.StageLevel);
   }
-  result.DropItems = BookDrops(player, drops);
+  result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.Stage = LevelsOf(player, query.bossStage);
   // A newly opened next stage comes along too.

@@ -260,6 +260,23 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   EXPECT_EQ(level->EnterCount, boss.DungeonEnterCount);
 }
 
+TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+  ASSERT_EQ(level.RewardType, RewardItemType::Gold);
+  ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  // The fight's drops carry the reward, as the game's fights add it when the boss falls.
+  QueryFightBossResult query;
+  query.bossStage = query.StageLevel = 1;
+  query.ClearLevel = true;
+  query.TryCount = 1;
+  query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
+  query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
+  query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+  ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
+}
+
 TEST_F(DungeonTest, ABossReportIsBoundByItsLevel) {
   const int gold = Wallet(SignUp(), PossessionType::Gold);
   // The second level rewards a relic, whose count the bounds keep to the one reward.
