@@ -271,7 +271,6 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
       NormalStage next = normal_.empty() ? NormalStage{} : normal_.back();
       next.Stage = row.Stage;
       next.Golds.clear();
-      next.Bosses = 0;
       next.TemplarsMultiple = config.TemplarsConfigsMgr().GetPointStageMultipleValue(row.Stage);
       next.MostMedals = 0;
       for (const NormalDungeonHeroMedalDropConfig& medals : config.NormalDungeonHeroMedalConfig()) {
@@ -292,7 +291,6 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     stage.MaterialsSoFar += monsters * std::max(row.ItemDropMaxCount, 0);
     const int64_t bosses = std::max(row.MonsterCount, 0) *
                            (int64_t{IsBossOf(row, false)} + (row.Monster2Id > 0 ? int64_t{IsBossOf(row, true)} : 0));
-    stage.Bosses += bosses;
     stage.BossesSoFar += bosses;
     stage.Golds.insert(stage.Golds.end(), monsters, std::max(row.Gold, 0));
   }

@@ -62,8 +62,8 @@ class FightBounds {
 
   // A normal-dungeon run that reached `stage` with `kills` in `seconds`; nothing when no run does that.
   std::optional<FightAllowance> Normal(int stage, int64_t kills, double seconds) const;
-  // What a run may have gained by `seconds` after its entry, at the furthest it can have come; the fight shop books
-  // this much at most.
+  // What a run may have gained by `seconds` after its entry: the most of each bound over every stage that it can have
+  // reached by then. The fight shop books this much at most.
   FightAllowance NormalSoFar(double seconds) const;
   // A boss-level try that has killed `kills` monsters of the level, `earlier` of them in earlier tries; nothing when
   // the level has no such monsters or the time is too short.
@@ -104,7 +104,7 @@ class FightBounds {
     int SubStagesSoFar = 0;
     // The gold of each monster of this stage, the largest first.
     std::vector<int64_t> Golds;
-    int64_t Bosses = 0;
+    // The most medals that a result at this stage pays, before its bonus.
     int MostMedals = 0;
     float TemplarsMultiple = 0;
   };
