@@ -14,7 +14,8 @@
 namespace morvane::server {
 namespace {
 
-// A hero's motions play at most five times as fast while it rushes at the enemy.
+// A hero's motions play at most five times as fast while it rushes at the enemy. On the shipped content this and the
+// margin below let waves fall faster than the fight's 20 ms fixed step can bring them, one a step.
 constexpr float kFastestActionSpeed = 5.0f;
 // Kills may come twice as fast as the fastest strike allows: never refuse a fight that a faster machine played.
 constexpr float kKillTimeMargin = 2.0f;
@@ -22,7 +23,8 @@ constexpr float kKillTimeMargin = 2.0f;
 constexpr int kLinesPerSpin = 8;
 // From one spin to the next the reels take two seconds and more, however quickly they are stopped; half of that.
 constexpr double kFastestSpinSeconds = 1.0;
-// Clocks of client and server, and the time a reply takes, may differ by this much.
+// A fight starts only after its entry is answered, so the server's clock sees it last longer than it did; this slack
+// is for the clock's own steps, which may be coarse on some systems.
 constexpr double kClockSlackSeconds = 2.0;
 constexpr size_t kMissionGold = 0, kMissionJewel = 1, kMissionMedal = 2;
 
