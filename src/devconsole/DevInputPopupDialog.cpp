@@ -27,38 +27,43 @@ std::optional<float> ParseDecimal(const std::string& text) {
   return value;
 }
 
-void Open(std::function<void(const std::string&)> apply) {
+void OpenFor(InputContentType type, std::function<void(const std::string&)> apply) {
   DialogUISystem::Instance().OpenDialog<DevInputPopupDialog>(
       DevInputPopupDialog::kName,
-      [apply = std::move(apply)](DevInputPopupDialog& dialog) { dialog.ApplayFunc = apply; });
+      [type, apply = std::move(apply)](DevInputPopupDialog& dialog) { dialog.Open(type, apply); });
 }
 
 }  // namespace
 
 void DevInputPopupDialog::AskInteger(std::function<void(int)> apply) {
-  Open([apply = std::move(apply)](const std::string& text) {
+  OpenFor(InputContentType::IntegerNumber, [apply = std::move(apply)](const std::string& text) {
     if (const std::optional<int> value = ParseInteger(text)) apply(*value);
   });
 }
 
 void DevInputPopupDialog::AskDecimal(std::function<void(float)> apply) {
-  Open([apply = std::move(apply)](const std::string& text) {
+  OpenFor(InputContentType::DecimalNumber, [apply = std::move(apply)](const std::string& text) {
     if (const std::optional<float> value = ParseDecimal(text)) apply(*value);
   });
 }
 
+void DevInputPopupDialog::Open(InputContentType type, std::function<void(const std::string&)> apply) {
+  input_.SetContentType(type);
+  ApplayFunc = std::move(apply);
+}
+
 void DevInputPopupDialog::OnCreate() {
-  cancel_.action = [this] { Close(); };
+  cancel_.action = [this] { CloseDialog(); };
   ok_.action = [this] {
     const std::string text = input_.Text();
     if (ApplayFunc) ApplayFunc(text);
-    Close();
+    CloseDialog();
   };
 }
 
-void DevInputPopupDialog::Close() {
+void DevInputPopupDialog::OnWillClose() {
+  input_.SetContentType(InputContentType::Standard);
   input_.SetText("");
-  CloseDialog();
 }
 
 }  // namespace morvane

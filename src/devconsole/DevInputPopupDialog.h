@@ -1,5 +1,6 @@
 // The console's one input dialog, "DevInputValueDialog": a field, OK and cancel. OK hands the entered text to the
-// opener's function; the field is emptied whenever the dialog closes.
+// opener's function. The field takes what the opener asks for (a whole number or a decimal), and however the dialog
+// closes, by a button or the back key, it is emptied and takes any text again.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@ namespace morvane {
 
 class ButtonControl;
 class TextInput;
+enum class InputContentType;
 
 class DevInputPopupDialog : public DialogUI {
  public:
@@ -25,14 +27,16 @@ class DevInputPopupDialog : public DialogUI {
   static void AskDecimal(std::function<void(float)> apply);
   static std::optional<int> ParseInteger(const std::string& text);
 
+  // Before the dialog opens: what the field takes, and what OK does with it.
+  void Open(InputContentType type, std::function<void(const std::string&)> apply);
+
   std::function<void(const std::string&)> ApplayFunc;
 
  protected:
   void OnCreate() override;
+  void OnWillClose() override;
 
  private:
-  void Close();
-
   TextInput& input_;
   ButtonControl& ok_;
   ButtonControl& cancel_;

@@ -8,15 +8,20 @@
 #include "config/enums/Enums.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
+#include "frame/json/JsonMembers.h"
+#include "frame/json/JsonReader.h"
 #include "frame/resources/GameResources.h"
 #include "heroes/model/GradeText.h"
 #include "lobby/notice/NoticeTicker.h"
+#include "lobby/settings/UserTextRules.h"
+#include "server/Coupons.h"
 
 namespace morvane {
 namespace {
@@ -188,6 +193,8 @@ TEST_F(ShippedResourcesTest, EveryTextPictureAndSoundThatTheScreensPutTogetherEx
     text(FormatText("chest/name/{0}", chest));
     picture(FormatText("chest/sprite/{0}_open", chest));
   }
+  // A relic is shown before any grade in the shop's pools; a stone always has one.
+  text("relic/grade/none");
   for (int grade = 1; grade < kEnumCount<ItemGradePosition>; ++grade) {
     const std::string name = LowerName(static_cast<ItemGradePosition>(grade));
     text("relic/grade/" + name);
@@ -207,6 +214,32 @@ TEST_F(ShippedResourcesTest, EveryTextPictureAndSoundThatTheScreensPutTogetherEx
     Expect(audio.Exists(music) ? this : nullptr, "music " + std::string(music));
   }
   for (const std::string& what : missing_) ADD_FAILURE() << "missing: " << what;
+}
+
+struct ShippedCoupon {
+  std::string Code;
+  void Members(JsonMembers& m) { m("code", Code); }
+};
+
+struct ShippedCoupons {
+  std::vector<ShippedCoupon> Coupons;
+  void Members(JsonMembers& m) { m("coupons", Coupons); }
+};
+
+// A player types a code into the settings' coupon box, which takes only what the entry rule accepts; the server then
+// looks up what the box sends.
+TEST(ShippedCouponsTest, EveryShippedCodeCanBeTypedInAndIsFoundByTheServer) {
+  const std::string path = AssetPath("data/coupons", ".json");
+  ShippedCoupons shipped;
+  JsonReader::ReadFromString(ReadWholeFile(path).value(), shipped, BindingFlags::Public);
+  ASSERT_FALSE(shipped.Coupons.empty());
+  server::CouponBook book;
+  book.Load(path);
+  for (const ShippedCoupon& coupon : shipped.Coupons) {
+    const std::optional<std::string> sent = ParseCouponCode(coupon.Code);
+    ASSERT_TRUE(sent) << coupon.Code;
+    EXPECT_NE(book.Find(*sent), nullptr) << coupon.Code;
+  }
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ TEST_F(LobbyTest, AProductWithBrokenSourcesHandsOutNothing) {
   }
 }
 
+TEST_F(LobbyTest, ASingleCurrencyProductWithoutAPictureShowsThatCurrency) {
+  Load(
+      R"('ShopItemConfig':[{'ProductId':1,'IconName':'none','SrcItemPos':['Gold'],'SrcItemNumber':[0],'SrcItemCount':[5]},
+    {'ProductId':2,'IconName':'none','SrcItemPos':['Jewel'],'SrcItemNumber':[0],'SrcItemCount':[5]},
+    {'ProductId':3,'IconName':'none','SrcItemPos':['TimePiece'],'SrcItemNumber':[0],'SrcItemCount':[5]}])");
+  const std::pair<int, const char*> cases[] = {
+      {1, "sprites/possession/gold"}, {2, "sprites/possession/jewel"}, {3, "sprites/possession/timepiece"}};
+  for (const auto& [id, picture] : cases)
+    EXPECT_EQ(ShopItemConfig::FindProductItemImage(*data.GetShopProduct(id)), picture);
+}
+
 TEST_F(LobbyTest, QuestsJoinTheirGroup) {
   Load(R"('QuestGroupConfigs':[{'GroupSequence':1,'BeginDate':'2020-01-01T00:00Z','EndDate':'2020-01-08T00:00Z',
       'RewardType':['Jewel'],'RewardIdentity':[0],'RewardCount':[9]}],

@@ -7,6 +7,7 @@
 #include "engine/base/Numeric.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
 #include "lobby/widgets/PossessionBoxUI.h"
@@ -138,6 +139,16 @@ void AddScreenCommands(Driver& driver) {
       return button && !button->IsInteractable() ? "" : "is not a disabled button";
     });
   });
+  // A picture drawn in greys, or in its colours: a quest strip's unclaimed and claimed places, say.
+  for (const bool grey : {true, false}) {
+    driver.AddCommand(grey ? "expect-grey" : "expect-coloured", [&driver, grey](const Arguments& args) {
+      AwaitObject(driver, args.Word(0), [grey](SceneObject& object) {
+        const Graphic* graphic = object.Get<Graphic>();
+        if (!graphic) return "draws nothing";
+        return graphic->IsGrey() == grey ? "" : grey ? "is drawn in its colours" : "is drawn in greys";
+      });
+    });
+  }
   driver.AddCommand("wait-enabled", [&](const Arguments& args) {
     AwaitObject(
         driver, args.Word(0),

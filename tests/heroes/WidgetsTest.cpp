@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "heroes/hero/HeroAbilitiesUI.h"
 #include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
@@ -62,6 +63,32 @@ TEST_F(WidgetsTest, PartAttributesAtLevelZeroAndOneAgree) {
   EXPECT_EQ(group.GetAtSlotUIComp(0).Attribute().Value, 9.5f);
 }
 
+TEST_F(WidgetsTest, TheStatPanelGrowsToItsNewHeightOverHalfASecondAndSaysWhenItIsDone) {
+  HeroAbilitiesUI& panel = HeroAbilitiesUI::Build(screen.Column("Page"));
+  int reports = 0;
+  panel.onContentSizeChanged.Add(&panel, [&reports] { ++reports; });
+  panel.UpdateAttributes({{ItemAttrIDs::MaxHP, 100}, {ItemAttrIDs::Strength, 5}});
+  panel.OnUpdateView();
+  Run(0.6f);
+  const float shortHeight = panel.Object().Ui()->Size().y;
+  reports = 0;
+
+  panel.OnClickUILayoutExpand();
+  Run(0.25f);
+  const float halfway = panel.Object().Ui()->Size().y;
+  Run(0.35f);
+  const float tallHeight = panel.Object().Ui()->Size().y;
+  EXPECT_GT(halfway, shortHeight);
+  EXPECT_LT(halfway, tallHeight);
+  EXPECT_EQ(reports, 1);
+
+  // Folding back shrinks it the same way, to where it began.
+  panel.OnClickUILayoutExpand();
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(panel.Object().Ui()->Size().y, shortHeight);
+  EXPECT_EQ(reports, 2);
+}
+
 TEST_F(WidgetsTest, OverlayBarPulsesWhileFullAndStopsWhenTheLastLevelIsReached) {
   HeroCostChangeProgessUI& bar = HeroCostChangeProgessUI::Build(screen);
   bar.InitHeroNumber(1);
@@ -90,8 +117,14 @@ TEST_F(WidgetsTest, OverlayBarPulsesWhileFullAndStopsWhenTheLastLevelIsReached) 
   box.HeroNum = 1;
   box.SetProgress(25, 20);
   EXPECT_TRUE(box.IsFullProgess());
+  EXPECT_TRUE(box.IsEffectOn()) << "a full bar glows";
+  Run(0.5f);
   box.SetProgress(25, 0);
   EXPECT_FALSE(box.IsFullProgess());
+  EXPECT_FALSE(box.IsEffectOn());
+  box.HeroNum = -1;
+  box.SetProgress(25, 20);
+  EXPECT_FALSE(box.IsEffectOn()) << "no hero, no glow";
 }
 
 TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {

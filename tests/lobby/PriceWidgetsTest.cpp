@@ -86,6 +86,26 @@ TEST_F(PriceWidgetsTest, PriceButtonHoldsOneSubscriptionWhileEnabled) {
   EXPECT_TRUE(other.changed.IsEmpty());
 }
 
+TEST_F(PriceWidgetsTest, APriceButtonWithoutItsPriceCannotBeTappedUntilItGetsOneAgain) {
+  wallet.amounts[1] = 100;
+  button->SetPriceInfo(PossessionType::Gold, 10);
+  ASSERT_TRUE(button->IsInteractable());
+  // Disabled and enabled again, it has forgotten its price, and taps no longer reach it.
+  button->SetEnabled(false);
+  button->SetEnabled(true);
+  EXPECT_FALSE(button->IsInteractable());
+
+  // A price shown as unavailable stays so, whatever the player gains, until it is set again; so does its icon.
+  button->SetPriceInfo(PossessionType::Gold, 10);
+  button->DisablePriceInfo(true);
+  wallet.Set(PossessionType::Gold, 500);
+  EXPECT_FALSE(button->IsInteractable());
+  EXPECT_FALSE(button->PriceUnitImage->Object().IsActive());
+  button->SetPriceInfo(PossessionType::Gold, 10);
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_TRUE(button->PriceUnitImage->Object().IsActive());
+}
+
 // A restart ends the network client service while the scene's buttons still point at it.
 TEST_F(PriceWidgetsTest, PriceButtonOutlivesATrackedSource) {
   struct TrackedWallet : Wallet, Tracked {};

@@ -382,7 +382,7 @@ TEST_F(NetClientLogicTest, TheDailyRewardAfterTheLastDayStartsAgain) {
 TEST_F(NetClientLogicTest, ACouponTurnsTheMailBadgeOn) {
   ASSERT_TRUE(Login());
   EXPECT_FALSE(logic->IsNeedOpenMailBox());
-  logic->ExecuteUsingCouponAsyc("WELCOME", {});
+  logic->ExecuteUsingCouponAsyc("WELCOMEHERO1", {});
   ResultUseCoupon used = Accepted<ResultUseCoupon>();
   used.Result = static_cast<int>(COUPON_USE_RESULT::SUCCESS);
   provider->Reply(used);

@@ -40,7 +40,7 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
            [&](auto done) { net.ExecuteModifyUserNickNameAsync("Wanderer", done); },
            [](MODIFY_NICKNAME_RESULT r) { return r == MODIFY_NICKNAME_RESULT::VAILD; }),
        "nickname");
-    ok(client.AwaitAnswer<COUPON_USE_RESULT>([&](auto done) { net.ExecuteUsingCouponAsyc("GOLDENROAD", done); },
+    ok(client.AwaitAnswer<COUPON_USE_RESULT>([&](auto done) { net.ExecuteUsingCouponAsyc("GOLDENROAD01", done); },
                                              [](COUPON_USE_RESULT r) { return r == COUPON_USE_RESULT::SUCCESS; }),
        "coupon");
     const int64_t other = local.Game().AddAccount();

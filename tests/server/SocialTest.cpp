@@ -16,9 +16,9 @@ TEST_F(SocialTest, CouponsPayByMailOncePerGroup) {
     const char* code;
     CouponResult expected;
   };
-  for (const Case& test : {Case{"morvane", CouponResult::SUCCESS}, Case{"MORVANE", CouponResult::DUPLICATED},
-                           Case{"WELCOME", CouponResult::ALREADY_GROUP_NUM}, Case{"NOSUCHCODE", CouponResult::INVAILD},
-                           Case{"GOLDENROAD", CouponResult::SUCCESS}}) {
+  for (const Case& test : {Case{"morvanehero1", CouponResult::SUCCESS}, Case{"MORVANEHERO1", CouponResult::DUPLICATED},
+                           Case{"WELCOMEHERO1", CouponResult::ALREADY_GROUP_NUM},
+                           Case{"NOSUCHCODE", CouponResult::INVAILD}, Case{"GOLDENROAD01", CouponResult::SUCCESS}}) {
     EXPECT_EQ(Call(Api::kUseCoupon, {.CouponId = test.code}).Result, static_cast<int>(test.expected)) << test.code;
   }
   const auto box = Call(Api::kUpdateUserMailBox, {});

@@ -555,12 +555,6 @@ def part(hero, slot, tier):
     return svg
 
 
-def part_slot():
-    svg = item()
-    svg.fill(rect(14, 14, 100, 100, 18), "#140f2a", 0.6, "#4a3f78", 4)
-    return svg.rod("M64 40V88M40 64H88", "#4a3f78", 8)
-
-
 # Materials of parts and the items that raise a crafting's chance.
 
 def material(number):
@@ -772,7 +766,6 @@ def generate():
         yield soul(hero, True).file(f"sprites/hero/hero{hero:03}on")
         yield soul(hero, True).file(f"sprites/hero/hero{hero:03}r")
         yield ring(hero).file(f"sprites/icon/ring_hero/ring{hero:02}")
-    yield part_slot().file("sprites/hero_part/icon_none")
     yield unknown_portrait().file("sprites/hero/unknown")
 
     for config in document["HeroFightSkillConfigs"]:

@@ -5,7 +5,9 @@ from .dungeons import STAGE_REALMS
 from .heroes import HEROES
 from .shop import FEVER, GOLDEN_WAGER, ROYAL_STONE, SILVER_WAGER, buffs, chance_items, materials, using
 
-SEASON = {"GroupSequence": 1, "BeginDate": "2020-01-01T00:00:00Z", "EndDate": "2099-01-01T00:00:00Z"}
+# The login event and the event quests run from the game's opening with no end: an end in the calendar's last year
+# is shown as none.
+SEASON = {"GroupSequence": 1, "BeginDate": "2025-12-01T00:00:00Z", "EndDate": "9999-12-31T00:00:00Z"}
 
 # (kills that put a player in the group, kills that fill its first chest of the day, gold of its plain chest)
 CHEST_GROUPS = (("0~59", 15, 400), ("60~149", 40, 1500), ("150~299", 80, 5000), ("300~499", 140, 14000),

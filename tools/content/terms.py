@@ -36,6 +36,8 @@ def write(book):
     for attribute, name in ATTRIBUTE_NAMES.items():
         book.text(f"attr/name/{attribute.lower()}", name)
         book.text(f"attr/fmt/{attribute.lower()}", value_format(attribute))
+    # A relic shown before any grade, as the shop's pools show it; a stone always has a grade.
+    book.text("relic/grade/none", "Ungraded Relic")
     for grade in GRADES[1:]:
         book.text(f"relic/grade/{grade.lower()}", f"{grade} Relic")
         book.text(f"stone/grade/{grade.lower()}", f"{grade} Stone")

@@ -16,9 +16,9 @@ std::string SourceItemImage(ShopItemSrcPos kind, int itemNumber) {
     case FightUsingItem: return FormatText("sprites/fight_usingitem/{0:00000}", itemNumber);
     case FightBuffItem: return FormatText("sprites/fight_buffitem/{0:00000}", itemNumber);
     case PartsComsum: return FormatText("sprites/consum_items/{0:00000}", itemNumber);
-    case Gold:
-    case Jewel:
-    case TimePiece: return "sprites/possession/" + EnumName(kind);
+    case Gold: return "sprites/possession/gold";
+    case Jewel: return "sprites/possession/jewel";
+    case TimePiece: return "sprites/possession/timepiece";
     default: return {};
   }
 }

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -17,6 +21,25 @@ constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+#if defined(__linux__)
+extern "C" void IgnoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                        const char* /*format*/, ...) {}
+#endif
+
+// On Linux, SDL opens the system's sound library, which writes every step of a failed device search to the standard
+// error. The game says in one line that it runs silently, so those lines are dropped. SDL loads the same library, so
+// the handler set here is the one its calls see; the library stays loaded for the rest of the process.
+void QuietSoundLibrary() {
+#if defined(__linux__)
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHandler = int (*)(ErrorHandler);
+  static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!library) return;
+  if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler")))
+    set(&IgnoreSoundLibraryError);
+#endif
+}
 
 }  // namespace
 
@@ -41,6 +64,7 @@ Audio::~Audio() = default;
 
 bool Audio::Open() {
   if (output_) return true;
+  QuietSoundLibrary();
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     LogWarning(std::string("No sound device, so the game runs silently: ") + SDL_GetError());

@@ -28,6 +28,8 @@ class Graphic : public Component {
   float Alpha() const { return paint_.tint.a; }
   void SetAlpha(float alpha) { paint_.tint.a = alpha; }
   void SetGrey(bool grey) { paint_.grey = grey ? 1 : 0; }
+  // Drawn in greys, by its own look or by a greyed rectangle at or above it.
+  bool IsGrey() const;
   void SetAdditive(bool additive) { paint_.additive = additive; }
 
  protected:

@@ -6,11 +6,23 @@
 
 namespace morvane {
 
+namespace {
+
+// Whether a number field takes the character after `sofar`.
+bool TakesInNumber(InputContentType type, const std::string& sofar, char32_t character) {
+  if (character >= U'0' && character <= U'9') return true;
+  if (character == U'-') return sofar.empty();
+  return character == U'.' && type == InputContentType::DecimalNumber && sofar.find('.') == std::string::npos;
+}
+
+}  // namespace
+
 void TextInput::SetText(std::string_view text) {
   std::string clean;
   for (size_t position = 0, count = 0; position < text.size() && count < limit_;) {
     const char32_t character = DecodeUtf8(text, position);
     if (character < U' ' || character == U'\x7F' || character == kReplacementCharacter) continue;
+    if (contentType_ != InputContentType::Standard && !TakesInNumber(contentType_, clean, character)) continue;
     AppendUtf8(clean, character);
     ++count;
   }
@@ -18,6 +30,11 @@ void TextInput::SetText(std::string_view text) {
   text_ = std::move(clean);
   Show();
   onValueChanged.Fire(text_);
+}
+
+void TextInput::SetContentType(InputContentType type) {
+  contentType_ = type;
+  SetText(std::string(text_));
 }
 
 bool TextInput::IsEditing() const { return UiSystem::Current().Focused() == this; }

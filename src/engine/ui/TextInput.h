@@ -8,13 +8,20 @@
 
 namespace morvane {
 
+// What a field takes: any text, a whole number, or a number with a decimal point; a sign may lead a number.
+enum class InputContentType { Standard, IntegerNumber, DecimalNumber };
+
 class TextInput : public Component, public IPressHandler {
  public:
   TextInput(Label& shown, Label& placeholder) : shown_(shown), placeholder_(placeholder) {}
 
   const std::string& Text() const { return text_; }
+  // Drops what the content type does not take.
   void SetText(std::string_view text);
   void SetCharacterLimit(size_t limit) { limit_ = limit; }
+  InputContentType ContentType() const { return contentType_; }
+  // Applies to what is typed from now on, and to the text already there.
+  void SetContentType(InputContentType type);
   bool IsEditing() const;
   void BeginEditing();
 
@@ -41,6 +48,7 @@ class TextInput : public Component, public IPressHandler {
   Label& placeholder_;
   std::string text_;
   size_t limit_ = kDefaultLimit;
+  InputContentType contentType_ = InputContentType::Standard;
 };
 
 }  // namespace morvane

@@ -46,6 +46,15 @@ class DateScanner {
     return ticks;
   }
 
+  // "AM" or "PM" in any case: 1 for the afternoon, 0 for the morning, -1 for neither.
+  int Meridiem() {
+    if (rest_.size() < 2 || (rest_[1] != 'M' && rest_[1] != 'm')) return -1;
+    const char first = rest_[0];
+    const int afternoon = first == 'P' || first == 'p' ? 1 : first == 'A' || first == 'a' ? 0 : -1;
+    if (afternoon >= 0) rest_.remove_prefix(2);
+    return afternoon;
+  }
+
   bool Zone(int& offset) {
     if (Skip("Zz")) return true;
     const bool west = Skip("-");
@@ -89,10 +98,16 @@ DateTime DateTime::UtcNow() {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-  DateScanner in(Util::Trim(text));
+  const std::string_view trimmed = Util::Trim(text);
+  DateScanner in(trimmed);
   CalendarTime time;
-  const bool hasDate = in.Number(4, 9999, time.Year) && in.Skip("-/") && in.Number(2, 12, time.Month) &&
-                       in.Skip("-/") && in.Number(2, 31, time.Day);
+  // Year first ("2021-03-04", "2021/03/04"), or month, day and a four-digit year ("3/4/2021").
+  const size_t firstLength = trimmed.find_first_not_of("0123456789");
+  const bool hasDate = firstLength == 4
+                           ? in.Number(4, 9999, time.Year) && in.Skip("-/") && in.Number(2, 12, time.Month) &&
+                                 in.Skip("-/") && in.Number(2, 31, time.Day)
+                           : in.Number(2, 12, time.Month) && in.Skip("/") && in.Number(2, 31, time.Day) &&
+                                 in.Skip("/") && in.Number(4, 9999, time.Year) && time.Year >= 1000;
   if (!hasDate || time.Year < 1 || !DateOf(time).ok()) return std::nullopt;
 
   int64_t fraction = 0;
@@ -101,6 +116,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (in.Skip(":") && !in.Number(2, 59, time.Second)) return std::nullopt;
     if (in.Skip(".")) fraction = in.FractionTicks();
     in.Skip(" ");
+    // A twelve-hour clock runs from 12 AM (midnight) to 11 PM.
+    if (const int afternoon = in.Meridiem(); afternoon >= 0) {
+      if (time.Hour < 1 || time.Hour > 12) return std::nullopt;
+      time.Hour = time.Hour % 12 + 12 * afternoon;
+      in.Skip(" ");
+    }
   }
 
   int offset = 0;

@@ -36,8 +36,9 @@ class DateTime {
   static DateTime FromCalendar(const CalendarTime& time, int utcOffset = 0);
   // The system's clock. Game code asks TimeManager::Now instead.
   static DateTime UtcNow();
-  // "2021-03-04", optionally followed by 'T' or a blank, "05:06[:07[.123]]" and "Z" or an offset. A text without a
-  // zone is in the device's local time.
+  // "2021-03-04" (or with '/'), or "3/4/2021" (month, day, year), optionally followed by 'T' or a blank,
+  // "05:06[:07[.123]]", an optional "AM" or "PM", and "Z" or an offset. A text without a zone is in the device's
+  // local time.
   static std::optional<DateTime> Parse(std::string_view text);
 
   int64_t Ticks() const { return ticks_; }

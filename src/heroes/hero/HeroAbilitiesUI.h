@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "config/characters/ItemAttribute.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
 #include "frame/layout/Box.h"
 
 namespace morvane {
@@ -27,6 +29,9 @@ class HeroAbilitiesUI : public Component {
   void OnUpdateView();
   void OnClickUILayoutExpand();
   void DoCleanup();
+
+  // Once the panel has reached its new height, over half a second after a change of its rows.
+  Event<> onContentSizeChanged;
   ItemAttributeInfo GetItem(ItemAttrIDs id) const;
   const std::vector<ItemAttributeInfo>& Shown() const { return shown_; }
 
@@ -35,10 +40,15 @@ class HeroAbilitiesUI : public Component {
   void OnDisable() override { DoCleanup(); }
 
  private:
+  void Resize(float from);
+
   View view_;
   std::map<ItemAttrIDs, ItemAttributeInfo> attributes_;
   std::vector<ItemAttributeInfo> shown_;
   bool expanded_ = false;
+  // The first height is taken at once; later ones are grown or shrunk to.
+  bool firstUpdate_ = false;
+  RoutineHandle resize_;
 };
 
 }  // namespace morvane

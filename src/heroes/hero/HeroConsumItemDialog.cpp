@@ -17,17 +17,18 @@ namespace morvane {
 namespace {
 
 constexpr int kColumns = 4;
+constexpr float kDetailHeight = 190;
 
 }  // namespace
 
 HeroConsumItemDialog::Slot HeroConsumItemDialog::BuildSlot(const Box grid, int index) {
   const Box slot = grid.Stack(FormatText("Material{0}", index)).Size(124, 124);
-  slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
+  Image& frame = *slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
   Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
   Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
   select.Object().SetActive(false);
   Label& count = *slot.Text("Count", "", TextRole::Small).AnchorY(1);
-  return {slot.Tappable(), icon, select, count};
+  return {slot.Tappable(), frame, icon, select, count};
 }
 
 namespace {
@@ -40,7 +41,10 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
   std::vector<HeroConsumItemDialog::Slot> slots;
   for (int i = 0; i < HeroConsumItemDialog::kLeastSlots; ++i) slots.push_back(HeroConsumItemDialog::BuildSlot(grid, i));
-  const Widget<Image> detail = window.Panel("Detail", PanelStyle::Card).AsRow().Height(190);
+  // Until a material is chosen its detail is hidden, and a hint shows in its place.
+  const Box detailArea = window.Stack("DetailArea").Height(kDetailHeight);
+  detailArea.Text("Hint", Tr("main/page/hero/materials hint"), TextRole::Caption).Wrap().Tint(theme::kMuted);
+  const Widget<Image> detail = detailArea.Panel("Detail", PanelStyle::Card).AsRow();
   Image& detailIcon = *detail.Icon("Icon", "", 110);
   const Box texts = detail.Column("Texts").Grow().Gap(2);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
@@ -63,6 +67,11 @@ void HeroConsumItemDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };
 }
 
+void HeroConsumItemDialog::OnWillOpen() {
+  selected_ = -1;
+  OnUpdateView();
+}
+
 void HeroConsumItemDialog::OnUpdateView() {
   materials_.clear();
   if (const GameData* data = Data()) {
@@ -80,6 +89,7 @@ void HeroConsumItemDialog::OnUpdateView() {
     slot.button.Object().SetActive(i < shown);
     const ConsumableItemConfig* material = i < materials_.size() ? materials_[i] : nullptr;
     slot.button.SetInteractable(material != nullptr);
+    slot.frame.Object().SetActive(material != nullptr);
     slot.icon.Object().SetActive(material != nullptr);
     slot.count.Object().SetActive(material != nullptr);
     slot.selectFrame.Object().SetActive(material && static_cast<int>(i) == selected_);

@@ -1,5 +1,5 @@
-// The catalogue of every part material with the player's count, at least sixteen places; a tap shows what the
-// material is for.
+// The catalogue of every part material with the player's count, at least sixteen places, of which those without a
+// material draw nothing; a tap shows what the material is for.
 #pragma once
 
 #include <vector>
@@ -20,6 +20,7 @@ class HeroConsumItemDialog : public DialogUI {
 
   struct Slot {
     ButtonControl& button;
+    Image& frame;
     Image& icon;
     Image& selectFrame;
     Label& count;
@@ -43,7 +44,8 @@ class HeroConsumItemDialog : public DialogUI {
 
  protected:
   void OnCreate() override;
-  void OnWillOpen() override { OnUpdateView(); }
+  // Every opening starts without a choice, so the detail is empty until a material is tapped.
+  void OnWillOpen() override;
 
  private:
   void Select(size_t index);

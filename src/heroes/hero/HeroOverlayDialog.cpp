@@ -108,6 +108,8 @@ void HeroOverlayDialog::OnCreate() {
   for (HeroSkillInfoSlotUI* slot : view_.skills) {
     slot->OnLevelUpAction = [this](HeroSkillInfoSlotUI& tapped) { OnSkillLevelUp(tapped); };
   }
+  // A folded stat panel may leave the page shorter than where it was scrolled to.
+  view_.abilities.onContentSizeChanged.Subscribe(this, [this] { view_.scroll.SetOffset(view_.scroll.Offset()); });
 }
 
 void HeroOverlayDialog::OnEnable() {

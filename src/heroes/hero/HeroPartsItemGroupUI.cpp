@@ -24,10 +24,12 @@ HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
   for (int i = 0; i < kPartSlots; ++i) {
     // The frame sits at the top with the grade marks along its upper edge; the level reads below it.
     const Box box = row.Stack(FormatText("Part{0}", i)).Size(kBoxSize, kBoxSize + kLevelHeight);
+    // The socket stays when the slot is empty and its frame, picture and grade marks are hidden.
+    box.Panel("Socket", PanelStyle::Inset).Size(kBoxSize, kBoxSize).AnchorY(0);
     Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain)
                         .Size(kBoxSize, kBoxSize)
                         .AnchorY(0);
-    Image& icon = *box.Icon("Icon", ItemSprites::EmptyHeroPart(), kBoxSize - 26).Anchor(0.5f, 0.3f);
+    Image& icon = *box.Icon("Icon", "", kBoxSize - 26).Anchor(0.5f, 0.3f);
     Image& select = *box.Picture("Select", theme::kOutline).Tint(theme::kGold).Size(kBoxSize, kBoxSize).AnchorY(0);
     select.Object().SetActive(false);
     ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 16);
@@ -89,6 +91,9 @@ void HeroPartsItemBoxUI::UpdateView() {
   const GameData* data = Data();
   IUserHeroPartsItemInfo* record = net ? net->GetHeroPartsItemInfo(HeroUniqNumber, PartsItemId) : nullptr;
   const HeroPartsItemConfig* config = record && data ? data->GetHeroPartsItem(record->ItemNumber) : nullptr;
+  view_.icon.Object().SetActive(config != nullptr);
+  view_.frame.Object().SetActive(config != nullptr);
+  view_.gradeMark.Object().SetActive(config != nullptr);
   if (config) {
     view_.icon.SetSprite(ItemSprites::HeroPart(config->ItemUniqNum));
     view_.frame.SetSprite(ItemSprites::GradeFrame(config->Grade));
@@ -96,9 +101,6 @@ void HeroPartsItemBoxUI::UpdateView() {
     view_.level.Object().SetActive(true);
     view_.level.SetText(record->Level >= config->MaxLevel ? "MAX" : FormatText("Lv.{0}", record->Level));
   } else {
-    view_.icon.SetSprite(ItemSprites::EmptyHeroPart());
-    view_.frame.SetSprite(ItemSprites::GradeFrame(ItemGradePosition::None));
-    view_.gradeMark.SetPosition(0);
     view_.level.Object().SetActive(false);
   }
   view_.badge.SetActive(net && net->IsEnableCreatePartsItem(HeroUniqNumber, PartsItemId));

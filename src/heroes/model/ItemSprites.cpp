@@ -38,7 +38,6 @@ std::string NineStoneTitle(NineStoneIds id) {
   }
 }
 std::string HeroPart(int itemNumber) { return FormatText("sprites/hero_part/{0:0000}", itemNumber); }
-std::string EmptyHeroPart() { return "sprites/hero_part/icon_none"; }
 std::string PartsMaterial(int itemNumber) { return FormatText("sprites/consum_items/{0:00000}", itemNumber); }
 std::string PartsBuildBuff(int itemNumber) {
   return FormatText("sprites/hero_part_probabilityUp/{0:00000}", itemNumber);

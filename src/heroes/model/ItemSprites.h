@@ -20,7 +20,6 @@ std::string NineStone(int itemNumber);
 // The emblem of a stone kind; the three swords share one.
 std::string NineStoneTitle(NineStoneIds id);
 std::string HeroPart(int itemNumber);
-std::string EmptyHeroPart();
 std::string PartsMaterial(int itemNumber);
 std::string PartsBuildBuff(int itemNumber);
 std::string Attribute(ItemAttrIDs id);

@@ -35,7 +35,7 @@ void RelicShortInfoUI::UpdateItem(const RelicItemConfig* config, ItemGradePositi
   view_.gradeMark.SetPosition(grade);
   view_.name.SetText(config->Name);
   view_.name.SetColor(color);
-  view_.grade.SetText(RelicGradeName(grade == ItemGradePosition::None ? ItemGradePosition::Normal : grade));
+  view_.grade.SetText(RelicGradeName(grade));
   view_.grade.SetColor(color);
   view_.desc.SetText(config->ItemDesc);
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kRiseSeconds = 1;
 constexpr Color kFullText = Color::Hex(0xffe27a);
+constexpr float kGlowScale = 1.5f;
+constexpr float kGlowDegreesPerSecond = 40;
 
 SoulStoneBarParts BuildParts(const Box row, BarStyle style) {
   Image& icon = *row.Icon("Icon", "", 56);
@@ -25,6 +27,15 @@ HeroCostProgessUI& HeroCostProgessUI::Build(const BoxParent& parent, std::string
   return row.Add<HeroCostProgessUI>(BuildParts(row, BarStyle::Purple));
 }
 
+void HeroCostProgessUI::OnCreate() {
+  const Box icon(parts_.icon.Object());
+  effect_ = &*icon.Picture("EnableLevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
+  effect_->Object().scale = {kGlowScale, kGlowScale};
+  // Added to the picture beneath it, so that the stone shines through.
+  effect_->SetAdditive(true);
+  effect_->Object().SetActive(false);
+}
+
 void HeroCostProgessUI::SetProgress(int count, int max) {
   const SoulStoneBarView view = BoxSoulStoneBar(count, max);
   full_ = view.full;
@@ -32,16 +43,27 @@ void HeroCostProgessUI::SetProgress(int count, int max) {
   parts_.bar.SetValue(view.target);
   parts_.bar.FillImage().SetSprite(theme::SpriteOf(full_ ? BarStyle::Gold : BarStyle::Purple));
   if (HeroNum > 0) parts_.icon.SetSprite(ItemSprites::HeroSoul(HeroNum, full_));
+  if (effect_) effect_->Object().SetActive(HeroNum > 0 && full_);
+}
+
+// The glow turns slowly and breathes while it is on.
+void HeroCostProgessUI::Update() {
+  if (!IsEffectOn()) return;
+  glow_ += QORTime::DeltaTime();
+  effect_->Object().rotation = glow_ * kGlowDegreesPerSecond;
+  effect_->SetAlpha(SoulStonePulseAlpha(glow_));
 }
 
 void HeroCostProgessUI::SetGrayMaterial(bool grey) {
   parts_.icon.SetGrey(grey);
   parts_.bar.FillImage().SetGrey(grey);
+  if (effect_) effect_->SetGrey(grey);
 }
 
 void HeroCostProgessUI::DoCleanup() {
   HeroNum = -1;
   parts_.icon.SetSprite(nullptr);
+  if (effect_) effect_->Object().SetActive(false);
   SetGrayMaterial(false);
 }
 

@@ -26,11 +26,19 @@ class HeroCostProgessUI : public Component {
   void SetGrayMaterial(bool grey);
   void DoCleanup();
   bool IsFullProgess() const { return full_; }
+  // The glow over the soul stone of a hero that can level up.
+  bool IsEffectOn() const { return effect_ && effect_->Object().IsActive(); }
   int HeroNum = -1;
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
 
  private:
   SoulStoneBarParts parts_;
+  Image* effect_ = nullptr;
   bool full_ = false;
+  float glow_ = 0;
 };
 
 class HeroCostChangeProgessUI : public Component {

@@ -30,6 +30,9 @@ constexpr float kAcquireSeconds = 2;
 constexpr int kLoginDays = 7;
 constexpr int kQuestCount = 7;
 constexpr float kQuestRewardBox = 72;
+constexpr float kQuestStripIcon = 40;
+constexpr float kClaimedStamp = 44;
+constexpr float kStampOut = 14;
 
 // The popup of a scene by name, made from its template on first use, on top and shown.
 template <class Popup>
@@ -70,11 +73,15 @@ Box PopupFrame(SceneObject& parent, const char* name, const LocalizedString& tit
   return main;
 }
 
+constexpr int kLastCalendarYear = 9999;
+
 std::string EventDates(const EventPeriodConfig& config) {
   const auto day = [](DateTime time) {
     const CalendarTime c = time.ToLocal();
     return FormatText("{0}-{1:00}-{2:00}", c.Year, c.Month, c.Day);
   };
+  // An event that ends in the calendar's last year runs for good.
+  if (config.EndDate.ToCalendar().Year >= kLastCalendarYear) return Tr("event/fmt/open", day(config.BeginDate));
   return Tr("event/fmt/datetime", day(config.BeginDate), day(config.EndDate));
 }
 
@@ -222,6 +229,12 @@ void LoginEventPopupUI::OnCloseUI() {
 
 SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
   const Box main = PopupFrame(parent, kName, Tr("event/event quest/title"));
+  const Box strip = main.Row("QuestCompletedImg").Gap(theme::kGap).AnchorX(0.5f);
+  std::vector<Image*> questCompleted;
+  for (int quest = 1; quest <= kQuestCount; ++quest) {
+    Image& place = strip.Icon(FormatText("Quest{0}", quest), "sprites/ui/icon/star", kQuestStripIcon);
+    questCompleted.push_back(&place);
+  }
   const Box boxes = main.Column("BoxUIView").Gap(6);
   for (int quest = 1; quest <= kQuestCount; ++quest) {
     const Box box =
@@ -234,8 +247,9 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
     texts.Text("Progress", "", TextRole::Caption).Left().Tint(theme::kMuted);
     const Box right = box.Stack("Right").Width(150);
     right.Button("Button", Tr("event/quest/claim"), ButtonStyle::Positive);
+    // On the greyed button's corner, clear of its caption.
     const Box stamp = right.Stack("Completed").Hidden();
-    stamp.Icon("Stamp", "sprites/ui/icon/check", 60).Anchor(0.5f, 0.5f);
+    stamp.Icon("Stamp", "sprites/ui/icon/check", kClaimedStamp).Anchor(1, 0).Offset(kStampOut, -kStampOut);
   }
   const Box group = main.Row("Group").Gap(theme::kGap);
   group.Text("GroupText", Tr("event/quest/group"), TextRole::Body).Left().Grow().Wrap();
@@ -243,11 +257,11 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
   ButtonControl& groupReward =
       groupRight.Button("GroupCompletedRewardBtn", Tr("event/quest/claim"), ButtonStyle::Primary);
   const Box done = groupRight.Stack("GroupCompleted").Hidden();
-  done.Icon("Stamp", "sprites/ui/icon/star", 64).Anchor(0.5f, 0.5f);
+  done.Icon("Stamp", "sprites/ui/icon/star", kClaimedStamp).Anchor(1, 0).Offset(kStampOut, -kStampOut);
   SceneObject& popup = *main.Object().Parent();
   popup.Add<EventQuestPopupUI>(View{*main.Object().Find("Date")->Get<Label>(), boxes.Object(), main.Object(),
                                     *main.Object().Find("Top/ExitButton")->Get<ButtonControl>(), groupReward,
-                                    done.Object()});
+                                    done.Object(), std::move(questCompleted)});
   popup.SetActive(false);
   return popup;
 }
@@ -267,6 +281,7 @@ void EventQuestPopupUI::OnCreate() {
   const GameData* data = GameData::Current();
   const QuestGroupConfig* group = data ? data->GetQuestGroup(kEventGroupNumber) : nullptr;
   for (SceneObject* child : view_.boxes.Children()) child->SetActive(false);
+  for (Image* place : view_.questCompleted) place->SetGrey(true);
   if (!group) return;
   view_.date.SetText(EventDates(*group));
   group->ForEachConfigs([this](const QuestConfig& quest) {
@@ -291,8 +306,8 @@ void EventQuestPopupUI::OnUpdateView() {
   const QuestGroupConfig* group = data ? data->GetQuestGroup(kEventGroupNumber) : nullptr;
   const UserQuestGroupInfo* state = net && group ? net->GetQuestGroup(kEventGroupNumber) : nullptr;
   if (!state) return;
+  // Claimed rewards keep their buttons, greyed, under their stamps.
   view_.groupCompleted.SetActive(state->IsCompleted());
-  view_.groupReward.Object().SetActive(!state->IsCompleted());
   view_.groupReward.SetInteractable(state->IsAvailableCompleteReward() && !pending_);
   group->ForEachConfigs([&](const QuestConfig& quest) {
     const auto found = boxes_.find(quest.Sequence);
@@ -302,8 +317,9 @@ void EventQuestPopupUI::OnUpdateView() {
     const int sequence = quest.Sequence;
     box.reward->action = [this, sequence] { ClaimQuest(sequence); };
     box.completed->SetActive(mine->Completed);
-    box.reward->Object().SetActive(!mine->Completed);
     box.reward->SetInteractable(mine->IsAvailableReward() && !pending_);
+    if (sequence <= static_cast<int>(view_.questCompleted.size()))
+      view_.questCompleted[static_cast<size_t>(sequence - 1)]->SetGrey(!mine->Completed);
     box.progress->SetText(
         FormatText("{0:N0} / {1:N0}", std::min(mine->AchievePoint, quest.GoalPoint), quest.GoalPoint));
   });

@@ -101,6 +101,8 @@ class EventQuestPopupUI : public Component {
     ButtonControl& exit;
     ButtonControl& groupReward;
     SceneObject& groupCompleted;
+    // One picture a quest, in order, in its colours once that quest is claimed.
+    std::vector<Image*> questCompleted;
   };
 
   static SceneObject& Build(SceneObject& parent);

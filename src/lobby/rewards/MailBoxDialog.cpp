@@ -3,6 +3,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
 #include "frame/resources/GameResources.h"
 #include "frame/time/TimeManager.h"
@@ -52,6 +53,8 @@ void MailBoxDialog::OnOpen() {
 }
 
 void MailBoxDialog::UpdateList() {
+  // The newest mail is first, so a refreshed list starts at its top.
+  view_.list.SetOffset(0);
   for (MailBoxUI* row : rows_) row->Object().SetActive(false);
   size_t used = 0;
   if (const NetClientLogic* net = AppContext::NetLogic()) {

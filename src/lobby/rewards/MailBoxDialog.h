@@ -17,6 +17,7 @@ namespace morvane {
 class ButtonControl;
 class Image;
 class Label;
+class ScrollView;
 
 // One mail of the list.
 class MailBoxUI : public Component {
@@ -51,6 +52,7 @@ class MailBoxDialog : public DialogUI {
 
   struct View {
     SceneObject& emptyMessage;
+    ScrollView& list;
     std::function<MailBoxUI&()> makeRow;
   };
 

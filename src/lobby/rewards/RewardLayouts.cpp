@@ -33,10 +33,11 @@ void BuildMailBox(SceneObject& dialogs) {
   top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", Tr("mail/title"), TextRole::Title);
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
-  const Box content = ContentOf(well.List("List")).Gap(8);
+  ScrollView& list = well.List("List");
+  const Box content = ContentOf(list).Gap(8);
   const Box empty = well.Text("Empty", Tr("mail/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.4f);
   SceneObject& popup = FinishPopup<MailBoxDialog>(
-      window, MailBoxDialog::View{empty.Object(), [content]() -> MailBoxUI& { return MakeMailRow(content); }});
+      window, MailBoxDialog::View{empty.Object(), list, [content]() -> MailBoxUI& { return MakeMailRow(content); }});
   MailBoxDialog& dialog = *popup.Get<MailBoxDialog>();
   close.action = [&dialog] { dialog.CloseDialog(); };
 

@@ -42,6 +42,8 @@ void PriceUnitButton::OnDisable() {
   priceValue_ = -1;
   SetValueText("");
   if (IUserPossessionContext* source = PossessionContext()) source->OnUpdatePossessionInfo().Unsubscribe(this);
+  // Without a price it cannot buy, so it comes back greyed until the screen sets one.
+  UpdateView();
   ButtonControl::OnDisable();
 }
 
@@ -62,6 +64,8 @@ void PriceUnitButton::SetPossessionContext(IUserPossessionContext* source) {
 }
 
 void PriceUnitButton::SetPriceInfo(PossessionType unit, int price) {
+  priceWithheld_ = false;
+  if (PriceUnitImage) PriceUnitImage->Object().SetActive(true);
   SetPriceUnit(unit);
   priceValue_ = price;
   if (PriceValueText) {
@@ -87,7 +91,7 @@ void PriceUnitButton::SetValueText(const std::string& text) {
 void PriceUnitButton::UpdateView() { SetEnableState(CanBuy()); }
 
 bool PriceUnitButton::CanBuy() const {
-  if (priceUnit_ == PossessionType::None || priceValue_ < 0) return false;
+  if (priceWithheld_ || priceUnit_ == PossessionType::None || priceValue_ < 0) return false;
   if (ExtraCanBuyFunc && !ExtraCanBuyFunc()) return false;
   if (priceUnit_ == PossessionType::Cash) return true;
   const IUserPossessionContext* source = PossessionContext();
@@ -120,6 +124,7 @@ void PriceUnitButton::SetChildEnableColor(bool enable) {
 
 void PriceUnitButton::DisablePriceInfo(bool disable) {
   if (!IsActiveAndEnabled()) return;
+  priceWithheld_ = true;
   SetInteractable(false);
   if (Image* face = Object().Get<Image>()) {
     face->SetGrey(true);

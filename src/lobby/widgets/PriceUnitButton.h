@@ -26,7 +26,8 @@ class PriceUnitButton : public ButtonControl {
   virtual void UpdateView();
   virtual void SetEnableState(bool enable);
   virtual void SetChildEnableColor(bool enable);
-  // Greys the button out and makes it untappable while it stays enabled; `disable` also hides the icon.
+  // Greys the button out and makes it untappable while it stays enabled, whatever the player gains, until the next
+  // SetPriceInfo; `disable` also hides the icon until then.
   void DisablePriceInfo(bool disable);
 
   bool CanBuy() const;
@@ -61,6 +62,8 @@ class PriceUnitButton : public ButtonControl {
   std::optional<LifeToken> sourceLife_;
   PossessionType priceUnit_ = PossessionType::None;
   int priceValue_ = -1;
+  // Set by DisablePriceInfo, cleared by SetPriceInfo.
+  bool priceWithheld_ = false;
   Color defaultBtnColor_;
   Color defaultPriceUnitColor_;
 };

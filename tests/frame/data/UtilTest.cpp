@@ -57,6 +57,25 @@ TEST(DateTime, ParsesZonesAndFindsTheGameDay) {
   EXPECT_EQ(DateTime::FromUnixSeconds(1e300).ToCalendar().Year, 9999);
 }
 
+TEST(DateTime, ReadsTheGeneralDateFormsWithTwelveHourClocks) {
+  const std::pair<const char*, CalendarTime> cases[] = {
+      {"3/4/2021", {2021, 3, 4}},
+      {"03/04/2021 05:06:07 PM", {2021, 3, 4, 17, 6, 7}},
+      {"3/4/2021 12:00 AM", {2021, 3, 4, 0, 0, 0}},
+      {"3/4/2021 12:30:00 pm", {2021, 3, 4, 12, 30, 0}},
+      {"2021-03-04 05:06:07 AM", {2021, 3, 4, 5, 6, 7}},
+      {"2021/03/04 11:59 PM", {2021, 3, 4, 23, 59, 0}},
+  };
+  for (const auto& [text, calendar] : cases) {
+    const std::optional<DateTime> time = DateTime::Parse(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ(time->ToLocal(), calendar) << text;
+  }
+  EXPECT_EQ(DateTime::Parse("3/4/2021 5:06 PM Z"), DateTime::Parse("2021-03-04T17:06:00Z"));
+  for (const char* bad : {"13/4/2021", "3/32/2021", "3/4/21", "3/4/2021 13:00 PM", "3/4/2021 0:30 AM", "2021-03-04 PM"})
+    EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
 TEST(KeyedLists, DeletionMovesTheLastRecordIntoTheHole) {
   IndexList<Row> list;
   for (const int id : {1, 2, 3}) list.Add(Row{id, id});
