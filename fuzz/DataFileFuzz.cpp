@@ -8,6 +8,7 @@
 #include "frame/data/DataFileManager.h"
 #include "frame/data/EncryptionHelper.h"
 #include "frame/data/Settings.h"
+#include "frame/data/StartupFault.h"
 #include "frame/data/Translations.h"
 #include "fuzz/FuzzTarget.h"
 #include "net/player/UserNetDbSet.h"
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Put(folder + "/" + Settings::kFileName, input);
   try {
     Settings::Load(folder);
-  } catch (const JsonError&) {
+  } catch (const StartupFault&) {
   }
   fuzz::Put(folder + "/" + Settings::kFileName, JsonWriter::WriteToString(kept, BindingFlags::Public));
   Settings::Current() = kept;

@@ -33,10 +33,12 @@ def files():
         name = path.relative_to(ASSETS).as_posix().lower()
         names.add(name)
         if path.is_file():
-            names.add(name.rsplit(".", 1)[0])
+            # A rig is asked for without its two-part extension.
+            stem = name[:-len(".rig.json")] if name.endswith(".rig.json") else name.rsplit(".", 1)[0]
+            names.add(stem)
             # Small icons are found by "group/name" below sprites/.
             if name.startswith("sprites/"):
-                names.add(name[len("sprites/"):].rsplit(".", 1)[0])
+                names.add(stem[len("sprites/"):])
     return names
 
 

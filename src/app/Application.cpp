@@ -1,16 +1,25 @@
 #include "app/Application.h"
 
+#include <cstdio>
+#include <system_error>
+
 #include "app/Wiring.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Painter.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostEvent.h"
 #include "engine/host/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
+#include "frame/data/StartupFault.h"
 #include "frame/layout/Theme.h"
 #include "frame/scene/LoadingScene.h"
+#include "frame/scene/StartupFaultScene.h"
+#include "frame/util/Util.h"
 #include "net/transport/NetSettings.h"
 #include "server/LocalServer.h"
 
@@ -27,17 +36,52 @@ std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options,
   return std::make_unique<server::LocalServer>(game);
 }
 
+bool IsWriteFailure(const std::error_code& code) {
+  return code == std::errc::read_only_file_system || code == std::errc::no_space_on_device ||
+         code == std::errc::permission_denied || code == std::errc::file_too_large;
+}
+
+bool CanWrite(const std::string& folder) {
+  const std::string probe = folder + "/.write-probe";
+  try {
+    WriteFileAtomically(probe, "");
+  } catch (const std::system_error&) {
+    return false;
+  }
+  std::remove(probe.c_str());
+  return true;
+}
+
 }  // namespace
 
 Application::Application(const AppOptions& options) : serverClock_(options.utcSeconds) {
+  Random::Global().Seed(options.seed);
+  Random::Cosmetic().Seed(~options.seed);
+  engine_.Clock().utcSeconds = options.utcSeconds;
+  try {
+    Start(options);
+  } catch (const StartupFault& fault) {
+    Fail(fault);
+  } catch (const std::system_error& error) {
+    Fail(StartupFault(IsWriteFailure(error.code()) ? StartupFault::Kind::CannotWrite : StartupFault::Kind::Other,
+                      error.what()));
+  } catch (const std::exception& error) {
+    // The local server's database, say, tells no errno: a folder that takes no file is the likeliest cause.
+    const bool writable = CanWrite(options.dataFolder);
+    Fail(StartupFault(writable ? StartupFault::Kind::Other : StartupFault::Kind::CannotWrite, error.what()));
+  }
+}
+
+void Application::Start(const AppOptions& options) {
   const Settings settings = Settings::Load(options.dataFolder);
+  Settings::Current() = settings;
+  if (const std::vector<std::string> lost = DataFileManager::Instance().LostFiles(); !lost.empty()) {
+    throw StartupFault(StartupFault::Kind::FilesLost, Util::ListToString(lost));
+  }
   server_ = StartLocalServer(options, settings, serverClock_);
   NetSettings& net = engine_.Service<NetSettings>();
   net.GatewayServerUrl = server_ ? server_->Url() : settings.GatewayUrl;
   net.GameServerCertificateFile = server_ ? server_->CertificatePath() : settings.ServerCertificate;
-  Random::Global().Seed(options.seed);
-  Random::Cosmetic().Seed(~options.seed);
-  engine_.Clock().utcSeconds = options.utcSeconds;
   engine_.Service<Preferences>().Open(options.dataFolder);
   if (options.attachToSystem) {
     engine_.Service<Audio>().Open();
@@ -45,6 +89,14 @@ Application::Application(const AppOptions& options) : serverClock_(options.utcSe
   }
   WireGame(engine_, options);
 }
+
+void Application::Fail(const StartupFault& fault) {
+  LogError(std::string("The game cannot start: ") + fault.what());
+  server_.reset();
+  StartupFaultScene::Show(engine_, fault);
+}
+
+bool Application::RetryRequested() { return StartupFaultScene::IsRetryAsked(engine_); }
 
 Application::~Application() = default;
 

@@ -16,6 +16,10 @@ namespace morvane {
 
 struct HostEvent;
 
+class StartupFault;
+
+// A start that cannot go on (damaged settings, a lost file, a data folder that cannot be written) shows the fault's
+// scene in place of the game, having written nothing; RetryRequested then tells the host to build another.
 class Application {
  public:
   explicit Application(const AppOptions& options);
@@ -28,8 +32,13 @@ class Application {
   void Step(float deltaSeconds, double utcSeconds);
   // Needs a current Window that outlives the application.
   void Draw();
+  // The player asked, on the fault's scene, to start again; the engine has been asked to end.
+  bool RetryRequested();
 
  private:
+  void Start(const AppOptions& options);
+  void Fail(const StartupFault& fault);
+
   // The local game server outlives the engine, so that requests still under way at the end find it.
   std::atomic<double> serverClock_;
   std::unique_ptr<server::LocalServer> server_;

@@ -64,7 +64,11 @@ NetClientHooks NetClientWiring() {
               [] {
                 if (IapLogic* iap = AppContext::Iap()) iap->OnProcessPurchaseRestore();
               },
-          .IsAccessTokenValid = [] { return NetTransferManager::Instance().IsVaildAccessToken(); },
+          .IsAccessTokenValid =
+              [] {
+                const NetTransferManager* transfer = AppContext::NetTransfer();
+                return transfer && transfer->IsVaildAccessToken();
+              },
           .MakeProvider = [] { return SyncProviderExtensions::GetDataSyncProvider(); },
           .WipeDeviceData = [] { LocalDataWipe::RemoveAll(Settings::Current().DataFolder); }};
 }
@@ -118,7 +122,6 @@ void WirePlatform(Engine& engine, const AppOptions& options) {
 }  // namespace
 
 void WireGame(Engine& engine, const AppOptions& options) {
-  Settings::Current() = Settings::Load(options.dataFolder);
   RegisterFrame(engine);
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());

@@ -7,6 +7,7 @@ namespace morvane {
 class Engine;
 struct AppOptions;
 
+// Settings::Current() already holds the data folder's settings.
 void WireGame(Engine& engine, const AppOptions& options);
 
 }  // namespace morvane

@@ -46,8 +46,8 @@ double SecondsSinceProcessStart() {
   return static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9 - started;
 }
 
-void Run(AppOptions options) {
-  Window window({.title = "Morvane"});
+// Plays one run of the application in the window; true when the player asked to start again after a fault.
+bool RunOnce(Window& window, AppOptions options) {
   options.attachToSystem = true;
   options.seed = Random::SeedFromSystem();
   options.utcSeconds = UtcNow();
@@ -76,6 +76,13 @@ void Run(AppOptions options) {
       }
     }
     std::this_thread::sleep_until(now + Duration(1.0 / std::max(1, engine.Service<Device>().targetFrameRate)));
+  }
+  return application.RetryRequested();
+}
+
+void Run(const AppOptions& options) {
+  Window window({.title = "Morvane"});
+  while (RunOnce(window, options)) {
   }
 }
 

@@ -21,9 +21,7 @@ void ForgetPreferences() {
 
 std::vector<std::string> LocalDataWipe::RemoveDownloadedData(const std::string& folder) {
   ForgetPreferences();
-  const std::string account = std::string(DataSyncProviderServer::UserDbSetFn) + std::string(kExtension);
-  const std::string restore = std::string(IapLogic::kRestoreFile) + std::string(kExtension);
-  return Remove(folder, {account, restore});
+  return Remove(folder, {DataSyncProviderServer::UserDbSetFn, IapLogic::kRestoreFile});
 }
 
 std::vector<std::string> LocalDataWipe::RemoveAll(const std::string& folder) {
@@ -38,8 +36,9 @@ std::vector<std::string> LocalDataWipe::Remove(const std::string& folder,
   if (folder.empty() || !std::filesystem::is_directory(folder, error)) return removed;
   for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
     if (!item.is_regular_file(error) || item.path().extension() != kExtension) continue;
+    // A kept file's copy and checks go with it ("UserNetDbset.copy.appdata").
     const std::string name = item.path().filename().string();
-    if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
+    if (std::find(keep.begin(), keep.end(), name.substr(0, name.find('.'))) != keep.end()) continue;
     const std::string path = item.path().string();
     LogInfo("delete file " + path);
     if (std::filesystem::remove(item.path(), error)) removed.push_back(path);

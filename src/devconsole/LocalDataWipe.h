@@ -18,7 +18,7 @@ class LocalDataWipe {
   // Every local data file, the account file too.
   static std::vector<std::string> RemoveAll(const std::string& folder);
 
-  // Every local data file whose name is not among `keep`; the removed paths.
+  // Every local data file, with its copy and checks, whose key is not among `keep`; the removed paths.
   static std::vector<std::string> Remove(const std::string& folder, std::initializer_list<std::string_view> keep);
 };
 

@@ -62,8 +62,8 @@ void NetDungeonHost::MultiplyTemplarsPoint(int points, bool useCoin, std::functi
 void NetDungeonHost::BuyFightShopItem(FightData& record, const ShopItemConfig& product,
                                       std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net) return done(false);
-  net->ExecuteBuyFightShopItemAsync(record, product, std::move(done));
+  // The purchase sends nothing, and never answers, outside a fight or when the fight cannot pay.
+  if (!net || !net->ExecuteBuyFightShopItemAsync(record, product, done)) done(false);
 }
 
 void NetDungeonHost::SwitchFightUsingItem(int itemNumber, bool use, std::function<void(bool)> done) {

@@ -17,6 +17,7 @@ void AddCommands(Driver& driver) {
   AddSyncCommand(driver);
   AddStockCommand(driver);
   AddAccountCommands(driver);
+  AddDataFolderCommands(driver);
 
   driver.onStarted.Add([] {
     Engine::Current().RegisterScene("Gallery", BuildGalleryScene);

@@ -18,5 +18,6 @@ void AddMemoryCommands(Driver& driver);
 void AddSyncCommand(Driver& driver);
 void AddStockCommand(Driver& driver);
 void AddAccountCommands(Driver& driver);
+void AddDataFolderCommands(Driver& driver);
 
 }  // namespace morvane

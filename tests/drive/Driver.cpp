@@ -146,6 +146,8 @@ void Driver::Step() {
   if (IHttpClient* http = application.GetEngine().FindService<IHttpClient>(); http && http->IsBusy()) {
     http->AwaitActivity(kNetworkWaitMilliseconds);
   }
+  // "Try again" on a start's fault: the next frame is that of a new start, as the game's own loop does it.
+  if (application.RetryRequested()) Stop();
 }
 
 void Driver::Wait(double seconds) {

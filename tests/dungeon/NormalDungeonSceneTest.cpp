@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 #include <vector>
 
@@ -52,9 +54,10 @@ class TestHost final : public IDungeonHost {
   TestHost() : player_(ShippedConfig()) { player_.OwnHero(1, 5); }
 
   std::optional<FightServices> StartNormalDungeon() override {
+    if (noServices) return std::nullopt;
     return FightServices{ShippedConfig(), player_, achievements};
   }
-  int MainHeroId() const override { return 1; }
+  int MainHeroId() const override { return mainHero; }
   void SendNormalDungeonResult(const FightData&, std::function<void(bool)> done) override {
     ++sends;
     pending = std::move(done);
@@ -69,6 +72,8 @@ class TestHost final : public IDungeonHost {
   void SwitchFightUsingItem(int, bool, std::function<void(bool)> done) override { done(false); }
   void OnExitFightScene() override { ++exits; }
 
+  bool noServices = false;
+  int mainHero = 1;
   int sends = 0;
   int coins = 0;
   std::vector<bool> multiplies;
@@ -83,9 +88,11 @@ class TestHost final : public IDungeonHost {
 
 class NormalDungeonSceneTest : public testing::Test {
  protected:
-  NormalDungeonSceneTest() {
+  NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
+    setUp(*host);
     engine.Provide<IDungeonHost>(std::move(made));
     RegisterFrame(engine);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
@@ -148,6 +155,29 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
 }
+
+// A scene whose fight cannot start still lets the player leave, by the back key or through the exit popup.
+class NormalDungeonStartFailureTest : public NormalDungeonSceneTest, public testing::WithParamInterface<int> {
+ protected:
+  NormalDungeonStartFailureTest()
+      : NormalDungeonSceneTest([](TestHost& host) {
+          if (GetParam() == 0) host.noServices = true;
+          if (GetParam() == 1) host.mainHero = 99;  // No such hero.
+        }) {}
+};
+
+TEST_P(NormalDungeonStartFailureTest, TheSceneStillLetsThePlayerLeave) {
+  Run(3);
+  static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  Run(1);
+  EXPECT_EQ(host->exits, 1);
+  EXPECT_EQ(host->sends, 0) << "no result of a fight that never ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("NoServices") : std::string("NoHero");
+                         });
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
   Run(20);

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "engine/ui/Label.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
+#include "heroes/hero/HeroPartsItemCreateDialog.h"
 #include "heroes/other/OtherUserInfoDialog.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
@@ -19,6 +20,7 @@ class ScreensTest : public HeroesFixture {
     OtherUserInfoDialog::RegisterTemplate(engine);
     RelicDetailInfoDialog::RegisterTemplate(engine);
     NineStoneDetailDialog::RegisterTemplate(engine);
+    HeroPartsItemCreateDialog::RegisterTemplate(engine);
   }
 
   template <class T>
@@ -49,6 +51,27 @@ class ScreensTest : public HeroesFixture {
     Run(0.6f);
   }
 };
+
+// Every material of a recipe has its slot, however many there are, so that none the player lacks is hidden.
+TEST_F(ScreensTest, TheCraftingDialogShowsEveryMaterialOfTheRecipe) {
+  const HeroPartsItemConfig* part = GameData::Current()->GetHeroPartsItem(1101);
+  ASSERT_TRUE(part && part->Recipe);
+  // A recipe longer than the shipped ones.
+  auto& recipe = const_cast<std::vector<ConsumableItemInfo>&>(part->Recipe->GetConsumableItem());
+  recipe.clear();
+  for (int material = 10001; material <= 10006; ++material) recipe.push_back({material, 2});
+  HeroPartsItemCreateDialog::Open(1101);
+  Run(0.6f);
+  const SceneObject* materials =
+      DialogUISystem::Instance().Object().Find(FormatText("{0}/Window/Materials", HeroPartsItemCreateDialog::kName));
+  ASSERT_NE(materials, nullptr);
+  int shown = 0;
+  for (int i = 0; i < 8; ++i) {
+    const SceneObject* slot = materials->Find(FormatText("Material{0}", i));
+    if (slot && slot->IsActiveInHierarchy()) ++shown;
+  }
+  EXPECT_EQ(shown, 6);
+}
 
 TEST_F(ScreensTest, OtherPlayerShowsItsStonesAndItsOpenSlots) {
   const OtherUserInfoDialog& dialog = ShowOtherPlayer();

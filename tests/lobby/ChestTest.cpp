@@ -3,6 +3,7 @@
 #include "config/lobby/ChestConfigs.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "lobby/chest/ChestLayout.h"
@@ -63,6 +64,32 @@ TEST_F(ChestTest, RewardsAreRevealedOneByOneAndTheSameOnesShareABox) {
   view.DoEndAction();
   Run(1.5f);
   EXPECT_FALSE(Shown("ChestPopup"));
+}
+
+// The card shows each reward alone, also when the one before it was of the same kind.
+TEST_F(ChestTest, EachRevealedCardShowsOnlyItsOwnReward) {
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Gold, 0, 100},
+                   {RewardItemType::Gold, 0, 50},
+                   {RewardItemType::SoulStone, 1, 30},
+                   {RewardItemType::SoulStone, 2, 20}};
+  result.AcquireChest.UniqNumber = 0;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
+  SceneObject& card = *view.Find("Stage/Card");
+  const auto text = [&card](std::string_view name) { return card.Find(name)->Get<Label>()->Text(); };
+  const std::pair<std::string, std::string> shown[] = {
+      {"100", ""}, {"50", ""}, {"30", "hero/name/1"}, {"20", "hero/name/2"}};
+  for (const auto& [count, hero] : shown) {
+    view.Get<OpenChestViewUI>()->OnConfirmReward();
+    Run(2);
+    EXPECT_EQ(text("Item/Count"), count);
+    if (!hero.empty()) {
+      EXPECT_EQ(text("Position"), Tr(hero)) << count;
+    }
+  }
+  EXPECT_EQ(view.Get<OpenChestViewUI>()->GridCountOf({RewardItemType::Gold, 0, 0}), 150);
 }
 
 }  // namespace

@@ -105,6 +105,34 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(ended, 1);
 }
 
+// Leaving the page during the countdown between groups and coming back shows the whole draw with its way out,
+// instead of a partial grid that starts the reveal again without any button.
+TEST_F(GachaPageTest, LeavingThePageDuringAMultipleDrawComesBackToTheWholeDraw) {
+  SceneObject& page = screen_->CreateChild("Page");
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(page));
+  overlay.BeginDraw(GachaType::NineStoneMultiple, [] {});
+  std::vector<QORRewardInfo> stones;
+  for (int i = 0; i < 11; ++i) stones.push_back({RewardItemType::NineStoneItem, i < 2 ? 7 : 100 + i, 1});
+  overlay.OnReceiveRewards(&stones);
+  Run(2.5f);
+  ASSERT_TRUE(overlay.IsAutoNextRunning());
+  page.SetActive(false);
+  Run(1);
+  page.SetActive(true);
+  Run(3);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 11);
+  EXPECT_FALSE(overlay.IsAutoNextRunning());
+  EXPECT_EQ(overlay.ResultBoxCount(), 10);
+  EXPECT_EQ(overlay.ResultCountOf({RewardItemType::NineStoneItem, 7, 1}), 2);
+  const SceneObject* exit = overlay.Object().Find("Column/Commands/CommandNineStoneMultiple/ExitBtn");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(exit->IsActiveInHierarchy());
+  // Nothing starts the reveal again later.
+  Run(8);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 11);
+  EXPECT_EQ(overlay.ResultBoxCount(), 10);
+}
+
 TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   int ended = 0;

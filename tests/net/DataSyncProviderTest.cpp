@@ -179,6 +179,18 @@ TEST_F(ProviderTest, PreLoginRefusalsShowTheirScreen) {
   EXPECT_EQ(Net().FatalTitleKey(), "error/type/notice");
 }
 
+// A data set that lists a record twice is refused whole, and the player is told that the login failed.
+TEST_F(ProviderTest, ALoginDataSetThatListsARecordTwiceShowsTheLoginError) {
+  GuestLoginProvider guest;
+  Register(guest);
+  const std::string twice = R"({"error":"1","mail":"0","dbset":{"gameinfo":{"name":"","hero":"1"},)"
+                            R"("hero":[{"heronum":"1","level":"2"},{"heronum":"1","level":"5"}]}})";
+  EXPECT_EQ(Login(kPreLoginOk, twice), std::nullopt);
+  EXPECT_EQ(Net().FatalTitleKey(), "message/error/default");
+  EXPECT_EQ(Net().FatalMessageKey(), "error/msg/login error");
+  EXPECT_TRUE(provider->LocalDbSet().UserHeroes.IsEmpty());
+}
+
 // Whatever else goes wrong answers code 0, installing and saving nothing.
 TEST_F(ProviderTest, BrokenLoginRepliesAnswerCodeZero) {
   GuestLoginProvider guest;
@@ -246,10 +258,23 @@ TEST_F(ProviderTest, GoldDungeonSlotsAreRolledOncePerDayAndPairedByPosition) {
   EXPECT_EQ(provider->LocalDbSet().GoldDungeonSlot[0].DungeonId, rolled[0].DungeonId);
   EXPECT_EQ(calls, 2);
 
+  // A refused reply is answered with its code, and no reply with nothing, so that the caller can give up.
   Serve({{"/api/fight/golddg/dungeon", R"({"error":"0"})"}});
-  provider->ExecuteGetGoldDungeonInfo({}, take);
+  std::optional<int> code;
+  bool answered = false;
+  const auto refused = [&](const ResultGoldDungeonInfoForClient* result) {
+    answered = true;
+    code = result ? std::optional(result->ErrorNum) : std::nullopt;
+  };
+  provider->ExecuteGetGoldDungeonInfo({}, refused);
   Frames();
-  EXPECT_EQ(calls, 2) << "a refused reply is not answered";
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(code, 0);
+  Serve({});
+  answered = false;
+  provider->ExecuteGetGoldDungeonInfo({}, refused);
+  Frames();
+  EXPECT_TRUE(answered) << "HTTP 500";
 }
 
 TEST_F(ProviderTest, GoldFightResultGivesASlotOnlyWhereOneExists) {

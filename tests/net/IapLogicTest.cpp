@@ -159,7 +159,7 @@ TEST_F(IapLogicTest, ReceiptSurvivesARestartBeforeTheServerAnswered) {
   EXPECT_EQ(kept.Product, 101);
   EXPECT_EQ(kept.DeveloperPayload, "payload-1");
 
-  server.restoreCode = RestoreCode::ALREADY_PURCHASE_COMPLETED;
+  server.restoreCode = RestoreCode::INVAILD;
   iap->OnProcessPurchaseRestore();
   EXPECT_EQ(iap->KeptReceipts().googlePurchaseReceipts.size(), 1u);
   server.restoreCode = RestoreCode::SUCCESS;
@@ -168,6 +168,26 @@ TEST_F(IapLogicTest, ReceiptSurvivesARestartBeforeTheServerAnswered) {
   EXPECT_FALSE(iap->KeptReceipts().IsNeedPurchaseRestore());
   Start();
   EXPECT_FALSE(iap->KeptReceipts().IsNeedPurchaseRestore());
+}
+
+// A receipt that the server has credited already, whose answer was lost, is done: sending it again at every login
+// would never end. A refused or unanswered one stays for the next login.
+TEST_F(IapLogicTest, AReceiptTheServerHasAlreadyCreditedIsDropped) {
+  const std::pair<RestoreCode, bool> cases[] = {{RestoreCode::INVAILD, true},
+                                                {RestoreCode::VAILD, true},
+                                                {RestoreCode::SUCCESS, false},
+                                                {RestoreCode::ALREADY_PURCHASE_COMPLETED, false}};
+  for (const auto& [code, kept] : cases) {
+    store->listener->ProcessPurchase(store->ReceiptFor("a.101", "payload-3"));
+    ASSERT_TRUE(iap->KeptReceipts().IsNeedPurchaseRestore());
+    server.restoreCode = code;
+    iap->OnProcessPurchaseRestore();
+    EXPECT_EQ(iap->KeptReceipts().IsNeedPurchaseRestore(), kept) << static_cast<int>(code);
+    Start();
+    EXPECT_EQ(iap->KeptReceipts().IsNeedPurchaseRestore(), kept) << static_cast<int>(code);
+    server.restoreCode = RestoreCode::SUCCESS;
+    iap->OnProcessPurchaseRestore();
+  }
 }
 
 // A purchase that the store delivers with no purchase open, as after a restart, was paid for all the same.

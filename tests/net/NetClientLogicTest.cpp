@@ -99,6 +99,7 @@ TEST_F(NetClientLogicTest, ALoginWhoseDatabaseCannotBeBuiltFails) {
   Store().UserHeroes.Add(UserGameHeroInfo::CreateHero(1));
   EXPECT_FALSE(Login());
   EXPECT_EQ(logic->AppUserInfo(), nullptr);
+  EXPECT_EQ(fatalScreens, 1) << "the player is told why the login failed";
 }
 
 TEST_F(NetClientLogicTest, ANicknameLeftEmptyCanStillBeChosenOnce) {
@@ -324,6 +325,72 @@ TEST_F(NetClientLogicTest, ClaimingSeveralAchievementsSendsAndAdvancesOnlyTheCla
   EXPECT_EQ(records[0]->Level, 1);
   EXPECT_EQ(records[1]->Level, 0);
   EXPECT_EQ(records[2]->Level, 1);
+}
+
+// Whatever an operation's checks decide, its return value says whether its callback comes, so a caller that waits
+// for it can let go: false means no callback and nothing sent; true means exactly one callback, now or with the reply.
+TEST_F(NetClientLogicTest, EveryOperationSaysWhetherItsCallbackWillCome) {
+  ASSERT_TRUE(Login());
+  std::vector<UserAchievementsData*> records;
+  logic->Achievements().Achievements.ForEach([&](UserAchievementsData& record) {
+    if (record.Config() && records.size() < 2) records.push_back(&record);
+  });
+  ASSERT_EQ(records.size(), 2u);
+  UserAchievementsData* unreached = records[0];
+  // A reached level whose reward is broken cannot be claimed, and the claim says so.
+  UserAchievementsData* unrewarded = records[1];
+  unrewarded->AchievePoint = unrewarded->CurrentAchievementInfo().GoalPoint;
+  const_cast<AchievementsConfig*>(unrewarded->Config())->RewardCounts.assign(1, 0);
+  ASSERT_TRUE(unrewarded->IsCurrentLevelCompleted());
+  ASSERT_FALSE(unrewarded->IsClaimable());
+  StandInFight fight;
+  using Answer = std::function<void()>;
+  const std::pair<std::string_view, std::function<bool(const Answer&)>> cases[] = {
+      {"hero level-up", [&](const Answer& a) { return logic->ExecuteHeroLevelUpAsync(1, [a](bool) { a(); }); }},
+      {"achievement not reached",
+       [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unreached, [a](bool) { a(); }); }},
+      {"achievement without a valid reward",
+       [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unrewarded, [a](bool) { a(); }); }},
+      {"gold fight without a slot",
+       [&](const Answer& a) { return logic->ExecuteEnterFightGoldDungeonAsync(0, [a](bool) { a(); }); }},
+      {"boss result for another stage",
+       [&](const Answer& a) {
+         return logic->ExecuteFightBossDungeonResultAsync(99, 1, true, fight, [a](bool) { a(); });
+       }},
+      {"boss coins unaffordable",
+       [&](const Answer& a) { return logic->ExecuteBuyBossDungeonEnterCoinAsync(1, [a](bool) { a(); }); }},
+      {"today gacha",
+       [&](const Answer& a) {
+         return logic->ExecuteTryTodayRelicGachaAsync([a](const NetTodayGachaOpenResult*) { a(); });
+       }},
+      {"stone gacha unaffordable",
+       [&](const Answer& a) {
+         return logic->ExecuteTryNineStoneGachaAsync(true, [a](const NetGachaOpenResult*) { a(); });
+       }},
+      {"chest not full",
+       [&](const Answer& a) { return logic->ExecuteOpenChestAsync([a](const NetChestOpenResult*) { a(); }); }},
+      {"fight shop outside a fight",
+       [&](const Answer& a) {
+         return logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [a](bool) { a(); });
+       }},
+      {"shop page", [&](const Answer& a) { return logic->ExecuteUpdateShopPageDataAsync([a](bool) { a(); }); }},
+      {"mail box", [&](const Answer& a) { return logic->ExecuteUpdateUserMailBoxAsync([a](bool) { a(); }); }},
+  };
+  for (const auto& [name, run] : cases) {
+    int answers = 0;
+    const bool willAnswer = run([&answers] { ++answers; });
+    if (!willAnswer) {
+      EXPECT_EQ(answers, 0) << name;
+      EXPECT_TRUE(provider->calls.empty()) << name;
+      continue;
+    }
+    if (!provider->calls.empty()) {
+      EXPECT_EQ(answers, 0) << name;
+      provider->Drop();
+    }
+    EXPECT_EQ(answers, 1) << name;
+    EXPECT_TRUE(provider->calls.empty()) << name;
+  }
 }
 
 // A ranking that does not come answers all the same, as a list that is not valid.

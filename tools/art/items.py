@@ -757,6 +757,21 @@ def burst():
     return svg.glow(128, 128, 90, "#fff2a8", 0.9)
 
 
+def stone_aura():
+    """The nine-stone overlay's aura: two bursts behind the stone's title, turning against each other and breathing."""
+    bones = [{"name": "root"}, {"name": "outer", "parent": "root"}, {"name": "inner", "parent": "root"}]
+    slots = [{"bone": "outer", "sprite": "burst", "name": "outer", "tint": GOLD, "alpha": 0.5, "additive": True},
+             {"bone": "inner", "sprite": "burst", "name": "inner", "tint": VIOLET, "scale": 0.7, "alpha": 0.6,
+              "additive": True}]
+    glow = {"length": 6.0,
+            "bones": {"outer": {"rotate": [[0, 0], [6.0, 360]], "scale": [[0, 1, 1], [3.0, 1.12, 1.12], [6.0, 1, 1]]},
+                      "inner": {"rotate": [[0, 0], [6.0, -360]]}},
+            "slots": {"outer": {"alpha": [[0, 0.35], [3.0, 0.6], [6.0, 0.35]]},
+                      "inner": {"alpha": [[0, 0.6], [1.5, 0.3], [3.0, 0.6], [4.5, 0.3], [6.0, 0.6]]}}}
+    return json.dumps({"folder": "sprites/items/", "bones": bones, "slots": slots, "animations": {"glow": glow}},
+                      indent=1) + "\n"
+
+
 def generate():
     document = json.loads((pathlib.Path(__file__).resolve().parents[2] / "assets/data/gameconfig.json").read_text())
 
@@ -767,6 +782,7 @@ def generate():
         yield soul(hero, True).file(f"sprites/hero/hero{hero:03}r")
         yield ring(hero).file(f"sprites/icon/ring_hero/ring{hero:02}")
     yield unknown_portrait().file("sprites/hero/unknown")
+    yield "sprites/ninestone/aura.rig.json", stone_aura()
 
     for config in document["HeroFightSkillConfigs"]:
         yield skill(config).file(f"sprites/skill/{config['UniqNumber']:03}")

@@ -77,50 +77,36 @@ bool NetBossDungeonHost::SelectStage(int bossStage) {
   return selected;
 }
 
+// The operations answer exactly once whether or not their own checks let the request go (see NetClientLogic).
 void NetBossDungeonHost::EnterLevel(int bossStage, int level, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  const GameData* data = AppContext::GameConfigData();
-  const UserBossStageInfo* record = Data().FindStageLevel(bossStage, level);
-  // The same checks as the operation's own, which sends nothing and never answers when one fails.
-  if (!net || !data || bossStage != Data().CurrentBossStage || !record || EnterCoins() <= 0 ||
-      record->EnterCount + 1 > data->BossDungeonSettingConfig().DungeonEnterCount) {
-    return done(false);
-  }
-  net->ExecuteEnterFightBossDungeonAsync(bossStage, level, std::move(done));
+  if (!net || !net->ExecuteEnterFightBossDungeonAsync(bossStage, level, done)) done(false);
 }
 
 void NetBossDungeonHost::SendResult(int bossStage, int level, bool clearLevel, const FightData& record,
                                     std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || bossStage != Data().CurrentBossStage) return done(false);
-  net->ExecuteFightBossDungeonResultAsync(bossStage, level, clearLevel, record, std::move(done));
+  if (!net || !net->ExecuteFightBossDungeonResultAsync(bossStage, level, clearLevel, record, done)) done(false);
 }
 
 void NetBossDungeonHost::SendSweep(int bossStage, int level, int tryCount, const FightData& record,
                                    std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  const GameData* data = AppContext::GameConfigData();
-  const UserBossStageInfo* stageLevel = Data().FindStageLevel(bossStage, level);
-  if (!net || !data || bossStage != Data().CurrentBossStage || tryCount <= 0 || !stageLevel ||
-      !stageLevel->IsCompleteClear() || EnterCoins() < tryCount ||
-      !data->BossDungeonFightStageConfig().FindBossStage(bossStage, level) ||
-      !data->BossDungeonFightStageConfig().FindFightConfig(bossStage)) {
-    return done(false);
-  }
-  net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, [done = std::move(done)](bool ok) {
-    // A sweep fights no boss on screen, so its kill is counted here.
-    if (AchievementsLogic* achievements = ok ? AppContext::Achievements() : nullptr) {
-      achievements->OnBossMonsterKill(DungeonIds::BossDungeon, true);
-    }
-    done(ok);
-  });
+  if (!net) return done(false);
+  const bool answers =
+      net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, [done](bool ok) {
+        // A sweep fights no boss on screen, so its kill is counted here.
+        if (AchievementsLogic* achievements = ok ? AppContext::Achievements() : nullptr) {
+          achievements->OnBossMonsterKill(DungeonIds::BossDungeon, true);
+        }
+        done(ok);
+      });
+  if (!answers) done(false);
 }
 
 void NetBossDungeonHost::BuyCoins(std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  const std::optional<DungeonCoinPaymentConfig> price = CoinPrice();
-  if (!net || !price || net->GetUserPossessionOf(price->priceUnit) < price->Price) return done(false);
-  net->ExecuteBuyBossDungeonEnterCoinAsync(Data().TryBuyCoinCount + 1, std::move(done));
+  if (!net || !net->ExecuteBuyBossDungeonEnterCoinAsync(Data().TryBuyCoinCount + 1, done)) done(false);
 }
 
 void NetBossDungeonHost::OnExitFightScene() {

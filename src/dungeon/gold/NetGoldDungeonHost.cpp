@@ -53,27 +53,20 @@ std::optional<DungeonCoinPaymentConfig> NetGoldDungeonHost::TicketPrice(int inde
   return *price;
 }
 
+// The operations answer exactly once whether or not their own checks let the request go (see NetClientLogic).
 void NetGoldDungeonHost::EnterSlot(int index, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  const GoldDungeonPlayerSlot* slot = Slot(index);
-  // The operation sends nothing, and never answers, without a ticket.
-  if (!net || !slot || slot->NumCurrentTicket <= 0) return done(false);
-  net->ExecuteEnterFightGoldDungeonAsync(index, std::move(done));
+  if (!net || !net->ExecuteEnterFightGoldDungeonAsync(index, done)) done(false);
 }
 
 void NetGoldDungeonHost::SendResult(int index, const FightData& record, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !Slot(index)) return done(false);
-  net->ExecuteFightGoldDungeonResultAsync(index, record, std::move(done));
+  if (!net || !net->ExecuteFightGoldDungeonResultAsync(index, record, done)) done(false);
 }
 
 void NetGoldDungeonHost::BuyTicket(int index, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  const std::optional<DungeonCoinPaymentConfig> price = TicketPrice(index);
-  if (!net || !price || !CanBuyTicket(index) || net->GetUserPossessionOf(price->priceUnit) < price->Price) {
-    return done(false);
-  }
-  net->ExecuteBuyGoldDungeonEnterCoinAsync(index, std::move(done));
+  if (!net || !net->ExecuteBuyGoldDungeonEnterCoinAsync(index, done)) done(false);
 }
 
 void NetGoldDungeonHost::RenewDay(std::function<void(bool)> done) {

@@ -46,6 +46,7 @@ constexpr float kHudHeight = 260;
 constexpr float kToastRoom = 186;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
+constexpr float kResultIcon = 44;
 constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
 
@@ -68,13 +69,18 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Box result = screen.Stack("GameResultDialog").BlockTouches().Hidden();
   result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
-  const Box window = result.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(14);
+  // Below the band where a toast comes down from the top edge over the result.
+  const Box window =
+      result.Panel("Window", PanelStyle::Window).Width(620).Margin(0, kToastRoom, 0, 0).AnchorY(0.5f).Gap(14);
   window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
+  // The caption and its icon above, the value below at the right: a run's gains grow long ("1,095 + 9 (0.9%)"), and
+  // each keeps the whole width of the card.
   const auto line = [&window](std::string name, const LocalizedString& caption, std::string_view icon) -> Label& {
-    const Box row = window.Panel(std::move(name), PanelStyle::Card).AsRow().Height(72);
-    row.Icon("Icon", icon, 48);
-    row.Text("Caption", caption, TextRole::Heading).Left().Grow();
-    return row.Text("Value", "0000", TextRole::Large).Right();
+    const Box card = window.Panel(std::move(name), PanelStyle::Card).Gap(0);
+    const Box head = card.Row("Head").Gap(theme::kGap);
+    head.Icon("Icon", icon, kResultIcon);
+    head.Text("Caption", caption, TextRole::Heading).Left().Grow();
+    return card.Text("Value", "0000", TextRole::Large).Right();
   };
   Label& kills = line("Kills", Tr("fight/result/kills"), "fight/fx/burst");
   Label& medals = line("Medals", Tr("fight/result/medals"), "sprites/possession/heromedal");

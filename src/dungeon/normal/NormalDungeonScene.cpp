@@ -59,19 +59,13 @@ void NormalDungeonScene::OnStart() {
   BindButtons();
   PlayMusic("bgm/fight");
   const std::optional<FightServices> services = host_ ? host_->StartNormalDungeon() : std::nullopt;
-  if (!services) {
-    LogError("The normal dungeon has nothing to fight with");
-    return;
-  }
+  if (!services) return CannotStart("The normal dungeon has nothing to fight with");
   fight_ = std::make_unique<NormalFight>(*services);
   NormalFight& fight = *fight_;
   View& screen = Screen();
   fight.Init(screen.fight);
   screen.fight.Init(fight.Simulation());
-  if (!fight.Prepare(host_->MainHeroId())) {
-    LogError("The normal dungeon has no hero to fight with");
-    return;
-  }
+  if (!fight.Prepare(host_->MainHeroId())) return CannotStart("The normal dungeon has no hero to fight with");
   WireFight(fight);
   fight.OnDropItem.Subscribe(this, [this](const FightDropItemInfo& item, int from) { OnDropItem(item, from); });
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
@@ -85,6 +79,17 @@ void NormalDungeonScene::OnStart() {
   }
   OnCompletedAchievements(kAchievementsId);
   screen.intro.OnStartupFadeEffect();
+}
+
+void NormalDungeonScene::CannotStart(std::string_view why) {
+  LogError(why);
+  // No run to send or resume: the back key, the pause button and the exit popup lead straight out. A fight made
+  // but not prepared stays, since the field view already holds its simulation.
+  cannotStart_ = true;
+  gameOver_ = true;
+  resultSent_ = true;
+  resultReply_ = true;
+  Screen().fader.StartFadein(kStartFadeSeconds, [] {});
 }
 
 void NormalDungeonScene::OnCompletedAchievements(int id) {
@@ -114,6 +119,7 @@ void NormalDungeonScene::BindButtons() {
   };
   Screen().dialogs.exitLeave.action = [this] {
     Screen().dialogs.exitPopup.Object().SetActive(false);
+    if (cannotStart_) return OnExitFightScene();
     OnShowGameResultPopDialog();
   };
 }

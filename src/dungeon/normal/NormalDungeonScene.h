@@ -49,12 +49,15 @@ class NormalDungeonScene final : public SlotFightScene {
  private:
   void BindButtons();
   void OnDropItem(const FightDropItemInfo& item, int fromCharId);
+  // Logs why, and leaves the scene with nothing but its way out.
+  void CannotStart(std::string_view why);
   void OnGameOver();
   void OnBackKey();
   void OnCompletedAchievements(int id);
 
   IDungeonHost* host_ = nullptr;
   std::unique_ptr<NormalFight> fight_;
+  bool cannotStart_ = false;
   bool resultSent_ = false;
   bool resultReply_ = false;
   bool exitRequested_ = false;

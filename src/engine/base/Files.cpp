@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,8 @@ namespace morvane {
 namespace {
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::atomic<int> simulatedWriteFailure{0};
 
 }  // namespace
 
@@ -40,7 +43,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+void SimulateWriteFailure(int error) { simulatedWriteFailure = error; }
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  if (const int error = simulatedWriteFailure.load()) {
+    throw std::system_error(error, std::generic_category(), "cannot write " + path);
+  }
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder);
 

@@ -26,6 +26,7 @@ class GameResources;
 class IapLogic;
 class INotification;
 class NetClientLogic;
+class NetTransferManager;
 
 class AppContext : public SingletonBehaviour<AppContext> {
  public:
@@ -72,6 +73,11 @@ class AppContext : public SingletonBehaviour<AppContext> {
   }
   // The resource locator; it is not a service of the context and is not touched by a restart.
   static GameResources* Resources();
+  // The transport singleton, made on first use; like the locator it is not a service of the context.
+  template <class T = NetTransferManager>
+  static T* NetTransfer() {
+    return IsQuitting() ? nullptr : &T::Instance();
+  }
 
   // Set from the start of a quit or restart until the restart has made the new services.
   static bool IsQuitting();

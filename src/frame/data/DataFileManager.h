@@ -1,28 +1,45 @@
 // The encrypted text files in the data folder, each named after its key with the extension ".appdata". A name that
 // holds a path is refused with std::invalid_argument.
+//
+// What the server cannot rebuild (kKeptTwice) is kept in two copies, "NAME.appdata" and "NAME.copy.appdata", each with
+// its check beside it ("NAME.check.appdata", "NAME.copy.check.appdata"): the check is keyed with the pass phrase, so
+// that a copy which is damaged, cut, missing, or encrypted with another pass phrase is told from a good one and the
+// good one is read. When neither copy is good the file is lost: it reads as nothing, and is not written over, so that
+// it can still be put back from elsewhere.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/json/JsonReader.h"
 #include "frame/json/JsonWriter.h"
 
 namespace morvane {
 
+class KeptFile;
+
 class DataFileManager {
  public:
+  // The account record, the unconfirmed purchase receipts and the options.
+  static constexpr std::string_view kKeptTwice[] = {"UserNetDbset", "restore", "Option"};
+
   // Uses the folder and the pass phrase of Settings::Current(). Without a folder nothing is read and writing fails.
   static DataFileManager& Instance();
 
   std::string AppDataFilePath(std::string_view name) const;
-  // Nothing for a file that is absent or cannot be decrypted.
+  // Nothing for a file that is absent, lost, or cannot be decrypted to text.
   std::optional<std::string> ReadFile(std::string_view name) const;
-  // The old content survives a failure, which is thrown as a std::runtime_error.
+  // The old content survives a failure, which is thrown as a std::runtime_error; so does a lost file, which is
+  // refused.
   void WriteFile(std::string_view name, std::string_view text) const;
-  // A name with '*' is a pattern over whole file names, extension included. The settings file is never removed.
+  // A name with '*' is a pattern over whole file names, extension included. The settings files are never removed.
   void RemoveFile(std::string_view name) const;
+  // A file kept twice that exists in some form, but in no copy that can be read.
+  bool IsLost(std::string_view name) const;
+  // The names of kKeptTwice that are lost.
+  std::vector<std::string> LostFiles() const;
 
   // Nothing, too, for a file whose text does not fit the record.
   template <class T>
@@ -38,6 +55,9 @@ class DataFileManager {
   void WriteJsonFile(std::string_view name, const T& record, BindingFlags flags = BindingFlags::All) const {
     WriteFile(name, JsonWriter::WriteToString(record, flags));
   }
+
+ private:
+  KeptFile Copies(std::string_view name) const;
 };
 
 }  // namespace morvane

@@ -1,21 +1,29 @@
 // The settings of an installation, read from "settings.json" in the data folder. Only the owner can read that file,
-// as it holds the pass phrase of the data files.
+// as it holds the pass phrase of the data files. A second copy ("settings.copy.json") and a check of each
+// ("settings.check", "settings.copy.check") are written beside it: a damaged or missing settings file is read from the
+// copy and written anew, while an owner's edit of a member other than the pass phrase is taken as it stands.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
 class JsonMembers;
+class KeptFile;
 
 struct Settings {
   static constexpr const char* kFileName = "settings.json";
 
   // The application's settings: without a data folder until the application loads them.
   static Settings& Current();
-  // With no pass phrase set, makes a random one and stores it. Throws JsonError for a damaged file, which is left as
-  // it is: a new pass phrase would make every data file unreadable.
+  // With no settings at all in a folder without data files, makes a random pass phrase and stores it. Throws a
+  // StartupFault, and writes nothing, when the settings are damaged beyond both copies or have lost the pass phrase
+  // of data files that are still there (a new one would make them unreadable), and when they cannot be written.
   static Settings Load(const std::string& dataFolder);
+  // The files of the settings and their copy, which removing data files leaves alone.
+  static bool IsSettingsFile(std::string_view fileName);
+  static KeptFile Files(const std::string& dataFolder);
 
   void Members(JsonMembers& m);
 

@@ -23,8 +23,6 @@
 namespace morvane {
 namespace {
 
-constexpr int kMaterialSlots = 4;
-constexpr int kBuffSlots = 3;
 constexpr float kOutcomeSeconds = 1;
 
 int Held(int itemNumber) {
@@ -48,20 +46,20 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
 
   window.Text("MaterialsTitle", Tr("main/page/hero/parts recipe"), TextRole::Heading).Left();
   const Box materialsRow = window.Grid("Materials", 2).Gap(8);
-  std::vector<HeroPartsItemCreateDialog::MaterialSlot> materials;
-  for (int i = 0; i < kMaterialSlots; ++i) {
-    const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", i), PanelStyle::Inset).AsRow().Gap(8);
+  // One slot a material and one a charm, made as a recipe or the charm list first needs them.
+  auto makeMaterial = [materialsRow](size_t index) -> HeroPartsItemCreateDialog::MaterialSlot {
+    const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(8);
     Image& slotIcon = *slot.Icon("Icon", "", 64);
     const Box texts = slot.Column("Texts").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Caption).Left();
     Label& count = *texts.Text("Count", "", TextRole::Value).Left();
-    materials.push_back({slot.Object(), slotIcon, slotName, count});
-  }
+    return {slot.Object(), slotIcon, slotName, count};
+  };
 
   window.Text("BuffsTitle", Tr("main/page/hero/parts charm"), TextRole::Heading).Left();
-  std::vector<HeroPartsItemCreateDialog::BuffSlot> buffs;
-  for (int i = 0; i < kBuffSlots; ++i) {
-    const Widget<Image> slot = window.Panel(FormatText("Buff{0}", i), PanelStyle::Card).AsRow().Gap(10);
+  const Box buffsColumn = window.Column("Buffs").Gap(14);
+  auto makeBuff = [buffsColumn](size_t index) -> HeroPartsItemCreateDialog::BuffSlot {
+    const Widget<Image> slot = buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(10);
     Image& slotIcon = *slot.Icon("Icon", "", 72);
     const Box texts = slot.Column("ItemInfo").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
@@ -70,8 +68,8 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
         slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(150);
     const Widget<ButtonControl> cancel =
         slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary).Width(150);
-    buffs.push_back({slot.Object(), slotIcon, slotName, desc, *apply, *cancel});
-  }
+    return {slot.Object(), slotIcon, slotName, desc, *apply, *cancel};
+  };
 
   Label& message = *window.Text("Message", "", TextRole::Heading);
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
@@ -79,9 +77,8 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   PriceUnitButton& price =
       BuildPriceButton(buttons, "Craft", ButtonStyle::Primary, Tr("main/page/hero/parts item create"));
   price.Object().Ui()->EditStyle().size.x = 260;
-  dialog.Add<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::View{icon, *frame, name, attributes,
-                                                                        std::move(materials), std::move(buffs), price,
-                                                                        production, outcome, message, *close});
+  dialog.Add<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::View{
+      icon, *frame, name, attributes, {}, {}, makeMaterial, makeBuff, price, production, outcome, message, *close});
   return dialog.Object();
 }
 
@@ -99,10 +96,6 @@ void HeroPartsItemCreateDialog::Open(int itemNumber) {
 void HeroPartsItemCreateDialog::OnCreate() {
   view_.price.action = [this] { Craft(); };
   view_.close.action = [this] { CloseDialog(); };
-  for (size_t i = 0; i < view_.buffs.size(); ++i) {
-    view_.buffs[i].apply.action = [this, i] { SelectBuff(i); };
-    view_.buffs[i].cancel.action = [this, i] { SelectBuff(i); };
-  }
   view_.production.Object().SetActive(false);
   view_.outcome.Object().SetActive(false);
 }
@@ -134,6 +127,7 @@ void HeroPartsItemCreateDialog::OnUpdateView() {
   view_.attributes.OnUpdateEntry(part_->Attributes.Configs, 0, false);
 
   const std::vector<ConsumableItemInfo>& recipe = part_->Recipe->GetConsumableItem();
+  while (view_.materials.size() < recipe.size()) view_.materials.push_back(view_.makeMaterial(view_.materials.size()));
   for (size_t i = 0; i < view_.materials.size(); ++i) {
     MaterialSlot& slot = view_.materials[i];
     const ConsumableItemConfig* config =
@@ -149,6 +143,12 @@ void HeroPartsItemCreateDialog::OnUpdateView() {
   }
 
   if (buff_ && Held(buff_->ItemNumber) <= 0) buff_ = nullptr;
+  while (view_.buffs.size() < buffConfigs_.size()) {
+    const size_t index = view_.buffs.size();
+    BuffSlot& made = view_.buffs.emplace_back(view_.makeBuff(index));
+    made.apply.action = [this, index] { SelectBuff(index); };
+    made.cancel.action = [this, index] { SelectBuff(index); };
+  }
   for (size_t i = 0; i < view_.buffs.size(); ++i) {
     BuffSlot& slot = view_.buffs[i];
     const PartsMakeBuffItemConfig* config = i < buffConfigs_.size() ? buffConfigs_[i] : nullptr;
@@ -184,7 +184,7 @@ void HeroPartsItemCreateDialog::Craft() {
   const HeroPartsItemConfig* part = part_;
   const PartsMakeBuffItemConfig* buff = buff_;
   production_.Begin(hasHero, [this, net, part, buff](PartsCraftProduction::Reply reply) {
-    net->ExecuteHeroPartItemCreateAsync(*part, buff, Bind(this, [reply](bool ok) { reply(ok); }));
+    if (!net->ExecuteHeroPartItemCreateAsync(*part, buff, Bind(this, [reply](bool ok) { reply(ok); }))) reply(false);
   });
   routine_.Stop();
   routine_ = StartRoutine(Produce());

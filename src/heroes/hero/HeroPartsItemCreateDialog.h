@@ -4,6 +4,8 @@
 // leaves it open and redrawn, since the materials are spent either way.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "frame/layout/Box.h"
@@ -44,6 +46,9 @@ class HeroPartsItemCreateDialog : public DialogUI {
     ItemAttrGroupUI& attributes;
     std::vector<MaterialSlot> materials;
     std::vector<BuffSlot> buffs;
+    // Make the slot of the given index when a recipe or the charm list needs more than there are.
+    std::function<MaterialSlot(size_t)> makeMaterial;
+    std::function<BuffSlot(size_t)> makeBuff;
     PriceUnitButton& price;
     Image& production;
     Image& outcome;

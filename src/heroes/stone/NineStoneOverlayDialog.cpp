@@ -5,8 +5,10 @@
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
 #include "engine/base/TextFormat.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
@@ -18,6 +20,12 @@
 namespace morvane {
 namespace {
 
+constexpr float kTitleSize = 64;
+constexpr float kAuraScale = 1.8f;
+constexpr float kGuideIconShare = 0.56f;
+constexpr const char* kAuraRig = "sprites/ninestone/aura";
+constexpr const char* kGroupGuideKey = "main/page/stone/group guide";
+
 SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box screen = Box(parent).Stack(NineStoneOverlayDialog::kName).BlockTouches();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
@@ -25,9 +33,18 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
   const Widget<Image> ribbon = top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).AsRow().Justify(0.5f);
-  Image& title = *ribbon.Icon("TitleImage", "", 64);
+  const Box titleArt = ribbon.Stack("TitleArt").Size(kTitleSize, kTitleSize);
+  const Box aura = titleArt.Stack("Skeleton").Floating();
+  aura.Object().scale = {kAuraScale, kAuraScale};
+  RigGraphic& skeleton = aura.Add<RigGraphic>();
+  skeleton.Load(kAuraRig, "glow");
+  Image& title = *titleArt.Icon("TitleImage", "", kTitleSize).Anchor(0.5f, 0.5f);
   Label& groupName = *ribbon.Text("GroupName", "", TextRole::Title);
-  top.Stack("Balance").Width(theme::kTouchSize);
+  // The guide button's place stays when it is hidden, so the title keeps the middle.
+  const Box corner = top.Stack("Balance").Width(theme::kTouchSize);
+  const Box guideFace = corner.Icon("GuideButton", "sprites/ui/button_round", theme::kTouchSize);
+  guideFace.Icon("Icon", "sprites/ui/icon/help", theme::kTouchSize * kGuideIconShare);
+  ButtonControl& guide = guideFace.Add<CommonGuideButton>(kGroupGuideKey);
   // What the number is: every line of this kind scores it on the slot machine.
   const Widget<Image> scorePanel = column.Panel("Score", PanelStyle::Pill).Height(64).AsRow().Justify(0.5f).Gap(12);
   scorePanel.Text("Caption", Tr("main/page/stone/line score"), TextRole::Body).Tint(theme::kMuted);
@@ -46,7 +63,8 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   dependency.Text("Title", Tr("main/page/stone/groups"), TextRole::Heading).Left();
   const Box groups = dependency.Column("Groups").Gap(10);
   screen.Add<NineStoneOverlayDialog>(NineStoneOverlayDialog::View{title, groupName, score, equipped, available, groups,
-                                                                  dependency.Object(), plain.Object(), *back});
+                                                                  dependency.Object(), plain.Object(), *back, guide,
+                                                                  skeleton});
   return screen.Object();
 }
 
@@ -120,13 +138,21 @@ void NineStoneOverlayDialog::Open(NineStoneIds id, std::function<void()> fillIn,
 
 void NineStoneOverlayDialog::OnCreate() {
   view_.back.action = [this] { CloseDialog(); };
+  view_.guide.Object().SetActive(false);
+  view_.skeleton.SetEnabled(false);
 }
 
 void NineStoneOverlayDialog::OnEnable() {
+  view_.skeleton.SetEnabled(false);
   if (NetClientLogic* net = Net()) net->OnUpdateNineStoneItemEquip().Subscribe(this, [this] { OnUpdateView(); });
 }
 
+void NineStoneOverlayDialog::OnOpen() { view_.skeleton.SetEnabled(true); }
+
+void NineStoneOverlayDialog::OnWillClose() { view_.skeleton.SetEnabled(false); }
+
 void NineStoneOverlayDialog::OnDisable() {
+  view_.skeleton.SetEnabled(false);
   HideAll();
   if (NetClientLogic* net = Net()) net->OnUpdateNineStoneItemEquip().Unsubscribe(this);
 }
@@ -164,6 +190,7 @@ void NineStoneOverlayDialog::OnUpdateView() {
   view_.groupName.SetText(GameData::GetNineStoneGroupName(kind_));
   view_.dependencyView.SetActive(isDependency_);
   view_.plainView.SetActive(!isDependency_);
+  view_.guide.Object().SetActive(isDependency_);
   isDependency_ ? UpdateDependency() : UpdatePlain();
 }
 

@@ -13,6 +13,7 @@
 namespace morvane {
 
 class Engine;
+class RigGraphic;
 class StoneItemBoxUI;
 
 // One dependency group: its stones and the button that equips them together.
@@ -59,6 +60,10 @@ class NineStoneOverlayDialog : public OverlayDialogUI {
     SceneObject& dependencyView;
     SceneObject& plainView;
     ButtonControl& back;
+    // Explains stone groups; shown with them only.
+    ButtonControl& guide;
+    // The aura behind the title, running only while the overlay is fully open.
+    RigGraphic& skeleton;
   };
   explicit NineStoneOverlayDialog(View view) : view_(std::move(view)) {}
 
@@ -73,6 +78,8 @@ class NineStoneOverlayDialog : public OverlayDialogUI {
   void OnDisable() override;
   void OnCreate() override;
   void OnWillOpen() override { OnUpdateView(); }
+  void OnOpen() override;
+  void OnWillClose() override;
 
  private:
   void UpdatePlain();

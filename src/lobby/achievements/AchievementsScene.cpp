@@ -40,7 +40,8 @@ bool AchievementsInfoUI::OnUpdateView() {
   if (!record_) return false;
   const AchievementsConfig* config = record_->Config();
   if (!config) return false;
-  const bool claimable = record_->IsCurrentLevelCompleted();
+  // A reached level without a valid reward cannot be claimed, so it offers no live button.
+  const bool claimable = record_->IsClaimable();
   const AchievementInfo info = record_->CurrentAchievementInfo();
   view_.rewardIcon.Ui().greyed = !claimable;
   if (record_->IsAllCompletedLevel()) {
@@ -89,18 +90,22 @@ void AchievementsScene::UpdateView() {
 void AchievementsScene::OnCompletedAction(AchievementsInfoUI& entry) {
   const UserAchievementsData* record = entry.Achievement();
   NetClientLogic* net = AppContext::NetLogic();
-  if (!record || !net || pending_ || !record->IsCurrentLevelCompleted()) return;
+  if (!record || !net || pending_ || !record->IsClaimable()) return;
   const AchievementInfo info = record->CurrentAchievementInfo();
   const std::string name = record->Config() ? record->Config()->Name : std::string();
   // One claim at a time: a second tap before the answer would claim the same level again.
   pending_ = true;
-  net->ExecuteCompletedAchievementsAsync(*record, Bind(this, [this, info, name](bool ok) {
+  const bool answers = net->ExecuteCompletedAchievementsAsync(*record, Bind(this, [this, info, name](bool ok) {
     pending_ = false;
     UpdateView();
     if (!ok) return;
     AcquireItemWildPopupUI::OpenUI(Tr("achievement/achieve fmt", name, info.GoalPoint), kAcquireSeconds,
                                    QORRewardInfo{info.Rewardtype, info.RewardValueID, info.RewardCount});
   }));
+  if (!answers) {
+    pending_ = false;
+    UpdateView();
+  }
 }
 
 void AchievementsScene::OnAllCompletedAction() {
@@ -109,10 +114,11 @@ void AchievementsScene::OnAllCompletedAction() {
   std::vector<const UserAchievementsData*> records;
   for (const AchievementsInfoUI* entry : entries_) {
     const UserAchievementsData* record = entry->Achievement();
-    if (record && record->IsCurrentLevelCompleted()) records.push_back(record);
+    if (record && record->IsClaimable()) records.push_back(record);
   }
   if (records.size() <= 1) return;
   pending_ = true;
+  // Answers always, at once when nothing could be sent.
   net->ExecuteCompletedAllAchievementsAsync(records, Bind(this, [this](const std::vector<QORRewardInfo>* rewards) {
                                               pending_ = false;
                                               UpdateView();

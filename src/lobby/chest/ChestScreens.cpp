@@ -73,9 +73,14 @@ void OpenChestRewardBoxUI::Fill(const QORRewardInfo& reward) {
                               : GameData::GetRewardItemPositionName(reward.TypeId, reward.Identity));
 }
 
-void OpenChestRewardBoxUI::OnDisable() {
+void OpenChestRewardBoxUI::Clear() {
   view_.icon.SetSprite(nullptr);
   reward_.reset();
+  count_ = 0;
+}
+
+void OpenChestRewardBoxUI::OnDisable() {
+  Clear();
   Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
 }
 
@@ -132,6 +137,8 @@ Routine OpenChestViewUI::Reveal(int index) {
   SceneObject& card = view_.card.Object();
   card.position = cardStart_;
   card.SetActive(true);
+  // The card shows one reward at a time: a second of the same kind must not add to the first.
+  view_.card.Clear();
   view_.card.Fill(reward);
   Fade(*this, card, 0, 1, kViewFadeSeconds);
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);

@@ -35,6 +35,8 @@ class OpenChestRewardBoxUI : public Component {
   explicit OpenChestRewardBoxUI(View view) : view_(view) {}
 
   void Fill(const QORRewardInfo& reward);
+  // Forgets the reward shown, so that the next Fill starts afresh.
+  void Clear();
   int Count() const { return count_; }
 
  protected:

@@ -334,13 +334,16 @@ void EventQuestPopupUI::ClaimQuest(int sequence) {
   const std::vector<QORRewardInfo> rewards = quest->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  net->ExecuteTryQuestCompleteAsync(kEventGroupNumber, sequence, Bind(this, [this, rewards](bool ok) {
-                                      pending_ = false;
-                                      if (ok)
-                                        AcquireItemWildPopupUI::OpenUI(Tr("event/event quest/reward title"),
-                                                                       kAcquireSeconds, rewards);
-                                      OnUpdateView();
-                                    }));
+  const bool answers = net->ExecuteTryQuestCompleteAsync(
+      kEventGroupNumber, sequence, Bind(this, [this, rewards](bool ok) {
+        pending_ = false;
+        if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/event quest/reward title"), kAcquireSeconds, rewards);
+        OnUpdateView();
+      }));
+  if (!answers) {
+    pending_ = false;
+    OnUpdateView();
+  }
 }
 
 void EventQuestPopupUI::ClaimGroup() {
@@ -352,13 +355,17 @@ void EventQuestPopupUI::ClaimGroup() {
   const std::vector<QORRewardInfo> rewards = group->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  net->ExecuteTryQuestGroupCompleteAsync(kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
-                                           pending_ = false;
-                                           if (ok)
-                                             AcquireItemWildPopupUI::OpenUI(Tr("event/reward"), kAcquireSeconds,
-                                                                            rewards);
-                                           OnUpdateView();
-                                         }));
+  const bool answers = net->ExecuteTryQuestGroupCompleteAsync(kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
+                                                                pending_ = false;
+                                                                if (ok)
+                                                                  AcquireItemWildPopupUI::OpenUI(
+                                                                      Tr("event/reward"), kAcquireSeconds, rewards);
+                                                                OnUpdateView();
+                                                              }));
+  if (!answers) {
+    pending_ = false;
+    OnUpdateView();
+  }
 }
 
 void EventQuestPopupUI::OnCloseUI() {

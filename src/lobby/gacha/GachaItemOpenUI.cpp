@@ -46,9 +46,17 @@ void GachaItemOpenUI::OnEnable() {
   SetAllHiddenCommandView();
   pickupIndex_ = 0;
   view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
+  // Shown again with a draw still open (its page was left mid-reveal): the grid was emptied, so the whole draw is
+  // picked up at once and ends on its command view, which has the way out.
+  if (type_ != GachaType::NumValues && !received_.empty()) {
+    pickup_ = StartRoutine(Pickup(received_, true));
+  }
 }
 
 void GachaItemOpenUI::OnDisable() {
+  // A hidden overlay runs no reveal: the countdown would otherwise start the reveal again from the first item.
+  autoNext_.Stop();
+  pickup_.Stop();
   entries_.clear();
   resultBoxesUsed_ = 0;
   for (ResultBox* box : resultBoxes_) box->Object().SetActive(false);
@@ -96,6 +104,7 @@ void GachaItemOpenUI::ProcTryNineStoneGacha(bool isDefault) {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net || !net->IsEnableTryNineStoneGacha(isDefault)) return OnCloseUI();
   SetAllHiddenCommandView();
+  received_.clear();
   net->ExecuteTryNineStoneGachaAsync(isDefault, Bind(this, [this](const NetGachaOpenResult* result) {
                                        OnReceiveRewards(result ? &result->Reward : nullptr);
                                      }));
@@ -106,6 +115,7 @@ void GachaItemOpenUI::ProcTryRelicGacha(bool isJewel, bool freeCoin) {
   const bool allowed = net && (isJewel ? net->IsEnableTryRelicJewelGacha(freeCoin) : net->IsEnableTryRelicGoldGacha());
   if (!allowed) return OnCloseUI();
   SetAllHiddenCommandView();
+  received_.clear();
   net->ExecuteTryRelicGachaAsync(isJewel, freeCoin, Bind(this, [this](const NetGachaOpenResult* result) {
                                    OnReceiveRewards(result ? &result->Reward : nullptr);
                                  }));

@@ -80,13 +80,14 @@ void DailyRewardsPopupDialog::OnReceive(DailyRewardBoxUI& box) {
   const QORRewardInfo reward{day->ItemType, day->ItemIdentity, day->ItemCount};
   // A second tap before the answer would claim the day twice.
   box.Lock();
-  net->ExecuteReceiveDailyRewardAsync(day->Sequence, Bind(this, [this, reward](bool ok) {
-                                        // A refused claim leaves the day open to be tried again.
-                                        UpdateView();
-                                        if (!ok) return;
-                                        AcquireItemWildPopupUI::OpenUI(Tr("common/dailyrewards"), kAcquireSeconds,
-                                                                       reward);
-                                      }));
+  const bool answers = net->ExecuteReceiveDailyRewardAsync(day->Sequence, Bind(this, [this, reward](bool ok) {
+                                                             // A refused claim leaves the day open to be tried again.
+                                                             UpdateView();
+                                                             if (!ok) return;
+                                                             AcquireItemWildPopupUI::OpenUI(Tr("common/dailyrewards"),
+                                                                                            kAcquireSeconds, reward);
+                                                           }));
+  if (!answers) UpdateView();
 }
 
 }  // namespace morvane

@@ -94,6 +94,13 @@ void MailBoxDialog::OnConfirm(MailBoxUI& row) {
                                   }));
 }
 
+void MailBoxConfirmPopupDialog::OnCreate() {
+  DialogUI::OnCreate();
+  // The mail box behind it gives way to a still of the screen while the reward shows.
+  SetBuildScreenCapture(true);
+  openTime = kOpenSeconds;
+}
+
 void MailBoxConfirmPopupDialog::OnInitialized(const UserMailBoxInfo& mail) {
   message_ = mail.Message;
   reward_ = mail.RewardInfo;

@@ -81,6 +81,7 @@ class MailBoxConfirmPopupDialog : public DialogUI {
  public:
   static constexpr const char* kName = "MailBoxConfirmPopup";
   static constexpr float kShowSeconds = 2;
+  static constexpr float kOpenSeconds = 0.8f;
 
   struct View {
     Label& message;
@@ -94,6 +95,7 @@ class MailBoxConfirmPopupDialog : public DialogUI {
   void OnInitialized(const UserMailBoxInfo& mail);
 
  protected:
+  void OnCreate() override;
   void OnWillOpen() override;
   void OnDisable() override;
 

@@ -15,6 +15,7 @@ namespace {
 constexpr float kMailWidth = 660;
 constexpr float kMailIcon = 84;
 constexpr float kDayBox = 140;
+constexpr float kDayLock = 34;
 
 MailBoxUI& MakeMailRow(Box content) {
   const Box row = content.Panel("Mail", PanelStyle::Card).AsRow().Gap(theme::kGap);
@@ -57,8 +58,9 @@ DailyRewardBoxUI& MakeDayBox(Box grid) {
   const Box done = art.Stack("Completed").Hidden();
   done.Solid("Dim", theme::kShade);
   done.Icon("Check", "sprites/ui/icon/check", 70).Anchor(0.5f, 0.5f);
+  // A day not reached yet: the greyed box and a lock on the picture's corner, with no square behind the picture.
   const Box locked = art.Stack("Locked").Hidden();
-  locked.Solid("Dim", Color::Hex(0x090614, 0.4f));
+  locked.Icon("Lock", "sprites/ui/icon/lock", kDayLock).Anchor(1, 0);
   Label& count = box.Text("Count", "", TextRole::Value);
   const Box receive = box.Stack("Receive").Floating().Hidden();
   receive.Picture("Glow", theme::kOutline).Tint(theme::kGold);

@@ -120,7 +120,8 @@ void ReleaseStartScene::SetInteractableLoginButtoun(bool value) {
 }
 
 bool ReleaseStartScene::OnProcAvailableRunApp() {
-  const NetTransferManager::ServerInfo* info = NetTransferManager::Instance().GameServerInfo();
+  const NetTransferManager* transfer = AppContext::NetTransfer();
+  const NetTransferManager::ServerInfo* info = transfer ? transfer->GameServerInfo() : nullptr;
   if (info && Net() && Net()->IsActiveLogic() && info->Operation() == EOperationStatus::Operation) {
     if (info->CompareVersion()) return true;
     SetNeedAppUpdate();

@@ -194,11 +194,10 @@ void TodayGachaPopupDialog::OnFireSlotMachine() {
   auto done = Bind(this, [this, range](const NetTodayGachaOpenResult* result) {
     OnTryResult(result ? &result->Reward : nullptr, range);
   });
-  if (type_ == TodayGachaType::Relic) {
-    net->ExecuteTryTodayRelicGachaAsync(std::move(done));
-  } else {
-    net->ExecuteTryTodayStoneGachaAsync(std::move(done));
-  }
+  const bool answers = type_ == TodayGachaType::Relic ? net->ExecuteTryTodayRelicGachaAsync(std::move(done))
+                                                      : net->ExecuteTryTodayStoneGachaAsync(std::move(done));
+  // A try that its checks kept back must not leave the dialog without its exit.
+  if (!answers) OnTryResult(nullptr, range);
 }
 
 void TodayGachaPopupDialog::OnTryResult(const std::vector<QORRewardInfo>* rewards, std::vector<int> range) {

@@ -30,15 +30,15 @@ const GameData* DungeonConfig() { return GameData::Current(); }
 
 const PlayerNormalDungeonData& NetClientLogic::NormalDungeonData() const { return db_->NormalDungeon(); }
 
-void NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
-  Run(&IDataSyncProvider::ExecuteEnterNormalDungeon, QueryrNormalDungeonEnter{}, std::move(callback),
-      [this](const ResultNormalDungeonEnter& result) {
-        userDungeonSignin_.OnUpdate(DungeonIds::NormalDungeon, result.Signin);
-        return true;
-      });
+bool NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
+  return Run(&IDataSyncProvider::ExecuteEnterNormalDungeon, QueryrNormalDungeonEnter{}, std::move(callback),
+             [this](const ResultNormalDungeonEnter& result) {
+               userDungeonSignin_.OnUpdate(DungeonIds::NormalDungeon, result.Signin);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback) {
+bool NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback) {
   const FightSummary summary = fight.Summary();
   QueryFightNormalResult query{};
   query.Signin = userDungeonSignin_.Signin;
@@ -53,38 +53,38 @@ void NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fi
   query.Gold = summary.ResultGold;
   query.TemplarsPoint = summary.TemplarsPoint;
   AddGains(query, fight);
-  Send(&IDataSyncProvider::ExecuteFightNormalDungeonResult, query,
-       [this, callback = std::move(callback)](const ResultFightNormalResult* result) {
-         // The uses went with the result, accepted or not.
-         fightItemSync_.DoCleanup();
-         if (!result || !KnownItems(result->DropItems) || !KnownItems(result->UseItems)) {
-           if (callback) callback(false);
-           return;
-         }
-         FirePossessions(result->Possessions);
-         const int64_t bestBefore = db_->NormalDungeon().NumMaxKilled;
-         db_->NormalDungeon().UpdateDungeonData(result->dungeon);
-         db_->UpdateItemCountFromList(result->DropItems);
-         db_->UpdateItemCountFromList(result->UseItems);
-         db_->QuestInfo().OnUpdateInfo(result->Quest);
-         if (result->Templars) db_->TemplarsManagement().OnUpdateInfo(*result->Templars);
-         if (result->Chest) {
-           db_->ChestInfo().UpdateInfo(*result->Chest);
-           Fire(EventType::UpdateChestInfo);
-         }
-         // Only the slot that was asked for opens.
-         if (result->OpenRelicSlotIndex >= 0 && result->OpenRelicSlotIndex == readyOpenRelicSlotIndex_) {
-           db_->RelicDeck().UnLockSlot(result->OpenRelicSlotIndex);
-         }
-         const int64_t best = db_->NormalDungeon().NumMaxKilled;
-         if (best > bestBefore && gameServiceListener_) {
-           gameServiceListener_->UnlockAchievement(best);
-           gameServiceListener_->UpdateEnemyKillScore(best);
-         }
-         if (achievementListener_)
-           achievementListener_->OnAddPossessionsGroup(PossessionType::HeroMedal, result->MedalCount);
-         if (callback) callback(true);
-       });
+  return Send(&IDataSyncProvider::ExecuteFightNormalDungeonResult, query,
+              [this, callback = std::move(callback)](const ResultFightNormalResult* result) {
+                // The uses went with the result, accepted or not.
+                fightItemSync_.DoCleanup();
+                if (!result || !KnownItems(result->DropItems) || !KnownItems(result->UseItems)) {
+                  if (callback) callback(false);
+                  return;
+                }
+                FirePossessions(result->Possessions);
+                const int64_t bestBefore = db_->NormalDungeon().NumMaxKilled;
+                db_->NormalDungeon().UpdateDungeonData(result->dungeon);
+                db_->UpdateItemCountFromList(result->DropItems);
+                db_->UpdateItemCountFromList(result->UseItems);
+                db_->QuestInfo().OnUpdateInfo(result->Quest);
+                if (result->Templars) db_->TemplarsManagement().OnUpdateInfo(*result->Templars);
+                if (result->Chest) {
+                  db_->ChestInfo().UpdateInfo(*result->Chest);
+                  Fire(EventType::UpdateChestInfo);
+                }
+                // Only the slot that was asked for opens.
+                if (result->OpenRelicSlotIndex >= 0 && result->OpenRelicSlotIndex == readyOpenRelicSlotIndex_) {
+                  db_->RelicDeck().UnLockSlot(result->OpenRelicSlotIndex);
+                }
+                const int64_t best = db_->NormalDungeon().NumMaxKilled;
+                if (best > bestBefore && gameServiceListener_) {
+                  gameServiceListener_->UnlockAchievement(best);
+                  gameServiceListener_->UpdateEnemyKillScore(best);
+                }
+                if (achievementListener_)
+                  achievementListener_->OnAddPossessionsGroup(PossessionType::HeroMedal, result->MedalCount);
+                if (callback) callback(true);
+              });
 }
 
 // The boss dungeon.
@@ -97,20 +97,20 @@ int NetClientLogic::BossDungeonEnterCoin() const {
   return db_->BossDungeon().EnterCoinCount + db_->MultiPoints().GetPointOf(MultiPurposePoint::BossDungeonEnterCoin);
 }
 
-void NetClientLogic::ExecuteEnterBossDungeonAsync(Done callback, bool force) {
+bool NetClientLogic::ExecuteEnterBossDungeonAsync(Done callback, bool force) {
   if (updateBossDungeonCount_ > 0 && !force) {
     if (callback) callback(true);
-    return;
+    return true;
   }
   const QueryBossDungeonInfo query{
       .Stage = db_->BossDungeon().CurrentBossStage,
       .KeepDungeonPoint = db_->MultiPoints().GetPointOf(MultiPurposePoint::BossDungeonEnterCoin)};
-  Run(&IDataSyncProvider::ExecuteGetBossDungeonInfo, query, std::move(callback),
-      [this](const ResultBossDungeonInfo& result) {
-        ++updateBossDungeonCount_;
-        db_->UpdateFightBossDungeonInfo(result.Dungeon, *result.Stage);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteGetBossDungeonInfo, query, std::move(callback),
+             [this](const ResultBossDungeonInfo& result) {
+               ++updateBossDungeonCount_;
+               db_->UpdateFightBossDungeonInfo(result.Dungeon, *result.Stage);
+               return true;
+             });
 }
 
 void NetClientLogic::ExecuteBossDungeonSelectedStage(int stage, const Done& callback) {
@@ -119,34 +119,34 @@ void NetClientLogic::ExecuteBossDungeonSelectedStage(int stage, const Done& call
   if (callback) callback(known);
 }
 
-void NetClientLogic::ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback) {
+bool NetClientLogic::ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback) {
   const GameData* config = DungeonConfig();
   PlayerBossDungeonData& boss = db_->BossDungeon();
   const UserBossStageInfo* stageLevel = boss.FindStageLevel(bossStage, level);
-  if (!config || bossStage != boss.CurrentBossStage || !stageLevel || BossDungeonEnterCoin() <= 0) return;
-  if (stageLevel->EnterCount + 1 > config->BossDungeonSettingConfig().DungeonEnterCount) return;
+  if (!config || bossStage != boss.CurrentBossStage || !stageLevel || BossDungeonEnterCoin() <= 0) return false;
+  if (stageLevel->EnterCount + 1 > config->BossDungeonSettingConfig().DungeonEnterCount) return false;
   const bool usePoint = GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin) > 0;
-  Run(&IDataSyncProvider::ExecuteEnterFightBossDungeon, QueryBossDungeonEnter{bossStage, level, usePoint},
-      std::move(callback), [this, bossStage, level](const ResultBossDungeonEnter&) {
-        PlayerBossDungeonData& boss = db_->BossDungeon();
-        UserBossStageInfo* entered = boss.FindStageLevel(bossStage, level);
-        if (!entered) return false;
-        ++entered->EnterCount;
-        UserMultiPurposePoints& points = db_->MultiPoints();
-        if (points.GetPointOf(MultiPurposePoint::BossDungeonEnterCoin) <= 0) {
-          --boss.EnterCoinCount;
-        } else {
-          points.AddPointOf(MultiPurposePoint::BossDungeonEnterCoin, -1);
-        }
-        fightItemSync_.DoCleanup();
-        Fire(EventType::UpdateBossDungeonEnterCount);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteEnterFightBossDungeon, QueryBossDungeonEnter{bossStage, level, usePoint},
+             std::move(callback), [this, bossStage, level](const ResultBossDungeonEnter&) {
+               PlayerBossDungeonData& boss = db_->BossDungeon();
+               UserBossStageInfo* entered = boss.FindStageLevel(bossStage, level);
+               if (!entered) return false;
+               ++entered->EnterCount;
+               UserMultiPurposePoints& points = db_->MultiPoints();
+               if (points.GetPointOf(MultiPurposePoint::BossDungeonEnterCoin) <= 0) {
+                 --boss.EnterCoinCount;
+               } else {
+                 points.AddPointOf(MultiPurposePoint::BossDungeonEnterCoin, -1);
+               }
+               fightItemSync_.DoCleanup();
+               Fire(EventType::UpdateBossDungeonEnterCount);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel,
+bool NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel,
                                                         const IFightRecord& fight, Done callback) {
-  if (bossStage != db_->BossDungeon().CurrentBossStage) return;
+  if (bossStage != db_->BossDungeon().CurrentBossStage) return false;
   const FightSummary summary = fight.Summary();
   QueryFightBossResult query{};
   query.bossStage = bossStage;
@@ -160,30 +160,31 @@ void NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level
   query.UsePoint = false;
   AddGains(query, fight);
   const int stagesBefore = db_->BossDungeon().HasBossStageCount();
-  Run(&IDataSyncProvider::ExecuteFightBossDungeonNormalResult, query, std::move(callback),
-      [this, stagesBefore](const ResultFightBossResult& result) {
-        if (!KnownItems(result.DropItems) || !KnownItems(result.UseItems)) return false;
-        FirePossessions(result.Possessions);
-        db_->UpdateFightBossDungeonStage(result.Stage);
-        db_->UpdateItemCountFromList(result.DropItems);
-        db_->UpdateItemCountFromList(result.UseItems);
-        if (db_->BossDungeon().HasBossStageCount() > stagesBefore) Fire(EventType::UpdateBossDungeonHasStageCount);
-        fightItemSync_.DoCleanup();
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteFightBossDungeonNormalResult, query, std::move(callback),
+             [this, stagesBefore](const ResultFightBossResult& result) {
+               if (!KnownItems(result.DropItems) || !KnownItems(result.UseItems)) return false;
+               FirePossessions(result.Possessions);
+               db_->UpdateFightBossDungeonStage(result.Stage);
+               db_->UpdateItemCountFromList(result.DropItems);
+               db_->UpdateItemCountFromList(result.UseItems);
+               if (db_->BossDungeon().HasBossStageCount() > stagesBefore)
+                 Fire(EventType::UpdateBossDungeonHasStageCount);
+               fightItemSync_.DoCleanup();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount,
+bool NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount,
                                                              const IFightRecord& fight, Done callback) {
   const GameData* config = DungeonConfig();
   const PlayerBossDungeonData& boss = db_->BossDungeon();
-  if (!config || bossStage != boss.CurrentBossStage || tryCount <= 0) return;
+  if (!config || bossStage != boss.CurrentBossStage || tryCount <= 0) return false;
   const BossDungeonFightConfig& stages = config->BossDungeonFightStageConfig();
   if (!stages.FindBossStage(bossStage, level) || !stages.FindFightConfig(bossStage) || !boss.FindBossStage(bossStage)) {
-    return;
+    return false;
   }
   const UserBossStageInfo* stageLevel = boss.FindStageLevel(bossStage, level);
-  if (!stageLevel || BossDungeonEnterCoin() - tryCount < 0 || !stageLevel->IsCompleteClear()) return;
+  if (!stageLevel || BossDungeonEnterCoin() - tryCount < 0 || !stageLevel->IsCompleteClear()) return false;
   const FightSummary summary = fight.Summary();
   QueryFightBossResult query{};
   query.bossStage = bossStage;
@@ -195,38 +196,38 @@ void NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int 
   query.DropItems = fight.BuildDropItem();
   query.UsePoint = GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin) > 0;
   AddGains(query, fight);
-  Run(&IDataSyncProvider::ExecuteFightBossDungeonSweepResult, query, std::move(callback),
-      [this](const ResultFightBossResult& result) {
-        if (!KnownItems(result.DropItems) || !KnownItems(result.UseItems)) return false;
-        MarkPossessions(result.Possessions);
-        if (result.CurrentPoint) {
-          db_->MultiPoints().SetPointOf(MultiPurposePoint::BossDungeonEnterCoin, *result.CurrentPoint);
-          events_.OnNeedUpdate(EventType::UpdateMultiPoint);
-        }
-        db_->BossDungeon().EnterCoinCount = result.CurrentCoin;
-        db_->UpdateFightBossDungeonStage(result.Stage);
-        db_->UpdateItemCountFromList(result.DropItems, &events_);
-        db_->UpdateItemCountFromList(result.UseItems, &events_);
-        events_.OnNeedUpdate(EventType::UpdateBossDungeonEnterCount);
-        OnFireEventNotify();
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteFightBossDungeonSweepResult, query, std::move(callback),
+             [this](const ResultFightBossResult& result) {
+               if (!KnownItems(result.DropItems) || !KnownItems(result.UseItems)) return false;
+               MarkPossessions(result.Possessions);
+               if (result.CurrentPoint) {
+                 db_->MultiPoints().SetPointOf(MultiPurposePoint::BossDungeonEnterCoin, *result.CurrentPoint);
+                 events_.OnNeedUpdate(EventType::UpdateMultiPoint);
+               }
+               db_->BossDungeon().EnterCoinCount = result.CurrentCoin;
+               db_->UpdateFightBossDungeonStage(result.Stage);
+               db_->UpdateItemCountFromList(result.DropItems, &events_);
+               db_->UpdateItemCountFromList(result.UseItems, &events_);
+               events_.OnNeedUpdate(EventType::UpdateBossDungeonEnterCount);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback) {
+bool NetClientLogic::ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback) {
   const GameData* config = DungeonConfig();
-  if (!config) return;
-  if (db_->BossDungeon().TryBuyCoinCount + 1 > config->BossDungeonSettingConfig().MaxDailyReChargeCount) return;
+  if (!config) return false;
+  if (db_->BossDungeon().TryBuyCoinCount + 1 > config->BossDungeonSettingConfig().MaxDailyReChargeCount) return false;
   const std::optional<BossDungeonCoinPaymentConfig> price = config->GetBossDungeonEnterCoinCostConfig(tryCount);
-  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return;
-  Run(&IDataSyncProvider::ExecuteBuyBossDungeonEnterCoin, QueryBuyBossEnterCoin{tryCount}, std::move(callback),
-      [this](const ResultBuyBossEnterCoin& result) {
-        FirePossessions(result.Possessions);
-        db_->BossDungeon().EnterCoinCount = result.EnterCoinCount;
-        db_->BossDungeon().TryBuyCoinCount = result.TryBuyCoinCount;
-        Fire(EventType::UpdateBossDungeonEnterCount);
-        return true;
-      });
+  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return false;
+  return Run(&IDataSyncProvider::ExecuteBuyBossDungeonEnterCoin, QueryBuyBossEnterCoin{tryCount}, std::move(callback),
+             [this](const ResultBuyBossEnterCoin& result) {
+               FirePossessions(result.Possessions);
+               db_->BossDungeon().EnterCoinCount = result.EnterCoinCount;
+               db_->BossDungeon().TryBuyCoinCount = result.TryBuyCoinCount;
+               Fire(EventType::UpdateBossDungeonEnterCount);
+               return true;
+             });
 }
 
 // The gold dungeon.
@@ -240,59 +241,59 @@ bool NetClientLogic::IsEnableBuyGoldDungeonTicket(int index) const {
          slot->NumCurrentTicket <= 0;
 }
 
-void NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) {
-  Run(&IDataSyncProvider::ExecuteGetGoldDungeonInfo, QueryGoldDungeonEnter{0}, std::move(callback),
-      [this](const ResultGoldDungeonInfoForClient& result) {
-        db_->UpdateGoldDungeonInfo(result.Dungeon);
-        return true;
-      });
+bool NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) {
+  return Run(&IDataSyncProvider::ExecuteGetGoldDungeonInfo, QueryGoldDungeonEnter{0}, std::move(callback),
+             [this](const ResultGoldDungeonInfoForClient& result) {
+               db_->UpdateGoldDungeonInfo(result.Dungeon);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int index, Done callback) {
+bool NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int index, Done callback) {
   const GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
-  if (!slot || slot->NumCurrentTicket <= 0) return;
-  Run(&IDataSyncProvider::ExecuteEnterFightGoldDungeon, QueryGoldDungeonEnter{index}, std::move(callback),
-      [this, index](const ResultGoldDungeonEnter& result) {
-        GoldDungeonPlayerSlot* entered = db_->GoldDungeon().GetSlotAt(index);
-        if (!entered) return false;
-        entered->NumCurrentTicket = result.EnterCoin;
-        return true;
-      });
+  if (!slot || slot->NumCurrentTicket <= 0) return false;
+  return Run(&IDataSyncProvider::ExecuteEnterFightGoldDungeon, QueryGoldDungeonEnter{index}, std::move(callback),
+             [this, index](const ResultGoldDungeonEnter& result) {
+               GoldDungeonPlayerSlot* entered = db_->GoldDungeon().GetSlotAt(index);
+               if (!entered) return false;
+               entered->NumCurrentTicket = result.EnterCoin;
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback) {
-  if (!db_->GoldDungeon().GetSlotAt(index)) return;
+bool NetClientLogic::ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback) {
+  if (!db_->GoldDungeon().GetSlotAt(index)) return false;
   QueryFightGoldResult query{};
   query.StageIndex = index;
   query.NumMonstersKilled = static_cast<int>(fight.Summary().NumMonstersKilled);
   AddGains(query, fight);
-  Run(&IDataSyncProvider::ExecuteFightGoldDungeonResult, query, std::move(callback),
-      [this, index](const ResultFightGoldResult& result) {
-        GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
-        if (!slot) return false;
-        if (result.Slot) slot->OnUpdateInfo(*result.Slot);
-        FirePossessions(result.Possessions);
-        db_->GoldDungeon().NumMaxKilled = result.NumMonstersKilled;
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteFightGoldDungeonResult, query, std::move(callback),
+             [this, index](const ResultFightGoldResult& result) {
+               GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
+               if (!slot) return false;
+               if (result.Slot) slot->OnUpdateInfo(*result.Slot);
+               FirePossessions(result.Possessions);
+               db_->GoldDungeon().NumMaxKilled = result.NumMonstersKilled;
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback) {
+bool NetClientLogic::ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback) {
   const GameData* config = DungeonConfig();
   const GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
-  if (!config || !slot || !IsEnableBuyGoldDungeonTicket(index)) return;
+  if (!config || !slot || !IsEnableBuyGoldDungeonTicket(index)) return false;
   const std::optional<GoldDungeonCoinPaymentConfig> price =
       config->GetGoldDungeonEnterCoinCostConfig(slot->NumBuyTryCount + 1);
-  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return;
-  Run(&IDataSyncProvider::ExecuteBuyGoldDungeonEnterCoin, QueryBuyGoldEnterCoin{index, slot->NumBuyTryCount},
-      std::move(callback), [this, index](const ResultBuyGoldEnterCoin& result) {
-        GoldDungeonPlayerSlot* bought = db_->GoldDungeon().GetSlotAt(index);
-        if (!bought) return false;
-        FirePossessions(result.Possessions);
-        bought->NumCurrentTicket = result.EnterCoin;
-        bought->NumBuyTryCount = result.BuyCount;
-        return true;
-      });
+  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return false;
+  return Run(&IDataSyncProvider::ExecuteBuyGoldDungeonEnterCoin, QueryBuyGoldEnterCoin{index, slot->NumBuyTryCount},
+             std::move(callback), [this, index](const ResultBuyGoldEnterCoin& result) {
+               GoldDungeonPlayerSlot* bought = db_->GoldDungeon().GetSlotAt(index);
+               if (!bought) return false;
+               FirePossessions(result.Possessions);
+               bought->NumCurrentTicket = result.EnterCoin;
+               bought->NumBuyTryCount = result.BuyCount;
+               return true;
+             });
 }
 
 // Fight items.
@@ -343,12 +344,11 @@ void NetClientLogic::OnFightBuffItemTimeLimitCheck() {
   if (db_->CheckDeleteBuffItem()) Fire(EventType::UpdateFightBuffItem);
 }
 
-void NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback) {
-  if (!IsActiveFight()) return;
+bool NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback) {
+  if (!IsActiveFight()) return false;
   const int productId = product.ProductId;
   if (!fightItemSync_.IsDirty()) {
-    BuyFightShopItem(fight, productId, std::move(callback));
-    return;
+    return BuyFightShopItem(fight, productId, std::move(callback));
   }
   // The server must have seen the uses before it answers with the new counts.
   fightItemSync_.OnProcNetSyncItemData(
@@ -357,14 +357,17 @@ void NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const Sho
           if (callback) callback(false);
           return;
         }
-        BuyFightShopItem(*record, productId, std::move(callback));
+        // The uses have gone out, so the caller is already waiting: a purchase that is no longer affordable answers.
+        const Done answer = callback;
+        if (!BuyFightShopItem(*record, productId, std::move(callback)) && answer) answer(false);
       });
+  return true;
 }
 
-void NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done callback) {
+bool NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done callback) {
   const GameData* config = DungeonConfig();
   const ShopItemConfig* product = config ? config->GetShopProduct(productId) : nullptr;
-  if (!product || fight.SpendablePossessionOf(product->PriceUnit) < product->Price) return;
+  if (!product || fight.SpendablePossessionOf(product->PriceUnit) < product->Price) return false;
   PossessionAmounts gains{};
   for (size_t kind = 0; kind < gains.size(); ++kind) {
     gains[kind] = fight.GainedPossessionOf(static_cast<PossessionType>(kind));
@@ -372,21 +375,21 @@ void NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done c
   QueryFightShopItemBuy query{};
   query.productId = productId;
   AddGains(query, fight);
-  Send(&IDataSyncProvider::ExecuteBuyFightShopItem, query,
-       [this, record = Handle<IFightRecord>(&fight), gains,
-        callback = std::move(callback)](const ResultFightShopItemBuy* result) {
-         if (!result || !KnownItems(result->Items)) {
-           if (callback) callback(false);
-           return;
-         }
-         db_->UserGameInfo().UpdatePossessionForServer(result->Possessions);
-         if (record) record->OnGainsBooked(gains);
-         StoreBoughtItems(result->Items);
-         // Uses made while the purchase was under way are not in the counts that the server just wrote.
-         if (fightItemSync_.IsDirty()) fightItemSync_.OnProcLocalSyncItemData(result->Items);
-         OnFireEventNotify();
-         if (callback) callback(true);
-       });
+  return Send(&IDataSyncProvider::ExecuteBuyFightShopItem, query,
+              [this, record = Handle<IFightRecord>(&fight), gains,
+               callback = std::move(callback)](const ResultFightShopItemBuy* result) {
+                if (!result || !KnownItems(result->Items)) {
+                  if (callback) callback(false);
+                  return;
+                }
+                db_->UserGameInfo().UpdatePossessionForServer(result->Possessions);
+                if (record) record->OnGainsBooked(gains);
+                StoreBoughtItems(result->Items);
+                // Uses made while the purchase was under way are not in the counts that the server just wrote.
+                if (fightItemSync_.IsDirty()) fightItemSync_.OnProcLocalSyncItemData(result->Items);
+                OnFireEventNotify();
+                if (callback) callback(true);
+              });
 }
 
 void NetClientLogic::StoreBoughtItems(const std::vector<NetUserItemInfo>& items) {

@@ -43,50 +43,51 @@ bool NetClientLogic::IsNeedHeroLevelUp() const { return db_->IsNeedHeroLevelUp()
 
 bool NetClientLogic::IsNeedHeroSkillLevelUp() const { return db_->IsNeedHeroSkillLevelUp(); }
 
-void NetClientLogic::ExecuteMainSelectedHeroAsync(int heroNumber, Done callback) {
+bool NetClientLogic::ExecuteMainSelectedHeroAsync(int heroNumber, Done callback) {
   if (GetMainSelectedHeroCharNum() == heroNumber) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteMainSelectedHero, QueryHeroMainSelect{heroNumber}, std::move(callback),
-      [this](const ResultHeroMainSelect& result) {
-        db_->UserGameInfo().SelectedHeroNumber = result.HeroNumber;
-        Fire(EventType::UpdateMainSelectedHero);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteMainSelectedHero, QueryHeroMainSelect{heroNumber}, std::move(callback),
+             [this](const ResultHeroMainSelect& result) {
+               db_->UserGameInfo().SelectedHeroNumber = result.HeroNumber;
+               Fire(EventType::UpdateMainSelectedHero);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteHeroLevelUpAsync(int heroNumber, Done callback) {
+bool NetClientLogic::ExecuteHeroLevelUpAsync(int heroNumber, Done callback) {
   const GameData* config = Configuration();
   const UserGameHeroInfo* hero = db_->FindHeroChar(heroNumber);
-  if (!config || !hero || !config->GetHeroCharConfig(heroNumber)) return;
+  if (!config || !hero || !config->GetHeroCharConfig(heroNumber)) return false;
   const LevelUpCost* row = config->GetHeroLevelUpCostInfo(hero->HeroLevel + 1);
-  if (!row || hero->SoulStone < row->Cost) return;
-  Run(&IDataSyncProvider::ExecuteHeroLevelUp, QueryHeroLevelUp{heroNumber, hero->HeroLevel}, std::move(callback),
-      [this](const ResultHeroLevelUp& result) {
-        if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
-        db_->UpdateHeroInfo(result.HeroInfo);
-        FirePossessions(result.Possessions);
-        if (result.HeroInfo.Level == 1 && achievementListener_) achievementListener_->OnCheckHasActiveHeroNum(true);
-        return true;
-      });
+  if (!row || hero->SoulStone < row->Cost) return false;
+  return Run(&IDataSyncProvider::ExecuteHeroLevelUp, QueryHeroLevelUp{heroNumber, hero->HeroLevel}, std::move(callback),
+             [this](const ResultHeroLevelUp& result) {
+               if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
+               db_->UpdateHeroInfo(result.HeroInfo);
+               FirePossessions(result.Possessions);
+               if (result.HeroInfo.Level == 1 && achievementListener_)
+                 achievementListener_->OnCheckHasActiveHeroNum(true);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback) {
+bool NetClientLogic::ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback) {
   const GameData* config = Configuration();
   const UserGameHeroInfo* hero = db_->FindHeroChar(heroNumber);
-  if (!config || !hero) return;
+  if (!config || !hero) return false;
   const int next = hero->GetAtSkillLevel(skillIndex) + 1;
   const LevelUpCost* row = config->GetHeroSkillLevelUpCostInfo(next);
-  if (!row || !row->IsValid()) return;
-  if (GetUserPossessionOf(row->PriceUnit) < row->Price || hero->HeroLevel < next) return;
-  Run(&IDataSyncProvider::ExecuteHeroSkillLevelUp, QueryHeroSkillLevelUp{heroNumber, skillIndex}, std::move(callback),
-      [this](const ResultHeroSkillLevelUp& result) {
-        if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
-        db_->UpdateHeroInfo(result.HeroInfo);
-        FirePossessions(result.Possessions);
-        return true;
-      });
+  if (!row || !row->IsValid()) return false;
+  if (GetUserPossessionOf(row->PriceUnit) < row->Price || hero->HeroLevel < next) return false;
+  return Run(&IDataSyncProvider::ExecuteHeroSkillLevelUp, QueryHeroSkillLevelUp{heroNumber, skillIndex},
+             std::move(callback), [this](const ResultHeroSkillLevelUp& result) {
+               if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
+               db_->UpdateHeroInfo(result.HeroInfo);
+               FirePossessions(result.Possessions);
+               return true;
+             });
 }
 
 // Hero parts.
@@ -154,44 +155,44 @@ bool NetClientLogic::IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig& ite
   return GetUserPossessionOf(PossessionType::HeroMedal) >= item.LvCost + held->Level * item.LvCostAdd;
 }
 
-void NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item,
+bool NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item,
                                                     const PartsMakeBuffItemConfig* buffItem, Done callback) {
   if (!IsEnableFullCheckMakeHeroPartsItem(item)) {
     if (callback) callback(false);
-    return;
+    return true;
   }
   const UserGameHeroInfo* hero = db_->FindHeroChar(static_cast<int>(item.HeroID));
-  if (!hero) return;
+  if (!hero) return false;
   const QueryHeroPartsItemCreate query{.HeroNumber = hero->HeroUniqNumber,
                                        .ItemNumber = item.ItemUniqNum,
                                        .BuffItemNumber = buffItem ? buffItem->ItemNumber : -1};
-  Run(&IDataSyncProvider::ExecuteHeroPartItemCreate, query, std::move(callback),
-      [this](const ResponseHeroPartsItemCreate& result) {
-        const GameData* config = Configuration();
-        if (result.IsSuccess() && (!config || !config->GetHeroPartsItem(result.ItemNumber))) return false;
-        if (result.IsSuccess()) db_->UpdateHeroPartsItemInfo(result.ItemNumber, result.ItemLevel);
-        db_->UpdateConsumableItemList(result.ConsumItems);
-        FirePossessions(result.Possessions);
-        Fire(EventType::UpdateHeroPartsItem);
-        return result.IsSuccess();
-      });
+  return Run(&IDataSyncProvider::ExecuteHeroPartItemCreate, query, std::move(callback),
+             [this](const ResponseHeroPartsItemCreate& result) {
+               const GameData* config = Configuration();
+               if (result.IsSuccess() && (!config || !config->GetHeroPartsItem(result.ItemNumber))) return false;
+               if (result.IsSuccess()) db_->UpdateHeroPartsItemInfo(result.ItemNumber, result.ItemLevel);
+               db_->UpdateConsumableItemList(result.ConsumItems);
+               FirePossessions(result.Possessions);
+               Fire(EventType::UpdateHeroPartsItem);
+               return result.IsSuccess();
+             });
 }
 
-void NetClientLogic::ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback) {
+bool NetClientLogic::ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback) {
   const UserHeroPartsItemInfo* held = GetHeroPartsItemInfo(static_cast<int>(item.HeroID), item.PartID);
   if (!IsEnableHeroPartsItemUpgrade(item) || !held || held->ItemNumber != item.ItemUniqNum) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteHeroPartItemLevelUp, QueryPartsItemLevelUp{held->ItemNumber}, std::move(callback),
-      [this](const ResultPartsItemLevelUp& result) {
-        FirePossessions(result.Possessions);
-        if (result.ItemNumber > 0) {
-          db_->UpdateHeroPartsItemInfo(result.ItemNumber, result.ItemLevel);
-          Fire(EventType::UpdateHeroPartsItem);
-        }
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteHeroPartItemLevelUp, QueryPartsItemLevelUp{held->ItemNumber},
+             std::move(callback), [this](const ResultPartsItemLevelUp& result) {
+               FirePossessions(result.Possessions);
+               if (result.ItemNumber > 0) {
+                 db_->UpdateHeroPartsItemInfo(result.ItemNumber, result.ItemLevel);
+                 Fire(EventType::UpdateHeroPartsItem);
+               }
+               return true;
+             });
 }
 
 // Relics.
@@ -223,30 +224,32 @@ bool NetClientLogic::IsEnableLevelUpRelicItemGrade(const RelicItemConfig& item) 
   return relic && relic->IsEnableGradeUp();
 }
 
-void NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback) {
+bool NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback) {
   const UserRelicItem* relic = db_->FindRelicItem(item.ItemNumber);
-  if (!relic || !IsEnableLevelUpRelicItemGrade(item)) return;
-  Run(&IDataSyncProvider::ExecuteRelicItemGradeLevelUp, QueryRelicGradeLevelUp{item.ItemNumber, relic->GradeLevel},
-      std::move(callback), [this](const ResultRelicGradeLevelUp& result) {
-        if (!result.Item.IsValid() || !db_->FindRelicItem(result.Item.ItemNumber)) return false;
-        db_->UpdateRelicItemInfo(result.Item.ItemNumber, result.Item.Count, result.Item.GradeLevel);
-        Fire(EventType::UpdateRelicItemLevelUp);
-        return true;
-      });
+  if (!relic || !IsEnableLevelUpRelicItemGrade(item)) return false;
+  return Run(&IDataSyncProvider::ExecuteRelicItemGradeLevelUp,
+             QueryRelicGradeLevelUp{item.ItemNumber, relic->GradeLevel}, std::move(callback),
+             [this](const ResultRelicGradeLevelUp& result) {
+               if (!result.Item.IsValid() || !db_->FindRelicItem(result.Item.ItemNumber)) return false;
+               db_->UpdateRelicItemInfo(result.Item.ItemNumber, result.Item.Count, result.Item.GradeLevel);
+               Fire(EventType::UpdateRelicItemLevelUp);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback) {
+bool NetClientLogic::ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback) {
   const std::optional<RelicSlotInfo> slot = db_->RelicDeck().GetAtSlot(slotIndex);
-  if (!slot || slot->Lock) return;
-  Run(&IDataSyncProvider::ExecuteEquipRelicItem, QueryRelicItemSlotUpdate{slotIndex, item ? item->ItemNumber : 0},
-      std::move(callback), [this](const ResultRelicItemSlotUpdate& result) {
-        const bool emptying = result.ItemNumber == 0;
-        if (!emptying && !db_->FindRelicItem(result.ItemNumber)) return false;
-        if (!db_->UpdateRelicItemSlotInfo(result.slotIndex, result.ItemNumber)) return false;
-        FirePossessions(result.Possessions);
-        Fire(EventType::UpdateRelicItemEquip);
-        return true;
-      });
+  if (!slot || slot->Lock) return false;
+  return Run(&IDataSyncProvider::ExecuteEquipRelicItem,
+             QueryRelicItemSlotUpdate{slotIndex, item ? item->ItemNumber : 0}, std::move(callback),
+             [this](const ResultRelicItemSlotUpdate& result) {
+               const bool emptying = result.ItemNumber == 0;
+               if (!emptying && !db_->FindRelicItem(result.ItemNumber)) return false;
+               if (!db_->UpdateRelicItemSlotInfo(result.slotIndex, result.ItemNumber)) return false;
+               FirePossessions(result.Possessions);
+               Fire(EventType::UpdateRelicItemEquip);
+               return true;
+             });
 }
 
 int NetClientLogic::GetNextRelicSlotIndex() const {
@@ -297,38 +300,38 @@ bool NetClientLogic::IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds>
   return db_->IsNeedNineStoneItemGradeUpOrLevel(id);
 }
 
-void NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback) {
+bool NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback) {
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   // The check is the stone's own, so the price that the screen shows is the one asked for here.
   if (!stone || !stone->IsEnableLevelUp()) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteNineStoneItemLevelUp, QueryNineStoneLevelUp{itemNumber}, std::move(callback),
-      [this](const ResultNineStoneLevelUp& result) {
-        if (!db_->FindNineStoneItem(result.Item.ItemNumber)) return false;
-        FirePossessions(result.Possessions);
-        db_->UpdateNineStoneItem(result.Item);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteNineStoneItemLevelUp, QueryNineStoneLevelUp{itemNumber}, std::move(callback),
+             [this](const ResultNineStoneLevelUp& result) {
+               if (!db_->FindNineStoneItem(result.Item.ItemNumber)) return false;
+               FirePossessions(result.Possessions);
+               db_->UpdateNineStoneItem(result.Item);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback) {
+bool NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback) {
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   if (!stone || !stone->IsEnableGradeUp()) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteNineStoneItemGradeUp, QueryNineStoneGradeUp{itemNumber}, std::move(callback),
-      [this](const ResultNineStoneGradeUp& result) {
-        if (!db_->FindNineStoneItem(result.Item.ItemNumber)) return false;
-        FirePossessions(result.Possessions);
-        db_->UpdateNineStoneItem(result.Item);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteNineStoneItemGradeUp, QueryNineStoneGradeUp{itemNumber}, std::move(callback),
+             [this](const ResultNineStoneGradeUp& result) {
+               if (!db_->FindNineStoneItem(result.Item.ItemNumber)) return false;
+               FirePossessions(result.Possessions);
+               db_->UpdateNineStoneItem(result.Item);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
+bool NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
   const GameData* config = Configuration();
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   const NineStoneItemConfig* stoneConfig = stone ? stone->Config() : nullptr;
@@ -341,47 +344,47 @@ void NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
   }
   if (!allowed) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteNineStoneEquip, QueryNineStoneEquip{itemNumber}, std::move(callback),
-      [this](const ResultQueryNineStoneEquip& result) {
-        if (result.DeckInfo.ActiveItem) {
-          for (const int number : *result.DeckInfo.ActiveItem) {
-            if (!db_->FindNineStoneItem(number)) return false;
-          }
-        }
-        db_->UpdateNineStoneDeck(result.DeckInfo);
-        FirePossessions(result.Possessions);
-        Fire(EventType::UpdateNineStoneItemEquip);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteNineStoneEquip, QueryNineStoneEquip{itemNumber}, std::move(callback),
+             [this](const ResultQueryNineStoneEquip& result) {
+               if (result.DeckInfo.ActiveItem) {
+                 for (const int number : *result.DeckInfo.ActiveItem) {
+                   if (!db_->FindNineStoneItem(number)) return false;
+                 }
+               }
+               db_->UpdateNineStoneDeck(result.DeckInfo);
+               FirePossessions(result.Possessions);
+               Fire(EventType::UpdateNineStoneItemEquip);
+               return true;
+             });
 }
 
 // Templars.
 
 IUserTemplarsInfo* NetClientLogic::ActiveTemplars() const { return db_->TemplarsManagement().UsingTemplars(); }
 
-void NetClientLogic::ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback) {
+bool NetClientLogic::ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback) {
   const UserTemplarsInfo* templar = ActiveTemplars();
   if (!templar) {
     if (callback) callback(false);
-    return;
+    return true;
   }
   const QueryTemplarsPointMultiple query{.TemplarsNumber = templar->UniqNumber,
                                          .TemplarsPoint = point,
                                          .UsePoint = usePoint,
                                          .PreSignin = std::move(signin)};
-  Run(&IDataSyncProvider::ExecuteTryTemplarsPointMultiple, query, std::move(callback),
-      [this](const ResultTemplarsPointMultiple& result) {
-        FirePossessions(result.Possessions);
-        if (result.CurrentPoint) {
-          db_->MultiPoints().SetPointOf(MultiPurposePoint::TemplarsCoin, *result.CurrentPoint);
-          Fire(EventType::UpdateMultiPoint);
-        }
-        if (!result.Templars) return false;
-        db_->TemplarsManagement().OnUpdateInfo(*result.Templars);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteTryTemplarsPointMultiple, query, std::move(callback),
+             [this](const ResultTemplarsPointMultiple& result) {
+               FirePossessions(result.Possessions);
+               if (result.CurrentPoint) {
+                 db_->MultiPoints().SetPointOf(MultiPurposePoint::TemplarsCoin, *result.CurrentPoint);
+                 Fire(EventType::UpdateMultiPoint);
+               }
+               if (!result.Templars) return false;
+               db_->TemplarsManagement().OnUpdateInfo(*result.Templars);
+               return true;
+             });
 }
 
 }  // namespace morvane

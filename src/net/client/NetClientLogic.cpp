@@ -232,7 +232,13 @@ void NetClientLogic::TryUserLoginAsync(Done callback) {
     }
     provider_->TryLogin(*login, Bind(&run_, [this, callback](const ResultLogin* result) {
       bool valid = IsValidResult(result ? std::optional(result->ErrorNum) : std::nullopt, true);
-      valid = valid && result->DbContext && db_->TryBuildForClientData(*result->DbContext);
+      if (valid && (!result->DbContext || !db_->TryBuildForClientData(*result->DbContext))) {
+        // Data that cannot be indexed keeps the player out; say so rather than leave the start screen silent.
+        valid = false;
+        if (hooks_.OpenFatalErrorScreen) {
+          hooks_.OpenFatalErrorScreen(Tr("message/error/default"), Tr("error/msg/login error"));
+        }
+      }
       if (valid) {
         db_->MailBoxService().UpdateMailBoxCountFromServer(result->UserMailBoxCount);
         updateUserMailCountTime_ = TimeManager::Now();

@@ -2,6 +2,12 @@
 // its preconditions, sends its query, validates the reply as a whole, applies it, fires the change events and calls
 // back. A refused or malformed reply changes nothing. Callbacks may be empty; wrap them in Bind to tie them to a
 // screen. The records it hands out (net/player/) stay readable until the application restarts.
+//
+// Every Execute…Async operation returns whether its callback has been or will be called. True: the request went out
+// and the callback comes once with the reply or the failure, or a local check failed and the callback has already
+// had the failure. False: a local check of an operation marked "Silent" below failed, nothing was sent and the
+// callback will never be called. So a caller that waits on the callback (a busy flag, a pending claim) needs no copy
+// of the operation's checks: `if (!net.ExecuteXAsync(..., done)) done(false);` answers exactly once either way.
 #pragma once
 
 #include <cstdint>
@@ -155,12 +161,12 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int GetUserMultiPointOf(MultiPurposePoint kind) const;
   // Wipes the preferences and the local files, and quits.
   void RemoveDeviceData();
-  void ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
-  // Calls back on a valid reply only.
-  void ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
-  void ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
-  // Calls back on a valid reply only.
-  void ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
+  bool ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
+  // Calls back on a valid reply only, so no screen waits on it.
+  bool ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
+  bool ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
+  // A refused or missing list answers as an empty one.
+  bool ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
 
   // Developer operations: they set a count on the server and take its new totals. Only a server started for
   // development answers them; any other refuses them, and then nothing changes and `done` is not called. A negative
@@ -178,7 +184,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // A multi-purpose point: jewel-draw coins, boss-dungeon coins (spent before the daily ones) or templar coins.
   void DevSetMultiPurposePoint(MultiPurposePoint kind, int count, const Callback<>& done);
 
-  // Below, an operation marked "Silent" does not call back when a local check fails; the others answer the failure.
+  // Below, an operation marked "Silent" does not call back when a local check fails, and returns false; the others
+  // answer the failure at once and return true.
 
   // Heroes.
   int GetMainSelectedHeroCharNum() const;
@@ -187,9 +194,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int GetHasActiveHeroCharNum() const;
   bool IsNeedHeroLevelUp() const;
   bool IsNeedHeroSkillLevelUp() const;
-  void ExecuteMainSelectedHeroAsync(int heroNumber, Done callback);
-  void ExecuteHeroLevelUpAsync(int heroNumber, Done callback);                       // Silent.
-  void ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback);  // Silent.
+  bool ExecuteMainSelectedHeroAsync(int heroNumber, Done callback);
+  bool ExecuteHeroLevelUpAsync(int heroNumber, Done callback);                       // Silent.
+  bool ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback);  // Silent.
 
   // Hero parts and their materials.
   IUserHeroPartsItemInfo* GetHeroPartsItemInfo(int heroNumber, HeroPartsIDs partsId) const;
@@ -204,10 +211,10 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   bool IsEnableMakeHeroPartsItem(const HeroPartsItemConfig& item) const;
   bool IsEnableFullCheckMakeHeroPartsItem(const HeroPartsItemConfig& item) const;
   bool IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig& item) const;
-  // Also false for a failed attempt, whose materials are spent.
-  void ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item, const PartsMakeBuffItemConfig* buffItem,
+  // The callback has false also for a failed attempt, whose materials are spent. Silent for a hero not owned.
+  bool ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item, const PartsMakeBuffItemConfig* buffItem,
                                       Done callback);
-  void ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback);
+  bool ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback);
 
   // Relics.
   IUserRelicItem* GetRelicItem(int itemNumber) const;
@@ -217,9 +224,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   std::optional<RelicSlotInfo> GetAtRelicSlotWithItem(int itemNumber) const;
   bool IsNeedRelicItemGradeUp() const;
   bool IsEnableLevelUpRelicItemGrade(const RelicItemConfig& item) const;
-  void ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback);  // Silent.
+  bool ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback);  // Silent.
   // nullptr empties the slot.
-  void ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback);  // Silent.
+  bool ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback);  // Silent.
   // The slot that a fight can open by kills, or -1.
   int GetNextRelicSlotIndex() const;
   // Remembers the slot for the next normal-dungeon result.
@@ -232,19 +239,19 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void ForEachEquipNineStoneItem(const Callback<IUserNineStoneItem&>& action) const;
   int GetNineStoneBonusLineScore(NineStoneIds id) const;
   bool IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds> id = std::nullopt) const;
-  void ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback);
-  void ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback);
-  void ExecuteNineStoneEquipAsync(int itemNumber, Done callback);
+  bool ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback);
+  bool ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback);
+  bool ExecuteNineStoneEquipAsync(int itemNumber, Done callback);
 
   // Templars.
   IUserTemplarsInfo* ActiveTemplars() const;
-  void ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback);
+  bool ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback);
 
   // The normal dungeon.
   const PlayerNormalDungeonData& NormalDungeonData() const;
   const UserDungeonSigninInfo& UserDungeonSignin() const { return userDungeonSignin_; }
-  void ExecuteEnterNormalDungeonAsync(Done callback);
-  void ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback);
+  bool ExecuteEnterNormalDungeonAsync(Done callback);
+  bool ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback);
 
   // The boss dungeon.
   const PlayerBossDungeonData& BossDungeonData() const;
@@ -252,22 +259,22 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // The day's coins plus the boss-coin points.
   int BossDungeonEnterCoin() const;
   // Fetches the dungeon's state once for each run, unless forced.
-  void ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
+  bool ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
   void ExecuteBossDungeonSelectedStage(int stage, const Done& callback);
-  void ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback);  // Silent.
-  void ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel, const IFightRecord& fight,
+  bool ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback);  // Silent.
+  bool ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel, const IFightRecord& fight,
                                           Done callback);  // Silent.
-  void ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount, const IFightRecord& fight,
+  bool ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount, const IFightRecord& fight,
                                                Done callback);            // Silent.
-  void ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback);  // Silent.
+  bool ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback);  // Silent.
 
   // The gold dungeon.
   const PlayerGoldDungeonData& GoldDungeonData() const;
   bool IsEnableBuyGoldDungeonTicket(int index) const;
-  void ExecuteEnterGoldDungeonAsync(Done callback);
-  void ExecuteEnterFightGoldDungeonAsync(int index, Done callback);                              // Silent.
-  void ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
-  void ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
+  bool ExecuteEnterGoldDungeonAsync(Done callback);
+  bool ExecuteEnterFightGoldDungeonAsync(int index, Done callback);                              // Silent.
+  bool ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
+  bool ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
 
   // Fight items. All but the purchase answer before they return.
   IUserFightUsingItem* GetFightUsingItem(int itemNumber) const;
@@ -279,19 +286,19 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Switching an item on switches the others of its type off.
   void ExecuteFightUsingItemOnOff(IUserFightUsingItem& item, bool use, const Done& callback);
   void OnFightBuffItemTimeLimitCheck();
-  void ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
+  bool ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
 
   // Gacha. A result is nullptr on failure and lives only during the callback.
   IUserGachaInfo& GachaInfo() const;
   bool IsEnableTryNineStoneGacha(bool isDefault) const;
   bool IsEnableTryRelicGoldGacha() const;
   bool IsEnableTryRelicJewelGacha(bool usingFreeCoin) const;
-  void ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback);
-  void ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin, Callback<const NetGachaOpenResult*> callback);
-  void ExecuteTryTodayRelicGachaRefreshAsync(Done callback);                               // Silent.
-  void ExecuteTryTodayStoneGachaRefreshAsync(Done callback);                               // Silent.
-  void ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
-  void ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+  bool ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback);
+  bool ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin, Callback<const NetGachaOpenResult*> callback);
+  bool ExecuteTryTodayRelicGachaRefreshAsync(Done callback);                               // Silent.
+  bool ExecuteTryTodayStoneGachaRefreshAsync(Done callback);                               // Silent.
+  bool ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+  bool ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
 
   // The chest, login rewards, adverts and quests.
   IUserChestInfo& ChestInfo() const;
@@ -301,42 +308,43 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   IUserAdvertisementInfo* GetAdvertisementInfo(int uniqNumber) const;
   IUserQuestInfo* GetQuestInfo(int group, int sequence) const;
   IUserQuestGroupInfo* GetQuestGroup(int group) const;
-  void ExecuteUpdateChestAsync(Done callback);  // Silent.
+  bool ExecuteUpdateChestAsync(Done callback);  // Silent.
   // Only marks its events: the screen fires them when it has shown the rewards.
-  void ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback);
+  bool ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback);
   // Claims the day after the last one claimed, whichever is passed.
-  void ExecuteReceiveDailyRewardAsync(int sequence, Done callback);  // Silent.
-  void ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback);
-  void ExecuteTryEventLoginRewardAsync(int group, Done callback);
-  void ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback);  // Silent.
-  void ExecuteTryQuestGroupCompleteAsync(int group, Done callback);           // Silent.
+  bool ExecuteReceiveDailyRewardAsync(int sequence, Done callback);  // Silent.
+  // Silent for an advert without a record; one not available now calls back false.
+  bool ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback);
+  bool ExecuteTryEventLoginRewardAsync(int group, Done callback);
+  bool ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback);  // Silent.
+  bool ExecuteTryQuestGroupCompleteAsync(int group, Done callback);           // Silent.
 
   // Achievements.
   UserAchievementsDataList& Achievements() const;
-  void ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback);
-  void ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback);  // Silent.
+  bool ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback);
+  bool ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback);  // Silent.
   // Claims those that are claimable and answers their summed rewards, or nullptr.
-  void ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
+  bool ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
                                             Callback<const std::vector<QORRewardInfo>*> callback);
 
   // The shop and the steps of a store purchase.
   IUserShopBuyItemInfo* GetShopProduct(int product) const;
   int UpdateShopDataCount() const { return updateShopDataCount_; }
-  void ExecuteUpdateShopPageDataAsync(Done callback);
-  void ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  void ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback);
-  void ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
+  bool ExecuteUpdateShopPageDataAsync(Done callback);
+  bool ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  bool ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback);
+  bool ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
                                    const GooglePurchaseReceipt* google, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  void ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  void ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
+  bool ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  bool ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
                                       Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback);  // Silent.
 
   // Mail.
   bool IsNeedOpenMailBox() const;
   void ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) const;
-  void ExecuteUserMailBoxCountAsyc();
-  void ExecuteUpdateUserMailBoxAsync(Done callback);
-  void ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);
+  bool ExecuteUserMailBoxCountAsyc();
+  bool ExecuteUpdateUserMailBoxAsync(Done callback);
+  bool ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);
 
  private:
   UserFightBuffItem* FindFightBuffItem(int itemNumber) override;
@@ -347,10 +355,10 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
 
   // Defined in net/client/Operation.h.
   template <class Query, class Result, class Handler>
-  void Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+  bool Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
             Handler handler, bool showMessage = true);
   template <class Query, class Result, class Apply>
-  void Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+  bool Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
            Done callback, Apply apply);
 
   void Fire(EventType type) { events_.OnNeedUpdate(type).OnFire(); }
@@ -358,12 +366,12 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void FirePossessions(const std::map<int, int>& totals);
   void MarkPossessions(const std::map<int, int>& totals);
   void ResetRunCounters();
-  void BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
+  bool BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
   void StoreBoughtItems(const std::vector<NetUserItemInfo>& items);
   void DevSetCount(RewardItemType type, int identity, int count, const Callback<>& done);
   void ApplyDevCounts(const ResultDevSetCount& result);
-  void RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
-  void TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
+  bool RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
+  bool TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
 
   void ShowMessage(std::string_view key);
   bool KnownItems(const std::vector<NetUserItemInfo>& items) const;

@@ -45,107 +45,108 @@ bool NetClientLogic::IsEnableTryRelicJewelGacha(bool usingFreeCoin) const {
   return price >= 0 && GetUserPossessionOf(PossessionType::Jewel) >= price;
 }
 
-void NetClientLogic::ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback) {
+bool NetClientLogic::ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback) {
   if (!IsEnableTryNineStoneGacha(isDefaultGacha)) {
     if (callback) callback(nullptr);
-    return;
+    return true;
   }
-  Send(&IDataSyncProvider::ExecuteTryNineStoneGacha, QueryTryNineStoneGacha{isDefaultGacha},
-       [this, isDefaultGacha, callback = std::move(callback)](const ResultTryNineStoneGacha* result) {
-         if (!result || !KnownItems(result->items)) {
-           if (callback) callback(nullptr);
-           return;
-         }
-         FirePossessions(result->Possessions);
-         if (achievementListener_) {
-           achievementListener_->OnFireLobbyGacha(isDefaultGacha ? kDefaultDrawCount : kMultipleDrawCount);
-         }
-         db_->UpdateItemCountFromList(result->items);
-         CheckNotifyEventByReward(result->Result.Reward);
-         if (callback) callback(&result->Result);
-       });
+  return Send(&IDataSyncProvider::ExecuteTryNineStoneGacha, QueryTryNineStoneGacha{isDefaultGacha},
+              [this, isDefaultGacha, callback = std::move(callback)](const ResultTryNineStoneGacha* result) {
+                if (!result || !KnownItems(result->items)) {
+                  if (callback) callback(nullptr);
+                  return;
+                }
+                FirePossessions(result->Possessions);
+                if (achievementListener_) {
+                  achievementListener_->OnFireLobbyGacha(isDefaultGacha ? kDefaultDrawCount : kMultipleDrawCount);
+                }
+                db_->UpdateItemCountFromList(result->items);
+                CheckNotifyEventByReward(result->Result.Reward);
+                if (callback) callback(&result->Result);
+              });
 }
 
-void NetClientLogic::ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin,
+bool NetClientLogic::ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin,
                                                Callback<const NetGachaOpenResult*> callback) {
   const bool allowed = isJewelGacha ? IsEnableTryRelicJewelGacha(usingFreeCoin) : IsEnableTryRelicGoldGacha();
   if (!allowed) {
     if (callback) callback(nullptr);
-    return;
+    return true;
   }
   // A free coin pays only for a jewel draw.
   const bool freeCoin = isJewelGacha && usingFreeCoin;
-  Send(&IDataSyncProvider::ExecuteTryRelicGacha, QueryTryRelicGacha{isJewelGacha, freeCoin},
-       [this, freeCoin, callback = std::move(callback)](const ResultTryRelicGacha* result) {
-         if (!result || !KnownItems(result->Items)) {
-           if (callback) callback(nullptr);
-           return;
-         }
-         FirePossessions(result->Possessions);
-         if (freeCoin) {
-           db_->MultiPoints().AddPointOf(MultiPurposePoint::JewelRelcGacha, -1);
-           Fire(EventType::UpdateMultiPoint);
-         }
-         if (achievementListener_) achievementListener_->OnFireLobbyGacha(kDefaultDrawCount);
-         db_->UpdateItemCountFromList(result->Items);
-         CheckNotifyEventByReward(result->Result.Reward);
-         if (result->JewelGachaInfo) db_->GachaInfo().UpdateGachaInfo(*result->JewelGachaInfo);
-         if (result->GoldGachaInfo) db_->GachaInfo().UpdateGachaInfo(*result->GoldGachaInfo);
-         if (callback) callback(&result->Result);
-       });
+  return Send(&IDataSyncProvider::ExecuteTryRelicGacha, QueryTryRelicGacha{isJewelGacha, freeCoin},
+              [this, freeCoin, callback = std::move(callback)](const ResultTryRelicGacha* result) {
+                if (!result || !KnownItems(result->Items)) {
+                  if (callback) callback(nullptr);
+                  return;
+                }
+                FirePossessions(result->Possessions);
+                if (freeCoin) {
+                  db_->MultiPoints().AddPointOf(MultiPurposePoint::JewelRelcGacha, -1);
+                  Fire(EventType::UpdateMultiPoint);
+                }
+                if (achievementListener_) achievementListener_->OnFireLobbyGacha(kDefaultDrawCount);
+                db_->UpdateItemCountFromList(result->Items);
+                CheckNotifyEventByReward(result->Result.Reward);
+                if (result->JewelGachaInfo) db_->GachaInfo().UpdateGachaInfo(*result->JewelGachaInfo);
+                if (result->GoldGachaInfo) db_->GachaInfo().UpdateGachaInfo(*result->GoldGachaInfo);
+                if (callback) callback(&result->Result);
+              });
 }
 
-void NetClientLogic::RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback) {
+bool NetClientLogic::RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback) {
   const GameData* config = RewardConfig();
-  if (!config) return;
+  if (!config) return false;
   const int price = gacha.TryRefreshJewelPrice();
   const int maxRefresh = gacha.IsNineStone() ? config->NineStoneGachaConfigs().TodayRefreshMaxCount()
                                              : config->RelicGachaConfigs().TodayRefreshMaxCount();
-  if (price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price || gacha.DailyRefreshCount >= maxRefresh) return;
-  Run(&IDataSyncProvider::ExecuteTryTodayGachaRefresh,
-      QueryTryTodayGachaRefresh{gacha.IsNineStone(), gacha.DailyRefreshCount}, std::move(callback),
-      [this, &gacha](const ResultTryTodayGachaRefresh& result) {
-        MarkPossessions(result.Possessions);
-        gacha.DailyRefreshCount = result.TryIndex;
-        gacha.ItemRange = result.Range;
-        events_.OnNeedUpdate(EventType::UpdateTodayGachaInfo);
-        OnFireEventNotify();
-        return true;
-      });
+  if (price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price || gacha.DailyRefreshCount >= maxRefresh)
+    return false;
+  return Run(&IDataSyncProvider::ExecuteTryTodayGachaRefresh,
+             QueryTryTodayGachaRefresh{gacha.IsNineStone(), gacha.DailyRefreshCount}, std::move(callback),
+             [this, &gacha](const ResultTryTodayGachaRefresh& result) {
+               MarkPossessions(result.Possessions);
+               gacha.DailyRefreshCount = result.TryIndex;
+               gacha.ItemRange = result.Range;
+               events_.OnNeedUpdate(EventType::UpdateTodayGachaInfo);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteTryTodayRelicGachaRefreshAsync(Done callback) {
-  RefreshTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
+bool NetClientLogic::ExecuteTryTodayRelicGachaRefreshAsync(Done callback) {
+  return RefreshTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
 }
 
-void NetClientLogic::ExecuteTryTodayStoneGachaRefreshAsync(Done callback) {
-  RefreshTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
+bool NetClientLogic::ExecuteTryTodayStoneGachaRefreshAsync(Done callback) {
+  return RefreshTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
 }
 
-void NetClientLogic::TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback) {
+bool NetClientLogic::TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback) {
   const int price = gacha.TryJewelPrice();
-  if (!gacha.IsAvailable() || price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price) return;
-  Send(&IDataSyncProvider::ExecuteTryTodayGacha, QueryTryTodayGacha{gacha.IsNineStone(), gacha.DailyTryCount},
-       [this, &gacha, callback = std::move(callback)](const ResultTryTodayGacha* result) {
-         if (!result || !KnownItems(result->items)) {
-           if (callback) callback(nullptr);
-           return;
-         }
-         MarkPossessions(result->Possessions);
-         db_->UpdateItemCountFromList(result->items, &events_);
-         gacha.DailyTryCount = result->TryIndex;
-         events_.OnNeedUpdate(EventType::UpdateTodayGachaInfo);
-         OnFireEventNotify();
-         if (callback) callback(&result->Result);
-       });
+  if (!gacha.IsAvailable() || price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price) return false;
+  return Send(&IDataSyncProvider::ExecuteTryTodayGacha, QueryTryTodayGacha{gacha.IsNineStone(), gacha.DailyTryCount},
+              [this, &gacha, callback = std::move(callback)](const ResultTryTodayGacha* result) {
+                if (!result || !KnownItems(result->items)) {
+                  if (callback) callback(nullptr);
+                  return;
+                }
+                MarkPossessions(result->Possessions);
+                db_->UpdateItemCountFromList(result->items, &events_);
+                gacha.DailyTryCount = result->TryIndex;
+                events_.OnNeedUpdate(EventType::UpdateTodayGachaInfo);
+                OnFireEventNotify();
+                if (callback) callback(&result->Result);
+              });
 }
 
-void NetClientLogic::ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
-  TryTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
+bool NetClientLogic::ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
+  return TryTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
 }
 
-void NetClientLogic::ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
-  TryTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
+bool NetClientLogic::ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
+  return TryTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
 }
 
 // The chest, login rewards, adverts and quests.
@@ -170,129 +171,130 @@ IUserQuestInfo* NetClientLogic::GetQuestInfo(int group, int sequence) const {
 
 IUserQuestGroupInfo* NetClientLogic::GetQuestGroup(int group) const { return db_->QuestInfo().GetGroupInfo(group); }
 
-void NetClientLogic::ExecuteUpdateChestAsync(Done callback) {
+bool NetClientLogic::ExecuteUpdateChestAsync(Done callback) {
   const UserChestInfo& chest = db_->ChestInfo();
-  if (!chest.IsVaild() || !chest.IsNeedUpdateChest()) return;
-  Run(&IDataSyncProvider::ExecuteUpdateChest, QueryUpdateChest{chest.UniqNumber}, std::move(callback),
-      [this](const ResultUpdateChest& result) {
-        db_->ChestInfo().UpdateInfo(result.Chest);
-        Fire(EventType::UpdateChestInfo);
-        return true;
-      });
+  if (!chest.IsVaild() || !chest.IsNeedUpdateChest()) return false;
+  return Run(&IDataSyncProvider::ExecuteUpdateChest, QueryUpdateChest{chest.UniqNumber}, std::move(callback),
+             [this](const ResultUpdateChest& result) {
+               db_->ChestInfo().UpdateInfo(result.Chest);
+               Fire(EventType::UpdateChestInfo);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback) {
+bool NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback) {
   const UserChestInfo& chest = db_->ChestInfo();
   if (!chest.IsVaild() || !chest.IsCompleted()) {
     if (callback) callback(nullptr);
-    return;
+    return true;
   }
-  Send(&IDataSyncProvider::ExecuteOpenChest, QueryOpenChest{chest.UniqNumber},
-       [this, callback = std::move(callback)](const ResultOpenChest* result) {
-         if (!result || !KnownItems(result->items)) {
-           if (callback) callback(nullptr);
-           return;
-         }
-         MarkPossessions(result->Possessions);
-         db_->UpdateItemCountFromList(result->items);
-         CheckNotifyEventByReward(result->Result.Reward);
-         db_->ChestInfo().UpdateInfo(result->Result.AcquireChest);
-         events_.OnNeedUpdate(EventType::UpdateChestInfo);
-         if (callback) callback(&result->Result);
-       });
+  return Send(&IDataSyncProvider::ExecuteOpenChest, QueryOpenChest{chest.UniqNumber},
+              [this, callback = std::move(callback)](const ResultOpenChest* result) {
+                if (!result || !KnownItems(result->items)) {
+                  if (callback) callback(nullptr);
+                  return;
+                }
+                MarkPossessions(result->Possessions);
+                db_->UpdateItemCountFromList(result->items);
+                CheckNotifyEventByReward(result->Result.Reward);
+                db_->ChestInfo().UpdateInfo(result->Result.AcquireChest);
+                events_.OnNeedUpdate(EventType::UpdateChestInfo);
+                if (callback) callback(&result->Result);
+              });
 }
 
-void NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) {
+bool NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) {
   const GameData* config = RewardConfig();
   const UserDailyRewardInfo& daily = db_->DailyReward();
   const int sequence = daily.NextSequence();
-  if (!config || !TimeManager::IsOneDayPasses(daily.LastConfirmTime)) return;
-  if (!config->DailyRewardLogic().FindConfig(sequence)) return;
-  Run(&IDataSyncProvider::ExecuteReceiveDailyReward, QueryDailyReceiveReward{sequence}, std::move(callback),
-      [this](const ResultDailyReceiveReward& result) {
-        if (!KnownItems(result.Items)) return false;
-        db_->DailyReward().UpdateData(result.Info);
-        FirePossessions(result.Possessions);
-        Fire(EventType::UpdateDailyReward);
-        if (!result.Items.empty()) {
-          db_->UpdateItemCountFromList(result.Items, &events_);
-          OnFireEventNotify();
-        }
-        return true;
-      });
+  if (!config || !TimeManager::IsOneDayPasses(daily.LastConfirmTime)) return false;
+  if (!config->DailyRewardLogic().FindConfig(sequence)) return false;
+  return Run(&IDataSyncProvider::ExecuteReceiveDailyReward, QueryDailyReceiveReward{sequence}, std::move(callback),
+             [this](const ResultDailyReceiveReward& result) {
+               if (!KnownItems(result.Items)) return false;
+               db_->DailyReward().UpdateData(result.Info);
+               FirePossessions(result.Possessions);
+               Fire(EventType::UpdateDailyReward);
+               if (!result.Items.empty()) {
+                 db_->UpdateItemCountFromList(result.Items, &events_);
+                 OnFireEventNotify();
+               }
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback) {
+bool NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback) {
   const UserAdvertisementInfo* record = db_->Advertisement().GetAdsInfo(advert.UniqNumber);
-  if (!record) return;
+  if (!record) return false;
   if (!record->IsAvailable()) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteRewardAdvertisement, QueryRewardAdvertisement{record->UniqNumber, record->Count},
-      std::move(callback), [this](const ResultRewardAdvertisement& result) {
-        if (!KnownItems(result.Items)) return false;
-        db_->Advertisement().OnUpdateInfo(result.Ads);
-        FirePossessions(result.Possessions);
-        if (db_->MultiPoints().OnUpdatePoint(result.Points.Points)) Fire(EventType::UpdateMultiPoint);
-        // Told of, so that a running fight takes up a buff or item won by an ad at once.
-        db_->UpdateItemCountFromList(result.Items, &events_);
-        OnFireEventNotify();
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteRewardAdvertisement,
+             QueryRewardAdvertisement{record->UniqNumber, record->Count}, std::move(callback),
+             [this](const ResultRewardAdvertisement& result) {
+               if (!KnownItems(result.Items)) return false;
+               db_->Advertisement().OnUpdateInfo(result.Ads);
+               FirePossessions(result.Possessions);
+               if (db_->MultiPoints().OnUpdatePoint(result.Points.Points)) Fire(EventType::UpdateMultiPoint);
+               // Told of, so that a running fight takes up a buff or item won by an ad at once.
+               db_->UpdateItemCountFromList(result.Items, &events_);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteTryEventLoginRewardAsync(int group, Done callback) {
+bool NetClientLogic::ExecuteTryEventLoginRewardAsync(int group, Done callback) {
   const UserEventLoginInfo* record = db_->EventLoginGroup().GetGroup(group);
   if (!record || !record->IsAvailableTryComplete()) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteTryEventLoginReward, QueryTryEventLoginReward{record->Group, record->Sequence},
-      std::move(callback), [this, group](const ResultTryEventLoginReward& result) {
-        if (!KnownItems(result.Items) || result.LoginEvent.Group != group) return false;
-        MarkPossessions(result.Possessions);
-        db_->UpdateItemCountFromList(result.Items, &events_);
-        db_->EventLoginGroup().OnUpdateInfo(result.LoginEvent);
-        OnFireEventNotify();
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteTryEventLoginReward, QueryTryEventLoginReward{record->Group, record->Sequence},
+             std::move(callback), [this, group](const ResultTryEventLoginReward& result) {
+               if (!KnownItems(result.Items) || result.LoginEvent.Group != group) return false;
+               MarkPossessions(result.Possessions);
+               db_->UpdateItemCountFromList(result.Items, &events_);
+               db_->EventLoginGroup().OnUpdateInfo(result.LoginEvent);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback) {
+bool NetClientLogic::ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback) {
   const UserQuestInfo* quest = db_->QuestInfo().GetQuest(group, sequence);
-  if (!quest || !quest->IsAvailableReward()) return;
-  Run(&IDataSyncProvider::ExecuteTryQuestComplete, QueryTryQuestComplete{group, sequence}, std::move(callback),
-      [this](const ResultQuestComplete& result) {
-        if (!KnownItems(result.Items)) return false;
-        MarkPossessions(result.Possessions);
-        db_->UpdateItemCountFromList(result.Items, &events_);
-        db_->QuestInfo().OnUpdateInfo(result.Quest);
-        OnFireEventNotify();
-        return true;
-      });
+  if (!quest || !quest->IsAvailableReward()) return false;
+  return Run(&IDataSyncProvider::ExecuteTryQuestComplete, QueryTryQuestComplete{group, sequence}, std::move(callback),
+             [this](const ResultQuestComplete& result) {
+               if (!KnownItems(result.Items)) return false;
+               MarkPossessions(result.Possessions);
+               db_->UpdateItemCountFromList(result.Items, &events_);
+               db_->QuestInfo().OnUpdateInfo(result.Quest);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int group, Done callback) {
+bool NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int group, Done callback) {
   const UserQuestGroupInfo* record = db_->QuestInfo().GetGroupInfo(group);
-  if (!record || !record->IsAvailableCompleteReward()) return;
-  Run(&IDataSyncProvider::ExecuteTryQuestGroupComplete, QueryTryQuestGroupComplete{group}, std::move(callback),
-      [this](const ResultQuestGroupComplete& result) {
-        if (!KnownItems(result.Items)) return false;
-        MarkPossessions(result.Possessions);
-        db_->UpdateItemCountFromList(result.Items, &events_);
-        db_->QuestInfo().OnUpdateGroupInfo(result.Group);
-        OnFireEventNotify();
-        return true;
-      });
+  if (!record || !record->IsAvailableCompleteReward()) return false;
+  return Run(&IDataSyncProvider::ExecuteTryQuestGroupComplete, QueryTryQuestGroupComplete{group}, std::move(callback),
+             [this](const ResultQuestGroupComplete& result) {
+               if (!KnownItems(result.Items)) return false;
+               MarkPossessions(result.Possessions);
+               db_->UpdateItemCountFromList(result.Items, &events_);
+               db_->QuestInfo().OnUpdateGroupInfo(result.Group);
+               OnFireEventNotify();
+               return true;
+             });
 }
 
 // Achievements.
 
 UserAchievementsDataList& NetClientLogic::Achievements() const { return db_->Achievements(); }
 
-void NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback) {
-  Send(
+bool NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback) {
+  return Send(
       &IDataSyncProvider::ExecuteAchievementsUpdate, QueryAchievementsUpdate{std::move(updates)},
       [callback = std::move(callback)](const ResultAchievementsUpdate* result) {
         if (callback) callback(result != nullptr);
@@ -300,21 +302,21 @@ void NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUp
       false);
 }
 
-void NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback) {
-  if (!achievement.IsClaimable()) return;
+bool NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback) {
+  if (!achievement.IsClaimable()) return false;
   const int id = achievement.Id;
-  Run(&IDataSyncProvider::ExecuteCompletedAchievements, QueryAchievementsCompleted{id, achievement.Level},
-      std::move(callback), [this, id](const ResultAchievementsCompleted& result) {
-        UserAchievementsData* record = db_->Achievements().GetAtById(id);
-        if (!record || !KnownItems(result.items)) return false;
-        FirePossessions(result.Possessions);
-        db_->UpdateItemCountFromList(result.items);
-        record->OnCompleteProcess();
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteCompletedAchievements, QueryAchievementsCompleted{id, achievement.Level},
+             std::move(callback), [this, id](const ResultAchievementsCompleted& result) {
+               UserAchievementsData* record = db_->Achievements().GetAtById(id);
+               if (!record || !KnownItems(result.items)) return false;
+               FirePossessions(result.Possessions);
+               db_->UpdateItemCountFromList(result.items);
+               record->OnCompleteProcess();
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
+bool NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
                                                           Callback<const std::vector<QORRewardInfo>*> callback) {
   QueryAchievementsAllCompleted query;
   std::vector<QORRewardInfo> rewards;
@@ -335,35 +337,35 @@ void NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<cons
   }
   if (query.UniqNumber.empty()) {
     if (callback) callback(nullptr);
-    return;
+    return true;
   }
   std::vector<int> sent = query.UniqNumber;
-  Send(&IDataSyncProvider::ExecuteAllCompletedAchievements, query,
-       [this, sent = std::move(sent), rewards = std::move(rewards),
-        callback = std::move(callback)](const ResultAchievementsCompleted* result) {
-         if (!result || !KnownItems(result->items)) {
-           if (callback) callback(nullptr);
-           return;
-         }
-         FirePossessions(result->Possessions);
-         db_->UpdateItemCountFromList(result->items);
-         for (const int id : sent) {
-           if (UserAchievementsData* record = db_->Achievements().GetAtById(id)) record->OnCompleteProcess();
-         }
-         if (callback) callback(&rewards);
-       });
+  return Send(&IDataSyncProvider::ExecuteAllCompletedAchievements, query,
+              [this, sent = std::move(sent), rewards = std::move(rewards),
+               callback = std::move(callback)](const ResultAchievementsCompleted* result) {
+                if (!result || !KnownItems(result->items)) {
+                  if (callback) callback(nullptr);
+                  return;
+                }
+                FirePossessions(result->Possessions);
+                db_->UpdateItemCountFromList(result->items);
+                for (const int id : sent) {
+                  if (UserAchievementsData* record = db_->Achievements().GetAtById(id)) record->OnCompleteProcess();
+                }
+                if (callback) callback(&rewards);
+              });
 }
 
 // Ranking.
 
-void NetClientLogic::ExecuteGetNormalRankListAsync(RankType type, RankSortType sort,
+bool NetClientLogic::ExecuteGetNormalRankListAsync(RankType type, RankSortType sort,
                                                    Callback<const ResultNormalRankList&> callback) {
   const QueryNormalRankList query{.TypeVal = static_cast<int>(type), .SortTypeVal = static_cast<int>(sort)};
-  Send(&IDataSyncProvider::ExecuteGetNormalFightRank, query,
-       [callback = std::move(callback)](const ResultNormalRankList* result) {
-         // A list that did not come answers as a refused one, so the screen can say that it has nothing to show.
-         if (callback) callback(result ? *result : ResultNormalRankList{});
-       });
+  return Send(&IDataSyncProvider::ExecuteGetNormalFightRank, query,
+              [callback = std::move(callback)](const ResultNormalRankList* result) {
+                // A list that did not come answers as a refused one, so the screen can say that it has nothing to show.
+                if (callback) callback(result ? *result : ResultNormalRankList{});
+              });
 }
 
 }  // namespace morvane

@@ -28,121 +28,123 @@ IUserShopBuyItemInfo* NetClientLogic::GetShopProduct(int product) const {
   return db_->ShopProductManagement().FindBuyItemInfo(product);
 }
 
-void NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) {
-  Run(&IDataSyncProvider::ExecuteUpdateShopPageData, QueryTryUpdateShopPageData{}, std::move(callback),
-      [this](const ResultTryUpdateShopPageData& result) {
-        db_->ShopProductManagement().OnUpdateBuyItemInfo(result.ShopProducts);
-        UserGachaInfo& gacha = db_->GachaInfo();
-        gacha.UpdateGachaInfo(result.RelicGoldGacha);
-        gacha.UpdateGachaInfo(result.RelicJewelGacha);
-        gacha.UpdateTodayRelicGachaInfo(result.TodayRelic);
-        gacha.UpdateTodayStoneGachaInfo(result.TodayStone);
-        Fire(EventType::UpdateTodayGachaInfo);
-        ++updateShopDataCount_;
-        return true;
-      });
+bool NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) {
+  return Run(&IDataSyncProvider::ExecuteUpdateShopPageData, QueryTryUpdateShopPageData{}, std::move(callback),
+             [this](const ResultTryUpdateShopPageData& result) {
+               db_->ShopProductManagement().OnUpdateBuyItemInfo(result.ShopProducts);
+               UserGachaInfo& gacha = db_->GachaInfo();
+               gacha.UpdateGachaInfo(result.RelicGoldGacha);
+               gacha.UpdateGachaInfo(result.RelicJewelGacha);
+               gacha.UpdateTodayRelicGachaInfo(result.TodayRelic);
+               gacha.UpdateTodayStoneGachaInfo(result.TodayStone);
+               Fire(EventType::UpdateTodayGachaInfo);
+               ++updateShopDataCount_;
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product,
+bool NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product,
                                                     Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
   if (product.PriceUnit == PossessionType::Cash) {
     if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-    return;
+    return true;
   }
   const int productId = product.ProductId;
-  Send(&IDataSyncProvider::ExecuteBuyShopItem, QueryTryBuyShopItemNoCash{productId},
-       [this, productId, callback = std::move(callback)](const ResultTryBuyShopItemNoCash* result) {
-         if (!result || !KnownItems(result->Items)) {
-           if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-           return;
-         }
-         MarkPossessions(result->Possessions);
-         if (db_->MultiPoints().OnUpdatePoint(result->Points.Points)) events_.OnNeedUpdate(EventType::UpdateMultiPoint);
-         if (result->PurchaseCount) {
-           db_->ShopProductManagement().OnUpdateBuyItemInfo(
-               {.ProductId = productId, .BuyCount = *result->PurchaseCount});
-         }
-         db_->UpdateItemCountFromList(result->Items, &events_);
-         OnFireEventNotify();
-         if (callback) callback(static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result));
-       });
+  return Send(&IDataSyncProvider::ExecuteBuyShopItem, QueryTryBuyShopItemNoCash{productId},
+              [this, productId, callback = std::move(callback)](const ResultTryBuyShopItemNoCash* result) {
+                if (!result || !KnownItems(result->Items)) {
+                  if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
+                  return;
+                }
+                MarkPossessions(result->Possessions);
+                if (db_->MultiPoints().OnUpdatePoint(result->Points.Points))
+                  events_.OnNeedUpdate(EventType::UpdateMultiPoint);
+                if (result->PurchaseCount) {
+                  db_->ShopProductManagement().OnUpdateBuyItemInfo(
+                      {.ProductId = productId, .BuyCount = *result->PurchaseCount});
+                }
+                db_->UpdateItemCountFromList(result->Items, &events_);
+                OnFireEventNotify();
+                if (callback) callback(static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result));
+              });
 }
 
-void NetClientLogic::ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback) {
+bool NetClientLogic::ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback) {
   const ShopItemConfig* config = FindProduct(product);
   if (!config || config->PriceUnit != PossessionType::Cash) {
     if (callback) callback(ClinetResultPurchasePayload{});
-    return;
+    return true;
   }
-  Send(&IDataSyncProvider::ExecuteBeginPurchase, QueryPurchasePayload{kPurchaseDevice, product},
-       [callback = std::move(callback)](const ResultPurchasePayload* result) {
-         ClinetResultPurchasePayload answer{};
-         if (result) answer = {static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result), result->Payload};
-         if (callback) callback(answer);
-       });
+  return Send(&IDataSyncProvider::ExecuteBeginPurchase, QueryPurchasePayload{kPurchaseDevice, product},
+              [callback = std::move(callback)](const ResultPurchasePayload* result) {
+                ClinetResultPurchasePayload answer{};
+                if (result) answer = {static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result), result->Payload};
+                if (callback) callback(answer);
+              });
 }
 
-void NetClientLogic::ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
+bool NetClientLogic::ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
                                                  const GooglePurchaseReceipt* google,
                                                  Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
   if (!FindProduct(product)) {
     if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-    return;
+    return true;
   }
   QueryProcessPurchase query{.DeviceType = kPurchaseDevice, .Product = product, .Payload = std::move(devPayload)};
   if (google) query.Google = google->SelectPayLoad();
   if (apple) query.Apple = apple->SelectPayLoad();
-  Send(&IDataSyncProvider::ExecuteProcessPurchase, query,
-       [this, product, callback = std::move(callback)](const ResultProcessPurchase* result) {
-         if (!result || !KnownItems(result->Items)) {
-           if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::ERROR_UNKNOWN);
-           return;
-         }
-         const auto code = static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result);
-         if (code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS) {
-           MarkPossessions(result->Possessions);
-           if (db_->MultiPoints().OnUpdatePoint(result->Points.Points)) Fire(EventType::UpdateMultiPoint);
-           if (result->PurchaseCount) {
-             db_->ShopProductManagement().OnUpdateBuyItemInfo(
-                 {.ProductId = product, .BuyCount = *result->PurchaseCount});
-           }
-           db_->UpdateItemCountFromList(result->Items, &events_);
-           OnFireEventNotify();
-         }
-         if (callback) callback(code);
-       });
+  return Send(&IDataSyncProvider::ExecuteProcessPurchase, query,
+              [this, product, callback = std::move(callback)](const ResultProcessPurchase* result) {
+                if (!result || !KnownItems(result->Items)) {
+                  if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::ERROR_UNKNOWN);
+                  return;
+                }
+                const auto code = static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result);
+                if (code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS) {
+                  MarkPossessions(result->Possessions);
+                  if (db_->MultiPoints().OnUpdatePoint(result->Points.Points)) Fire(EventType::UpdateMultiPoint);
+                  if (result->PurchaseCount) {
+                    db_->ShopProductManagement().OnUpdateBuyItemInfo(
+                        {.ProductId = product, .BuyCount = *result->PurchaseCount});
+                  }
+                  db_->UpdateItemCountFromList(result->Items, &events_);
+                  OnFireEventNotify();
+                }
+                if (callback) callback(code);
+              });
 }
 
-void NetClientLogic::ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason,
+bool NetClientLogic::ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason,
                                                 Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
-  Send(&IDataSyncProvider::ExecuteCancelledPurchase,
-       QueryCancelledPurchase{kPurchaseDevice, product, static_cast<int>(reason)},
-       [callback = std::move(callback)](const ResultCancelledPurchase* result) {
-         if (callback) {
-           callback(result ? static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result)
-                           : SHOP_BUY_ITEM_ERROR_CODE::ERROR_UNKNOWN);
-         }
-       });
+  return Send(&IDataSyncProvider::ExecuteCancelledPurchase,
+              QueryCancelledPurchase{kPurchaseDevice, product, static_cast<int>(reason)},
+              [callback = std::move(callback)](const ResultCancelledPurchase* result) {
+                if (callback) {
+                  callback(result ? static_cast<SHOP_BUY_ITEM_ERROR_CODE>(result->Result)
+                                  : SHOP_BUY_ITEM_ERROR_CODE::ERROR_UNKNOWN);
+                }
+              });
 }
 
-void NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
+bool NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
                                                     Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
-  if (!FindProduct(google.Product)) return;
+  if (!FindProduct(google.Product)) return false;
   QueryRestorePurchase query{
       .DeviceType = kPurchaseDevice, .Product = google.Product, .Payload = google.DeveloperPayload};
   query.Google = google.SelectPayLoad();
-  Send(&IDataSyncProvider::ExecuteRestorePurchase, query,
-       [this, product = google.Product, callback = std::move(callback)](const ResotreRestorePurchase* result) {
-         const auto code = result ? static_cast<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>(result->Result)
-                                  : SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD;
-         // The server counts a restored purchase like any other, and its rewards come by mail.
-         if (code == SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS) {
-           UserShopProductManagement& products = db_->ShopProductManagement();
-           const UserShopBuyItemInfo* bought = products.FindBuyItemInfo(product);
-           products.OnUpdateBuyItemInfo({.ProductId = product, .BuyCount = (bought ? bought->PurchaseCount : 0) + 1});
-         }
-         if (callback) callback(code);
-       });
+  return Send(
+      &IDataSyncProvider::ExecuteRestorePurchase, query,
+      [this, product = google.Product, callback = std::move(callback)](const ResotreRestorePurchase* result) {
+        const auto code = result ? static_cast<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>(result->Result)
+                                 : SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD;
+        // The server counts a restored purchase like any other, and its rewards come by mail.
+        if (code == SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS) {
+          UserShopProductManagement& products = db_->ShopProductManagement();
+          const UserShopBuyItemInfo* bought = products.FindBuyItemInfo(product);
+          products.OnUpdateBuyItemInfo({.ProductId = product, .BuyCount = (bought ? bought->PurchaseCount : 0) + 1});
+        }
+        if (callback) callback(code);
+      });
 }
 
 // Mail.
@@ -153,80 +155,80 @@ void NetClientLogic::ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) c
   db_->MailBoxService().ForEachMailBox(action);
 }
 
-void NetClientLogic::ExecuteUserMailBoxCountAsyc() {
-  Send(&IDataSyncProvider::ExecuteUserMailBoxCount, QueryGetCountMailBox{0},
-       [this](const ResultGetMailBoxCount* result) {
-         if (!result) return;
-         updateUserMailCountTime_ = TimeManager::Now();
-         db_->MailBoxService().UpdateMailBoxCountFromServer(result->MailCount);
-         Fire(EventType::UpdateMailBoxInfo);
-       });
+bool NetClientLogic::ExecuteUserMailBoxCountAsyc() {
+  return Send(&IDataSyncProvider::ExecuteUserMailBoxCount, QueryGetCountMailBox{0},
+              [this](const ResultGetMailBoxCount* result) {
+                if (!result) return;
+                updateUserMailCountTime_ = TimeManager::Now();
+                db_->MailBoxService().UpdateMailBoxCountFromServer(result->MailCount);
+                Fire(EventType::UpdateMailBoxInfo);
+              });
 }
 
-void NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) {
-  Run(&IDataSyncProvider::ExecuteUpdateUserMailBox, QueryGetUserMail{true}, std::move(callback),
-      [this](const ResultGetUserMail& result) {
-        if (result.MailBoxList) db_->MailBoxService().UpdateMailInfo(*result.MailBoxList);
-        Fire(EventType::UpdateMailBoxInfo);
-        return true;
-      });
+bool NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) {
+  return Run(&IDataSyncProvider::ExecuteUpdateUserMailBox, QueryGetUserMail{true}, std::move(callback),
+             [this](const ResultGetUserMail& result) {
+               if (result.MailBoxList) db_->MailBoxService().UpdateMailInfo(*result.MailBoxList);
+               Fire(EventType::UpdateMailBoxInfo);
+               return true;
+             });
 }
 
-void NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback) {
+bool NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback) {
   if (!db_->MailBoxService().FindMail(mailNumber)) {
     if (callback) callback(false);
-    return;
+    return true;
   }
-  Run(&IDataSyncProvider::ExecuteConfirmMailBox, QueryConfirmMail{mailNumber}, std::move(callback),
-      [this](const ResultConfirmMail& result) {
-        if (!KnownItems(result.items)) return false;
-        FirePossessions(result.Possessions);
-        if (!result.items.empty()) {
-          db_->UpdateItemCountFromList(result.items, &events_);
-          OnFireEventNotify();
-        }
-        db_->MailBoxService().OnConfirmMail(result.UniqueNumber);
-        Fire(EventType::UpdateMailBoxInfo);
-        return true;
-      });
+  return Run(&IDataSyncProvider::ExecuteConfirmMailBox, QueryConfirmMail{mailNumber}, std::move(callback),
+             [this](const ResultConfirmMail& result) {
+               if (!KnownItems(result.items)) return false;
+               FirePossessions(result.Possessions);
+               if (!result.items.empty()) {
+                 db_->UpdateItemCountFromList(result.items, &events_);
+                 OnFireEventNotify();
+               }
+               db_->MailBoxService().OnConfirmMail(result.UniqueNumber);
+               Fire(EventType::UpdateMailBoxInfo);
+               return true;
+             });
 }
 
 // The account.
 
-void NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback) {
+bool NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback) {
   // The name can be chosen once: an empty stored name is one not chosen yet.
   if (!db_->UserGameInfo().NickName.empty() || name.empty()) {
     if (callback) callback(MODIFY_NICKNAME_RESULT::INVAILD);
-    return;
+    return true;
   }
-  Send(&IDataSyncProvider::ExecuteModifyUserNickName, QueryUserNicknameUpdate{std::move(name)},
-       [this, callback = std::move(callback)](const ResultUserNicknameUpdate* result) {
-         if (!result) {
-           if (callback) callback(MODIFY_NICKNAME_RESULT::INVAILD);
-           return;
-         }
-         const auto code = static_cast<MODIFY_NICKNAME_RESULT>(result->Result);
-         if (code == MODIFY_NICKNAME_RESULT::VAILD) db_->UserGameInfo().UpdateNickName(result->NickName);
-         if (callback) callback(code);
-       });
+  return Send(&IDataSyncProvider::ExecuteModifyUserNickName, QueryUserNicknameUpdate{std::move(name)},
+              [this, callback = std::move(callback)](const ResultUserNicknameUpdate* result) {
+                if (!result) {
+                  if (callback) callback(MODIFY_NICKNAME_RESULT::INVAILD);
+                  return;
+                }
+                const auto code = static_cast<MODIFY_NICKNAME_RESULT>(result->Result);
+                if (code == MODIFY_NICKNAME_RESULT::VAILD) db_->UserGameInfo().UpdateNickName(result->NickName);
+                if (callback) callback(code);
+              });
 }
 
-void NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback) {
-  Send(&IDataSyncProvider::ExecuteUseCoupon, QueryUseCoupon{std::move(coupon)},
-       [this, callback = std::move(callback)](const ResultUseCoupon* result) {
-         if (!result) return;
-         const auto code = static_cast<COUPON_USE_RESULT>(result->Result);
-         // The coupon's reward arrives as a mail.
-         if (code == COUPON_USE_RESULT::SUCCESS) db_->MailBoxService().UpdateMailBoxCountFromServer(1);
-         if (callback) callback(code);
-       });
+bool NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback) {
+  return Send(&IDataSyncProvider::ExecuteUseCoupon, QueryUseCoupon{std::move(coupon)},
+              [this, callback = std::move(callback)](const ResultUseCoupon* result) {
+                if (!result) return;
+                const auto code = static_cast<COUPON_USE_RESULT>(result->Result);
+                // The coupon's reward arrives as a mail.
+                if (code == COUPON_USE_RESULT::SUCCESS) db_->MailBoxService().UpdateMailBoxCountFromServer(1);
+                if (callback) callback(code);
+              });
 }
 
-void NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback) {
-  Send(&IDataSyncProvider::ExecuteTryGetOtherUserInfo, QueryFightOtherUserInfo{userNumber},
-       [callback = std::move(callback)](const ResultFightOtherUserInfo* result) {
-         if (callback) callback(result ? &result->ExtraUserInfo : nullptr);
-       });
+bool NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback) {
+  return Send(&IDataSyncProvider::ExecuteTryGetOtherUserInfo, QueryFightOtherUserInfo{userNumber},
+              [callback = std::move(callback)](const ResultFightOtherUserInfo* result) {
+                if (callback) callback(result ? &result->ExtraUserInfo : nullptr);
+              });
 }
 
 }  // namespace morvane

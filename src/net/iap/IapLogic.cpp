@@ -141,7 +141,12 @@ void IapLogic::OnProcessPurchaseRestore() {
   const std::vector<GooglePurchaseReceipt> receipts = kept_.googlePurchaseReceipts;
   for (const GooglePurchaseReceipt& receipt : receipts) {
     server_->RestorePurchase(receipt, Bind(this, [this, receipt](SHOP_BUY_ITEM_RESTORE_ERROR_CODE code) {
-                               if (code != SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS) return;
+                               // Already completed: the server credited it before, and only the answer was
+                               // lost. Kept, it would be sent again at every login without end.
+                               if (code != SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS &&
+                                   code != SHOP_BUY_ITEM_RESTORE_ERROR_CODE::ALREADY_PURCHASE_COMPLETED) {
+                                 return;
+                               }
                                kept_.RemovePurchase(receipt);
                                SaveReceipts();
                              }));

@@ -145,7 +145,11 @@ void DataSyncProviderServer::OnLogin(const ResultGetUserDbSet* result, const Res
     if (!result || result->Code() != NetTransfeErrorCode::SERVER_MAINTENANCE) Fail(callback);
     return;
   }
-  if (!result->DbSet || !BuildUserDbSet(localDbSet_, *result->DbSet)) return Fail(callback);
+  if (!result->DbSet) return Fail(callback);
+  // A damaged data set is refused whole; the player is told, as with every other refused login.
+  if (!BuildUserDbSet(localDbSet_, *result->DbSet)) {
+    return netTransfer_->OpenFatalErrorScreen(kDefaultErrorKey, kLoginErrorKey);
+  }
   SaveUserLocalGameDb();
 
   ResultLogin login;
@@ -202,9 +206,14 @@ void DataSyncProviderServer::ExecuteGetGoldDungeonInfo(const QueryGoldDungeonEnt
     SaveUserLocalGameDb();
   }
   Send(MakeWireCall(Api::kGetGoldDungeonInfo, query, Bind(this, [this, callback](const ResultGoldDungeonInfo* reply) {
-                      if (!reply || !reply->IsValid()) return;
-                      const std::vector<GoldDungeonPlayerSlot>& local = localDbSet_.GoldDungeonSlot;
+                      // A refused or missing reply is answered too: a screen waits on this callback.
+                      if (!reply) return callback(nullptr);
                       ResultGoldDungeonInfoForClient result;
+                      if (!reply->IsValid()) {
+                        result.ErrorNum = reply->ErrorNum;
+                        return callback(&result);
+                      }
+                      const std::vector<GoldDungeonPlayerSlot>& local = localDbSet_.GoldDungeonSlot;
                       result.SetCode(NetTransfeErrorCode::VAILD);
                       result.Dungeon.UpdateTime = reply->Dungeon.UpdateTime;
                       result.Dungeon.NumMaxKilled = reply->Dungeon.NumMaxKilled;

@@ -97,11 +97,21 @@ TEST_F(AppContextTest, ARestartCleansUpEveryServiceFirstAndLeavesNothingOfTheEar
   EXPECT_EQ(ticks, 4);
 }
 
+// Stands for the transport, a singleton of a later layer.
+struct Transfer {
+  static Transfer& Instance() {
+    static Transfer instance;
+    return instance;
+  }
+};
+
 TEST_F(AppContextTest, GettersAnswerNothingOnceTheApplicationQuits) {
   ASSERT_NE(AppContext::NetLogic<JournalService>(), nullptr);
+  EXPECT_EQ(AppContext::NetTransfer<Transfer>(), &Transfer::Instance());
   AppContext::ExecuteApplicationQuit();
   EXPECT_EQ(AppContext::NetLogic<JournalService>(), nullptr);
   EXPECT_EQ(AppContext::Resources(), nullptr);
+  EXPECT_EQ(AppContext::NetTransfer<Transfer>(), nullptr);
   EXPECT_TRUE(engine_.IsQuitRequested());
 }
 

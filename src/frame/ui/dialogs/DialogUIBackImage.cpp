@@ -25,6 +25,8 @@ DialogUIBackImage::DialogUIBackImage(SceneObject& camera) : shutter_(camera.Add<
 
 void DialogUIBackImage::OnStartCaptureBackImage(std::function<void()> afterJob) {
   StopAllRoutines();
+  // Dialogs made since the last capture lie after the camera; it must see them too.
+  shutter_.Object().MoveToFront();
   SetActive(true);
   StartRoutine(Capture(std::move(afterJob)));
 }
@@ -45,10 +47,14 @@ void DialogUIBackImage::Draw(const DrawContext& context) {
 }
 
 Routine DialogUIBackImage::Capture(std::function<void()> afterJob) {
+  shutter_.picture.reset();
   shutter_.SetEnabled(true);
-  // A frame is drawn after its end, so the picture exists in the next one.
-  co_await EndOfFrame{};
-  co_await NextFrame{};
+  // A frame is drawn after its end, so the picture exists in the next one; a frame that was not drawn (a headless
+  // run draws only when asked) leaves the dialog behind in place until one is.
+  do {
+    co_await EndOfFrame{};
+    co_await NextFrame{};
+  } while (!shutter_.picture);
   shutter_.SetEnabled(false);
   shown_ = true;
   if (afterJob) afterJob();

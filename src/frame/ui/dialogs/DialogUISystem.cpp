@@ -13,10 +13,16 @@ DialogUISystem::DialogUISystem(Component* blurPostEffect, DialogUIBackImage* bac
 }
 
 DialogUISystem& DialogUISystem::AddTo(SceneObject& canvas) {
+  // A dialog that asks for a still of the screen fades in over it, under the blur and the shade, while the dialog it
+  // covers is hidden. The still is taken from a point drawn after every dialog of this canvas.
+  const Box camera = Box(canvas).Stack("BackImageCamera").Floating();
+  const Box back = Box(canvas).Stack("BackImage").Floating();
+  DialogUIBackImage& backImage = back.Add<DialogUIBackImage>(camera.Object());
+  back.Object().SetActive(false);
   const Box shade = Box(canvas).Stack("Blur").Floating().BlockTouches();
   shade.Add<BackdropBlur>();
   shade.Solid("Shade", theme::kShade);
-  return canvas.Add<DialogUISystem>(nullptr, nullptr, &shade.Object());
+  return canvas.Add<DialogUISystem>(nullptr, &backImage, &shade.Object());
 }
 
 bool DialogUISystem::OnBackButtonCloseLastDialog() {
