@@ -96,7 +96,13 @@ void WireServices(AppServiceFactory& services) {
   services.Provide<AchievementsLogic>(AppService::Achievements);
   services.Provide<AdvertisementLogic>(AppService::Advertisement);
   services.Provide<Notification>(AppService::Notification);
-  services.Provide<GameCenterLogic>(AppService::GameCenter);
+  // The server client tells the game service of each lobby entry and of each new best run. Both are services of the
+  // one context, made after one another and destroyed together.
+  services.Provide(AppService::GameCenter, "GameCenterLogic", [](SceneObject& object) -> AppContextBehaviour& {
+    GameCenterLogic& gameCenter = object.Add<GameCenterLogic>();
+    if (NetClientLogic* net = AppContext::NetLogic()) net->SetGameServiceListener(&gameCenter);
+    return gameCenter;
+  });
   services.Provide(AppService::Iap, "IapLogic", [](SceneObject& object) -> AppContextBehaviour& {
     IapLogic& iap = object.Add<IapLogic>();
     iap.SetServer(&object.Add<NetClientPurchaseServer>());

@@ -29,6 +29,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 
 namespace morvane {
@@ -36,6 +37,14 @@ namespace {
 
 // Jewels fly as larger icons.
 constexpr float kJewelIconScale = 1.5f;
+
+void AnnounceRelicSlot(int slotIndex) {
+  auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr;
+  if (!notice) return;
+  const RelicSlotNotice text(slotIndex);
+  notice->AddEntry({.title = text.Title, .message = text.Message});
+  notice->SetDirty();
+}
 
 }  // namespace
 
@@ -106,6 +115,7 @@ void SlotFightScene::WireFight(SlotFight& fight) {
   fight.SlotMissions().OnCompleted.Subscribe(
       this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
+  fight.Runner().OnRelicSlotUnlocked.Subscribe(this, [](int slotIndex) { AnnounceRelicSlot(slotIndex); });
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { Screen().tabs.ShowFightShopPage(); });
   InitCounters();
   screen.buffs.Init(fight.Services().Config, fight.Services().Player);

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     command.add_option("--" + name + "-key", signIn.keyFile,
                        "The issuer's public key (PEM); without it " + name + " accounts cannot sign in");
   }
+  command.add_flag("--limit-loopback", game.Limits.LimitLoopback,
+                   "Limit registrations and failed sign-ins from this machine by address too");
   CLI11_PARSE(command, argc, argv);
 
   std::signal(SIGINT, RequestStop);

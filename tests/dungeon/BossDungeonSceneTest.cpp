@@ -180,6 +180,12 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
+TEST_F(BossDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
+  Start();
+  EnterFight();
+  ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
+}
+
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
   Start();
   EnterFight();

@@ -22,6 +22,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
+#include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
+#include "engine/world/WorldSprite.h"
+#include "fight/character/CharLogic.h"
+#include "fight/stats/FightMonsterCharacterInfo.h"
+#include "frame/context/AppContext.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -97,6 +102,8 @@ class NormalDungeonSceneTest : public testing::Test {
     setUp(*host);
     engine.Provide<IDungeonHost>(std::move(made));
     RegisterFrame(engine);
+    // The toasts of the game, which each scene shows while it runs.
+    engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::kSceneName);
@@ -368,8 +375,84 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   EXPECT_EQ(host->exits, 1);
 }
 
+// Heroes and monsters are numbered apart, and hero 10 has no art while monster 10 has.
+TEST_F(NormalDungeonSceneTest, AFighterIsDrawnWithItsShadowExactlyWhenItsPictureLoaded) {
+  constexpr int kNumber = 10;
+  Run(6);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightViewLogic& simulation = Scene().Normal()->Simulation();
+  struct Nobody final : ICharLogicListener {
+    void OnCharStateChanged(CharLogic&, CharState) override {}
+    void OnCharHpChanged(CharLogic&, int64_t) override {}
+    void OnPrepareAttack(CharLogic&, CharLogic*) override {}
+    void OnAttack(CharLogic&, CharLogic&, const AttackInfo&) override {}
+    void OnActionSpeedChanged(CharLogic&) override {}
+    bool CanAttack(const CharLogic&, CharState) const override { return false; }
+    CharLogic* FindAttackTarget(const CharLogic&) const override { return nullptr; }
+    const Const_Values& Limits() const override { return limits; }
+    Const_Values limits;
+  } nobody;
+  FightMonsterCharacterInfo info;
+  info.HP = info.MaxHP = 10;
+  info.ResId = kNumber;
+  const auto show = [&](CharLogic& logic, bool isPlayer, int id) -> FightCharControl& {
+    logic.InitCharLogic(isPlayer, id, info);
+    simulation.onCharStateChanged.Fire(logic, CharState::Prepar);
+    FightCharControl* control = view.CharacterOf(id);
+    EXPECT_NE(control, nullptr);
+    return *control;
+  };
+  const auto drawn = [](const FightCharControl& control) {
+    const bool picture = control.Object().GetInChildren<WorldRig>()->IsEnabled();
+    EXPECT_EQ(control.Object().Find("Shadow")->Get<WorldSprite>()->IsEnabled(), picture);
+    return picture;
+  };
+
+  CharLogic hero(nobody), monster(nobody), later(nobody);
+  FightCharControl& heroControl = show(hero, true, 901);
+  EXPECT_FALSE(drawn(heroControl));
+  view.UnlinkCharacterWithId(901);
+  // The hero's control waits for the next hero, and the monster of the same number is drawn.
+  FightCharControl& monsterControl = show(monster, false, 902);
+  EXPECT_NE(&monsterControl, &heroControl);
+  EXPECT_TRUE(drawn(monsterControl));
+  EXPECT_EQ(&show(later, true, 903), &heroControl);
+  EXPECT_FALSE(drawn(heroControl));
+  // A control that once failed to load shows the next picture that loads, and hides again without one.
+  heroControl.LoadResource(true, 1);
+  EXPECT_TRUE(drawn(heroControl));
+  heroControl.LoadResource(true, 0);
+  EXPECT_FALSE(drawn(heroControl));
+}
+
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
+  Run(6);
+  ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNumber) {
+  Run(6);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  EXPECT_EQ(toasts->NumEntries(), 1);
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  const SceneObject& toast = toasts->Widget()->Object();
+  const auto text = [&toast](std::string_view name) {
+    std::string found;
+    toast.ForEachInChildren<Label>([&](const Label& label) {
+      if (label.Object().Name() == name) found = label.Text();
+    });
+    return found;
+  };
+  EXPECT_EQ(text("Title"), "Relic slot unlocked");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {

@@ -207,6 +207,37 @@ TEST_F(AccountTest, TokensRunOutWithTheClock) {
   EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 401);
 }
 
+// Requests already on their way with a token that is being renewed still count: the replaced token serves for a
+// minute more, never past its own end, and cannot renew a second time.
+TEST_F(AccountTest, ARenewedTokenServesAMinuteMore) {
+  SignUp();
+  const std::string path(Api::kUserMailBoxCount.Path);
+  const auto renew = [&](const NetUserAccessToken& token) {
+    const QueryTokenRevalidate query{.AuthNumber = me.Auth, .Password = me.Password, .ClientId = token.ClientId};
+    return Parse<ResultTokenRevalidate>(Post(Api::kTokenRevalidate.Path, Json(query)));
+  };
+  const NetUserAccessToken first = me.Token;
+  const ResultTokenRevalidate renewed = renew(first);
+  ASSERT_TRUE(renewed.IsVaild());
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 200);
+  EXPECT_FALSE(renew(first).IsVaild());
+  Game().AdvanceClock(59);
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 200);
+  Game().AdvanceClock(2);
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 401);
+  EXPECT_EQ(Post(path, "{}", renewed.Token->Token).Status, 200);
+
+  // Renewed ten seconds before its end, a token keeps only those ten seconds.
+  const NetUserAccessToken second = *renewed.Token;
+  Game().AdvanceClock(static_cast<double>(second.ExpiresSeconds) - 61 - 10);
+  const ResultTokenRevalidate last = renew(second);
+  ASSERT_TRUE(last.IsVaild());
+  EXPECT_EQ(Post(path, "{}", second.Token).Status, 200);
+  Game().AdvanceClock(10);
+  EXPECT_EQ(Post(path, "{}", second.Token).Status, 401);
+  EXPECT_EQ(Post(path, "{}", last.Token->Token).Status, 200);
+}
+
 TEST_F(AccountTest, BadRequestsAreRefusedAndChangeNothing) {
   SignUp();
   const std::string before = Json(Fresh());

@@ -38,9 +38,12 @@ inline DateTime TestStart() { return DateTime::FromCalendar({2027, 3, 4, 12, 0, 
 
 class ServerFixture : public testing::Test {
  protected:
-  explicit ServerFixture(uint64_t seed = 7, bool development = false)
-      : server_(TrustingTestKeys(GameOptions{
-            .DataDir = folder_.Path().string(), .Development = development, .Seed = seed, .Clock = TestStart})),
+  explicit ServerFixture(uint64_t seed = 7, bool development = false, AttemptLimits limits = {})
+      : server_(TrustingTestKeys(GameOptions{.DataDir = folder_.Path().string(),
+                                             .Development = development,
+                                             .Seed = seed,
+                                             .Clock = TestStart,
+                                             .Limits = limits})),
         client_("127.0.0.1", server_.Port()) {
     client_.set_ca_cert_path(server_.CertificatePath().c_str());
     client_.enable_server_certificate_verification(true);
@@ -50,6 +53,7 @@ class ServerFixture : public testing::Test {
   ~ServerFixture() override { client_.stop(); }
 
   GameServer& Game() { return server_.Game(); }
+  int Port() const { return server_.Port(); }
   // The document that the server plays by, loaded once for the process.
   static const ConfigLookups& Config() {
     static const ConfigLookups* const config = [] {

@@ -279,7 +279,8 @@ FightCharControl* FightView::CharacterOf(int charId) const {
 
 void FightView::CreateCharacter(CharLogic& logic) {
   FightCharControl* control = nullptr;
-  for (auto [it, end] = pool_.equal_range(logic.ResId()); it != end && !control; it = pool_.erase(it)) {
+  Pool& pool = PoolOf(logic.IsPlayer());
+  for (auto [it, end] = pool.equal_range(logic.ResId()); it != end && !control; it = pool.erase(it)) {
     control = it->second.Get();
   }
   if (!control) control = &view_.field.CreateChild("Fighter").Add<FightCharControl>();
@@ -300,7 +301,7 @@ void FightView::UnlinkCharacterWithId(int id) {
 void FightView::FreeCharacter(FightCharControl& control) {
   std::erase_if(characters_, [&control](const auto& entry) { return entry.second.Get() == &control; });
   control.Object().SetActive(false);
-  pool_.emplace(control.ResourceId(), control);
+  PoolOf(control.IsPlayer()).emplace(control.ResourceId(), control);
 }
 
 void FightView::ClearCurrentGame() {
