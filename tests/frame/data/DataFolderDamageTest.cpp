@@ -12,6 +12,7 @@
 #include "frame/data/EncryptionHelper.h"
 #include "frame/data/Settings.h"
 #include "frame/data/StartupFault.h"
+#include "frame/json/JsonMembers.h"
 
 namespace morvane {
 namespace {
@@ -172,6 +173,21 @@ TEST_F(DataFolderDamageTest, FilesOfEarlierVersionsAndAnOwnersEditsAreRead) {
   Start();
   EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
   EXPECT_EQ(Settings::Current().GatewayUrl, "https://b");
+}
+
+// Whatever a record holds, what is written reads back: the characters that the check of decrypted text refuses are
+// written escaped.
+TEST_F(DataFolderDamageTest, ARecordWithControlCharactersReadsBack) {
+  struct Record {
+    std::string Name;
+    void Members(JsonMembers& m) { m("name", Name); }
+  };
+  Install();
+  const Record record{"a\x01 b\x7F c\xC2\x80 d\xC2\x9F e\xC2\xA0"};
+  files().WriteJsonFile("UserNetDbset", record);
+  Start();
+  EXPECT_TRUE(files().LostFiles().empty());
+  EXPECT_EQ(files().ReadJsonFile<Record>("UserNetDbset").value_or(Record{}).Name, record.Name);
 }
 
 // A first start on a disk that takes no more writes leaves no settings behind, and the next start is a normal one.
