@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/EncryptionHelper.h"
+#include "frame/data/KeptFile.h"
 #include "frame/data/Settings.h"
 #include "frame/data/StartupFault.h"
 #include "frame/json/JsonMembers.h"
@@ -120,7 +121,8 @@ TEST_F(DataFolderDamageTest, WhatCannotBeMendedIsLeftAsItIs) {
   using Kind = StartupFault::Kind;
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, std::string>> writes;
+    // Nothing removes the file.
+    std::vector<std::pair<const char*, std::optional<std::string>>> writes;
     Kind kind;
   };
   const Case cases[] = {
@@ -129,13 +131,16 @@ TEST_F(DataFolderDamageTest, WhatCannotBeMendedIsLeftAsItIs) {
        Kind::SettingsDamaged},
       {"both settings emptied", {{"settings.json", ""}, {"settings.copy.json", ""}}, Kind::SettingsDamaged},
       {"the pass phrase gone",
-       {{"settings.json", "{}"}, {"settings.check", ""}, {"settings.copy.json", "{}"}},
+       {{"settings.json", "{}"}, {"settings.check", std::nullopt}, {"settings.copy.json", "{}"}},
        Kind::PassPhraseLost},
   };
   for (const Case& broken : cases) {
     SCOPED_TRACE(broken.name);
     Install();
-    for (const auto& [file, bytes] : broken.writes) WriteFileAtomically(folder_ / file, bytes);
+    for (const auto& [file, bytes] : broken.writes) {
+      if (!bytes) fs::remove(folder_ / file);
+      if (bytes) WriteFileAtomically(folder_ / file, *bytes);
+    }
     const auto before = Snapshot(folder_);
     try {
       Start();
@@ -165,14 +170,32 @@ TEST_F(DataFolderDamageTest, FilesOfEarlierVersionsAndAnOwnersEditsAreRead) {
   EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
   EXPECT_EQ(files().ReadFile("UserNetDbset"), kAccount);
 
-  // Once the copies are kept, an edit of the settings file is taken, but never a change of its pass phrase.
-  WriteFileAtomically(folder_ / "settings.json", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://b"})");
-  Start();
-  EXPECT_EQ(Settings::Current().GatewayUrl, "https://b");
-  WriteFileAtomically(folder_ / "settings.json", R"({"filePassPhrase": "new-phrase", "gatewayUrl": "https://c"})");
-  Start();
-  EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
-  EXPECT_EQ(Settings::Current().GatewayUrl, "https://b");
+  // Once the copies are kept, a settings file whose check does not hold is damage, however well it reads: one flipped
+  // bit turns "https://a" into "https://e". An owner edits by removing the check, and may not change the pass phrase.
+  struct Case {
+    const char* name;
+    std::string_view text;
+    bool removeCheck;
+    const char* gateway;
+  };
+  const Case cases[] = {
+      {"a flipped bit", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://e"})", false, "https://a"},
+      {"an edit", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://b"})", true, "https://b"},
+      {"an edit of the pass phrase", R"({"filePassPhrase": "new-phrase", "gatewayUrl": "https://c"})", true,
+       "https://b"},
+      {"an edit that does not read", R"({"filePassPhrase": "old-phrase", "gatewayUrl": )", true, "https://b"},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
+    WriteFileAtomically(folder_ / "settings.json", change.text);
+    if (change.removeCheck) fs::remove(folder_ / "settings.check");
+    Start();
+    EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
+    EXPECT_EQ(Settings::Current().GatewayUrl, change.gateway);
+    // Both copies are whole again and say the same.
+    EXPECT_EQ(Settings::Files(folder_.string()).Good(0), Settings::Files(folder_.string()).Good(1));
+    EXPECT_TRUE(Settings::Files(folder_.string()).Good(0).has_value());
+  }
 }
 
 // Whatever a record holds, what is written reads back: the characters that the check of decrypted text refuses are
