@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/EncryptionHelper.h"
 #include "frame/data/KeptFile.h"
@@ -21,6 +22,10 @@ std::string LastPathPart(std::string_view path) { return std::string(path.substr
 
 bool IsKeptTwice(std::string_view name) {
   return std::ranges::find(DataFileManager::kKeptTwice, name) != std::end(DataFileManager::kKeptTwice);
+}
+
+bool HasDefaults(std::string_view name) {
+  return std::ranges::find(DataFileManager::kWithDefaults, name) != std::end(DataFileManager::kWithDefaults);
 }
 
 void DeleteDataFile(const std::string& path) {
@@ -64,7 +69,10 @@ void DataFileManager::WriteFile(std::string_view name, std::string_view text) co
   if (!HasDataFolder()) throw std::runtime_error("there is no data folder");
   const std::string bytes = FileCipher().Encrypt(text);
   if (!IsKeptTwice(name)) return WriteFileAtomically(AppDataFilePath(name), bytes);
-  if (IsLost(name)) throw std::runtime_error(FormatText("{0} cannot be read and is kept as it is", name));
+  if (IsLost(name)) {
+    if (!HasDefaults(name)) throw std::runtime_error(FormatText("{0} cannot be read and is kept as it is", name));
+    LogWarning(FormatText("{0} could not be read from either copy and is written anew", name));
+  }
   Copies(name).Write(bytes);
 }
 
@@ -75,7 +83,7 @@ bool DataFileManager::IsLost(std::string_view name) const {
 std::vector<std::string> DataFileManager::LostFiles() const {
   std::vector<std::string> lost;
   for (const std::string_view name : kKeptTwice) {
-    if (IsLost(name)) lost.emplace_back(name);
+    if (!HasDefaults(name) && IsLost(name)) lost.emplace_back(name);
   }
   return lost;
 }

@@ -5,7 +5,8 @@
 // its check beside it ("NAME.check.appdata", "NAME.copy.check.appdata"): the check is keyed with the pass phrase, so
 // that a copy which is damaged, cut, missing, or encrypted with another pass phrase is told from a good one and the
 // good one is read. When neither copy is good the file is lost: it reads as nothing, and is not written over, so that
-// it can still be put back from elsewhere.
+// it can still be put back from elsewhere; only a file that has defaults to fall back on (kWithDefaults) is then
+// written anew.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,8 @@ class DataFileManager {
  public:
   // The account record, the unconfirmed purchase receipts and the options.
   static constexpr std::string_view kKeptTwice[] = {"UserNetDbset", "restore", "Option"};
+  // The options: losing them costs the player's switches, not the game.
+  static constexpr std::string_view kWithDefaults[] = {"Option"};
 
   // Uses the folder and the pass phrase of Settings::Current(). Without a folder nothing is read and writing fails.
   static DataFileManager& Instance();
@@ -31,14 +34,14 @@ class DataFileManager {
   std::string AppDataFilePath(std::string_view name) const;
   // Nothing for a file that is absent, lost, or cannot be decrypted to text.
   std::optional<std::string> ReadFile(std::string_view name) const;
-  // The old content survives a failure, which is thrown as a std::runtime_error; so does a lost file, which is
-  // refused.
+  // The old content survives a failure, which is thrown as a std::runtime_error; so does a lost file without
+  // defaults, which is refused.
   void WriteFile(std::string_view name, std::string_view text) const;
   // A name with '*' is a pattern over whole file names, extension included. The settings files are never removed.
   void RemoveFile(std::string_view name) const;
   // A file kept twice that exists in some form, but in no copy that can be read.
   bool IsLost(std::string_view name) const;
-  // The names of kKeptTwice that are lost.
+  // The names of kKeptTwice that are lost and have no defaults: the game cannot go on without them.
   std::vector<std::string> LostFiles() const;
 
   // Nothing, too, for a file whose text does not fit the record.

@@ -112,7 +112,8 @@ TEST_F(DataFolderDamageTest, AWrongPassPhraseReadsAsNothing) {
       read += files().ReadFile(name) ? 1 : 0;
   }
   EXPECT_EQ(read, 0);
-  EXPECT_EQ(files().LostFiles(), (std::vector<std::string>{"UserNetDbset", "restore", "Option"}));
+  EXPECT_EQ(files().LostFiles(), (std::vector<std::string>{"UserNetDbset", "restore"}));
+  EXPECT_TRUE(files().IsLost("Option"));
 }
 
 // Where neither copy can be read, nothing is written: not the settings with a new pass phrase, not a new account over
@@ -195,6 +196,28 @@ TEST_F(DataFolderDamageTest, FilesOfEarlierVersionsAndAnOwnersEditsAreRead) {
     // Both copies are whole again and say the same.
     EXPECT_EQ(Settings::Files(folder_.string()).Good(0), Settings::Files(folder_.string()).Good(1));
     EXPECT_TRUE(Settings::Files(folder_.string()).Good(0).has_value());
+  }
+}
+
+// The options have defaults to fall back on: losing both of their copies costs the player's switches, not the start,
+// and the next save of the options replaces them. The account and the receipts stay lost, and are not written over.
+TEST_F(DataFolderDamageTest, OnlyTheOptionsFallBackWhenBothCopiesAreLost) {
+  for (const char* name : {"UserNetDbset", "restore", "Option"}) {
+    SCOPED_TRACE(name);
+    Install();
+    const std::string stem = folder_ / name;
+    Break(stem + ".appdata", Damage::Flip);
+    Break(stem + ".copy.appdata", Damage::Cut);
+    Start();
+    EXPECT_EQ(files().ReadFile(name), std::nullopt);
+    const bool hasDefaults = std::string_view(name) == "Option";
+    EXPECT_EQ(files().LostFiles(), hasDefaults ? std::vector<std::string>{} : std::vector<std::string>{name});
+    if (hasDefaults) {
+      files().WriteFile(name, R"({"sound": "False"})");
+      EXPECT_EQ(files().ReadFile(name), R"({"sound": "False"})");
+    } else {
+      EXPECT_THROW(files().WriteFile(name, "{}"), std::runtime_error);
+    }
   }
 }
 
