@@ -34,8 +34,8 @@ class DataFileManager {
   std::string AppDataFilePath(std::string_view name) const;
   // Nothing for a file that is absent, lost, or cannot be decrypted to text.
   std::optional<std::string> ReadFile(std::string_view name) const;
-  // The old content survives a failure, which is thrown as a std::runtime_error; so does a lost file without
-  // defaults, which is refused.
+  // A failure is thrown as a std::runtime_error, and leaves the old content or, for a file kept twice, possibly the
+  // new one, but always one of the two. A lost file without defaults is refused, and so survives too.
   void WriteFile(std::string_view name, std::string_view text) const;
   // A name with '*' is a pattern over whole file names, extension included. The settings files are never removed.
   void RemoveFile(std::string_view name) const;

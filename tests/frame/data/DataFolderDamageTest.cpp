@@ -236,6 +236,27 @@ TEST_F(DataFolderDamageTest, ARecordWithControlCharactersReadsBack) {
   EXPECT_EQ(files().ReadJsonFile<Record>("UserNetDbset").value_or(Record{}).Name, record.Name);
 }
 
+// A write that breaks off between the two copies throws, and leaves the new content readable from the first; a write
+// that fails at the first copy leaves the old. Either way one copy is good and the next read mends the other.
+TEST_F(DataFolderDamageTest, AWriteThatThrowsLeavesTheOldOrTheNewContent) {
+  Install();
+  for (const int failing : {0, 1}) {
+    SCOPED_TRACE(failing);
+    const std::string before = files().ReadFile("restore").value();
+    const std::string after = before + " ";
+    // A folder where the copy's file should be makes its rename fail.
+    const fs::path blocked = folder_ / (failing == 0 ? "restore.appdata" : "restore.copy.appdata");
+    const std::string bytes = ReadWholeFile(blocked).value();
+    fs::remove(blocked);
+    fs::create_directories(blocked / "x");
+    EXPECT_THROW(files().WriteFile("restore", after), std::system_error);
+    fs::remove_all(blocked);
+    WriteFileAtomically(blocked, bytes);
+    EXPECT_EQ(files().ReadFile("restore"), failing == 0 ? before : after);
+    EXPECT_TRUE(files().LostFiles().empty());
+  }
+}
+
 // A first start on a disk that takes no more writes leaves no settings behind, and the next start is a normal one.
 TEST_F(DataFolderDamageTest, SettingsThatCannotBeWrittenStopTheStart) {
   fs::create_directories(folder_);
