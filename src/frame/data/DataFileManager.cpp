@@ -65,7 +65,7 @@ std::optional<std::string> DataFileManager::ReadFile(std::string_view name) cons
   return bytes ? FileCipher().Decrypt(*bytes) : std::nullopt;
 }
 
-void DataFileManager::WriteFile(std::string_view name, std::string_view text) const {
+void DataFileManager::WriteFile(std::string_view name, std::string_view text) {
   if (!HasDataFolder()) throw std::runtime_error("there is no data folder");
   const std::string bytes = FileCipher().Encrypt(text);
   if (!IsKeptTwice(name)) return WriteFileAtomically(AppDataFilePath(name), bytes);
@@ -74,6 +74,33 @@ void DataFileManager::WriteFile(std::string_view name, std::string_view text) co
     LogWarning(FormatText("{0} could not be read from either copy and is written anew", name));
   }
   Copies(name).Write(bytes);
+  if (const auto held = held_.find(name); held != held_.end()) held_.erase(held);
+}
+
+bool DataFileManager::Keep(std::string_view name, std::string_view text) {
+  try {
+    WriteFile(name, text);
+    return true;
+  } catch (const std::exception& error) {
+    LogError(FormatText("{0} could not be saved, and is held until it can be: {1}", name, error.what()));
+    held_.insert_or_assign(std::string(name), std::string(text));
+    return false;
+  }
+}
+
+std::vector<std::string> DataFileManager::HeldFiles() const {
+  std::vector<std::string> names;
+  for (const std::string_view name : kKeptTwice) {
+    if (held_.contains(name)) names.emplace_back(name);
+  }
+  return names;
+}
+
+bool DataFileManager::WriteHeld() {
+  // A copy, as each write that works lets go of its entry.
+  const std::map<std::string, std::string, std::less<>> held = held_;
+  for (const auto& [name, text] : held) Keep(name, text);
+  return held_.empty();
 }
 
 bool DataFileManager::IsLost(std::string_view name) const {

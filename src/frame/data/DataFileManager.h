@@ -7,8 +7,12 @@
 // good one is read. When neither copy is good the file is lost: it reads as nothing, and is not written over, so that
 // it can still be put back from elsewhere; only a file that has defaults to fall back on (kWithDefaults) is then
 // written anew.
+//
+// A kept file that cannot be written (a full disk) is never given up in silence: Keep holds its text in memory, and
+// the scenes show the save fault screen over everything until WriteHeld has written it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +40,15 @@ class DataFileManager {
   std::optional<std::string> ReadFile(std::string_view name) const;
   // A failure is thrown as a std::runtime_error, and leaves the old content or, for a file kept twice, possibly the
   // new one, but always one of the two. A lost file without defaults is refused, and so survives too.
-  void WriteFile(std::string_view name, std::string_view text) const;
+  // It also lets go of a text that Keep holds for the file, as the new text takes its place.
+  void WriteFile(std::string_view name, std::string_view text);
+  // Writes a file kept twice as WriteFile does. When that fails, holds the text to be written by WriteHeld, logs why,
+  // and returns false.
+  bool Keep(std::string_view name, std::string_view text);
+  // The names of the files whose text is held, in the order of kKeptTwice.
+  std::vector<std::string> HeldFiles() const;
+  // Writes every held text again; true when none is held any more.
+  bool WriteHeld();
   // A name with '*' is a pattern over whole file names, extension included. The settings files are never removed.
   void RemoveFile(std::string_view name) const;
   // A file kept twice that exists in some form, but in no copy that can be read.
@@ -55,12 +67,19 @@ class DataFileManager {
   }
 
   template <class T>
-  void WriteJsonFile(std::string_view name, const T& record, BindingFlags flags = BindingFlags::All) const {
+  void WriteJsonFile(std::string_view name, const T& record, BindingFlags flags = BindingFlags::All) {
     WriteFile(name, JsonWriter::WriteToString(record, flags));
+  }
+
+  template <class T>
+  bool KeepJsonFile(std::string_view name, const T& record, BindingFlags flags = BindingFlags::All) {
+    return Keep(name, JsonWriter::WriteToString(record, flags));
   }
 
  private:
   KeptFile Copies(std::string_view name) const;
+
+  std::map<std::string, std::string, std::less<>> held_;
 };
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -255,6 +256,26 @@ TEST_F(DataFolderDamageTest, AWriteThatThrowsLeavesTheOldOrTheNewContent) {
     EXPECT_EQ(files().ReadFile("restore"), failing == 0 ? before : after);
     EXPECT_TRUE(files().LostFiles().empty());
   }
+}
+
+// A kept file that a full disk refuses is held, its latest text only, until a write of it works: WriteHeld once the
+// disk takes writes, or a newer write of the same file.
+TEST_F(DataFolderDamageTest, WhatCannotBeSavedIsHeldUntilItIsWritten) {
+  Install();
+  SimulateWriteFailure(ENOSPC);
+  EXPECT_FALSE(files().Keep("restore", "{}"));
+  EXPECT_FALSE(files().Keep("UserNetDbset", R"({"first": 1})"));
+  EXPECT_FALSE(files().Keep("UserNetDbset", R"({"second": 2})"));
+  EXPECT_EQ(files().HeldFiles(), (std::vector<std::string>{"UserNetDbset", "restore"}));
+  EXPECT_FALSE(files().WriteHeld());
+  EXPECT_EQ(files().ReadFile("UserNetDbset"), kAccount);
+  SimulateWriteFailure(0);
+  files().WriteFile("restore", R"({"newer": 3})");
+  EXPECT_EQ(files().HeldFiles(), std::vector<std::string>{"UserNetDbset"});
+  EXPECT_TRUE(files().WriteHeld());
+  EXPECT_TRUE(files().HeldFiles().empty());
+  EXPECT_EQ(files().ReadFile("UserNetDbset"), R"({"second": 2})");
+  EXPECT_EQ(files().ReadFile("restore"), R"({"newer": 3})");
 }
 
 // A first start on a disk that takes no more writes leaves no settings behind, and the next start is a normal one.
