@@ -4,10 +4,13 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "config/ConfigLookups.h"
+#include "engine/base/Signature.h"
 #include "frame/json/JsonReader.h"
 #include "frame/json/JsonWriter.h"
 #include "net/wire/Api.h"
@@ -101,6 +104,139 @@ void FetchTheShopPage(benchmark::State& state) {
   Measure(state, session, Api::kUpdateShopPageData.Path, "{}");
 }
 BENCHMARK(FetchTheShopPage)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+constexpr int kClients = 8;
+constexpr int kRounds = 60;
+constexpr int kJewelPack = 201;
+
+// A store's receipt for a purchase, signed with `key`.
+GooglePurchasePayLoad SignedReceipt(const std::string& key, const std::string& payload, const std::string& token) {
+  const StorePurchaseData sold{.Transaction = token, .Product = "a.201", .Token = token, .Payload = payload};
+  const std::string data = Json(sold);
+  return {.Payload = payload,
+          .ProductID = sold.Product,
+          .purchaseToken = token,
+          .SignedData = data,
+          .Signature = SignText(key, data)};
+}
+
+// One player of several on one server: a guest signed in over a connection of its own.
+class Client {
+ public:
+  Client(const LocalServer& server, const std::string& configHash) : client_("127.0.0.1", server.Port()) {
+    client_.set_ca_cert_path(server.CertificatePath().c_str());
+    client_.enable_server_certificate_verification(true);
+    client_.set_keep_alive(true);
+    client_.set_tcp_nodelay(true);
+    QueryRegisterPlayer registration;
+    registration.SetLoginType(UserLoginType::Guest);
+    const auto account = Post<ResultRegisterUser>(Api::kRegisterUserAccount.Path, Json(registration));
+    const auto pre = Post<ResultPreLogin>(Api::kPreLogin.Path, Json(QueryPreLogin{.AuthNumber = account.AuthNumber,
+                                                                                  .GameUserNum = account.GameUserNum,
+                                                                                  .Password = account.Password,
+                                                                                  .ConfigHash = configHash}));
+    headers_.emplace("Authorization", "bearer " + (pre.Token ? pre.Token->Token : std::string()));
+  }
+  ~Client() { client_.stop(); }
+
+  // One round of the mix, each operation timed: the main hero, the shop page, and a store purchase in its two steps.
+  bool Round(const std::string& storeKey, const std::string& token, std::vector<double>& times) {
+    const auto timed = [&](auto&& send) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool ok = send();
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      return ok;
+    };
+    // The store signs on the device's side, outside the times.
+    std::string payload;
+    const bool begun =
+        timed([&] { return Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1})); }) &&
+        timed([&] { return Send(Api::kUpdateShopPageData.Path, "{}"); }) && timed([&] {
+          payload = Post<ResultPurchasePayload>(Api::kBeginPurchase.Path,
+                                                Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}))
+                        .Payload;
+          return !payload.empty();
+        });
+    if (!begun) return false;
+    const std::string purchase = Json(QueryProcessPurchase{
+        .DeviceType = 2, .Product = kJewelPack, .Payload = payload, .Google = SignedReceipt(storeKey, payload, token)});
+    return timed([&] {
+      return Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase).Result ==
+             static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
+    });
+  }
+
+ private:
+  bool Send(std::string_view path, const std::string& body) {
+    const auto reply = client_.Post(std::string(path), headers_, body, "application/json");
+    return reply && reply->status == 200;
+  }
+  template <class R>
+  R Post(std::string_view path, const std::string& body) {
+    R result{};
+    if (const auto reply = client_.Post(std::string(path), headers_, body, "application/json")) {
+      JsonReader::ReadFromString(reply->body, result, BindingFlags::Public);
+    }
+    return result;
+  }
+
+  httplib::SSLClient client_;
+  httplib::Headers headers_;
+};
+
+// Eight players at once on one server, each with its own connection: operations a second over all of them, and the
+// median and the 99th percentile of single operations, in milliseconds.
+void EightClientsTogether(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-server-bench-eight";
+  std::filesystem::remove_all(folder);
+  const std::string storeKey = MakeSigningKey();
+  ConfigLookups config;
+  config.LoadBundled();
+  std::vector<double> times;
+  double operations = 0;
+  double seconds = 0;
+  {
+    LocalServer server(GameOptions{.DataDir = folder.string(), .StorePublicKey = PublicKeyOf(storeKey)});
+    std::vector<std::unique_ptr<Client>> players;
+    for (int client = 0; client < kClients; ++client) {
+      players.push_back(std::make_unique<Client>(server, config.ConfigFileHash()));
+    }
+    int run = 0;
+    for (auto _ : state) {
+      ++run;
+      std::vector<std::vector<double>> each(kClients);
+      std::atomic<bool> failed{false};
+      const auto start = std::chrono::steady_clock::now();
+      std::vector<std::thread> threads;
+      for (int client = 0; client < kClients; ++client) {
+        threads.emplace_back([&, client] {
+          for (int round = 0; round < kRounds && !failed; ++round) {
+            // Each receipt pays once, so each has a token of its own.
+            const std::string token =
+                "bench-" + std::to_string(run) + "-" + std::to_string(client) + "-" + std::to_string(round);
+            if (!players[static_cast<size_t>(client)]->Round(storeKey, token, each[static_cast<size_t>(client)])) {
+              failed = true;
+            }
+          }
+        });
+      }
+      for (std::thread& thread : threads) thread.join();
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (failed) state.SkipWithError("an operation failed");
+      for (const auto& times_of_one : each) {
+        times.insert(times.end(), times_of_one.begin(), times_of_one.end());
+        operations += static_cast<double>(times_of_one.size());
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
+  if (times.empty()) return;
+  std::ranges::sort(times);
+  state.counters["ops_per_s"] = operations / seconds;
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(EightClientsTogether)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace morvane::server

@@ -110,9 +110,11 @@ void WireServices(AppServiceFactory& services) {
 void WirePlatform(Engine& engine, const AppOptions& options) {
   SimulatedSheet& sheet = engine.Service<SimulatedSheet>();
   sheet.SetPresenter(SimulatedSheetView::Present);
-  engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder));
-  engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder));
-  engine.Provide<IStore>(std::make_unique<LocalStore>(sheet));
+  // Assertions are dated by the game's clock, which the local server keeps too.
+  const LocalIdentityIssuer::Clock clock = [&engine] { return engine.Clock().utcSeconds; };
+  engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder, clock));
+  engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder, clock));
+  engine.Provide<IStore>(std::make_unique<LocalStore>(sheet, options.dataFolder));
   engine.Provide<IAdsService>(std::make_unique<LocalAdsService>(sheet));
   engine.Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
   engine.Provide<IPushService>(std::make_unique<LocalPushService>());

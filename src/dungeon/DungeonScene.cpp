@@ -137,17 +137,16 @@ void SlotFightScene::StartInput() {
 
 void SlotFightScene::FixedUpdate() {
   if (!IsFightTicking()) return;
-  const float dt = QORTime::FixedDeltaTime();
-  slot_->FixedUpdate(dt);
+  slot_->FixedUpdate(QORTime::FixedDeltaTime());
   if (slot_->Simulation().GameState() != FightViewLogicState::None && !slot_->Simulation().IsPlayerDead()) {
-    slot_->FixedUpdateInput(dt);
+    slot_->FixedUpdateInput(TicksOnGameClock() ? QORTime::FixedDeltaTime() : EngineClock::kFixedDelta);
   }
 }
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
   if (!IsFightTicking()) return;
-  slot_->Update(QORTime::DeltaTime());
+  slot_->Update(TicksOnGameClock() ? QORTime::DeltaTime() : FrameDelta());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
   const int left = RoundToInt(std::max(0.0f, slot_->SlotMissions().RefreshTime()));
   Screen().mission.time.SetText(FormatText("{0:N0}s", left));
@@ -190,8 +189,8 @@ Routine SlotFightScene::BossEntrance() {
   Screen().bossWarning.OnFireWarningUI(kBossWarningSeconds);
   AudioFx::Instance()->PlayClip("fx/underground_item", 1);
   co_await Seconds{kBossSlowSeconds};
-  // A fight that ended meanwhile keeps the clock of its own ending.
-  if (!gameOver_) QORTime::SetTimeScale(1);
+  // Also after a death or a leave meanwhile; only a slow motion of the scene's own ending keeps the clock.
+  if (!HoldsSlowMotion()) QORTime::SetTimeScale(1);
 }
 
 Vec2 SlotFightScene::FieldPoint(int charId) const {

@@ -3,6 +3,7 @@
 
 #include "server/Routes.h"
 #include "server/Secrets.h"
+#include "server/Trust.h"
 
 namespace morvane::server {
 namespace {
@@ -41,6 +42,24 @@ NetUserAccessToken IssueToken(Context& context, int64_t user) {
 // The outside identifier is the proof of such an account, so only its hash is kept.
 std::string UserIdKey(std::string_view userId) { return userId.empty() ? std::string() : Sha256Hex(userId); }
 
+bool IsOutside(UserLoginType type) { return type == UserLoginType::Facebook || type == UserLoginType::Google; }
+
+// An outside account's identifier is believed only as its sign-in service vouches for it in a signed assertion.
+bool IsVouchedFor(Context& context, UserLoginType type, std::string_view userId, std::string_view assertion) {
+  const auto vouched = VerifiedIdentity(context.Options, type, assertion, context.Now);
+  return vouched && !userId.empty() && *vouched == userId;
+}
+
+// Logging in to an outside account needs a current assertion of its own outside identity, as registering does.
+void RequireOwnIdentity(Context& context, int64_t user, std::string_view assertion) {
+  const auto rows = context.Db.Query("SELECT login_type, user_id FROM accounts WHERE user = ?", {user});
+  Require(!rows.empty());
+  const auto type = static_cast<UserLoginType>(AsInt(rows[0][0]));
+  if (!IsOutside(type)) return;
+  const auto vouched = VerifiedIdentity(context.Options, type, assertion, context.Now);
+  Require(vouched && UserIdKey(*vouched) == AsText(rows[0][1]));
+}
+
 RecvTransferGameServerServerInfo ServerInfo(Context& context, const ReqTransferServerInfo& query) {
   return {.DeviceType = query.DeviceType,
           .OperationType = static_cast<int>(context.Gateway.Maintenance ? EOperationStatus::Maintenance
@@ -52,7 +71,7 @@ RecvTransferGameServerServerInfo ServerInfo(Context& context, const ReqTransferS
 ResultRegisterUser Register(Context& context, const QueryRegisterPlayer& query) {
   const UserLoginType type = query.LoginType();
   Require(type == UserLoginType::Guest || type == UserLoginType::Facebook || type == UserLoginType::Google);
-  Require(type == UserLoginType::Guest || !query.UserID.empty());
+  Require(type == UserLoginType::Guest || IsVouchedFor(context, type, query.UserID, query.IdentityAssertion));
   const std::string password = RandomHex(kPasswordBytes);
   const std::string hash = HashPassword(password);
 
@@ -101,6 +120,7 @@ ResultPreLogin PreLogin(Context& context, const QueryPreLogin& query) {
   } else if (query.ConfigHash != context.Config.ConfigFileHash()) {
     outcome = PRE_LOGIN_RESULT::NOT_MATCH_CONFIG_HASH;
   } else {
+    RequireOwnIdentity(context, account->User, query.IdentityAssertion);
     result.Token = IssueToken(context, account->User);
   }
   result.Result = static_cast<int>(outcome);
@@ -157,6 +177,7 @@ ResultGetUserDbSet Login(Context& context, const QueryLogin& query) {
   const auto account = FindAccount(context, "user = ? AND auth = ?", {query.GameUserNum, query.AuthNumber});
   Require(account && account->User == context.UserNumber && !account->Banned);
   Require(VerifyPassword(query.Password, account->PasswordHash));
+  RequireOwnIdentity(context, account->User, query.IdentityAssertion);
   Player player(context.Config, context.Dice, context.Now);
   LoadPlayer(context, account->User, player);
   player.CatchUp();

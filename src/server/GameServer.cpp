@@ -40,6 +40,10 @@ CREATE TABLE IF NOT EXISTS replies (
   body TEXT NOT NULL,
   at INTEGER NOT NULL,
   PRIMARY KEY (user, request));
+CREATE TABLE IF NOT EXISTS receipts (
+  hash TEXT PRIMARY KEY,
+  user INTEGER NOT NULL,
+  at INTEGER NOT NULL);
 )";
 
 // Replies are kept this long for re-sent requests.

@@ -31,6 +31,14 @@ struct Response {
   bool Drop = false;
 };
 
+// Who vouches for an outside sign-in: an assertion is believed when this issuer made it for this audience and this
+// public key (PEM) verifies its signature.
+struct IdentityIssuer {
+  std::string Issuer{};
+  std::string Audience{};
+  std::string PublicKey{};
+};
+
 struct GameOptions {
   // Holds the database and the certificate; made when missing.
   std::string DataDir{};
@@ -42,6 +50,11 @@ struct GameOptions {
   std::optional<uint64_t> Seed{};
   // Called from the server's threads.
   std::function<DateTime()> Clock = DateTime::UtcNow;
+  // The public key (PEM) that the store signs its purchase data with. Without one no store purchase is paid out.
+  std::string StorePublicKey{};
+  // Without an issuer's key, accounts of that kind can neither register nor log in.
+  IdentityIssuer GoogleSignIn{};
+  IdentityIssuer FacebookSignIn{};
 };
 
 class GameServer {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 #include <vector>
 
+#include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
@@ -14,6 +14,7 @@
 #include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/host/DungeonHost.h"
+#include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
@@ -31,6 +32,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/pages/PagesUI.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
@@ -464,6 +466,89 @@ TEST_F(NormalDungeonSceneTest, TheFieldTellsTheScreensEffectsWhereItsFightersAnd
   EXPECT_EQ(effects->RunningCount(), 1);
   Run(0.6f);
   EXPECT_EQ(effects->RunningCount(), 0);
+}
+
+// A boss's entrance slows the game clock for three seconds, and gives it back also when the run ends meanwhile.
+TEST_F(NormalDungeonSceneTest, TheBossEntranceGivesTheClockBackAlsoWhenTheRunEndsMeanwhile) {
+  const std::initializer_list<std::pair<const char*, std::function<void()>>> ends{
+      {"death", [this] { Scene().Normal()->Hero()->SetStateDead(); }}, {"leave", [this] {
+                                                                          static_cast<SceneLogic&>(Scene()).OnBackBtn();
+                                                                          Tap("ExitPopupDialog/Window/Buttons/Leave");
+                                                                        }}};
+  for (const auto& [name, end] : ends) {
+    engine.LoadScene(NormalDungeonScene::kSceneName);
+    Run(6);
+    FightViewLogic& simulation = Scene().Normal()->Simulation();
+    std::unique_ptr<FightMonsterCharacterInfo> boss = simulation.AllocateFightMonsterInfo();
+    boss->Id = boss->ResId = ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(1)->CharResID;
+    boss->HP = boss->MaxHP = 1'000'000;
+    boss->FightCharType = FightCharacterType::BossMonster;
+    simulation.CreateCharacter(false, std::move(boss), simulation.Hero()->Position() + 400);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), SlotFightScene::kBossSlowScale) << name;
+    end();
+    Run(SlotFightScene::kBossSlowSeconds);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1) << name;
+  }
+}
+
+// However the run ends, its hero falls: also from its win pose after the last stage.
+TEST_F(NormalDungeonSceneTest, TheHeroFallsAtTheEndOfTheRun) {
+  Run(6);
+  HeroCharLogic& hero = *Scene().Normal()->Hero();
+  hero.SetStateWin();
+  Scene().Normal()->OnGameOver();
+  EXPECT_EQ(hero.CurState(), CharState::Dead);
+}
+
+// The fight's pages slide up over the field from a tab and back down from the open tab; while open, a swipe goes to
+// the page beside, and the glow of the tabs follows the strip. The shop asked for when the spins run out opens, and
+// stays open when it is open already.
+TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
+  Run(2);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  FightSceneTabs& tabs = *view.Find("Page/Field/Hud/Tabs")->Get<FightSceneTabs>();
+  PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
+  const SceneObject& strip = *view.Find("FightPages/Strip");
+  const auto glow = [&view](const char* tab) {
+    return view.Find(FormatText("Page/Field/Hud/Tabs/{0}/Glow", tab))->Get<Image>()->Alpha();
+  };
+  EXPECT_FALSE(IsOpen("FightPages"));
+  const float hidden = strip.position.y;
+  ASSERT_GT(hidden, 0);
+
+  Tap("Page/Field/Hud/Tabs/GuideTab");
+  EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Guide);
+  Run(kSceneFrame);
+  EXPECT_GT(strip.position.y, 0);  // on its way up
+  Run(0.5f);
+  EXPECT_EQ(strip.position.y, 0);
+  EXPECT_EQ(glow("GuideTab"), 1);
+  EXPECT_EQ(glow("ShopTab"), 0);
+
+  pages.OnBeginDrag({});
+  pages.OnDrag({.delta = {200, 0}});
+  EXPECT_GT(glow("InventoryTab"), 0);  // the glow follows the finger
+  pages.OnEndDrag({});
+  Run(0.5f);
+  EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Inventory);
+  EXPECT_EQ(glow("InventoryTab"), 1);
+  EXPECT_EQ(glow("GuideTab"), 0);
+
+  for (int ask = 0; ask < 2; ++ask) {
+    tabs.ShowFightShopPage();
+    Run(0.5f);
+    EXPECT_TRUE(tabs.IsOpen()) << ask;
+    EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Shop) << ask;
+  }
+
+  Tap("Page/Field/Hud/Tabs/ShopTab");
+  EXPECT_FALSE(tabs.IsOpen());
+  Run(kSceneFrame);
+  EXPECT_TRUE(IsOpen("FightPages"));  // on its way down
+  Run(0.5f);
+  EXPECT_FALSE(IsOpen("FightPages"));
+  EXPECT_EQ(strip.position.y, hidden);
 }
 
 }  // namespace

@@ -94,14 +94,67 @@ TEST_F(AccountTest, AnOutsideSignInFindsItsAccountAgain) {
   EXPECT_FALSE(Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(anonymous))).IsAccepted());
 }
 
+// Somebody else's outside identifier, without their sign-in's current assertion of it, neither finds their account
+// nor ends their sessions; and their account cannot be logged in to without one either.
+TEST_F(AccountTest, AnOutsideIdentifierIsBelievedOnlyAsItsSignInVouchesForIt) {
+  for (const UserLoginType type : {UserLoginType::Google, UserLoginType::Facebook}) {
+    const UserLoginType other = type == UserLoginType::Google ? UserLoginType::Facebook : UserLoginType::Google;
+    const std::string victim = "victim-" + std::to_string(static_cast<int>(type));
+    TestAccount account = Register(type, victim);
+    Login(account);
+    const IdentityClaims good{.Issuer = TestIssuer(type),
+                              .Subject = victim,
+                              .Audience = kTestAudience,
+                              .ExpiresUnixSeconds = static_cast<int64_t>(TestStart().ToUnixSeconds()) + 60};
+    const std::string key = type == UserLoginType::Google ? TestKeys::Get().Google : TestKeys::Get().Facebook;
+    IdentityClaims expired = good, elsewhere = good, otherIssuer = good;
+    expired.ExpiresUnixSeconds = static_cast<int64_t>(TestStart().ToUnixSeconds());
+    elsewhere.Audience = "another-game";
+    otherIssuer.Issuer = TestIssuer(other);
+    const std::string signedGood = Vouch(good, key);
+    const struct {
+      const char* name;
+      std::string assertion;
+    } lies[] = {
+        {"nothing", ""},
+        {"the cheater's own identity", Vouch(type, "cheater-1", TestStart())},
+        {"expired", Vouch(expired, key)},
+        {"for another audience", Vouch(elsewhere, key)},
+        {"from another issuer", Vouch(otherIssuer, key)},
+        {"the other service's", Vouch(other, victim, TestStart())},
+        {"signed by the cheater", Vouch(good, MakeSigningKey())},
+        {"without its signature", signedGood.substr(0, signedGood.find('.') + 1)},
+        {"garbage", "not.an-assertion"},
+    };
+    for (const auto& lie : lies) {
+      QueryRegisterPlayer stolen{.UserID = victim, .IdentityAssertion = lie.assertion};
+      stolen.SetLoginType(type);
+      EXPECT_FALSE(Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(stolen))).IsAccepted())
+          << lie.name;
+      TestAccount withPassword = account;
+      withPassword.Assertion = lie.assertion;
+      EXPECT_FALSE(PreLogin(withPassword).IsAccepted()) << lie.name;
+    }
+    EXPECT_EQ(PreLogin(account).Result, static_cast<int>(PRE_LOGIN_RESULT::VAILD));
+    EXPECT_TRUE(Login(account).IsAccepted());
+    // The login itself needs the assertion too, with a token from a good pre-login.
+    const QueryLogin bare{.AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password};
+    EXPECT_FALSE(Parse<ResultGetUserDbSet>(Post(Api::kLogin.Path, Json(bare), account.Token.Token)).IsAccepted());
+  }
+}
+
 TEST_F(AccountTest, SecretsAreNotStoredInTheClear) {
   // Sent under request names, as the game sends them.
-  QueryRegisterPlayer google{.UserID = "outside-identity-42"};
+  QueryRegisterPlayer google{.UserID = "outside-identity-42",
+                             .IdentityAssertion = Vouch(UserLoginType::Google, "outside-identity-42", TestStart())};
   google.SetLoginType(UserLoginType::Google);
   const auto outside = Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(google), {}, "register-1"));
   me = {.Auth = outside.AuthNumber, .User = outside.GameUserNum, .Password = outside.Password, .Token = {}};
-  const QueryPreLogin pre{
-      .AuthNumber = me.Auth, .GameUserNum = me.User, .Password = me.Password, .ConfigHash = Config().ConfigFileHash()};
+  const QueryPreLogin pre{.AuthNumber = me.Auth,
+                          .GameUserNum = me.User,
+                          .Password = me.Password,
+                          .ConfigHash = Config().ConfigFileHash(),
+                          .IdentityAssertion = google.IdentityAssertion};
   me.Token = Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(pre), {}, "prelogin-1"))
                  .Token.value_or(NetUserAccessToken{});
   ASSERT_FALSE(me.Token.Token.empty());

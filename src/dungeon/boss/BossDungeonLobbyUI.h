@@ -37,7 +37,7 @@ class BossDungeonLobbyUI final : public Component {
   struct Banner {
     CanvasGroup& group;
     UiRect& panel;
-    RigGraphic& boss;
+    Image& stage;
     Label& name;
   };
 

@@ -38,9 +38,10 @@ class DataFileManager {
   std::string AppDataFilePath(std::string_view name) const;
   // Nothing for a file that is absent, lost, or cannot be decrypted to text.
   std::optional<std::string> ReadFile(std::string_view name) const;
-  // A failure is thrown as a std::runtime_error, and leaves the old content or, for a file kept twice, possibly the
-  // new one, but always one of the two. A lost file without defaults is refused, and so survives too.
-  // It also lets go of a text that Keep holds for the file, as the new text takes its place.
+  // A failure is thrown as a std::runtime_error. For a file kept twice it leaves the old content or the new one
+  // readable, never neither; a file kept once, which the game can fetch or make again, may then read as nothing, as
+  // its bytes and its check are two writes. A lost file without defaults is refused, and so survives. A write lets go
+  // of a text that Keep holds for the file, as the new text takes its place.
   void WriteFile(std::string_view name, std::string_view text);
   // Writes a file kept twice as WriteFile does. When that fails, holds the text to be written by WriteHeld, logs why,
   // and returns false.
