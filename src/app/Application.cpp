@@ -59,10 +59,13 @@ bool IsWriteFailure(const std::error_code& code) {
          code == std::errc::permission_denied || code == std::errc::file_too_large;
 }
 
+// A disk that is full still takes an empty file, and may take bytes that it has no room for until they are flushed:
+// the probe writes a block of them, and WriteFileAtomically flushes them to the disk before it renames the file.
 bool CanWrite(const std::string& folder) {
+  constexpr size_t kProbeBytes = 4096;
   const std::string probe = folder + "/.write-probe";
   try {
-    WriteFileAtomically(probe, "");
+    WriteFileAtomically(probe, std::string(kProbeBytes, '\0'));
   } catch (const std::system_error&) {
     return false;
   }

@@ -70,6 +70,9 @@ void GameData::OnConfigDataUpdated() {
 void GameData::LoadUserGameOption() {
   const auto stored = DataFileManager::Instance().ReadJsonFile<UserGameOptionInfo>(kOptionFile);
   gameOption_ = stored.value_or(UserGameOptionInfo());
+  if (!stored && DataFileManager::Instance().IsLost(kOptionFile)) {
+    LogWarning("The options could not be read from either copy; the defaults are used");
+  }
   if (stored) {
     gameOption_.ApplyOption();
   } else {

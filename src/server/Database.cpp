@@ -43,7 +43,13 @@ Database::Database(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   // A committed operation survives a crash of the process and a power cut: each commit waits for the log to reach the
   // disk.
-  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+  try {
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+  } catch (...) {
+    // A constructor that throws runs no destructor: a full disk refuses the journal, and the handle is closed here.
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 Database::~Database() {

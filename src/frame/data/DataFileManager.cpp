@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/EncryptionHelper.h"
 #include "frame/data/KeptFile.h"
@@ -21,6 +22,10 @@ std::string LastPathPart(std::string_view path) { return std::string(path.substr
 
 bool IsKeptTwice(std::string_view name) {
   return std::ranges::find(DataFileManager::kKeptTwice, name) != std::end(DataFileManager::kKeptTwice);
+}
+
+bool HasDefaults(std::string_view name) {
+  return std::ranges::find(DataFileManager::kWithDefaults, name) != std::end(DataFileManager::kWithDefaults);
 }
 
 void DeleteDataFile(const std::string& path) {
@@ -63,12 +68,42 @@ std::optional<std::string> DataFileManager::ReadFile(std::string_view name) cons
   return bytes ? FileCipher().Decrypt(*bytes) : std::nullopt;
 }
 
-void DataFileManager::WriteFile(std::string_view name, std::string_view text) const {
+void DataFileManager::WriteFile(std::string_view name, std::string_view text) {
   if (!HasDataFolder()) throw std::runtime_error("there is no data folder");
   const std::string bytes = FileCipher().Encrypt(text);
   if (!IsKeptTwice(name)) return Copies(name).WriteCopy(0, bytes);
-  if (IsLost(name)) throw std::runtime_error(FormatText("{0} cannot be read and is kept as it is", name));
+  if (IsLost(name)) {
+    if (!HasDefaults(name)) throw std::runtime_error(FormatText("{0} cannot be read and is kept as it is", name));
+    LogWarning(FormatText("{0} could not be read from either copy and is written anew", name));
+  }
   Copies(name).Write(bytes);
+  if (const auto held = held_.find(name); held != held_.end()) held_.erase(held);
+}
+
+bool DataFileManager::Keep(std::string_view name, std::string_view text) {
+  try {
+    WriteFile(name, text);
+    return true;
+  } catch (const std::exception& error) {
+    LogError(FormatText("{0} could not be saved, and is held until it can be: {1}", name, error.what()));
+    held_.insert_or_assign(std::string(name), std::string(text));
+    return false;
+  }
+}
+
+std::vector<std::string> DataFileManager::HeldFiles() const {
+  std::vector<std::string> names;
+  for (const std::string_view name : kKeptTwice) {
+    if (held_.contains(name)) names.emplace_back(name);
+  }
+  return names;
+}
+
+bool DataFileManager::WriteHeld() {
+  // A copy, as each write that works lets go of its entry.
+  const std::map<std::string, std::string, std::less<>> held = held_;
+  for (const auto& [name, text] : held) Keep(name, text);
+  return held_.empty();
 }
 
 bool DataFileManager::IsLost(std::string_view name) const {
@@ -78,7 +113,7 @@ bool DataFileManager::IsLost(std::string_view name) const {
 std::vector<std::string> DataFileManager::LostFiles() const {
   std::vector<std::string> lost;
   for (const std::string_view name : kKeptTwice) {
-    if (IsLost(name)) lost.emplace_back(name);
+    if (!HasDefaults(name) && IsLost(name)) lost.emplace_back(name);
   }
   return lost;
 }

@@ -35,7 +35,9 @@ class KeptFile {
   // Any of the four files exists.
   bool Exists() const;
   // The first copy, its bytes and then its check, then the second: a write broken off anywhere leaves one copy good,
-  // either the old or the new. Throws std::system_error, or std::runtime_error when the checker fails.
+  // either the old or the new. So when it throws, the next read finds either the old content or the new one, never
+  // neither: the new one when the first copy was written whole before the second failed, and that read mends the
+  // second from it. Throws std::system_error, or std::runtime_error when the checker fails.
   void Write(std::string_view bytes) const;
   void WriteCopy(size_t copy, std::string_view bytes) const;
   // Deletes every file that exists.

@@ -100,15 +100,21 @@ Settings Settings::Load(const std::string& dataFolder) {
     return *settings;
   }
 
+  // A settings file whose check does not hold is damaged, however well it reads, since one flipped bit in a member
+  // still reads. Only a settings file without its check is the owner's: written by hand, or by a version that kept no
+  // copy.
   const std::optional<std::string> raw = files.Raw(0);
-  std::optional<Settings> edited = Parse(raw, dataFolder);
+  const bool owners = raw && !FileExists(dataFolder + "/" + std::string(kFileNames[1]));
+  const std::optional<Settings> edited = owners ? Parse(raw, dataFolder) : std::nullopt;
   if (std::optional<Settings> copy = Parse(files.Good(1), dataFolder); copy && !copy->FilePassPhrase.empty()) {
-    // The settings file was edited by hand, or damaged. Its pass phrase must stay whatever it says.
+    // The pass phrase of an edit must stay what it was, or the data files it encrypted could not be read.
     if (edited && edited->FilePassPhrase == copy->FilePassPhrase) {
       Mend(files, *raw);
       return *edited;
     }
-    LogWarning("The settings were damaged and are read from their copy");
+    LogWarning(
+        owners ? "The edit of the settings changes their pass phrase or does not read; they are read from their copy"
+               : "The settings were damaged and are read from their copy");
     Mend(files, Text(*copy));
     return *copy;
   }

@@ -1,7 +1,9 @@
 // The settings of an installation, read from "settings.json" in the data folder. Only the owner can read that file,
 // as it holds the pass phrase of the data files. A second copy ("settings.copy.json") and a check of each
-// ("settings.check", "settings.copy.check") are written beside it: a damaged or missing settings file is read from the
-// copy and written anew, while an owner's edit of a member other than the pass phrase is taken as it stands.
+// ("settings.check", "settings.copy.check") are written beside it: a settings file that is missing, or whose check does
+// not hold, is read from the copy and written anew. An owner who edits the settings file removes its check, which
+// damage cannot do while leaving the file readable; the edit is then taken as it stands, unless it changes the pass
+// phrase.
 #pragma once
 
 #include <string>

@@ -66,7 +66,8 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   std::string key_;
 };
 
-// Malformed UTF-8 is replaced, so that whatever is written can be read again.
+// Malformed UTF-8 is replaced, and every control character escaped (those of C1 and DEL too, which the check of a
+// decrypted data file refuses as raw text), so that whatever is written can be read again.
 void AppendQuoted(std::string& out, std::string_view text) {
   constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t", kEscapes = "\"\\bfnrt";
   out += '"';
@@ -75,7 +76,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
     const char32_t character = DecodeUtf8(text, position);
     if (escape != std::string_view::npos) {
       out += {'\\', kEscapes[escape]};
-    } else if (character < ' ') {
+    } else if (character < ' ' || (character >= 0x7F && character < 0xA0)) {
       out += FormatText("\\u{0:X4}", static_cast<int>(character));
     } else {
       AppendUtf8(out, character);

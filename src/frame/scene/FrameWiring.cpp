@@ -11,6 +11,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "frame/views/FatalErrorScreenUI.h"
 #include "frame/views/FrontScreenView.h"
+#include "frame/views/SaveFaultScreenUI.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
@@ -26,6 +27,7 @@ void RegisterFrame(Engine& engine) {
   engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
   engine.RegisterTemplate(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
   engine.RegisterTemplate(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
+  engine.RegisterTemplate(SaveFaultScreenUI::kTemplate, SaveFaultScreenUI::Build);
   engine.RegisterTemplate(MessageBox::kShortTimeTemplate, MessageBox::BuildShortTime);
   engine.RegisterTemplate(MessageBox::kOkTemplate, MessageBox::BuildOk);
   engine.RegisterTemplate(MessageBox::kYesNoTemplate, MessageBox::BuildYesNo);

@@ -6,12 +6,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/data/DataFileManager.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FadeInOutScreen.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "frame/views/FatalErrorScreenUI.h"
 #include "frame/views/FrontScreenView.h"
+#include "frame/views/SaveFaultScreenUI.h"
 #include "frame/views/UpdateJobScreenUI.h"
 
 namespace morvane {
@@ -71,7 +73,20 @@ void SceneLogic::OnStart() {
 void SceneLogic::Update() {
   // Also the canvases that the scene made after it started, such as an overlay opened later.
   CanvasAspectRatioHelper::AdoptCanvases();
-  if (UiSystem::Current().BackKeyPressed() && !OnEscapeKey()) OnBackBtn();
+  FollowHeldFiles();
+  // The back key leaves the save fault screen as it is: nothing below it may be used until the files are written.
+  const bool saveFault = saveFault_ && saveFault_->IsShown();
+  if (UiSystem::Current().BackKeyPressed() && !saveFault && !OnEscapeKey()) OnBackBtn();
+}
+
+void SceneLogic::FollowHeldFiles() {
+  const DataFileManager* files = Engine::Current().FindService<DataFileManager>();
+  const std::vector<std::string> held = files ? files->HeldFiles() : std::vector<std::string>{};
+  if (!saveFault_ && !held.empty()) {
+    SceneObject* screen = Engine::Current().Instantiate(SaveFaultScreenUI::kTemplate, *popupView_);
+    saveFault_ = screen ? screen->Get<SaveFaultScreenUI>() : nullptr;
+  }
+  if (saveFault_) saveFault_->Follow(held);
 }
 
 bool SceneLogic::OnBackBtn() {

@@ -1,7 +1,8 @@
 // The base of every scene's controller. It makes itself the current scene, carries the scene's two canvases (the
 // main one for the screen, the popup one above the dialogs for fades, the busy screen and the fatal error screen),
-// fades the scene in, turns the back key into closing the top dialog, and saves once each time the application
-// loses focus.
+// fades the scene in, turns the back key into closing the top dialog, saves once each time the application loses
+// focus, and shows the save fault screen over everything while a file that only the device holds is waiting to be
+// written.
 //
 // A scene is built by adding its controller to the scene's root and laying the screen out under MainView():
 //   auto& scene = root.Add<LobbyScene>();
@@ -17,6 +18,7 @@ namespace morvane {
 
 class Canvas;
 class IUpdateJobScreenUI;
+class SaveFaultScreenUI;
 class UpdateJobScreenUI;
 
 class SceneLogic : public Component, public SceneSurface {
@@ -67,11 +69,14 @@ class SceneLogic : public Component, public SceneSurface {
   void Update() override;
 
  private:
+  void FollowHeldFiles();
+
   Canvas* mainCanvas_ = nullptr;
   Canvas* popupCanvas_ = nullptr;
   SceneObject* mainView_ = nullptr;
   SceneObject* popupView_ = nullptr;
   UpdateJobScreenUI* updateJobScreen_ = nullptr;
+  SaveFaultScreenUI* saveFault_ = nullptr;
   bool saveDataCalled_ = false;
 };
 

@@ -49,7 +49,7 @@ std::string LostFileNames(std::string_view names) {
     const size_t end = std::min(names.find(',', start), names.size());
     if (!text.empty()) text += ", ";
     const std::string_view name = Util::Trim(names.substr(start, end - start));
-    text += Translations::Instance().GetTextValue(FormatText("frame/startup/file/{0}", name));
+    text += Translations::Instance().GetTextValue(FormatText("frame/file/{0}", name));
     start = end + 1;
   }
   return text;

@@ -45,15 +45,9 @@ void IapLogic::LoadReceipts() {
   }
 }
 
-bool IapLogic::SaveReceipts() {
-  try {
-    DataFileManager::Instance().WriteJsonFile(kRestoreFile, kept_);
-    return true;
-  } catch (const std::exception& error) {
-    LogError(std::string("The purchase receipts could not be saved: ") + error.what());
-    return false;
-  }
-}
+// A receipt that the server has confirmed is dropped; when that cannot be written, the list without it is held and the
+// save fault screen shows until it is.
+void IapLogic::SaveReceipts() { DataFileManager::Instance().KeepJsonFile(kRestoreFile, kept_); }
 
 const IapProduct* IapLogic::ProductFromId(int product) {
   return impl_ ? impl_->ProductFromId(FindProductID(product)) : nullptr;
@@ -83,9 +77,15 @@ bool IapLogic::IsStoreAnswerFor(const IapProduct* product) const {
 
 bool IapLogic::KeepReceipt(GooglePurchaseReceipt receipt) {
   kept_.AppendPurchase(receipt);
-  if (SaveReceipts()) return true;
-  kept_.RemovePurchase(receipt);
-  return false;
+  try {
+    DataFileManager::Instance().WriteJsonFile(kRestoreFile, kept_);
+    return true;
+  } catch (const std::exception& error) {
+    // The purchase ends in an error, and the store, which was not told that it was taken, delivers it again.
+    LogError(std::string("The purchase receipts could not be saved: ") + error.what());
+    kept_.RemovePurchase(receipt);
+    return false;
+  }
 }
 
 bool IapLogic::ProcessPurchase(const IapProduct* product, const ApplePurchaseReceipt*,

@@ -79,7 +79,7 @@ class IapLogic : public AppContextBehaviour, private IIapLogicContext {
   bool KeepReceipt(GooglePurchaseReceipt receipt);
   void EndTransaction(SHOP_BUY_ITEM_ERROR_CODE code);
   void LoadReceipts();
-  bool SaveReceipts();
+  void SaveReceipts();
 
   std::unique_ptr<IIapLogicImpl> impl_;
   IPurchaseServer* server_ = nullptr;

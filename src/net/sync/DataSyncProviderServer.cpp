@@ -79,12 +79,9 @@ void DataSyncProviderServer::TryInit(GameData& gameData) {
   if (!proof.empty()) userCurrentLoginType_ = static_cast<LoginProvider>(account.LoginType);
 }
 
+// What cannot be written is held, and the save fault screen shows until it is: the account may exist nowhere else.
 void DataSyncProviderServer::SaveUserLocalGameDb() {
-  try {
-    DataFileManager::Instance().WriteJsonFile(UserDbSetFn, localDbSet_);
-  } catch (const std::exception& error) {
-    LogError(std::string("The player file could not be saved: ") + error.what());
-  }
+  DataFileManager::Instance().KeepJsonFile(UserDbSetFn, localDbSet_);
 }
 
 void DataSyncProviderServer::Send(WireCall call) { netTransfer_->SendServerMessage(std::move(call)); }

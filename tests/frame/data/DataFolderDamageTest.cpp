@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -10,8 +11,10 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/EncryptionHelper.h"
+#include "frame/data/KeptFile.h"
 #include "frame/data/Settings.h"
 #include "frame/data/StartupFault.h"
+#include "frame/json/JsonMembers.h"
 
 namespace morvane {
 namespace {
@@ -110,7 +113,8 @@ TEST_F(DataFolderDamageTest, AWrongPassPhraseReadsAsNothing) {
       read += files().ReadFile(name) ? 1 : 0;
   }
   EXPECT_EQ(read, 0);
-  EXPECT_EQ(files().LostFiles(), (std::vector<std::string>{"UserNetDbset", "restore", "Option"}));
+  EXPECT_EQ(files().LostFiles(), (std::vector<std::string>{"UserNetDbset", "restore"}));
+  EXPECT_TRUE(files().IsLost("Option"));
 }
 
 // Where neither copy can be read, nothing is written: not the settings with a new pass phrase, not a new account over
@@ -119,7 +123,8 @@ TEST_F(DataFolderDamageTest, WhatCannotBeMendedIsLeftAsItIs) {
   using Kind = StartupFault::Kind;
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, std::string>> writes;
+    // Nothing removes the file.
+    std::vector<std::pair<const char*, std::optional<std::string>>> writes;
     Kind kind;
   };
   const Case cases[] = {
@@ -128,13 +133,16 @@ TEST_F(DataFolderDamageTest, WhatCannotBeMendedIsLeftAsItIs) {
        Kind::SettingsDamaged},
       {"both settings emptied", {{"settings.json", ""}, {"settings.copy.json", ""}}, Kind::SettingsDamaged},
       {"the pass phrase gone",
-       {{"settings.json", "{}"}, {"settings.check", ""}, {"settings.copy.json", "{}"}},
+       {{"settings.json", "{}"}, {"settings.check", std::nullopt}, {"settings.copy.json", "{}"}},
        Kind::PassPhraseLost},
   };
   for (const Case& broken : cases) {
     SCOPED_TRACE(broken.name);
     Install();
-    for (const auto& [file, bytes] : broken.writes) WriteFileAtomically(folder_ / file, bytes);
+    for (const auto& [file, bytes] : broken.writes) {
+      if (!bytes) fs::remove(folder_ / file);
+      if (bytes) WriteFileAtomically(folder_ / file, *bytes);
+    }
     const auto before = Snapshot(folder_);
     try {
       Start();
@@ -164,14 +172,110 @@ TEST_F(DataFolderDamageTest, FilesOfEarlierVersionsAndAnOwnersEditsAreRead) {
   EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
   EXPECT_EQ(files().ReadFile("UserNetDbset"), kAccount);
 
-  // Once the copies are kept, an edit of the settings file is taken, but never a change of its pass phrase.
-  WriteFileAtomically(folder_ / "settings.json", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://b"})");
+  // Once the copies are kept, a settings file whose check does not hold is damage, however well it reads: one flipped
+  // bit turns "https://a" into "https://e". An owner edits by removing the check, and may not change the pass phrase.
+  struct Case {
+    const char* name;
+    std::string_view text;
+    bool removeCheck;
+    const char* gateway;
+  };
+  const Case cases[] = {
+      {"a flipped bit", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://e"})", false, "https://a"},
+      {"an edit", R"({"filePassPhrase": "old-phrase", "gatewayUrl": "https://b"})", true, "https://b"},
+      {"an edit of the pass phrase", R"({"filePassPhrase": "new-phrase", "gatewayUrl": "https://c"})", true,
+       "https://b"},
+      {"an edit that does not read", R"({"filePassPhrase": "old-phrase", "gatewayUrl": )", true, "https://b"},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
+    WriteFileAtomically(folder_ / "settings.json", change.text);
+    if (change.removeCheck) fs::remove(folder_ / "settings.check");
+    Start();
+    EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
+    EXPECT_EQ(Settings::Current().GatewayUrl, change.gateway);
+    // Both copies are whole again and say the same.
+    EXPECT_EQ(Settings::Files(folder_.string()).Good(0), Settings::Files(folder_.string()).Good(1));
+    EXPECT_TRUE(Settings::Files(folder_.string()).Good(0).has_value());
+  }
+}
+
+// The options have defaults to fall back on: losing both of their copies costs the player's switches, not the start,
+// and the next save of the options replaces them. The account and the receipts stay lost, and are not written over.
+TEST_F(DataFolderDamageTest, OnlyTheOptionsFallBackWhenBothCopiesAreLost) {
+  for (const char* name : {"UserNetDbset", "restore", "Option"}) {
+    SCOPED_TRACE(name);
+    Install();
+    const std::string stem = folder_ / name;
+    Break(stem + ".appdata", Damage::Flip);
+    Break(stem + ".copy.appdata", Damage::Cut);
+    Start();
+    EXPECT_EQ(files().ReadFile(name), std::nullopt);
+    const bool hasDefaults = std::string_view(name) == "Option";
+    EXPECT_EQ(files().LostFiles(), hasDefaults ? std::vector<std::string>{} : std::vector<std::string>{name});
+    if (hasDefaults) {
+      files().WriteFile(name, R"({"sound": "False"})");
+      EXPECT_EQ(files().ReadFile(name), R"({"sound": "False"})");
+    } else {
+      EXPECT_THROW(files().WriteFile(name, "{}"), std::runtime_error);
+    }
+  }
+}
+
+// Whatever a record holds, what is written reads back: the characters that the check of decrypted text refuses are
+// written escaped.
+TEST_F(DataFolderDamageTest, ARecordWithControlCharactersReadsBack) {
+  struct Record {
+    std::string Name;
+    void Members(JsonMembers& m) { m("name", Name); }
+  };
+  Install();
+  const Record record{"a\x01 b\x7F c\xC2\x80 d\xC2\x9F e\xC2\xA0"};
+  files().WriteJsonFile("UserNetDbset", record);
   Start();
-  EXPECT_EQ(Settings::Current().GatewayUrl, "https://b");
-  WriteFileAtomically(folder_ / "settings.json", R"({"filePassPhrase": "new-phrase", "gatewayUrl": "https://c"})");
-  Start();
-  EXPECT_EQ(Settings::Current().FilePassPhrase, "old-phrase");
-  EXPECT_EQ(Settings::Current().GatewayUrl, "https://b");
+  EXPECT_TRUE(files().LostFiles().empty());
+  EXPECT_EQ(files().ReadJsonFile<Record>("UserNetDbset").value_or(Record{}).Name, record.Name);
+}
+
+// A write that breaks off between the two copies throws, and leaves the new content readable from the first; a write
+// that fails at the first copy leaves the old. Either way one copy is good and the next read mends the other.
+TEST_F(DataFolderDamageTest, AWriteThatThrowsLeavesTheOldOrTheNewContent) {
+  Install();
+  for (const int failing : {0, 1}) {
+    SCOPED_TRACE(failing);
+    const std::string before = files().ReadFile("restore").value();
+    const std::string after = before + " ";
+    // A folder where the copy's file should be makes its rename fail.
+    const fs::path blocked = folder_ / (failing == 0 ? "restore.appdata" : "restore.copy.appdata");
+    const std::string bytes = ReadWholeFile(blocked).value();
+    fs::remove(blocked);
+    fs::create_directories(blocked / "x");
+    EXPECT_THROW(files().WriteFile("restore", after), std::system_error);
+    fs::remove_all(blocked);
+    WriteFileAtomically(blocked, bytes);
+    EXPECT_EQ(files().ReadFile("restore"), failing == 0 ? before : after);
+    EXPECT_TRUE(files().LostFiles().empty());
+  }
+}
+
+// A kept file that a full disk refuses is held, its latest text only, until a write of it works: WriteHeld once the
+// disk takes writes, or a newer write of the same file.
+TEST_F(DataFolderDamageTest, WhatCannotBeSavedIsHeldUntilItIsWritten) {
+  Install();
+  SimulateWriteFailure(ENOSPC);
+  EXPECT_FALSE(files().Keep("restore", "{}"));
+  EXPECT_FALSE(files().Keep("UserNetDbset", R"({"first": 1})"));
+  EXPECT_FALSE(files().Keep("UserNetDbset", R"({"second": 2})"));
+  EXPECT_EQ(files().HeldFiles(), (std::vector<std::string>{"UserNetDbset", "restore"}));
+  EXPECT_FALSE(files().WriteHeld());
+  EXPECT_EQ(files().ReadFile("UserNetDbset"), kAccount);
+  SimulateWriteFailure(0);
+  files().WriteFile("restore", R"({"newer": 3})");
+  EXPECT_EQ(files().HeldFiles(), std::vector<std::string>{"UserNetDbset"});
+  EXPECT_TRUE(files().WriteHeld());
+  EXPECT_TRUE(files().HeldFiles().empty());
+  EXPECT_EQ(files().ReadFile("UserNetDbset"), R"({"second": 2})");
+  EXPECT_EQ(files().ReadFile("restore"), R"({"newer": 3})");
 }
 
 // A first start on a disk that takes no more writes leaves no settings behind, and the next start is a normal one.
