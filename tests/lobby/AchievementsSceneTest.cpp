@@ -130,5 +130,34 @@ TEST_F(AchievementsSceneTest, AClaimRefusedAtHomeLeavesTheOtherClaimsWorking) {
   EXPECT_FALSE(Offers(ClaimAll(scene)));
 }
 
+// The lobby's badge is lit exactly when the scene would offer a claim.
+TEST_F(AchievementsSceneTest, TheBadgeFollowsTheScenesClaims) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, bool>> reached;  // Id, announced.
+    bool lit;
+  };
+  const Case cases[] = {
+      {"nothing reached", {}, false},
+      {"only a level that pays nothing", {{kPaysNothing, false}}, false},
+      {"a level that pays, not yet announced", {{kPays, false}}, true},
+      {"the last level, announced and not claimed", {{kPays, true}}, true},
+  };
+  AchievementsScene& scene = OpenScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net_->Achievements().Achievements.ForEach([](UserAchievementsData& record) {
+      record.AchievePoint = record.LevelCompletionNotified = record.Level = 0;
+      record.InitNextLevel(0);
+    });
+    for (const auto& [id, announced] : c.reached) Reach(id, announced);
+    scene.UpdateView();
+    bool offered = false;
+    for (AchievementsInfoUI* entry : scene.Entries()) offered = offered || Offers(ClaimOf(*entry));
+    EXPECT_EQ(offered, c.lit);
+    EXPECT_EQ(AppContext::Achievements()->IsKeepCompletedCount(), c.lit);
+  }
+}
+
 }  // namespace
 }  // namespace morvane
