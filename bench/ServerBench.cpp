@@ -1,13 +1,18 @@
 // Operations against the local game server over HTTPS on one reused connection, as the game sends them: each one a
-// transaction committed to disk before its reply. The budget is a median of 5 ms for an operation.
+// transaction committed to disk before its reply. The budget is a median of 5 ms for an operation. The last measure
+// has eight players at once, each on a connection of its own, and gives operations a second and the median and the
+// slowest hundredth of their replies; and one player's replies while eight clients guess a password.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "config/ConfigLookups.h"
+#include "engine/base/Signature.h"
 #include "frame/json/JsonReader.h"
 #include "frame/json/JsonWriter.h"
 #include "net/wire/Api.h"
@@ -21,13 +26,29 @@ std::string Json(const T& value) {
   return JsonWriter::WriteToString(value, BindingFlags::Public);
 }
 
+// A server in a fresh data folder of its own, removed afterwards.
+class BenchServer {
+ public:
+  BenchServer() : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench") {
+    std::filesystem::remove_all(folder_);
+    server_ = std::make_unique<LocalServer>(GameOptions{.DataDir = folder_.string()});
+  }
+  ~BenchServer() {
+    server_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  LocalServer& Server() { return *server_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<LocalServer> server_;
+};
+
+// One signed-in player on a connection of its own.
 class Session {
  public:
-  Session()
-      : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench"),
-        server_(Start(folder_)),
-        client_("127.0.0.1", server_->Port()) {
-    client_.set_ca_cert_path(server_->CertificatePath().c_str());
+  explicit Session(LocalServer& server) : client_("127.0.0.1", server.Port()) {
+    client_.set_ca_cert_path(server.CertificatePath().c_str());
     client_.enable_server_certificate_verification(true);
     client_.set_keep_alive(true);
     client_.set_tcp_nodelay(true);
@@ -43,24 +64,17 @@ class Session {
                                                                      .ConfigHash = config.ConfigFileHash()}));
     headers_.emplace("Authorization", "bearer " + (pre.Token ? pre.Token->Token : std::string()));
   }
-  ~Session() {
-    client_.stop();
-    server_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  ~Session() { client_.stop(); }
 
-  // One request and its reply; false when it failed.
-  bool Send(std::string_view path, const std::string& body) {
-    const auto reply = client_.Post(std::string(path), headers_, body, "application/json");
+  // One request and its reply; false when it failed. The game names each operation; a named one keeps its reply.
+  bool Send(std::string_view path, const std::string& body, const std::string& requestId = {}) {
+    httplib::Headers headers = headers_;
+    if (!requestId.empty()) headers.emplace(std::string(Api::kRequestIdHeader), requestId);
+    const auto reply = client_.Post(std::string(path), headers, body, "application/json");
     return reply && reply->status == 200;
   }
 
  private:
-  static std::unique_ptr<LocalServer> Start(const std::filesystem::path& folder) {
-    std::filesystem::remove_all(folder);
-    return std::make_unique<LocalServer>(GameOptions{.DataDir = folder.string()});
-  }
-
   template <class R>
   R Post(std::string_view path, const std::string& body) {
     R result{};
@@ -70,8 +84,6 @@ class Session {
     return result;
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<LocalServer> server_;
   httplib::SSLClient client_;
   httplib::Headers headers_;
 };
@@ -91,16 +103,224 @@ void Measure(benchmark::State& state, Session& session, std::string_view path, c
 }
 
 void ChangeTheMainHero(benchmark::State& state) {
-  Session session;
+  BenchServer server;
+  Session session(server.Server());
   Measure(state, session, Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}));
 }
 BENCHMARK(ChangeTheMainHero)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 void FetchTheShopPage(benchmark::State& state) {
-  Session session;
+  BenchServer server;
+  Session session(server.Server());
   Measure(state, session, Api::kUpdateShopPageData.Path, "{}");
 }
 BENCHMARK(FetchTheShopPage)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+constexpr int kClients = 8;
+constexpr int kRounds = 60;
+constexpr int kJewelPack = 201;
+
+// A store's receipt for a purchase, signed with `key`.
+GooglePurchasePayLoad SignedReceipt(const std::string& key, const std::string& payload, const std::string& token) {
+  const StorePurchaseData sold{.Transaction = token, .Product = "a.201", .Token = token, .Payload = payload};
+  const std::string data = Json(sold);
+  return {.Payload = payload,
+          .ProductID = sold.Product,
+          .purchaseToken = token,
+          .SignedData = data,
+          .Signature = SignText(key, data)};
+}
+
+// One player of several on one server: a guest signed in over a connection of its own.
+class Client {
+ public:
+  Client(const LocalServer& server, const std::string& configHash) : client_("127.0.0.1", server.Port()) {
+    client_.set_ca_cert_path(server.CertificatePath().c_str());
+    client_.enable_server_certificate_verification(true);
+    client_.set_keep_alive(true);
+    client_.set_tcp_nodelay(true);
+    QueryRegisterPlayer registration;
+    registration.SetLoginType(UserLoginType::Guest);
+    const auto account = Post<ResultRegisterUser>(Api::kRegisterUserAccount.Path, Json(registration));
+    const auto pre = Post<ResultPreLogin>(Api::kPreLogin.Path, Json(QueryPreLogin{.AuthNumber = account.AuthNumber,
+                                                                                  .GameUserNum = account.GameUserNum,
+                                                                                  .Password = account.Password,
+                                                                                  .ConfigHash = configHash}));
+    headers_.emplace("Authorization", "bearer " + (pre.Token ? pre.Token->Token : std::string()));
+  }
+  ~Client() { client_.stop(); }
+
+  // One round of the mix, each operation timed: the main hero, the shop page, and a store purchase in its two steps.
+  bool Round(const std::string& storeKey, const std::string& token, std::vector<double>& times) {
+    const auto timed = [&](auto&& send) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool ok = send();
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      return ok;
+    };
+    // The store signs on the device's side, outside the times.
+    std::string payload;
+    const bool begun =
+        timed([&] { return Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1})); }) &&
+        timed([&] { return Send(Api::kUpdateShopPageData.Path, "{}"); }) && timed([&] {
+          payload = Post<ResultPurchasePayload>(Api::kBeginPurchase.Path,
+                                                Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}))
+                        .Payload;
+          return !payload.empty();
+        });
+    if (!begun) return false;
+    const std::string purchase = Json(QueryProcessPurchase{
+        .DeviceType = 2, .Product = kJewelPack, .Payload = payload, .Google = SignedReceipt(storeKey, payload, token)});
+    return timed([&] {
+      return Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase).Result ==
+             static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
+    });
+  }
+
+ private:
+  bool Send(std::string_view path, const std::string& body) {
+    const auto reply = client_.Post(std::string(path), headers_, body, "application/json");
+    return reply && reply->status == 200;
+  }
+  template <class R>
+  R Post(std::string_view path, const std::string& body) {
+    R result{};
+    if (const auto reply = client_.Post(std::string(path), headers_, body, "application/json")) {
+      JsonReader::ReadFromString(reply->body, result, BindingFlags::Public);
+    }
+    return result;
+  }
+
+  httplib::SSLClient client_;
+  httplib::Headers headers_;
+};
+
+// Eight players at once on one server, each with its own connection: operations a second over all of them, and the
+// median and the 99th percentile of single operations, in milliseconds.
+void EightClientsTogether(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-server-bench-eight";
+  std::filesystem::remove_all(folder);
+  const std::string storeKey = MakeSigningKey();
+  ConfigLookups config;
+  config.LoadBundled();
+  std::vector<double> times;
+  double operations = 0;
+  double seconds = 0;
+  {
+    LocalServer server(GameOptions{.DataDir = folder.string(), .StorePublicKey = PublicKeyOf(storeKey)});
+    std::vector<std::unique_ptr<Client>> players;
+    for (int client = 0; client < kClients; ++client) {
+      players.push_back(std::make_unique<Client>(server, config.ConfigFileHash()));
+    }
+    int run = 0;
+    for (auto _ : state) {
+      ++run;
+      std::vector<std::vector<double>> each(kClients);
+      std::atomic<bool> failed{false};
+      const auto start = std::chrono::steady_clock::now();
+      std::vector<std::thread> threads;
+      for (int client = 0; client < kClients; ++client) {
+        threads.emplace_back([&, client] {
+          for (int round = 0; round < kRounds && !failed; ++round) {
+            // Each receipt pays once, so each has a token of its own.
+            const std::string token =
+                "bench-" + std::to_string(run) + "-" + std::to_string(client) + "-" + std::to_string(round);
+            if (!players[static_cast<size_t>(client)]->Round(storeKey, token, each[static_cast<size_t>(client)])) {
+              failed = true;
+            }
+          }
+        });
+      }
+      for (std::thread& thread : threads) thread.join();
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (failed) state.SkipWithError("an operation failed");
+      for (const auto& times_of_one : each) {
+        times.insert(times.end(), times_of_one.begin(), times_of_one.end());
+        operations += static_cast<double>(times_of_one.size());
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
+  if (times.empty()) return;
+  std::ranges::sort(times);
+  state.counters["ops_per_s"] = operations / seconds;
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(EightClientsTogether)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One player's replies while eight clients guess another account's password as fast as they are answered.
+void OnePlayerWhileEightGuess(benchmark::State& state) {
+  constexpr int kGuessers = 8;
+  BenchServer server;
+  Session player(server.Server());
+  QueryRegisterPlayer registration;
+  registration.SetLoginType(UserLoginType::Guest);
+  httplib::SSLClient registrar("127.0.0.1", server.Server().Port());
+  registrar.enable_server_certificate_verification(false);
+  ResultRegisterUser target;
+  if (const auto reply =
+          registrar.Post(std::string(Api::kRegisterUserAccount.Path), Json(registration), "application/json")) {
+    JsonReader::ReadFromString(reply->body, target, BindingFlags::Public);
+  }
+  const std::string guess =
+      Json(QueryPreLogin{.AuthNumber = target.AuthNumber, .GameUserNum = target.GameUserNum, .Password = "guess"});
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> guessers;
+  for (int guesser = 0; guesser < kGuessers; ++guesser) {
+    guessers.emplace_back([&] {
+      httplib::SSLClient client("127.0.0.1", server.Server().Port());
+      client.enable_server_certificate_verification(false);
+      client.set_keep_alive(true);
+      while (!done) client.Post(std::string(Api::kPreLogin.Path), guess, "application/json");
+    });
+  }
+  Measure(state, player, Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}));
+  done = true;
+}
+BENCHMARK(OnePlayerWhileEightGuess)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+// Eight players at once, each changing its main hero and fetching the shop page in turn.
+void EightPlayersAtOnce(benchmark::State& state) {
+  constexpr int kPlayers = 8;
+  constexpr int kOperationsEach = 150;
+  BenchServer server;
+  std::vector<std::unique_ptr<Session>> sessions;
+  for (int player = 0; player < kPlayers; ++player) sessions.push_back(std::make_unique<Session>(server.Server()));
+  const std::string hero = Json(QueryHeroMainSelect{.HeroNumber = 1});
+  for (auto _ : state) {
+    std::vector<std::vector<double>> times(kPlayers);
+    std::atomic<bool> failed = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      std::vector<std::jthread> players;
+      for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([&, player] {
+          for (int operation = 0; operation < kOperationsEach; ++operation) {
+            const auto sent = std::chrono::steady_clock::now();
+            const std::string name =
+                state.range(0) != 0 ? std::to_string(player) + "-" + std::to_string(operation) : std::string();
+            const bool ok = operation % 2 == 0 ? sessions[player]->Send(Api::kMainSelectedHero.Path, hero, name)
+                                               : sessions[player]->Send(Api::kUpdateShopPageData.Path, "{}", name);
+            if (!ok) failed = true;
+            times[player].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+          }
+        });
+      }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failed) state.SkipWithError("an operation failed");
+    std::vector<double> all;
+    for (const auto& each : times) all.insert(all.end(), each.begin(), each.end());
+    std::ranges::sort(all);
+    state.counters["ops_per_s"] = static_cast<double>(all.size()) / seconds;
+    state.counters["p50_ms"] = all[all.size() / 2];
+    state.counters["p99_ms"] = all[all.size() * 99 / 100];
+  }
+}
+// Without request names, and with them as the game sends them, so that every operation writes.
+BENCHMARK(EightPlayersAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace morvane::server

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/enums/QORRewardInfo.h"
+#include "engine/base/Signature.h"
 #include "frame/json/JsonReader.h"
 #include "frame/json/JsonWriter.h"
 #include "fuzz/FuzzTarget.h"
@@ -145,21 +146,96 @@ void Stock(server::GameServer& game, const std::string& token) {
   }
 }
 
+constexpr int kJewelPack = 201;
+constexpr const char* kIssuer = "fuzz-google";
+constexpr const char* kAudience = "fuzz";
+
+// The store and the Google sign-in, with keys made for the run, which the server trusts.
+struct Signers {
+  std::string store = MakeSigningKey();
+  std::string google = MakeSigningKey();
+
+  server::GameOptions Trusted(server::GameOptions options) const {
+    options.StorePublicKey = PublicKeyOf(store);
+    options.GoogleSignIn = {kIssuer, kAudience, PublicKeyOf(google)};
+    return options;
+  }
+  GooglePurchasePayLoad Receipt(const std::string& payload, const std::string& token) const {
+    const StorePurchaseData sold{.Transaction = "order-" + token,
+                                 .Product = "a." + std::to_string(kJewelPack),
+                                 .Token = token,
+                                 .Payload = payload};
+    const std::string data = JsonWriter::WriteToString(sold, BindingFlags::Public);
+    return {.Payload = payload,
+            .ProductID = sold.Product,
+            .purchaseToken = token,
+            .SignedData = data,
+            .Signature = SignText(store, data)};
+  }
+  std::string Assertion(const std::string& subject) const {
+    const IdentityClaims claims{.Issuer = kIssuer,
+                                .Subject = subject,
+                                .Audience = kAudience,
+                                .ExpiresUnixSeconds = static_cast<int64_t>(kServerTime) + kSecondsPerDay};
+    const std::string encoded = EncodeBase64Url(JsonWriter::WriteToString(claims, BindingFlags::Public));
+    return encoded + "." + SignText(google, encoded);
+  }
+};
+
 // A development server in memory with two signed-in guests, a new one and a stocked one, whose tokens the inputs may
-// use.
+// use. The stocked one has a store purchase under way, so that a signed receipt gets past the store's signature.
 struct Served {
   Served()
-      : game(server::GameOptions{
-            .Development = true, .Seed = 5, .Clock = [] { return DateTime::FromUnixSeconds(kServerTime); }}),
+      : game(signers.Trusted(server::GameOptions{
+            .Development = true, .Seed = 5, .Clock = [] { return DateTime::FromUnixSeconds(kServerTime); }})),
         newcomer(SignIn(game)),
         rich(SignIn(game)) {
     Stock(game, rich);
+    const auto begun = Ask<ResultPurchasePayload>(
+        game, Api::kBeginPurchase.Path,
+        JsonWriter::WriteToString(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}, BindingFlags::Public),
+        rich);
+    if (!begun || begun->Payload.empty()) std::abort();
+    payload = begun->Payload;
   }
 
+  Signers signers;
   server::GameServer game;
   std::string newcomer;
   std::string rich;
+  std::string payload;
 };
+
+Served& TheServer() {
+  static Served served;
+  return served;
+}
+
+size_t RouteNumber(std::string_view path) {
+  for (size_t route = 0; route < Routes().size(); ++route) {
+    if (Routes()[route].path == path) return route;
+  }
+  std::abort();
+}
+
+// Well-formed bodies that get past the signature checks: the stocked player's purchase with its store receipt, the
+// same kept for a restore, and a Google registration with its assertion.
+std::vector<std::string> SignedExamples() {
+  const Served& served = TheServer();
+  const GooglePurchasePayLoad receipt = served.signers.Receipt(served.payload, "fuzz-token");
+  const QueryProcessPurchase purchase{
+      .DeviceType = 2, .Product = kJewelPack, .Payload = served.payload, .Google = receipt};
+  const QueryRestorePurchase restore{
+      .DeviceType = 2, .Product = kJewelPack, .Payload = served.payload, .Google = receipt};
+  QueryRegisterPlayer google{.UserID = "fuzz-user", .IdentityAssertion = served.signers.Assertion("fuzz-user")};
+  google.SetLoginType(UserLoginType::Google);
+  const auto input = [](std::string_view path, char options, const auto& query) {
+    return std::string{static_cast<char>(RouteNumber(path)), options} +
+           JsonWriter::WriteToString(query, BindingFlags::Public);
+  };
+  return {input(Api::kProcessPurchase.Path, 0, purchase), input(Api::kRestorePurchase.Path, 0, restore),
+          input(Api::kRegisterUserAccount.Path, 3, google)};
+}
 
 }  // namespace
 
@@ -170,6 +246,7 @@ std::vector<std::string> Examples() {
     examples.push_back(std::string{static_cast<char>(route), 1} + Routes()[route].example);
     examples.push_back(std::string{static_cast<char>(route), 4} + Routes()[route].example);
   }
+  for (std::string& signedInput : SignedExamples()) examples.push_back(std::move(signedInput));
   return examples;
 }
 
@@ -178,7 +255,7 @@ std::vector<std::string> Examples() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace morvane;
   if (size < 2) return 0;
-  static fuzz::Served served;
+  fuzz::Served& served = fuzz::TheServer();
   const std::vector<fuzz::Route>& routes = fuzz::Routes();
   const size_t route = data[0] % (routes.size() + 1);
   const uint8_t options = data[1];

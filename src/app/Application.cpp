@@ -21,10 +21,27 @@
 #include "frame/scene/StartupFaultScene.h"
 #include "frame/util/Util.h"
 #include "net/transport/NetSettings.h"
+#include "platform/signin/LocalSignIn.h"
+#include "platform/store/LocalStore.h"
 #include "server/LocalServer.h"
 
 namespace morvane {
 namespace {
+
+// The bundled server believes the simulated store and sign-in services, as a real server believes the real ones. A
+// key that cannot be kept leaves its service unbelieved: its purchases or accounts are refused.
+void TrustSimulatedServices(const std::string& dataFolder, server::GameOptions& game) {
+  try {
+    game.StorePublicKey = LocalStore::PublicKey(dataFolder);
+    for (auto [service, issuer] : {std::pair{LocalGoogleSignIn::kService, &game.GoogleSignIn},
+                                   std::pair{LocalFacebookSignIn::kService, &game.FacebookSignIn}}) {
+      const LocalSignInTrust trust = LocalIdentityIssuer::Trust(dataFolder, service);
+      *issuer = {.Issuer = trust.Issuer, .Audience = trust.Audience, .PublicKey = trust.PublicKey};
+    }
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
+}
 
 // Without a gateway in the settings the game plays on its own server, with its data in the data folder.
 std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options, const Settings& settings,
@@ -33,6 +50,7 @@ std::unique_ptr<server::LocalServer> StartLocalServer(const AppOptions& options,
   server::GameOptions game{.DataDir = options.dataFolder + "/server", .Development = options.development};
   game.Seed = options.seed;
   game.Clock = [&clock] { return DateTime::FromUnixSeconds(clock.load()); };
+  TrustSimulatedServices(options.dataFolder, game);
   return std::make_unique<server::LocalServer>(game);
 }
 

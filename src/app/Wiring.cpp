@@ -96,7 +96,13 @@ void WireServices(AppServiceFactory& services) {
   services.Provide<AchievementsLogic>(AppService::Achievements);
   services.Provide<AdvertisementLogic>(AppService::Advertisement);
   services.Provide<Notification>(AppService::Notification);
-  services.Provide<GameCenterLogic>(AppService::GameCenter);
+  // The server client tells the game service of each lobby entry and of each new best run. Both are services of the
+  // one context, made after one another and destroyed together.
+  services.Provide(AppService::GameCenter, "GameCenterLogic", [](SceneObject& object) -> AppContextBehaviour& {
+    GameCenterLogic& gameCenter = object.Add<GameCenterLogic>();
+    if (NetClientLogic* net = AppContext::NetLogic()) net->SetGameServiceListener(&gameCenter);
+    return gameCenter;
+  });
   services.Provide(AppService::Iap, "IapLogic", [](SceneObject& object) -> AppContextBehaviour& {
     IapLogic& iap = object.Add<IapLogic>();
     iap.SetServer(&object.Add<NetClientPurchaseServer>());
@@ -110,9 +116,11 @@ void WireServices(AppServiceFactory& services) {
 void WirePlatform(Engine& engine, const AppOptions& options) {
   SimulatedSheet& sheet = engine.Service<SimulatedSheet>();
   sheet.SetPresenter(SimulatedSheetView::Present);
-  engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder));
-  engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder));
-  engine.Provide<IStore>(std::make_unique<LocalStore>(sheet));
+  // Assertions are dated by the game's clock, which the local server keeps too.
+  const LocalIdentityIssuer::Clock clock = [&engine] { return engine.Clock().utcSeconds; };
+  engine.Provide<IGoogleSignIn>(std::make_unique<LocalGoogleSignIn>(sheet, options.dataFolder, clock));
+  engine.Provide<IFacebookSignIn>(std::make_unique<LocalFacebookSignIn>(sheet, options.dataFolder, clock));
+  engine.Provide<IStore>(std::make_unique<LocalStore>(sheet, options.dataFolder));
   engine.Provide<IAdsService>(std::make_unique<LocalAdsService>(sheet));
   engine.Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
   engine.Provide<IPushService>(std::make_unique<LocalPushService>());

@@ -29,6 +29,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 
 namespace morvane {
@@ -36,6 +37,14 @@ namespace {
 
 // Jewels fly as larger icons.
 constexpr float kJewelIconScale = 1.5f;
+
+void AnnounceRelicSlot(int slotIndex) {
+  auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr;
+  if (!notice) return;
+  const RelicSlotNotice text(slotIndex);
+  notice->AddEntry({.title = text.Title, .message = text.Message});
+  notice->SetDirty();
+}
 
 }  // namespace
 
@@ -106,6 +115,7 @@ void SlotFightScene::WireFight(SlotFight& fight) {
   fight.SlotMissions().OnCompleted.Subscribe(
       this, [this](FightSlotMissions::Mission mission) { OnMissionCompleted(mission); });
   fight.SlotMissions().OnStart.Subscribe(this, [this](FightSlotMissions::Mission) { RefreshMission(); });
+  fight.Runner().OnRelicSlotUnlocked.Subscribe(this, [](int slotIndex) { AnnounceRelicSlot(slotIndex); });
   fight.InputLogicContext().OnNeedSpinCount.Subscribe(this, [this] { Screen().tabs.ShowFightShopPage(); });
   InitCounters();
   screen.buffs.Init(fight.Services().Config, fight.Services().Player);
@@ -137,17 +147,16 @@ void SlotFightScene::StartInput() {
 
 void SlotFightScene::FixedUpdate() {
   if (!IsFightTicking()) return;
-  const float dt = QORTime::FixedDeltaTime();
-  slot_->FixedUpdate(dt);
+  slot_->FixedUpdate(QORTime::FixedDeltaTime());
   if (slot_->Simulation().GameState() != FightViewLogicState::None && !slot_->Simulation().IsPlayerDead()) {
-    slot_->FixedUpdateInput(dt);
+    slot_->FixedUpdateInput(TicksOnGameClock() ? QORTime::FixedDeltaTime() : EngineClock::kFixedDelta);
   }
 }
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
   if (!IsFightTicking()) return;
-  slot_->Update(QORTime::DeltaTime());
+  slot_->Update(TicksOnGameClock() ? QORTime::DeltaTime() : FrameDelta());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
   const int left = RoundToInt(std::max(0.0f, slot_->SlotMissions().RefreshTime()));
   Screen().mission.time.SetText(FormatText("{0:N0}s", left));
@@ -190,8 +199,8 @@ Routine SlotFightScene::BossEntrance() {
   Screen().bossWarning.OnFireWarningUI(kBossWarningSeconds);
   AudioFx::Instance()->PlayClip("fx/underground_item", 1);
   co_await Seconds{kBossSlowSeconds};
-  // A fight that ended meanwhile keeps the clock of its own ending.
-  if (!gameOver_) QORTime::SetTimeScale(1);
+  // Also after a death or a leave meanwhile; only a slow motion of the scene's own ending keeps the clock.
+  if (!HoldsSlowMotion()) QORTime::SetTimeScale(1);
 }
 
 Vec2 SlotFightScene::FieldPoint(int charId) const {

@@ -176,6 +176,12 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   virtual bool ShowsFightCounters() const { return !gameOver_; }
   // The ticks run while this holds.
   virtual bool IsFightTicking() const { return slot_ && !gameOver_ && !IsGamePaused(); }
+  // Whether the spin panel, the missions and the spin budget tick on the game clock, and so slow down with the fight's
+  // slow motion, or on the engine's clock at full speed. The fight itself always runs on the game clock.
+  virtual bool TicksOnGameClock() const { return true; }
+  // Whether a slow motion of the scene's own, which restores the clock itself, is running; the boss's entrance then
+  // leaves the clock to it.
+  virtual bool HoldsSlowMotion() const { return false; }
   virtual std::string StageText(const FightData& record) const = 0;
   // The last stage was cleared; the fight ends after kGameOverDelay.
   virtual void OnStageCleared() {}

@@ -3,11 +3,14 @@
 
 #include "server/Routes.h"
 #include "server/Secrets.h"
+#include "server/Trust.h"
 
 namespace morvane::server {
 namespace {
 
 constexpr int64_t kTokenLifeSeconds = 3600;
+// How long a renewed token still serves the requests that were already on their way with it.
+constexpr int64_t kReplacedTokenGraceSeconds = 60;
 constexpr int kTokenBytes = 32;
 constexpr int kClientIdBytes = 16;
 constexpr int kPasswordBytes = 24;
@@ -41,6 +44,24 @@ NetUserAccessToken IssueToken(Context& context, int64_t user) {
 // The outside identifier is the proof of such an account, so only its hash is kept.
 std::string UserIdKey(std::string_view userId) { return userId.empty() ? std::string() : Sha256Hex(userId); }
 
+bool IsOutside(UserLoginType type) { return type == UserLoginType::Facebook || type == UserLoginType::Google; }
+
+// An outside account's identifier is believed only as its sign-in service vouches for it in a signed assertion.
+bool IsVouchedFor(Context& context, UserLoginType type, std::string_view userId, std::string_view assertion) {
+  const auto vouched = VerifiedIdentity(context.Options, type, assertion, context.Now);
+  return vouched && !userId.empty() && *vouched == userId;
+}
+
+// Logging in to an outside account needs a current assertion of its own outside identity, as registering does.
+void RequireOwnIdentity(Context& context, int64_t user, std::string_view assertion) {
+  const auto rows = context.Db.Query("SELECT login_type, user_id FROM accounts WHERE user = ?", {user});
+  Require(!rows.empty());
+  const auto type = static_cast<UserLoginType>(AsInt(rows[0][0]));
+  if (!IsOutside(type)) return;
+  const auto vouched = VerifiedIdentity(context.Options, type, assertion, context.Now);
+  Require(vouched && UserIdKey(*vouched) == AsText(rows[0][1]));
+}
+
 RecvTransferGameServerServerInfo ServerInfo(Context& context, const ReqTransferServerInfo& query) {
   return {.DeviceType = query.DeviceType,
           .OperationType = static_cast<int>(context.Gateway.Maintenance ? EOperationStatus::Maintenance
@@ -52,9 +73,10 @@ RecvTransferGameServerServerInfo ServerInfo(Context& context, const ReqTransferS
 ResultRegisterUser Register(Context& context, const QueryRegisterPlayer& query) {
   const UserLoginType type = query.LoginType();
   Require(type == UserLoginType::Guest || type == UserLoginType::Facebook || type == UserLoginType::Google);
-  Require(type == UserLoginType::Guest || !query.UserID.empty());
-  const std::string password = RandomHex(kPasswordBytes);
-  const std::string hash = HashPassword(password);
+  Require(type == UserLoginType::Guest || IsVouchedFor(context, type, query.UserID, query.IdentityAssertion));
+  const bool prepared = context.Passwords && !context.Passwords->NewHash.empty();
+  const std::string password = prepared ? context.Passwords->NewPassword : RandomHex(kPasswordBytes);
+  const std::string hash = prepared ? context.Passwords->NewHash : HashPassword(password);
 
   NetUserInfo account;
   const auto existing = type == UserLoginType::Guest
@@ -94,13 +116,14 @@ ResultPreLogin PreLogin(Context& context, const QueryPreLogin& query) {
   PRE_LOGIN_RESULT outcome = PRE_LOGIN_RESULT::VAILD;
   if (!account) {
     outcome = PRE_LOGIN_RESULT::EMPTY_USER;
-  } else if (!VerifyPassword(query.Password, account->PasswordHash)) {
+  } else if (!CheckPassword(context, query.Password, account->PasswordHash)) {
     outcome = PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD;
   } else if (account->Banned) {
     outcome = PRE_LOGIN_RESULT::BAN_USER;
   } else if (query.ConfigHash != context.Config.ConfigFileHash()) {
     outcome = PRE_LOGIN_RESULT::NOT_MATCH_CONFIG_HASH;
   } else {
+    RequireOwnIdentity(context, account->User, query.IdentityAssertion);
     result.Token = IssueToken(context, account->User);
   }
   result.Result = static_cast<int>(outcome);
@@ -156,7 +179,8 @@ NetUserSyncDbSet BuildDbSet(const PlayerState& state) {
 ResultGetUserDbSet Login(Context& context, const QueryLogin& query) {
   const auto account = FindAccount(context, "user = ? AND auth = ?", {query.GameUserNum, query.AuthNumber});
   Require(account && account->User == context.UserNumber && !account->Banned);
-  Require(VerifyPassword(query.Password, account->PasswordHash));
+  Require(CheckPassword(context, query.Password, account->PasswordHash));
+  RequireOwnIdentity(context, account->User, query.IdentityAssertion);
   Player player(context.Config, context.Dice, context.Now);
   LoadPlayer(context, account->User, player);
   player.CatchUp();
@@ -171,12 +195,14 @@ ResultGetUserDbSet Login(Context& context, const QueryLogin& query) {
 
 ResultTokenRevalidate Revalidate(Context& context, const QueryTokenRevalidate& query) {
   const auto account = FindAccount(context, "auth = ?", {query.AuthNumber});
-  Require(account && !account->Banned && VerifyPassword(query.Password, account->PasswordHash));
+  Require(account && !account->Banned && CheckPassword(context, query.Password, account->PasswordHash));
   // Only the holder of the latest token's client identifier may renew it, even after it ran out.
   const auto known = context.Db.QueryValue("SELECT COUNT(*) FROM tokens WHERE user = ? AND client = ?",
                                            {account->User, Sha256Hex(query.ClientId)});
   Require(known && AsInt(*known) > 0);
-  context.Db.Query("DELETE FROM tokens WHERE user = ? AND client = ?", {account->User, Sha256Hex(query.ClientId)});
+  // The replaced token keeps serving for a short while, never past its own end, and its client id renews no more.
+  context.Db.Query("UPDATE tokens SET client = '', expires = MIN(expires, ?) WHERE user = ? AND client = ?",
+                   {UnixSeconds(context.Now) + kReplacedTokenGraceSeconds, account->User, Sha256Hex(query.ClientId)});
   ResultTokenRevalidate result;
   result.SetCode(NetTransfeErrorCode::VAILD);
   result.Token = IssueToken(context, account->User);
@@ -184,6 +210,33 @@ ResultTokenRevalidate Revalidate(Context& context, const QueryTokenRevalidate& q
 }
 
 }  // namespace
+
+void PrepareNewPassword(PasswordWork& work) {
+  work.NewPassword = RandomHex(kPasswordBytes);
+  work.NewHash = HashPassword(work.NewPassword);
+}
+
+std::optional<PasswordClaim> PasswordClaimOf(std::string_view path, std::string_view body) {
+  const auto claim = [&](const auto& operation) -> std::optional<PasswordClaim> {
+    using Q = typename std::decay_t<decltype(operation)>::Query;
+    try {
+      const Q query = Routes::Read<Q>(body);
+      return PasswordClaim{query.AuthNumber, query.Password};
+    } catch (const BadRequest&) {
+      return std::nullopt;
+    }
+  };
+  if (path == Api::kPreLogin.Path) return claim(Api::kPreLogin);
+  if (path == Api::kLogin.Path) return claim(Api::kLogin);
+  if (path == Api::kTokenRevalidate.Path) return claim(Api::kTokenRevalidate);
+  return std::nullopt;
+}
+
+bool CheckPassword(const Context& context, std::string_view password, const std::string& stored) {
+  const PasswordWork* work = context.Passwords;
+  if (work && work->Claim && work->Claim->Password == password && work->CheckedHash == stored) return work->Matches;
+  return VerifyPassword(password, stored);
+}
 
 NetUserInfo CreateAccount(Context& context, UserLoginType type, std::string_view userId,
                           const std::string& passwordHash) {
@@ -214,8 +267,8 @@ void LoadPlayer(Context& context, int64_t userNumber, PlayerState& state) {
 
 void SavePlayer(Context& context, int64_t userNumber, const PlayerState& state) {
   context.Db.Query(
-      "UPDATE accounts SET state = ?, nickname = ?, acc_kills = ?, max_kills = ?, templar_points = ?, hero = ? "
-      "WHERE user = ?",
+      "UPDATE accounts SET state = ?1, nickname = ?2, acc_kills = ?3, max_kills = ?4, templar_points = ?5, hero = ?6 "
+      "WHERE user = ?7 AND state IS NOT ?1",  // the other columns follow the state; an unchanged one is not written
       {JsonWriter::WriteToString(state, BindingFlags::All),
        state.NickName.empty() ? SqlValue{nullptr} : SqlValue{state.NickName}, state.Normal.NumAccumulatedKilled,
        state.Normal.NumMaxKilled, state.TemplarTotal, int64_t{state.SelectedHero}, userNumber});

@@ -1,10 +1,12 @@
 #include "server/Certificate.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -39,11 +41,26 @@ bool IsAddress(const std::string& host) {
          host.find_first_of(".:") != std::string::npos;
 }
 
+// A file that only its owner may read and write, made empty.
+File OpenPrivate(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return nullptr;
+  if (fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) {
+    close(descriptor);
+    return nullptr;
+  }
+  File file(fdopen(descriptor, "w"));
+  if (!file) close(descriptor);
+  return file;
+}
+
+// Whether the certificate is a server's own, for `host`, and not yet run out. One that could sign others is not.
 bool Covers(const std::string& path, const std::string& host) {
   const File file(std::fopen(path.c_str(), "r"));
   if (!file) return false;
   const Certificate certificate(PEM_read_X509(file.get(), nullptr, nullptr, nullptr));
   if (!certificate) return false;
+  if (X509_check_ca(certificate.get()) != 0) return false;
   if (X509_cmp_current_time(X509_get0_notAfter(certificate.get())) <= 0) return false;
   return IsAddress(host) ? X509_check_ip_asc(certificate.get(), host.c_str(), 0) == 1
                          : X509_check_host(certificate.get(), host.c_str(), host.size(), 0, nullptr) == 1;
@@ -70,10 +87,10 @@ void Make(const CertificateFiles& files, const std::string& host) {
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
   X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
-  for (const auto& [extension, value] : {std::pair{NID_subject_alt_name, names},
-                                         std::pair{NID_basic_constraints, std::string("critical,CA:TRUE,pathlen:0")},
-                                         std::pair{NID_key_usage, std::string("critical,digitalSignature,keyCertSign")},
-                                         std::pair{NID_ext_key_usage, std::string("serverAuth")}}) {
+  for (const auto& [extension, value] :
+       {std::pair{NID_subject_alt_name, names}, std::pair{NID_basic_constraints, std::string("critical,CA:FALSE")},
+        std::pair{NID_key_usage, std::string("critical,digitalSignature")},
+        std::pair{NID_ext_key_usage, std::string("serverAuth")}}) {
     X509_EXTENSION* made = X509V3_EXT_conf_nid(nullptr, &context, extension, value.c_str());
     Check(made != nullptr, "extension");
     X509_add_ext(certificate.get(), made, -1);
@@ -81,16 +98,14 @@ void Make(const CertificateFiles& files, const std::string& host) {
   }
   Check(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signature");
 
-  // The key is readable by its owner only; both files appear whole or not at all.
+  // Both files are their owner's alone, and appear whole or not at all.
   const std::string keyTemporary = files.Key + ".tmp";
   const std::string certificateTemporary = files.Certificate + ".tmp";
   {
-    const mode_t previous = umask(077);
-    const File keyFile(std::fopen(keyTemporary.c_str(), "w"));
-    umask(previous);
+    const File keyFile = OpenPrivate(keyTemporary);
     Check(keyFile && PEM_write_PrivateKey(keyFile.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
           "key file");
-    const File certificateFile(std::fopen(certificateTemporary.c_str(), "w"));
+    const File certificateFile = OpenPrivate(certificateTemporary);
     Check(certificateFile && PEM_write_X509(certificateFile.get(), certificate.get()) == 1, "certificate file");
   }
   std::filesystem::rename(keyTemporary, files.Key);
@@ -100,8 +115,10 @@ void Make(const CertificateFiles& files, const std::string& host) {
 }  // namespace
 
 CertificateFiles EnsureCertificate(const std::string& folder, const std::string& host) {
-  std::filesystem::create_directories(folder);
+  MakePrivateFolder(folder);
   CertificateFiles files{folder + "/server-cert.pem", folder + "/server-key.pem"};
+  MakePrivateFile(files.Certificate);
+  MakePrivateFile(files.Key);
   if (!std::filesystem::exists(files.Key) || !Covers(files.Certificate, host)) Make(files, host);
   return files;
 }

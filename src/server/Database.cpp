@@ -1,5 +1,9 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <stdexcept>
 
 namespace morvane::server {
@@ -20,6 +24,13 @@ struct Statement {
   sqlite3_stmt* handle = nullptr;
 };
 
+// The log is copied into the database file once it holds this many pages.
+constexpr int kCheckpointPages = 1000;
+
+void SyncFile(int file, const std::string& what) {
+  if (fdatasync(file) != 0) throw std::runtime_error("cannot write " + what + " through to the disk");
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) {
@@ -30,11 +41,57 @@ Database::Database(const std::string& path) {
     throw std::runtime_error("cannot open the database " + path + ": " + error);
   }
   sqlite3_busy_timeout(db_, 5000);
-  // A committed operation survives a crash of the process; WAL keeps each commit cheap.
-  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+  // A committed operation survives a crash of the process and a power cut: each commit waits for the log to reach the
+  // disk.
+  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  if (logFile_ >= 0) {
+    // Closing copies the log into the database file and removes it, which must wait for the disk.
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    close(logFile_);
+  }
+  sqlite3_close(db_);
+}
+
+void Database::DeferSync(const std::string& path) {
+  if (path == ":memory:" || logFile_ >= 0) return;
+  const std::string log = path + "-wal";
+  const int file = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;  // commits go on waiting for the disk themselves
+  // The log's name in its folder must be on the disk as well.
+  const std::string folder = std::filesystem::absolute(path).parent_path().string();
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+  logFile_ = file;
+  SyncFile(logFile_, log);
+  // Replacing the hook turns the automatic checkpoints off; CheckpointIfLong does them.
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->logPages_ = pages;
+        return SQLITE_OK;
+      },
+      this);
+  Execute("PRAGMA synchronous=OFF");
+}
+
+void Database::SyncLog() {
+  if (logFile_ >= 0) SyncFile(logFile_, "the database log");
+}
+
+void Database::CheckpointIfLong() {
+  if (logFile_ < 0 || logPages_ < kCheckpointPages) return;
+  // With full syncing the checkpoint writes the log through before it copies it, and the database file after.
+  Execute("PRAGMA synchronous=FULL");
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  Execute("PRAGMA synchronous=OFF");
+  logPages_ = 0;
+}
 
 void Database::Execute(std::string_view script) {
   const std::string text(script);
@@ -89,6 +146,8 @@ std::optional<SqlValue> Database::QueryValue(std::string_view sql, const std::ve
 }
 
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+int64_t Database::TotalChanges() const { return sqlite3_total_changes64(db_); }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
 

@@ -29,9 +29,22 @@ class Database {
   // The first column of the first row, if any.
   std::optional<SqlValue> QueryValue(std::string_view sql, const std::vector<SqlValue>& parameters = {});
   int64_t LastInsertId() const;
+  // How many rows this connection has changed so far.
+  int64_t TotalChanges() const;
+
+  // From here on a commit no longer waits for the disk itself: SyncLog, which any thread may call while others commit,
+  // makes every commit before it durable, and the log's checkpoints wait for the disk as before. `path` is the one the
+  // database was opened with; an in-memory database is left as it is.
+  void DeferSync(const std::string& path);
+  void SyncLog();
+  // Copies a long log into the database file; called after a commit.
+  void CheckpointIfLong();
 
  private:
   sqlite3* db_ = nullptr;
+  // The log file, open for syncing while commits do not wait for the disk.
+  int logFile_ = -1;
+  int logPages_ = 0;
 };
 
 class Transaction {

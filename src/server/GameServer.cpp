@@ -1,5 +1,10 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 
@@ -40,6 +45,10 @@ CREATE TABLE IF NOT EXISTS replies (
   body TEXT NOT NULL,
   at INTEGER NOT NULL,
   PRIMARY KEY (user, request));
+CREATE TABLE IF NOT EXISTS receipts (
+  hash TEXT PRIMARY KEY,
+  user INTEGER NOT NULL,
+  at INTEGER NOT NULL);
 )";
 
 // Replies are kept this long for re-sent requests.
@@ -52,6 +61,12 @@ Response CodeOnly(NetTransfeErrorCode code, int status = 200) {
   ISyncResult result;
   result.SetCode(code);
   return Json(status, Routes::Write(result));
+}
+
+std::string Normalised(const std::string& path) { return path.starts_with('/') ? path : "/" + path; }
+
+bool IsLoopback(std::string_view address) {
+  return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
 }
 
 std::string BearerToken(std::string_view header) {
@@ -72,6 +87,7 @@ struct GameServer::Impl {
     if (!options.Seed) dice.Seed(std::hash<std::string>{}(RandomHex(8)));
     coupons.Load(options.CouponsFile.empty() ? AssetPath("data/coupons", ".json") : options.CouponsFile);
     db.Execute(kSchema);
+    if (!options.DataDir.empty()) db.DeferSync(DatabasePath(options.DataDir));
     AddAccountRoutes(routes);
     AddHeroRoutes(routes);
     AddDungeonRoutes(routes);
@@ -82,14 +98,62 @@ struct GameServer::Impl {
     developerOpen = options.Development;
   }
 
+  static std::string DatabasePath(const std::string& folder) { return folder + "/server.sqlite"; }
+
   static std::string OpenDatabase(const std::string& folder) {
     if (folder.empty()) return ":memory:";
-    std::filesystem::create_directories(folder);
-    return folder + "/server.sqlite";
+    MakePrivateFolder(folder);
+    const std::string path = DatabasePath(folder);
+    // The log files take the access of the database file, which must then be its owner's alone before it is opened.
+    if (!std::filesystem::exists(path)) {
+      const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+      if (file >= 0) close(file);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) MakePrivateFile(path + suffix);
+    return path;
   }
 
-  DateTime Now() const { return options.Clock().AddSeconds(clockOffset); }
+  DateTime Now() const { return options.Clock().AddSeconds(clockOffset.load()); }
   Context MakeContext() { return {db, config, dice, options, gateway, coupons, Now()}; }
+
+  // The limits and the slow hashing of the open paths, before the request takes its turn. A refusal when the request
+  // must wait first: it is neither checked nor served.
+  std::optional<Response> BeforeTurn(const Request& request, const std::string& path, PasswordWork& work) {
+    const AttemptLimits& limits = options.Limits;
+    const double now = Now().ToUnixSeconds();
+    const bool byAddress = !request.Address.empty() && (limits.LimitLoopback || !IsLoopback(request.Address));
+    const std::string registrations = "registrations " + request.Address;
+    const std::string failures = "failures " + request.Address;
+    const auto tooMany = [] { return CodeOnly(NetTransfeErrorCode::INVAILD, 429); };
+
+    if (path == Api::kRegisterUserAccount.Path) {
+      if (byAddress && !throttle.Allows(registrations, limits.Registrations, now)) return tooMany();
+      if (byAddress) throttle.Count(registrations, limits.Registrations, now);
+      PrepareNewPassword(work);
+      return std::nullopt;
+    }
+    work.Claim = PasswordClaimOf(path, request.Body);
+    if (!work.Claim) return std::nullopt;
+    const std::string account = "account " + std::to_string(work.Claim->Auth);
+    if ((byAddress && !throttle.Allows(failures, limits.FailedSignInsPerAddress, now)) ||
+        !throttle.Allows(account, limits.FailedSignInsPerAccount, now)) {
+      return tooMany();
+    }
+    // Counted before the check, so that tries sent all at once cannot slip through together.
+    if (byAddress) throttle.Count(failures, limits.FailedSignInsPerAddress, now);
+    throttle.Count(account, limits.FailedSignInsPerAccount, now);
+    {
+      const std::lock_guard lock(mutex);
+      const auto stored = db.QueryValue("SELECT password FROM accounts WHERE auth = ?", {work.Claim->Auth});
+      work.CheckedHash = stored ? AsText(*stored) : std::string();
+    }
+    work.Matches = !work.CheckedHash.empty() && VerifyPassword(work.Claim->Password, work.CheckedHash);
+    if (work.Matches) {
+      throttle.Forget(account);
+      if (byAddress) throttle.Uncount(failures);
+    }
+    return std::nullopt;
+  }
 
   // The account of a valid bearer token, or 0.
   int64_t Bearer(const Request& request, DateTime now) {
@@ -100,15 +164,13 @@ struct GameServer::Impl {
     return user ? AsInt(*user) : 0;
   }
 
-  Response Serve(const Request& request) {
-    if (request.Body.size() > kMaxBodyBytes) return CodeOnly(NetTransfeErrorCode::INVAILD, 413);
-    if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
-    const std::string path = request.Path.starts_with('/') ? request.Path : "/" + request.Path;
+  Response Serve(const Request& request, const std::string& path, const PasswordWork& work) {
     const Routes::Entry* entry = routes.Find(path);
     if (!entry && developerOpen) entry = developerRoutes.Find(path);
     if (!entry) return CodeOnly(NetTransfeErrorCode::INVAILD, 404);
 
     Context context = MakeContext();
+    context.Passwords = &work;
     if (entry->Token) {
       context.UserNumber = Bearer(request, context.Now);
       if (context.UserNumber == 0) return CodeOnly(NetTransfeErrorCode::INVAILD, 401);
@@ -135,7 +197,7 @@ struct GameServer::Impl {
         db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
                  {context.UserNumber, request.RequestId, path, body, now});
       }
-      transaction.Commit();
+      Commit(transaction);
       return Json(200, std::move(body));
     } catch (const Refusal& refusal) {
       return CodeOnly(refusal.Code);
@@ -144,6 +206,43 @@ struct GameServer::Impl {
     } catch (const std::exception& error) {
       LogError(std::string("The game server failed on ") + path + ": " + error.what());
       return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
+    }
+  }
+
+  // Called with the mutex held.
+  void Commit(Transaction& transaction) {
+    transaction.Commit();
+    // A commit that changed nothing wrote nothing, and leaves nothing to wait for.
+    const int64_t changes = db.TotalChanges();
+    if (changes != committedChanges) committed.fetch_add(1);
+    committedChanges = changes;
+    db.CheckpointIfLong();
+  }
+
+  // Returns once every operation committed so far is on the disk. Commits do not wait for the disk themselves, so
+  // that the next operations run while the log is written through: one wait serves all the commits before it.
+  void WaitForTheDisk() {
+    const uint64_t target = committed.load();
+    std::unique_lock lock(syncMutex);
+    while (durable < target) {
+      if (syncing) {
+        synced.wait(lock);
+        continue;
+      }
+      syncing = true;
+      const uint64_t upTo = committed.load();
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        db.SyncLog();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      syncing = false;
+      if (!failure) durable = std::max(durable, upTo);
+      synced.notify_all();
+      if (failure) std::rethrow_exception(failure);
     }
   }
 
@@ -157,16 +256,40 @@ struct GameServer::Impl {
   // Served only while open: a closed server has no such paths.
   Routes developerRoutes;
   bool developerOpen = false;
-  double clockOffset = 0;
+  std::atomic<double> clockOffset = 0;
+  Throttle throttle;
   std::mutex mutex;
+  // How many operations were committed, and how many of them are known to be on the disk.
+  std::atomic<uint64_t> committed = 0;
+  int64_t committedChanges = 0;
+  std::mutex syncMutex;
+  std::condition_variable synced;
+  bool syncing = false;
+  uint64_t durable = 0;
 };
 
 GameServer::GameServer(GameOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 GameServer::~GameServer() = default;
 
 Response GameServer::Handle(const Request& request) {
-  const std::lock_guard lock(impl_->mutex);
-  return impl_->Serve(request);
+  if (request.Body.size() > kMaxBodyBytes) return CodeOnly(NetTransfeErrorCode::INVAILD, 413);
+  if (request.RequestId.size() > kMaxRequestIdLength) return CodeOnly(NetTransfeErrorCode::INVAILD, 400);
+  const std::string path = Normalised(request.Path);
+  PasswordWork work;
+  if (auto refused = impl_->BeforeTurn(request, path, work)) return std::move(*refused);
+  Response response;
+  {
+    const std::lock_guard lock(impl_->mutex);
+    response = impl_->Serve(request, path, work);
+  }
+  // Even a refusal may rest on what an operation before it committed, so no reply goes out before that is kept.
+  try {
+    impl_->WaitForTheDisk();
+  } catch (const std::exception& error) {
+    LogError(std::string("The game server cannot write its database through: ") + error.what());
+    return CodeOnly(NetTransfeErrorCode::INVAILD, 500);
+  }
+  return response;
 }
 
 void GameServer::SetAddress(std::string address) {
@@ -186,7 +309,7 @@ void GameServer::SetRequiredVersion(std::string version) {
 
 void GameServer::AdvanceClock(double seconds) {
   const std::lock_guard lock(impl_->mutex);
-  impl_->clockOffset += seconds;
+  impl_->clockOffset.store(impl_->clockOffset.load() + seconds);
 }
 
 void GameServer::SeedDice(uint64_t seed) {
@@ -209,7 +332,7 @@ int64_t GameServer::AddAccount() {
   Context context = impl_->MakeContext();
   Transaction transaction(impl_->db);
   const int64_t user = CreateAccount(context, UserLoginType::Guest, {}, HashPassword(RandomHex(16))).GameUserNum;
-  transaction.Commit();
+  impl_->Commit(transaction);
   return user;
 }
 
@@ -227,7 +350,7 @@ bool GameServer::EditAccount(int64_t userNumber, const std::function<void(Player
   }
   edit(player);
   SavePlayer(context, userNumber, player);
-  transaction.Commit();
+  impl_->Commit(transaction);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The gateway and the game server without their sockets: a request goes in, its reply comes out. Each operation is one
 // transaction, committed before it is answered, and a refused or malformed request changes nothing. Any thread may
-// call; requests are served one at a time.
+// call; requests are served one at a time, but for the hashing of passwords, which runs beside them.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/util/DateTime.h"
+#include "server/Throttle.h"
 
 namespace morvane::server {
 
@@ -21,6 +22,8 @@ struct Request {
   // The values of the headers of these names, or empty.
   std::string Authorization{};
   std::string RequestId{};
+  // The address the request came from, empty when it did not come over the network.
+  std::string Address{};
 };
 
 struct Response {
@@ -29,6 +32,28 @@ struct Response {
   std::string ContentType = "application/json";
   // Breaks the connection off instead of answering.
   bool Drop = false;
+};
+
+// Who vouches for an outside sign-in: an assertion is believed when this issuer made it for this audience and this
+// public key (PEM) verifies its signature.
+struct IdentityIssuer {
+  std::string Issuer{};
+  std::string Audience{};
+  std::string PublicKey{};
+};
+
+// How often the open paths may be tried before each next try waits, and waits longer. Registrations count per
+// address; failed sign-ins per address and per account. An honest player never fails a sign-in, so the account's
+// allowance is small; its waits stay short, so that a guesser never locks the owner out for long.
+struct AttemptLimits {
+  ThrottleRule Registrations{.Free = 10, .FirstWaitSeconds = 2, .LongestWaitSeconds = 600, .ForgetSeconds = 3600};
+  ThrottleRule FailedSignInsPerAddress{
+      .Free = 20, .FirstWaitSeconds = 1, .LongestWaitSeconds = 600, .ForgetSeconds = 3600};
+  ThrottleRule FailedSignInsPerAccount{
+      .Free = 5, .FirstWaitSeconds = 1, .LongestWaitSeconds = 60, .ForgetSeconds = 900};
+  // The game on the same machine and its tools register many accounts; requests from loopback are limited by address
+  // only when this is set. The account's limits hold for every address.
+  bool LimitLoopback = false;
 };
 
 struct GameOptions {
@@ -42,6 +67,12 @@ struct GameOptions {
   std::optional<uint64_t> Seed{};
   // Called from the server's threads.
   std::function<DateTime()> Clock = DateTime::UtcNow;
+  // The public key (PEM) that the store signs its purchase data with. Without one no store purchase is paid out.
+  std::string StorePublicKey{};
+  // Without an issuer's key, accounts of that kind can neither register nor log in.
+  IdentityIssuer GoogleSignIn{};
+  IdentityIssuer FacebookSignIn{};
+  AttemptLimits Limits{};
 };
 
 class GameServer {

@@ -168,7 +168,9 @@ void Player::Give(const QORRewardInfo& reward) {
   int& count = Counter(reward.TypeId, reward.Identity);
   const int64_t total = int64_t{count} + reward.Count;
   Require(total >= 0, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
-  count = static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
+  // A count never wraps and is never cut short: a gain that does not fit is refused whole.
+  Require(total <= std::numeric_limits<int>::max());
+  count = static_cast<int>(total);
   if (reward.TypeId == RewardItemType::FightBuffItem && reward.Count > 0) Buffs[reward.Identity].PurchaseTime = Now;
   changed_.insert({reward.TypeId, IsCurrency(reward.TypeId) || PointOf(reward.TypeId) ? 0 : reward.Identity});
 }
@@ -281,18 +283,17 @@ void Player::UnlockHero(NetUserHeroCharInfo& hero) {
 
 void Player::AddTemplarPoints(int points) {
   if (points <= 0) return;
+  const int64_t total = int64_t{Templar.Point} + points;
+  Require(total <= std::numeric_limits<int>::max());
   TemplarTotal += points;
   const TemplarsConfig* config = Config.TemplarsConfigsMgr().FindConfig(Templar.UniqNumber);
-  if (!config) {
-    Templar.Point += points;
-    return;
-  }
-  const CalcTemplarsLevelPoint next = config->CalcLevel(Templar.Level, Templar.Point + points);
+  const CalcTemplarsLevelPoint next =
+      config ? config->CalcLevel(Templar.Level, static_cast<int>(total)) : CalcTemplarsLevelPoint{};
   if (next.IsValid()) {
     Templar.Level = next.Level;
     Templar.Point = next.ConsumePoint;
   } else {
-    Templar.Point += points;
+    Templar.Point = static_cast<int>(total);
   }
 }
 

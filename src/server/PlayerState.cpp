@@ -39,7 +39,6 @@ void PlayerState::Members(JsonMembers& m) {
   m("adverts", Adverts);
   m("purchases", PurchaseCounts);
   m("payloads", Payloads);
-  m("receipts", Receipts);
   m("mail", Mail);
   m("lastmail", LastMailNumber);
   m("coupons", Coupons);

@@ -93,9 +93,8 @@ struct PlayerState {
   std::map<int, QuestGroupState> QuestGroups;
   std::map<int, NetUserAdsInfo> Adverts;
   std::map<int, int> PurchaseCounts;
-  // The payload of each store purchase under way, with its product, and the hashes of the receipts paid out.
+  // The payload of each store purchase under way, with its product. Paid receipts are kept for all accounts at once.
   std::map<std::string, int> Payloads;
-  std::vector<std::string> Receipts;
 
   std::map<int64_t, NetUserMailBoxInfo> Mail;
   int64_t LastMailNumber = 0;

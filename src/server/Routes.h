@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,7 +29,23 @@ struct GatewayState {
   std::string RequiredVersion{kApplicationVersion};
 };
 
-// The server's services, as one request sees them.
+// The password of a sign-in request, read before the request takes its turn.
+struct PasswordClaim {
+  int64_t Auth = 0;
+  std::string Password;
+};
+
+// The slow hashing of passwords, done before a request takes its turn so that it never holds up other players: a new
+// password and its hash for a registration, or the check of a claim against the hash stored at that time.
+struct PasswordWork {
+  std::string NewPassword;
+  std::string NewHash;
+  std::optional<PasswordClaim> Claim;
+  std::string CheckedHash;
+  bool Matches = false;
+};
+
+// The services, as one request sees them.
 struct Context {
   Database& Db;
   const ConfigLookups& Config;
@@ -39,7 +56,16 @@ struct Context {
   DateTime Now;
   // The account of the bearer token, or 0 on an open path.
   int64_t UserNumber = 0;
+  // Done before the turn; a check whose stored hash has changed since is done again.
+  const PasswordWork* Passwords = nullptr;
 };
+
+// Makes a registration's new password and its hash.
+void PrepareNewPassword(PasswordWork& work);
+// The claim of a request on a path that checks a password, or none.
+std::optional<PasswordClaim> PasswordClaimOf(std::string_view path, std::string_view body);
+// Whether `password` matches the hash `stored`, using the check done before the turn when it was of the same.
+bool CheckPassword(const Context& context, std::string_view password, const std::string& stored);
 
 // Thrown for a request that is not understood: answered with HTTP 400.
 struct BadRequest {};

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -78,6 +79,20 @@ bool VerifyPassword(std::string_view password, std::string_view stored) {
   const std::string expected(stored.substr(third + 1));
   const std::string actual = Derive(password, stored.substr(second + 1, third - second - 1), iterations);
   return expected.size() == actual.size() && CRYPTO_memcmp(expected.data(), actual.data(), actual.size()) == 0;
+}
+
+void MakePrivateFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+}
+
+void MakePrivateFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  std::error_code ignored;
+  if (fs::is_regular_file(path, ignored) && (fs::status(path, ignored).permissions() & kOthers) != fs::perms::none) {
+    fs::permissions(path, kOthers, fs::perm_options::remove, ignored);
+  }
 }
 
 }  // namespace morvane::server

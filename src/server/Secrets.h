@@ -14,4 +14,9 @@ std::string Sha256Hex(std::string_view text);
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(std::string_view password, std::string_view stored);
 
+// The server's files are its owner's alone: makes a folder that is missing with no access for others, and takes the
+// access of group and others away from a file that exists.
+void MakePrivateFolder(const std::string& folder);
+void MakePrivateFile(const std::string& path);
+
 }  // namespace morvane::server

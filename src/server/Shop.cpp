@@ -4,6 +4,7 @@
 #include "config/Records.h"
 #include "server/Routes.h"
 #include "server/Secrets.h"
+#include "server/Trust.h"
 
 namespace morvane::server {
 namespace {
@@ -76,33 +77,50 @@ void BeginPurchase(Player& player, const QueryPurchasePayload& query, ResultPurc
   result.Result = Code(ShopCode::SUCCESS_PAYLOAD);
 }
 
-// The purchase token identifies a store receipt; one receipt pays out once.
-std::string ReceiptKey(const QueryProcessPurchase& query) {
-  if (query.Google && !query.Google->purchaseToken.empty()) return Sha256Hex("google:" + query.Google->purchaseToken);
-  if (query.Apple && !query.Apple->Payload.empty()) return Sha256Hex("apple:" + query.Apple->Payload);
-  return {};
+// The store's identifier of a shop product, as the client registers it with the store.
+std::string StoreProductId(int product) { return "a." + std::to_string(product); }
+
+enum class ReceiptCheck { Unsigned, PaidOut, UnknownPayload, WrongProduct, Good };
+
+// A receipt is believed only as the store signed it, and pays out once across all accounts: for the payload this
+// player was handed for this very product. `key` names the receipt once it is known to be the store's.
+ReceiptCheck CheckReceipt(Player& player, int product, const std::string& payload,
+                          const std::optional<GooglePurchasePayLoad>& google, std::string& key) {
+  Context& context = *player.Server;
+  const auto data = google ? VerifiedPurchase(context.Options, *google) : std::nullopt;
+  if (!data || data->Token.empty()) return ReceiptCheck::Unsigned;
+  key = Sha256Hex("store:" + data->Token);
+  const auto paid = context.Db.QueryValue("SELECT COUNT(*) FROM receipts WHERE hash = ?", {key});
+  if (paid && AsInt(*paid) > 0) return ReceiptCheck::PaidOut;
+  const int* pending = Find(player.Payloads, payload);
+  if (!pending || data->Payload != payload) return ReceiptCheck::UnknownPayload;
+  if (*pending != product || data->Product != StoreProductId(product)) return ReceiptCheck::WrongProduct;
+  return ReceiptCheck::Good;
 }
 
-bool IsPaidOut(const Player& player, const std::string& receipt) {
-  return std::ranges::find(player.Receipts, receipt) != player.Receipts.end();
+void BookReceipt(Player& player, const std::string& payload, const std::string& key) {
+  Context& context = *player.Server;
+  player.Payloads.erase(payload);
+  context.Db.Query("INSERT INTO receipts (hash, user, at) VALUES (?, ?, ?)",
+                   {key, player.UserNumber, static_cast<int64_t>(context.Now.ToUnixSeconds())});
 }
 
 void ProcessPurchase(Player& player, const QueryProcessPurchase& query, ResultProcessPurchase& result) {
   const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.Product));
-  const std::string receipt = ReceiptKey(query);
-  const int* pending = Find(player.Payloads, query.Payload);
-  if (receipt.empty()) {
-    result.Result = Code(ShopCode::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT);
-  } else if (IsPaidOut(player, receipt) || !pending) {
-    result.Result = Code(ShopCode::ERROR_NOT_FIND_PAYLOAD);
-  } else if (*pending != query.Product ||
-             (query.Google && !query.Google->Payload.empty() && query.Google->Payload != query.Payload)) {
-    result.Result = Code(ShopCode::ERROR_PRODUCT_NOT_MATCH_SERVER);
-  } else {
-    player.Payloads.erase(query.Payload);
-    player.Receipts.push_back(receipt);
-    Deliver(player, product, result);
+  std::string key;
+  switch (CheckReceipt(player, query.Product, query.Payload, query.Google, key)) {
+    case ReceiptCheck::Unsigned:
+      // No store that the server trusts signs the other store's receipts.
+      result.Result = Code(query.Google || !query.Apple ? ShopCode::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT
+                                                        : ShopCode::ERROR_APPLE_VERIFYAPPLE_RECEIPT);
+      return;
+    case ReceiptCheck::PaidOut:
+    case ReceiptCheck::UnknownPayload: result.Result = Code(ShopCode::ERROR_NOT_FIND_PAYLOAD); return;
+    case ReceiptCheck::WrongProduct: result.Result = Code(ShopCode::ERROR_PRODUCT_NOT_MATCH_SERVER); return;
+    case ReceiptCheck::Good: break;
   }
+  BookReceipt(player, query.Payload, key);
+  Deliver(player, product, result);
 }
 
 // The store's reasons for a purchase that did not go through, as the client numbers them.
@@ -124,19 +142,14 @@ void CancelPurchase(Player& player, const QueryCancelledPurchase& query, ResultC
 void RestorePurchase(Player& player, const QueryRestorePurchase& query, ResotreRestorePurchase& result) {
   using Restore = SHOP_BUY_ITEM_RESTORE_ERROR_CODE;
   const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.Product));
-  const std::string receipt =
-      ReceiptKey({.Product = query.Product, .Payload = query.Payload, .Google = query.Google, .Apple = query.Apple});
-  const int* pending = Find(player.Payloads, query.Payload);
-  if (!receipt.empty() && IsPaidOut(player, receipt)) {
-    result.Result = static_cast<int>(Restore::ALREADY_PURCHASE_COMPLETED);
+  std::string key;
+  const ReceiptCheck check = CheckReceipt(player, query.Product, query.Payload, query.Google, key);
+  if (check != ReceiptCheck::Good) {
+    result.Result =
+        static_cast<int>(check == ReceiptCheck::PaidOut ? Restore::ALREADY_PURCHASE_COMPLETED : Restore::INVAILD);
     return;
   }
-  if (receipt.empty() || !pending || *pending != query.Product) {
-    result.Result = static_cast<int>(Restore::INVAILD);
-    return;
-  }
-  player.Payloads.erase(query.Payload);
-  player.Receipts.push_back(receipt);
+  BookReceipt(player, query.Payload, key);
   ++player.PurchaseCounts[product.ProductId];
   for (const QORRewardInfo& reward : product.SelectRewardTypeFromShopSrcType()) {
     player.SendMail("Your store purchase has arrived.", reward);

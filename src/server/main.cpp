@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/base/Files.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -12,6 +13,14 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int /*signal*/) { stopRequested = 1; }
+
+// The text of a key file named on the command line; an unreadable one stops the server before it starts.
+std::string KeyText(const std::string& path) {
+  if (path.empty()) return {};
+  auto text = morvane::ReadWholeFile(path);
+  if (!text) throw std::runtime_error("cannot read the key file " + path);
+  return *text;
+}
 
 }  // namespace
 
@@ -26,11 +35,29 @@ int main(int argc, char** argv) {
   command.add_option("--host", listen.Host, "The address to listen on, which clients use")->capture_default_str();
   command.add_option("--coupons", game.CouponsFile, "A coupon list in place of the one that comes with the game");
   command.add_flag("--dev", game.Development, "Let the developer operations work");
+  std::string storeKey;
+  command.add_option("--store-key", storeKey, "The store's public key (PEM); without it no store purchase pays");
+  struct SignIn {
+    const char* name;
+    IdentityIssuer& issuer;
+    std::string keyFile{};
+  } signIns[] = {{"google", game.GoogleSignIn}, {"facebook", game.FacebookSignIn}};
+  for (SignIn& signIn : signIns) {
+    const std::string name = signIn.name;
+    command.add_option("--" + name + "-issuer", signIn.issuer.Issuer, "Who issues " + name + " sign-in assertions");
+    command.add_option("--" + name + "-audience", signIn.issuer.Audience, "Whom those assertions are meant for");
+    command.add_option("--" + name + "-key", signIn.keyFile,
+                       "The issuer's public key (PEM); without it " + name + " accounts cannot sign in");
+  }
+  command.add_flag("--limit-loopback", game.Limits.LimitLoopback,
+                   "Limit registrations and failed sign-ins from this machine by address too");
   CLI11_PARSE(command, argc, argv);
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   try {
+    game.StorePublicKey = KeyText(storeKey);
+    for (SignIn& signIn : signIns) signIn.issuer.PublicKey = KeyText(signIn.keyFile);
     const LocalServer server(game, listen);
     std::cout << "Serving " << server.Url() << " with the certificate " << server.CertificatePath() << std::endl;
     while (!stopRequested) pause();

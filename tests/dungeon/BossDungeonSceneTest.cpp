@@ -12,13 +12,19 @@
 #include "dungeon/boss/MonsterCharViewUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/pages/FightShopPageUI.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
@@ -174,6 +180,12 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
+TEST_F(BossDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
+  Start();
+  EnterFight();
+  ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
+}
+
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
   Start();
   EnterFight();
@@ -302,6 +314,21 @@ TEST_F(BossDungeonSceneTest, OnlyTheWayBackFromAFightAnnouncesABossStageThatOpen
   EXPECT_FALSE(Lobby().IsBannerShown());
 }
 
+// Each boss is shown before its lair, a picture of its realm.
+TEST_F(BossDungeonSceneTest, TheLevelViewShowsTheBossBeforeItsRealmsLair) {
+  Start();
+  const SceneObject* lair = engine.SceneRoot().Find("MainCanvas/MainView/Lobby/Page/Views/LevelView/Preview/Backdrop");
+  ASSERT_NE(lair, nullptr);
+  const Image& backdrop = *lair->Get<Image>();
+  const BossDungeonFightConfig& stages = ShippedConfig().BossDungeonFightStageConfig();
+  for (const int boss : {1, 2}) {
+    Lobby().OnSelectBossStageNum(boss);
+    ASSERT_NE(backdrop.GetSprite(), nullptr) << boss;
+    EXPECT_EQ(backdrop.GetSprite()->path,
+              FormatText("fight/bg/lair-{0:000}", stages.FindFightConfig(boss)->StageBgNumber));
+  }
+}
+
 // The level view shows the chosen boss and fades it in each time it opens, also on the way back from a fight.
 TEST_F(BossDungeonSceneTest, TheLevelViewFadesItsBossInEachTimeItOpens) {
   Start();
@@ -423,6 +450,72 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
   EXPECT_EQ(host->renewals, 4);
   Scene().OnOpenLobbyUI();
   EXPECT_EQ(host->renewals, 5);
+}
+
+// The boss's slow motions slow the fight alone: the missions and the spin panel keep their pace, and a slow motion of
+// the fight's ending is not cut short by an entrance that began before it.
+TEST_F(BossDungeonSceneTest, TheSlotMachineKeepsItsPaceThroughTheSlowMotions) {
+  Start();
+  EnterFight();
+  const FightSlotMissions& missions = Scene().Boss()->SlotMissions();
+  QORTime::SetTimeScale(BossDungeonScene::kSlowMotionScale);
+  const float before = missions.RefreshTime();
+  Run(1);
+  EXPECT_NEAR(before - missions.RefreshTime(), 1, 0.05f);
+}
+
+// However the fight ends, its hero falls: also from its win pose after the last stage.
+TEST_F(BossDungeonSceneTest, TheHeroFallsAtTheEndOfTheFight) {
+  Start();
+  EnterFight();
+  HeroCharLogic& hero = *Scene().Boss()->Hero();
+  hero.SetStateWin();
+  Scene().Boss()->OnGameOver();
+  EXPECT_EQ(hero.CurState(), CharState::Dead);
+}
+
+// The boss list and the banner of a newly opened stage show each stage's emblem.
+TEST_F(BossDungeonSceneTest, TheBossListAndTheNewStageBannerShowTheStagesEmblem) {
+  Start();
+  for (int boss : {1, 2}) {
+    const Image& thumb =
+        *engine.SceneRoot()
+             .Find(FormatText("MainCanvas/MainView/Lobby/Page/Views/BossView/List/Content/Boss{0}/Thumb", boss))
+             ->Get<Image>();
+    ASSERT_NE(thumb.GetSprite(), nullptr) << boss;
+    EXPECT_EQ(thumb.GetSprite()->path, FormatText("sprites/boss_stage_icon/BossChoiceImg{0}", boss));
+  }
+  host->data.ProcUnlockMainStage(3).TryInit();
+  Scene().OnOpenLobbyUI();
+  const Image& emblem = *engine.SceneRoot().Find("MainCanvas/MainView/Lobby/NewStageBanner/Window/Stage")->Get<Image>();
+  ASSERT_NE(emblem.GetSprite(), nullptr);
+  EXPECT_EQ(emblem.GetSprite()->path, "sprites/boss_stage_icon/BossChoiceImg3");
+}
+
+// The sweep's tries are chosen on a slider, between one and the smaller of the coins and the entries left; with a
+// single try there is nothing to choose and the slider rests at it.
+TEST_F(BossDungeonSceneTest, TheSweepSliderChoosesTheTriesWithinTheCoinsAndEntriesLeft) {
+  host->data.FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
+  for (const int coins : {1, 3}) {
+    host->coins = coins;
+    Start();
+    Lobby().OnSelectBossStageNum(1);
+    Lobby().OnEnterFightLevel(Level(1, 1));
+    SceneObject& dialogObject = *engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog");
+    BossFightEnterDialog& dialog = *dialogObject.Get<BossFightEnterDialog>();
+    Slider& slider = *dialogObject.Find("Window/TrySlider")->Get<Slider>();
+    EXPECT_EQ(UiSystem::IsInteractable(slider.Object()), coins > 1) << coins;
+    EXPECT_EQ(slider.Value(), 1) << coins;
+    const Rect track = slider.FillImage().Ui().CanvasBounds();
+    slider.OnDrag({.position = {track.x + track.width, track.y}});
+    EXPECT_EQ(dialog.TryEnterCount(), coins) << coins;
+    EXPECT_EQ(TextOf("FightEnterDialog/Window/Tries/Count"), Translations::Instance().Format("common/fmt/count", coins))
+        << coins;
+    dialog.UpdateTryCountValue(1);
+    EXPECT_EQ(slider.Value(), 1) << coins;
+    dialog.TryCountChangeValue(2.9f);  // cut to a whole number
+    EXPECT_EQ(dialog.TryEnterCount(), std::min(2, coins)) << coins;
+  }
 }
 
 }  // namespace

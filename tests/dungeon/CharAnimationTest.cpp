@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dungeon/fight/CharDummyAnimation.h"
+#include "dungeon/fight/CharSkeletonAnimation.h"
+#include "engine/rig/WorldRig.h"
+#include "engine/scene/Engine.h"
 
 namespace morvane {
 namespace {
@@ -82,6 +86,28 @@ TEST_F(DummyAnimationTest, OnlyAReviveOrAResetLeavesDeath) {
   EXPECT_EQ(player.Playing(), "win");
   player.StartWalk();
   EXPECT_EQ(player.Playing(), "run");
+}
+
+// Without the bone asked for, each query answers false and gives zero, whatever the caller's variables held.
+TEST(CharAnimationTest, APositionQueryWithoutItsBoneGivesZero) {
+  Engine engine;
+  WorldRig& rig = engine.SceneRoot().CreateChild("Fighter").Add<WorldRig>();
+  CharDummyAnimation dummy;
+  CharSkeletonAnimation skeleton(rig);
+  for (ICharAnimation* player : std::initializer_list<ICharAnimation*>{&dummy, &skeleton}) {
+    const std::initializer_list<std::pair<const char*, std::function<bool(Vec2&, float&)>>> queries{
+        {"weapon", [player](Vec2& at, float& angle) { return player->GetWeaponPosition(at, angle); }},
+        {"hit", [player](Vec2& at, float&) { return player->GetHitPosition(at); }},
+        {"body", [player](Vec2& at, float&) { return player->GetBodyPosition(at); }},
+        {"head", [player](Vec2& at, float&) { return player->GetHeadPosition(at); }}};
+    for (const auto& [name, query] : queries) {
+      Vec2 at{7, 7};
+      float angle = 7;
+      EXPECT_FALSE(query(at, angle)) << name;
+      EXPECT_EQ(at, (Vec2{0, 0})) << name;
+      EXPECT_EQ(angle, std::string_view(name) == "weapon" ? 0.0f : 7.0f) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "dungeon/fight/GameFieldViewBg.h"
 #include "dungeon/fight/ScrollableQuad.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiRect.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CameraView.h"
 #include "engine/world/WorldSprite.h"
 
 namespace morvane {
@@ -62,7 +64,7 @@ class FightBackgroundTest : public testing::Test {
   GameFieldViewBg& bg;
 };
 
-TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndTheLastStandsStill) {
+TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndTheSkyItsUpperHalfStandingStill) {
   const FightSceneBgSetting setting = Setting(4);
   bg.Init(&setting);
   ASSERT_EQ(bg.Layers().size(), 4u);
@@ -71,6 +73,9 @@ TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndThe
   EXPECT_EQ(ground.scale, (Vec2{4, 2}));
   EXPECT_FLOAT_EQ(ground.position.y, -1);
   EXPECT_EQ(bg.Layers()[1].quad->Object().scale, (Vec2{4, 4}));
+  const SceneObject& sky = bg.Layers()[3].quad->Object();
+  EXPECT_EQ(sky.scale, (Vec2{4, 2}));
+  EXPECT_FLOAT_EQ(sky.position.y, 1);
   EXPECT_FLOAT_EQ(bg.Layers()[3].speed, 0);
   EXPECT_FALSE(bg.Image1pos().IsActive());
 
@@ -104,6 +109,54 @@ TEST_F(FightBackgroundTest, BuildingAgainReusesTheStripsAndAStageWithoutSettingS
   bg.Object().ForEachInChildren<ScrollableQuad>([&](ScrollableQuad& quad) { shown += quad.IsVisible(); });
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(Quads(), 4);
+}
+
+// The pictures of stage 1 are drawn for a square view (the ground and the sky for its halves): in a field of another
+// shape they keep their shape. Across a view twice as wide as high a scrolling layer shows two pictures in three quads,
+// each piece as wide on the screen as it is in the picture; the still sky shows its top half, once. Across a view half
+// as wide, a scrolling layer shows half a picture and the sky the half with its moon.
+TEST_F(FightBackgroundTest, PicturesKeepTheirShapeInWideAndNarrowFields) {
+  UiRect& field = UiRect::Create(engine.SceneRoot(), "Field");
+  field.Object().Add<CameraView>().SetCamera(&camera);
+  const FightSceneBgSetting setting = Setting(4);
+  for (const auto& [size, periods] : {std::pair{Vec2{800, 400}, 2.0f}, {Vec2{400, 800}, 0.5f}}) {
+    SCOPED_TRACE(periods);
+    field.SetSize(size);
+    bg.Init(&setting);
+    camera.Object().position.x = 0.7f;
+    engine.Step(1.0f / 30);
+    const Vec2 view = bg.ImageScale();
+    for (int layer = 0; layer < 3; ++layer) {
+      const ScrollableQuad& strip = *bg.Layers()[layer].quad;
+      float covered = 0, shown = 0;
+      for (int i = 0; i < strip.ShownMeshes(); ++i) {
+        const WorldSprite& mesh = strip.Mesh(i);
+        EXPECT_TRUE(mesh.IsEnabled());
+        EXPECT_EQ(mesh.GetSprite(), strip.Mesh(0).GetSprite());
+        EXPECT_NE(mesh.GetSprite(), nullptr);
+        covered += mesh.size->x;
+        shown += mesh.source.width;
+        EXPECT_FLOAT_EQ(mesh.source.height, 1);
+      }
+      EXPECT_NEAR(covered, 1, 1e-4f) << layer;
+      EXPECT_NEAR(shown, periods, 1e-4f) << layer;
+      // The picture's width over its height on the screen: 2 for the ground, 1 for the others.
+      const float height = layer == 0 ? view.y / 2 : view.y;
+      EXPECT_NEAR(view.x / periods / height, layer == 0 ? 2 : 1, 1e-3f) << layer;
+    }
+    const ScrollableQuad& sky = *bg.Layers()[3].quad;
+    const WorldSprite& top = sky.Mesh(0);
+    if (periods > 1) {
+      EXPECT_EQ(sky.ShownMeshes(), 2);
+      EXPECT_FLOAT_EQ(top.source.width, 1);
+      EXPECT_FLOAT_EQ(top.source.y, 0);
+      EXPECT_FLOAT_EQ(top.source.height, 0.5f);
+    } else {
+      EXPECT_NEAR(top.source.x, 0.375f, 1e-5f);
+      EXPECT_NEAR(top.source.width, 0.5f, 1e-5f);
+      EXPECT_FLOAT_EQ(top.source.height, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ TEST_F(FightWidgetsTest, TheScorePanelSlidesInWithItsSoundPulsesWhileInAndLeaves
   EXPECT_EQ(sounds.size(), 1U);
 }
 
-TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
+TEST_F(FightWidgetsTest, SwitchingTheGuideFadesBothViewsAtOnceAndEndsOnTheViewChosenLast) {
   const Box page = screen.Column("Guide");
   const Widget<ButtonControl> scores = page.Button("Scores", "Scores");
   const Widget<ButtonControl> lines = page.Button("Lines", "Lines");
@@ -419,6 +419,18 @@ TEST_F(FightWidgetsTest, SwitchingTheGuideTwiceQuicklyEndsOnTheViewChosenLast) {
   Run(1);
   guide.Open(Detail);
   EXPECT_FLOAT_EQ(detailList->Offset(), 0);
+
+  // One view fades out while the other fades in, both within the half second.
+  guide.Open(Score);
+  Run(1);
+  guide.Open(Detail);
+  Run(FightGuidePageUI::kFadeSeconds / 2);
+  EXPECT_TRUE(scoreView.Object().IsActive() && detailView.Object().IsActive());
+  EXPECT_GT(scoreView.Group().Alpha(), 0.1f);
+  EXPECT_GT(detailView.Group().Alpha(), 0.1f);
+  EXPECT_NEAR(scoreView.Group().Alpha() + detailView.Group().Alpha(), 1, 0.05f);
+  Run(FightGuidePageUI::kFadeSeconds / 2 + 0.05f);
+  EXPECT_TRUE(shownAlone(detailView, scoreView));
 }
 
 TEST_F(FightWidgetsTest, TheChargeButtonIsGreyWhereSpinsCannotBeBoughtAndTheGaugeFillsTowardsTheNextSpin) {

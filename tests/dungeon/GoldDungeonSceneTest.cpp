@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
@@ -257,6 +258,22 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
   EXPECT_EQ(tickets(1), "3 / 3");
   Run(3);
   EXPECT_EQ(host->renewals, 1);
+}
+
+// Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
+TEST_F(GoldDungeonSceneTest, ASlotsFightFadesInUnderItsOwnCurtainAndEndsWithItsHeroFallen) {
+  const Fader& curtain = *Find("Page/Slot1/Curtain")->Get<Fader>();
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  EXPECT_EQ(curtain.CurrentColor().a, 1);
+  EXPECT_EQ(Find("Page/Slot2/Curtain")->Get<Fader>()->CurrentColor().a, 1);
+  Run(1.5f);
+  EXPECT_GT(curtain.CurrentColor().a, 0);
+  EXPECT_LT(curtain.CurrentColor().a, 1);
+  Run(1.6f);
+  EXPECT_EQ(curtain.CurrentColor().a, 0);
+  Slot(0).OnGameOver();
+  EXPECT_EQ(Slot(0).Fight()->Hero()->CurState(), CharState::Dead);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 #include <vector>
 
+#include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/FightCharControl.h"
@@ -14,6 +14,7 @@
 #include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
 #include "dungeon/host/DungeonHost.h"
+#include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
@@ -21,6 +22,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
+#include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,9 +30,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
+#include "engine/world/WorldSprite.h"
+#include "fight/character/CharLogic.h"
+#include "fight/stats/FightMonsterCharacterInfo.h"
+#include "frame/context/AppContext.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/pages/PagesUI.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
@@ -95,6 +102,8 @@ class NormalDungeonSceneTest : public testing::Test {
     setUp(*host);
     engine.Provide<IDungeonHost>(std::move(made));
     RegisterFrame(engine);
+    // The toasts of the game, which each scene shows while it runs.
+    engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::kSceneName);
@@ -366,8 +375,84 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   EXPECT_EQ(host->exits, 1);
 }
 
+// Heroes and monsters are numbered apart, and hero 10 has no art while monster 10 has.
+TEST_F(NormalDungeonSceneTest, AFighterIsDrawnWithItsShadowExactlyWhenItsPictureLoaded) {
+  constexpr int kNumber = 10;
+  Run(6);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightViewLogic& simulation = Scene().Normal()->Simulation();
+  struct Nobody final : ICharLogicListener {
+    void OnCharStateChanged(CharLogic&, CharState) override {}
+    void OnCharHpChanged(CharLogic&, int64_t) override {}
+    void OnPrepareAttack(CharLogic&, CharLogic*) override {}
+    void OnAttack(CharLogic&, CharLogic&, const AttackInfo&) override {}
+    void OnActionSpeedChanged(CharLogic&) override {}
+    bool CanAttack(const CharLogic&, CharState) const override { return false; }
+    CharLogic* FindAttackTarget(const CharLogic&) const override { return nullptr; }
+    const Const_Values& Limits() const override { return limits; }
+    Const_Values limits;
+  } nobody;
+  FightMonsterCharacterInfo info;
+  info.HP = info.MaxHP = 10;
+  info.ResId = kNumber;
+  const auto show = [&](CharLogic& logic, bool isPlayer, int id) -> FightCharControl& {
+    logic.InitCharLogic(isPlayer, id, info);
+    simulation.onCharStateChanged.Fire(logic, CharState::Prepar);
+    FightCharControl* control = view.CharacterOf(id);
+    EXPECT_NE(control, nullptr);
+    return *control;
+  };
+  const auto drawn = [](const FightCharControl& control) {
+    const bool picture = control.Object().GetInChildren<WorldRig>()->IsEnabled();
+    EXPECT_EQ(control.Object().Find("Shadow")->Get<WorldSprite>()->IsEnabled(), picture);
+    return picture;
+  };
+
+  CharLogic hero(nobody), monster(nobody), later(nobody);
+  FightCharControl& heroControl = show(hero, true, 901);
+  EXPECT_FALSE(drawn(heroControl));
+  view.UnlinkCharacterWithId(901);
+  // The hero's control waits for the next hero, and the monster of the same number is drawn.
+  FightCharControl& monsterControl = show(monster, false, 902);
+  EXPECT_NE(&monsterControl, &heroControl);
+  EXPECT_TRUE(drawn(monsterControl));
+  EXPECT_EQ(&show(later, true, 903), &heroControl);
+  EXPECT_FALSE(drawn(heroControl));
+  // A control that once failed to load shows the next picture that loads, and hides again without one.
+  heroControl.LoadResource(true, 1);
+  EXPECT_TRUE(drawn(heroControl));
+  heroControl.LoadResource(true, 0);
+  EXPECT_FALSE(drawn(heroControl));
+}
+
 TEST_F(NormalDungeonSceneTest, ACompletedMissionIsPaidOnceAsAnExtraGain) {
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
+  Run(6);
+  ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Normal(), [this](float seconds) { Run(seconds); });
+}
+
+TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNumber) {
+  Run(6);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  EXPECT_EQ(toasts->NumEntries(), 1);
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  const SceneObject& toast = toasts->Widget()->Object();
+  const auto text = [&toast](std::string_view name) {
+    std::string found;
+    toast.ForEachInChildren<Label>([&](const Label& label) {
+      if (label.Object().Name() == name) found = label.Text();
+    });
+    return found;
+  };
+  EXPECT_EQ(text("Title"), "Relic slot unlocked");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
@@ -464,6 +549,89 @@ TEST_F(NormalDungeonSceneTest, TheFieldTellsTheScreensEffectsWhereItsFightersAnd
   EXPECT_EQ(effects->RunningCount(), 1);
   Run(0.6f);
   EXPECT_EQ(effects->RunningCount(), 0);
+}
+
+// A boss's entrance slows the game clock for three seconds, and gives it back also when the run ends meanwhile.
+TEST_F(NormalDungeonSceneTest, TheBossEntranceGivesTheClockBackAlsoWhenTheRunEndsMeanwhile) {
+  const std::initializer_list<std::pair<const char*, std::function<void()>>> ends{
+      {"death", [this] { Scene().Normal()->Hero()->SetStateDead(); }}, {"leave", [this] {
+                                                                          static_cast<SceneLogic&>(Scene()).OnBackBtn();
+                                                                          Tap("ExitPopupDialog/Window/Buttons/Leave");
+                                                                        }}};
+  for (const auto& [name, end] : ends) {
+    engine.LoadScene(NormalDungeonScene::kSceneName);
+    Run(6);
+    FightViewLogic& simulation = Scene().Normal()->Simulation();
+    std::unique_ptr<FightMonsterCharacterInfo> boss = simulation.AllocateFightMonsterInfo();
+    boss->Id = boss->ResId = ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(1)->CharResID;
+    boss->HP = boss->MaxHP = 1'000'000;
+    boss->FightCharType = FightCharacterType::BossMonster;
+    simulation.CreateCharacter(false, std::move(boss), simulation.Hero()->Position() + 400);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), SlotFightScene::kBossSlowScale) << name;
+    end();
+    Run(SlotFightScene::kBossSlowSeconds);
+    EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1) << name;
+  }
+}
+
+// However the run ends, its hero falls: also from its win pose after the last stage.
+TEST_F(NormalDungeonSceneTest, TheHeroFallsAtTheEndOfTheRun) {
+  Run(6);
+  HeroCharLogic& hero = *Scene().Normal()->Hero();
+  hero.SetStateWin();
+  Scene().Normal()->OnGameOver();
+  EXPECT_EQ(hero.CurState(), CharState::Dead);
+}
+
+// The fight's pages slide up over the field from a tab and back down from the open tab; while open, a swipe goes to
+// the page beside, and the glow of the tabs follows the strip. The shop asked for when the spins run out opens, and
+// stays open when it is open already.
+TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
+  Run(2);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  FightSceneTabs& tabs = *view.Find("Page/Field/Hud/Tabs")->Get<FightSceneTabs>();
+  PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
+  const SceneObject& strip = *view.Find("FightPages/Strip");
+  const auto glow = [&view](const char* tab) {
+    return view.Find(FormatText("Page/Field/Hud/Tabs/{0}/Glow", tab))->Get<Image>()->Alpha();
+  };
+  EXPECT_FALSE(IsOpen("FightPages"));
+  const float hidden = strip.position.y;
+  ASSERT_GT(hidden, 0);
+
+  Tap("Page/Field/Hud/Tabs/GuideTab");
+  EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Guide);
+  Run(kSceneFrame);
+  EXPECT_GT(strip.position.y, 0);  // on its way up
+  Run(0.5f);
+  EXPECT_EQ(strip.position.y, 0);
+  EXPECT_EQ(glow("GuideTab"), 1);
+  EXPECT_EQ(glow("ShopTab"), 0);
+
+  pages.OnBeginDrag({});
+  pages.OnDrag({.delta = {200, 0}});
+  EXPECT_GT(glow("InventoryTab"), 0);  // the glow follows the finger
+  pages.OnEndDrag({});
+  Run(0.5f);
+  EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Inventory);
+  EXPECT_EQ(glow("InventoryTab"), 1);
+  EXPECT_EQ(glow("GuideTab"), 0);
+
+  for (int ask = 0; ask < 2; ++ask) {
+    tabs.ShowFightShopPage();
+    Run(0.5f);
+    EXPECT_TRUE(tabs.IsOpen()) << ask;
+    EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Shop) << ask;
+  }
+
+  Tap("Page/Field/Hud/Tabs/ShopTab");
+  EXPECT_FALSE(tabs.IsOpen());
+  Run(kSceneFrame);
+  EXPECT_TRUE(IsOpen("FightPages"));  // on its way down
+  Run(0.5f);
+  EXPECT_FALSE(IsOpen("FightPages"));
+  EXPECT_EQ(strip.position.y, hidden);
 }
 
 }  // namespace

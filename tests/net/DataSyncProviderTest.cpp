@@ -20,6 +20,7 @@ class OutsideSignIn : public ILoginProvider {
   void TryLogout(Callback done) override { done(false); }
   bool IsLoginActive() const override { return active_; }
   bool IsActiveAndReady() const override { return true; }
+  std::string IdentityAssertion() const override { return active_ ? "assertion-of-outside-user" : ""; }
 
  private:
   LoginProvider kind_;
@@ -67,11 +68,12 @@ class ProviderTest : public NetFixture {
     return code;
   }
 
-  std::optional<int> Login(std::string_view preLogin = kPreLoginOk, std::string_view login = kLoginOk) {
+  std::optional<int> Login(std::string_view preLogin = kPreLoginOk, std::string_view login = kLoginOk,
+                           ILoginProvider* with = nullptr) {
     Serve({{"/api/login/prelogin", std::string(preLogin)}, {"/api/login/login", std::string(login)}});
     std::optional<int> code;
     GuestLoginProvider guest;
-    provider->TryLogin(guest, [&code](const ResultLogin* result) { code = result->ErrorNum; });
+    provider->TryLogin(with ? *with : guest, [&code](const ResultLogin* result) { code = result->ErrorNum; });
     Frames(6);
     return code;
   }
@@ -86,7 +88,7 @@ TEST_F(ProviderTest, RegistrationStoresTheAccountForTheNextStart) {
   GuestLoginProvider guest;
   EXPECT_EQ(Register(guest), 1);
   ASSERT_EQ(http->sent.size(), 1u);
-  EXPECT_EQ(http->sent[0].Body, R"({"logintype":"1","userID":"","auth":"0"})");
+  EXPECT_EQ(http->sent[0].Body, R"({"logintype":"1","userID":"","auth":"0","assertion":""})");
   EXPECT_EQ(FindHeader(http->sent[0].Headers, "Authorization"), nullptr);
   EXPECT_EQ(provider->UserCurrentLoginType(), LoginProvider::Guest);
   Restart();
@@ -103,6 +105,12 @@ TEST_F(ProviderTest, RegistrationTakesTheKindOfTheReply) {
   EXPECT_EQ(provider->UserCurrentLoginType(), LoginProvider::Google);
   Restart();
   EXPECT_EQ(provider->UserCurrentLoginType(), LoginProvider::Google);
+  // The outside sign-in's assertion goes with the registration and with both steps of the login.
+  EXPECT_EQ(Login(kPreLoginOk, kLoginOk, &google), 1);
+  ASSERT_EQ(http->sent.size(), 3u);
+  for (const auto& sent : http->sent) {
+    EXPECT_NE(sent.Body.find(R"("assertion":"assertion-of-outside-user")"), std::string::npos) << sent.Body;
+  }
 }
 
 // Every failed registration answers, so that the start scene unlocks its buttons.

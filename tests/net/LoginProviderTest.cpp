@@ -34,6 +34,7 @@ class FakeFacebook : public IFacebookSignIn {
     done(token);
   }
   void LogOut() override { token.reset(); }
+  std::string IdentityAssertion() const override { return token ? "vouches-for-" + token->UserId : ""; }
 
   bool initialized = false;
   bool initWorks = true;
@@ -53,6 +54,7 @@ class FakeGoogle : public IGoogleSignIn {
   }
   void SignOut() override { ++signOuts; }
   void Disconnect() override {}
+  std::string IdentityAssertion() const override { return "vouches-for-" + result.UserId; }
 
   std::optional<GoogleSignInConfiguration> configured;
   GoogleSignInResult result{GoogleSignInResult::Outcome::Completed, "g-user-1234"};
@@ -112,6 +114,7 @@ TEST_F(LoginProviderTest, FacebookLogsInThroughItsDialogOrTheExistingUser) {
     EXPECT_EQ(answered.got, std::vector<bool>{each.expected});
     EXPECT_EQ(service.logins, each.dialogs);
     EXPECT_EQ(provider.UserId(), each.expected ? "fb-user" : "");
+    EXPECT_EQ(provider.IdentityAssertion(), each.expected ? "vouches-for-fb-user" : "");
     EXPECT_EQ(QORTime::TimeScale(), 1);
   }
 }
@@ -138,6 +141,7 @@ TEST_F(LoginProviderTest, GoogleSetsUpOnceAndKeepsItsUser) {
   EXPECT_EQ(service.configured->WebClientId, "client-id");
   EXPECT_FALSE(service.configured->RequestIdToken);
   EXPECT_EQ(provider.UserId(), "g-user-1234");
+  EXPECT_EQ(provider.IdentityAssertion(), "vouches-for-g-user-1234");
 }
 
 TEST_F(LoginProviderTest, GoogleFailureOrCancelLeavesNoUser) {
@@ -149,6 +153,7 @@ TEST_F(LoginProviderTest, GoogleFailureOrCancelLeavesNoUser) {
     provider.TryLogin(answered.Take());
     EXPECT_EQ(answered.got, std::vector<bool>{false});
     EXPECT_EQ(provider.UserId(), "");
+    EXPECT_EQ(provider.IdentityAssertion(), "");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "net/wire/PurchaseReceipts.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TrustedServices.h"
 
 namespace morvane {
 namespace {
@@ -12,9 +13,9 @@ namespace {
 class PlayerStateRoundTripTest : public ::testing::Test {
  protected:
   server::GameOptions Options() {
-    return {.DataDir = serverFolder.Path().string(), .Seed = 11, .Clock = [this] {
-              return DateTime::FromUnixSeconds(serverNow.load());
-            }};
+    return TrustingTestKeys({.DataDir = serverFolder.Path().string(), .Seed = 11, .Clock = [this] {
+                               return DateTime::FromUnixSeconds(serverNow.load());
+                             }});
   }
 
   TemporaryFolder serverFolder;
@@ -271,11 +272,12 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
           .Payload;
     };
     const auto receipt = [&](std::string devPayload, std::string token) {
-      return GooglePurchaseReceipt{.ProductID = std::to_string(cashProduct->ProductId),
-                                   .TransactionID = token,
-                                   .PurchaseToken = token,
-                                   .DeveloperPayload = std::move(devPayload),
-                                   .Product = cashProduct->ProductId};
+      return SignedByTheStore({.ProductID = std::to_string(cashProduct->ProductId),
+                               .TransactionID = token,
+                               .PurchaseToken = token,
+                               .DeveloperPayload = std::move(devPayload),
+                               .Product = cashProduct->ProductId},
+                              cashProduct->ProductId);
     };
     const auto succeeded = [](SHOP_BUY_ITEM_ERROR_CODE code) { return code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS; };
     std::string paid = payload();

@@ -10,6 +10,7 @@
 #include "net/wire/PurchaseReceipts.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TrustedServices.h"
 
 namespace morvane {
 namespace {
@@ -76,9 +77,9 @@ class ServerFaultTest : public ::testing::TestWithParam<Case> {
 
   void Start(int port) {
     local = std::make_unique<server::LocalServer>(
-        server::GameOptions{.DataDir = serverFolder.Path().string(),
-                            .Seed = 5,
-                            .Clock = [] { return DateTime::FromUnixSeconds(kLiveStart); }},
+        TrustingTestKeys(server::GameOptions{.DataDir = serverFolder.Path().string(),
+                                             .Seed = 5,
+                                             .Clock = [] { return DateTime::FromUnixSeconds(kLiveStart); }}),
         server::ListenOptions{.Port = port});
     local->SetInterceptor(
         [this](const server::Request& request, server::GameServer& game) { return saboteur.Serve(request, game); });
@@ -199,11 +200,12 @@ TEST_P(ServerFaultTest, AStorePurchasePaysOutOnce) {
   const auto payload = client.AwaitResult<ClinetResultPurchasePayload>(
       [&](auto done) { net.ExecuteBeginPurchaseAsync(product->ProductId, done); });
   ASSERT_TRUE(payload && !payload->Payload.empty());
-  const GooglePurchaseReceipt receipt{.ProductID = std::to_string(product->ProductId),
-                                      .TransactionID = "order-1",
-                                      .PurchaseToken = "token-1",
-                                      .DeveloperPayload = payload->Payload,
-                                      .Product = product->ProductId};
+  const GooglePurchaseReceipt receipt = SignedByTheStore({.ProductID = std::to_string(product->ProductId),
+                                                          .TransactionID = "order-1",
+                                                          .PurchaseToken = "token-1",
+                                                          .DeveloperPayload = payload->Payload,
+                                                          .Product = product->ProductId},
+                                                         product->ProductId);
   Arm(Api::kProcessPurchase.Path);
   std::optional<SHOP_BUY_ITEM_ERROR_CODE> answer;
   net.ExecuteProcessPurchaseAsync(product->ProductId, payload->Payload, nullptr, &receipt,

@@ -7,6 +7,7 @@
 #include "platform/store/IStore.h"
 #include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TrustedServices.h"
 
 namespace morvane {
 namespace {
@@ -103,8 +104,8 @@ class StoreReceiptRoadTest : public ::testing::TestWithParam<KillCase> {
 
   TemporaryFolder serverFolder;
   TemporaryFolder deviceFolder;
-  server::LocalServer local{server::GameOptions{.DataDir = serverFolder.Path().string(),
-                                                .Clock = [] { return DateTime::FromUnixSeconds(kLiveStart); }}};
+  server::LocalServer local{TrustingTestKeys(server::GameOptions{
+      .DataDir = serverFolder.Path().string(), .Clock = [] { return DateTime::FromUnixSeconds(kLiveStart); }})};
   std::atomic<bool> swallowPurchases{true};
   std::atomic<int> booked{0};
 };
@@ -127,10 +128,12 @@ TEST_P(StoreReceiptRoadTest, AReceiptKeptWhenTheClientDiesIsPaidOutOnceAfterTheN
     game.iap->OnProductPurchase(product, [&](SHOP_BUY_ITEM_ERROR_CODE) { answered = true; });
     TestStore& store = static_cast<TestStore&>(*game.store);
     ASSERT_TRUE(game.client.RunUntil([&] { return store.asked.has_value(); }));
-    store.listener->ProcessPurchase({.ProductId = store.asked->first,
-                                     .TransactionId = "order-7",
-                                     .PurchaseToken = "token-7",
-                                     .DeveloperPayload = store.asked->second});
+    StoreReceipt receipt{.ProductId = store.asked->first,
+                         .TransactionId = "order-7",
+                         .PurchaseToken = "token-7",
+                         .DeveloperPayload = store.asked->second};
+    LocalStore::Sign(TestKeys::Get().Store, receipt);
+    store.listener->ProcessPurchase(receipt);
     if (c.reachesServer) {
       ASSERT_TRUE(game.client.RunUntil([&] { return booked.load() > 0; }));
     }

@@ -94,14 +94,67 @@ TEST_F(AccountTest, AnOutsideSignInFindsItsAccountAgain) {
   EXPECT_FALSE(Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(anonymous))).IsAccepted());
 }
 
+// Somebody else's outside identifier, without their sign-in's current assertion of it, neither finds their account
+// nor ends their sessions; and their account cannot be logged in to without one either.
+TEST_F(AccountTest, AnOutsideIdentifierIsBelievedOnlyAsItsSignInVouchesForIt) {
+  for (const UserLoginType type : {UserLoginType::Google, UserLoginType::Facebook}) {
+    const UserLoginType other = type == UserLoginType::Google ? UserLoginType::Facebook : UserLoginType::Google;
+    const std::string victim = "victim-" + std::to_string(static_cast<int>(type));
+    TestAccount account = Register(type, victim);
+    Login(account);
+    const IdentityClaims good{.Issuer = TestIssuer(type),
+                              .Subject = victim,
+                              .Audience = kTestAudience,
+                              .ExpiresUnixSeconds = static_cast<int64_t>(TestStart().ToUnixSeconds()) + 60};
+    const std::string key = type == UserLoginType::Google ? TestKeys::Get().Google : TestKeys::Get().Facebook;
+    IdentityClaims expired = good, elsewhere = good, otherIssuer = good;
+    expired.ExpiresUnixSeconds = static_cast<int64_t>(TestStart().ToUnixSeconds());
+    elsewhere.Audience = "another-game";
+    otherIssuer.Issuer = TestIssuer(other);
+    const std::string signedGood = Vouch(good, key);
+    const struct {
+      const char* name;
+      std::string assertion;
+    } lies[] = {
+        {"nothing", ""},
+        {"the cheater's own identity", Vouch(type, "cheater-1", TestStart())},
+        {"expired", Vouch(expired, key)},
+        {"for another audience", Vouch(elsewhere, key)},
+        {"from another issuer", Vouch(otherIssuer, key)},
+        {"the other service's", Vouch(other, victim, TestStart())},
+        {"signed by the cheater", Vouch(good, MakeSigningKey())},
+        {"without its signature", signedGood.substr(0, signedGood.find('.') + 1)},
+        {"garbage", "not.an-assertion"},
+    };
+    for (const auto& lie : lies) {
+      QueryRegisterPlayer stolen{.UserID = victim, .IdentityAssertion = lie.assertion};
+      stolen.SetLoginType(type);
+      EXPECT_FALSE(Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(stolen))).IsAccepted())
+          << lie.name;
+      TestAccount withPassword = account;
+      withPassword.Assertion = lie.assertion;
+      EXPECT_FALSE(PreLogin(withPassword).IsAccepted()) << lie.name;
+    }
+    EXPECT_EQ(PreLogin(account).Result, static_cast<int>(PRE_LOGIN_RESULT::VAILD));
+    EXPECT_TRUE(Login(account).IsAccepted());
+    // The login itself needs the assertion too, with a token from a good pre-login.
+    const QueryLogin bare{.AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password};
+    EXPECT_FALSE(Parse<ResultGetUserDbSet>(Post(Api::kLogin.Path, Json(bare), account.Token.Token)).IsAccepted());
+  }
+}
+
 TEST_F(AccountTest, SecretsAreNotStoredInTheClear) {
   // Sent under request names, as the game sends them.
-  QueryRegisterPlayer google{.UserID = "outside-identity-42"};
+  QueryRegisterPlayer google{.UserID = "outside-identity-42",
+                             .IdentityAssertion = Vouch(UserLoginType::Google, "outside-identity-42", TestStart())};
   google.SetLoginType(UserLoginType::Google);
   const auto outside = Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(google), {}, "register-1"));
   me = {.Auth = outside.AuthNumber, .User = outside.GameUserNum, .Password = outside.Password, .Token = {}};
-  const QueryPreLogin pre{
-      .AuthNumber = me.Auth, .GameUserNum = me.User, .Password = me.Password, .ConfigHash = Config().ConfigFileHash()};
+  const QueryPreLogin pre{.AuthNumber = me.Auth,
+                          .GameUserNum = me.User,
+                          .Password = me.Password,
+                          .ConfigHash = Config().ConfigFileHash(),
+                          .IdentityAssertion = google.IdentityAssertion};
   me.Token = Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(pre), {}, "prelogin-1"))
                  .Token.value_or(NetUserAccessToken{});
   ASSERT_FALSE(me.Token.Token.empty());
@@ -152,6 +205,37 @@ TEST_F(AccountTest, TokensRunOutWithTheClock) {
   EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 200);
   Game().AdvanceClock(1);
   EXPECT_EQ(Post(path, "{}", me.Token.Token).Status, 401);
+}
+
+// Requests already on their way with a token that is being renewed still count: the replaced token serves for a
+// minute more, never past its own end, and cannot renew a second time.
+TEST_F(AccountTest, ARenewedTokenServesAMinuteMore) {
+  SignUp();
+  const std::string path(Api::kUserMailBoxCount.Path);
+  const auto renew = [&](const NetUserAccessToken& token) {
+    const QueryTokenRevalidate query{.AuthNumber = me.Auth, .Password = me.Password, .ClientId = token.ClientId};
+    return Parse<ResultTokenRevalidate>(Post(Api::kTokenRevalidate.Path, Json(query)));
+  };
+  const NetUserAccessToken first = me.Token;
+  const ResultTokenRevalidate renewed = renew(first);
+  ASSERT_TRUE(renewed.IsVaild());
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 200);
+  EXPECT_FALSE(renew(first).IsVaild());
+  Game().AdvanceClock(59);
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 200);
+  Game().AdvanceClock(2);
+  EXPECT_EQ(Post(path, "{}", first.Token).Status, 401);
+  EXPECT_EQ(Post(path, "{}", renewed.Token->Token).Status, 200);
+
+  // Renewed ten seconds before its end, a token keeps only those ten seconds.
+  const NetUserAccessToken second = *renewed.Token;
+  Game().AdvanceClock(static_cast<double>(second.ExpiresSeconds) - 61 - 10);
+  const ResultTokenRevalidate last = renew(second);
+  ASSERT_TRUE(last.IsVaild());
+  EXPECT_EQ(Post(path, "{}", second.Token).Status, 200);
+  Game().AdvanceClock(10);
+  EXPECT_EQ(Post(path, "{}", second.Token).Status, 401);
+  EXPECT_EQ(Post(path, "{}", last.Token->Token).Status, 200);
 }
 
 TEST_F(AccountTest, BadRequestsAreRefusedAndChangeNothing) {

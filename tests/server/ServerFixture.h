@@ -15,6 +15,7 @@
 #include "server/LocalServer.h"
 #include "server/Player.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TrustedServices.h"
 
 namespace morvane::server {
 
@@ -28,6 +29,8 @@ struct TestAccount {
   int64_t User = 0;
   std::string Password;
   NetUserAccessToken Token;
+  // What an outside account's sign-in vouches for it with; empty for a guest.
+  std::string Assertion{};
 };
 
 // 2027-03-04 12:00 UTC, 21:00 of the game day.
@@ -35,9 +38,12 @@ inline DateTime TestStart() { return DateTime::FromCalendar({2027, 3, 4, 12, 0, 
 
 class ServerFixture : public testing::Test {
  protected:
-  explicit ServerFixture(uint64_t seed = 7, bool development = false)
-      : server_(GameOptions{
-            .DataDir = folder_.Path().string(), .Development = development, .Seed = seed, .Clock = TestStart}),
+  explicit ServerFixture(uint64_t seed = 7, bool development = false, AttemptLimits limits = {})
+      : server_(TrustingTestKeys(GameOptions{.DataDir = folder_.Path().string(),
+                                             .Development = development,
+                                             .Seed = seed,
+                                             .Clock = TestStart,
+                                             .Limits = limits})),
         client_("127.0.0.1", server_.Port()) {
     client_.set_ca_cert_path(server_.CertificatePath().c_str());
     client_.enable_server_certificate_verification(true);
@@ -47,6 +53,7 @@ class ServerFixture : public testing::Test {
   ~ServerFixture() override { client_.stop(); }
 
   GameServer& Game() { return server_.Game(); }
+  int Port() const { return server_.Port(); }
   // The document that the server plays by, loaded once for the process.
   static const ConfigLookups& Config() {
     static const ConfigLookups* const config = [] {
@@ -86,19 +93,26 @@ class ServerFixture : public testing::Test {
     return Parse<R>(Post(operation.Path, Json(query), operation.Token ? me.Token.Token : "", requestId));
   }
 
+  // An outside account comes with a good assertion of its identifier.
   TestAccount Register(UserLoginType type = UserLoginType::Guest, std::string userId = {}) {
-    QueryRegisterPlayer query{.UserID = std::move(userId)};
+    QueryRegisterPlayer query{.UserID = userId};
     query.SetLoginType(type);
+    if (type != UserLoginType::Guest) query.IdentityAssertion = Vouch(type, userId, TestStart());
     const auto reply = Parse<ResultRegisterUser>(Post(Api::kRegisterUserAccount.Path, Json(query)));
     EXPECT_TRUE(reply.IsAccepted());
-    return {.Auth = reply.AuthNumber, .User = reply.GameUserNum, .Password = reply.Password, .Token = {}};
+    return {.Auth = reply.AuthNumber,
+            .User = reply.GameUserNum,
+            .Password = reply.Password,
+            .Token = {},
+            .Assertion = query.IdentityAssertion};
   }
 
   ResultPreLogin PreLogin(const TestAccount& account, std::string password = {}) {
     const QueryPreLogin query{.AuthNumber = account.Auth,
                               .GameUserNum = account.User,
                               .Password = password.empty() ? account.Password : password,
-                              .ConfigHash = Config().ConfigFileHash()};
+                              .ConfigHash = Config().ConfigFileHash(),
+                              .IdentityAssertion = account.Assertion};
     return Parse<ResultPreLogin>(Post(Api::kPreLogin.Path, Json(query)));
   }
 
@@ -106,7 +120,10 @@ class ServerFixture : public testing::Test {
     const ResultPreLogin pre = PreLogin(account);
     EXPECT_EQ(pre.Result, static_cast<int>(PRE_LOGIN_RESULT::VAILD));
     if (pre.Token) account.Token = *pre.Token;
-    const QueryLogin query{.AuthNumber = account.Auth, .GameUserNum = account.User, .Password = account.Password};
+    const QueryLogin query{.AuthNumber = account.Auth,
+                           .GameUserNum = account.User,
+                           .Password = account.Password,
+                           .IdentityAssertion = account.Assertion};
     return Parse<ResultGetUserDbSet>(Post(Api::kLogin.Path, Json(query), account.Token.Token));
   }
 

@@ -34,11 +34,15 @@ TEST_F(ShopTest, CurrencyPurchasesChargeDeliverAndAreCounted) {
   EXPECT_EQ(std::ranges::find(page.ShopProducts, kGoldForJewels, &NetShopBuyItemData::ProductId)->BuyCount, 1);
 }
 
+QueryProcessPurchase Purchase(int product, const std::string& payload, const GooglePurchasePayLoad& google) {
+  return {.DeviceType = 2, .Product = product, .Payload = payload, .Google = google};
+}
+QueryRestorePurchase Restoring(const QueryProcessPurchase& purchase) {
+  return {.DeviceType = 2, .Product = purchase.Product, .Payload = purchase.Payload, .Google = purchase.Google};
+}
+// A purchase with the receipt that the store signed for it.
 QueryProcessPurchase Receipt(int product, const std::string& payload, const std::string& token) {
-  return {.DeviceType = 2,
-          .Product = product,
-          .Payload = payload,
-          .Google = GooglePurchasePayLoad{.Payload = payload, .ProductID = "jewels", .purchaseToken = token}};
+  return Purchase(product, payload, SignedReceipt(product, payload, token));
 }
 
 TEST_F(ShopTest, AStorePurchasePaysOutOncePerReceipt) {
@@ -56,10 +60,7 @@ TEST_F(ShopTest, AStorePurchasePaysOutOncePerReceipt) {
   EXPECT_EQ(Possession(paid, PossessionType::Jewel), jewels + pack);
   EXPECT_NE(Call(Api::kProcessPurchase, Receipt(kJewelPack, payload.Payload, "t-1")).Result,
             static_cast<int>(ShopCode::SUCCESS));
-  const QueryRestorePurchase again{.DeviceType = 2,
-                                   .Product = kJewelPack,
-                                   .Payload = payload.Payload,
-                                   .Google = Receipt(kJewelPack, payload.Payload, "t-1").Google};
+  const QueryRestorePurchase again = Restoring(Receipt(kJewelPack, payload.Payload, "t-1"));
   EXPECT_EQ(Call(Api::kRestorePurchase, again).Result, static_cast<int>(Restore::ALREADY_PURCHASE_COMPLETED));
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), jewels + pack);
 }
@@ -67,10 +68,7 @@ TEST_F(ShopTest, AStorePurchasePaysOutOncePerReceipt) {
 TEST_F(ShopTest, AKeptReceiptIsRestoredByMailAfterARestart) {
   SignUp();
   const auto payload = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
-  const QueryRestorePurchase kept{.DeviceType = 2,
-                                  .Product = kJewelPack,
-                                  .Payload = payload.Payload,
-                                  .Google = Receipt(kJewelPack, payload.Payload, "t-2").Google};
+  const QueryRestorePurchase kept = Restoring(Receipt(kJewelPack, payload.Payload, "t-2"));
   const size_t mails = Call(Api::kUpdateUserMailBox, {}).MailBoxList->size();
   EXPECT_EQ(Call(Api::kRestorePurchase, kept).Result, static_cast<int>(Restore::SUCCESS));
   EXPECT_EQ(Call(Api::kUpdateUserMailBox, {}).MailBoxList->size(), mails + 1);
@@ -93,6 +91,62 @@ TEST_F(ShopTest, APurchaseLimitHoldsAcrossCancellations) {
             static_cast<int>(ShopCode::SUCCESS));
   EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack}).Result,
             static_cast<int>(ShopCode::PURCHASE_COUNT));
+}
+
+// A cheater's receipts, which the store did not sign as they stand, pay nothing by purchase or by restore.
+TEST_F(ShopTest, AReceiptTheStoreDidNotSignPaysNothing) {
+  const int jewels = Wallet(SignUp(), PossessionType::Jewel);
+  const size_t mails = Call(Api::kUpdateUserMailBox, {}).MailBoxList->size();
+  const auto payload = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  ASSERT_EQ(payload.Result, static_cast<int>(ShopCode::SUCCESS_PAYLOAD));
+  const std::string& begun = payload.Payload;
+
+  GooglePurchasePayLoad changed = SignedReceipt(kJewelPack, begun, "t-5");
+  changed.SignedData.replace(changed.SignedData.find("t-5"), 3, "t-6");
+  GooglePurchasePayLoad borrowed = SignedReceipt(kJewelPack, begun, "t-7");
+  borrowed.Signature = SignedReceipt(kJewelPack, begun, "t-8").Signature;
+  const struct {
+    const char* name;
+    GooglePurchasePayLoad receipt;
+  } forged[] = {
+      {"made up", {.Payload = begun, .ProductID = "a.201", .purchaseToken = "made-up"}},
+      {"signed by another key", SignedReceipt(kJewelPack, begun, "t-4", MakeSigningKey())},
+      {"changed after signing", changed},
+      {"another receipt's signature", borrowed},
+  };
+  for (const auto& test : forged) {
+    const QueryProcessPurchase purchase = Purchase(kJewelPack, begun, test.receipt);
+    EXPECT_EQ(Call(Api::kProcessPurchase, purchase).Result,
+              static_cast<int>(ShopCode::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT))
+        << test.name;
+    EXPECT_EQ(Call(Api::kRestorePurchase, Restoring(purchase)).Result, static_cast<int>(Restore::INVAILD)) << test.name;
+  }
+  const QueryProcessPurchase apple{
+      .DeviceType = 2, .Product = kJewelPack, .Payload = begun, .Apple = ApplePurchasePayLoad{begun, "a.201"}};
+  EXPECT_EQ(Call(Api::kProcessPurchase, apple).Result, static_cast<int>(ShopCode::ERROR_APPLE_VERIFYAPPLE_RECEIPT));
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), jewels);
+  EXPECT_EQ(Call(Api::kUpdateUserMailBox, {}).MailBoxList->size(), mails);
+  // The purchase is still open for the receipt the store really signs.
+  EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kJewelPack, begun, "t-9")).Result, static_cast<int>(ShopCode::SUCCESS));
+}
+
+// One store receipt pays out once in all, whichever account sends it, and in whatever form.
+TEST_F(ShopTest, AReceiptPaysOnceAcrossAccounts) {
+  SignUp();
+  const auto first = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  const QueryProcessPurchase paid = Receipt(kJewelPack, first.Payload, "t-10");
+  ASSERT_EQ(Call(Api::kProcessPurchase, paid).Result, static_cast<int>(ShopCode::SUCCESS));
+
+  me = Register();
+  const int jewels = Wallet(Login(me).DbSet.value_or(NetUserSyncDbSet{}), PossessionType::Jewel);
+  const auto second = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  for (const QueryProcessPurchase& again :
+       {Purchase(kJewelPack, second.Payload, *paid.Google), Receipt(kJewelPack, second.Payload, "t-10")}) {
+    EXPECT_EQ(Call(Api::kProcessPurchase, again).Result, static_cast<int>(ShopCode::ERROR_NOT_FIND_PAYLOAD));
+  }
+  EXPECT_EQ(Call(Api::kRestorePurchase, Restoring(Receipt(kJewelPack, second.Payload, "t-10"))).Result,
+            static_cast<int>(Restore::ALREADY_PURCHASE_COMPLETED));
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), jewels);
 }
 
 // The answer to a purchase that did not go through names the store's reason, which the shop shows as it stands.

@@ -9,6 +9,7 @@
 #include "engine/rig/RigGraphic.h"
 #include "engine/ui/BackdropBlur.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 
@@ -42,13 +43,14 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   const Widget<ButtonControl> remove = tries.IconButton("Remove", "sprites/ui/icon/minus");
   Label& count = tries.Text("Count", "", TextRole::Large).Width(160);
   const Widget<ButtonControl> add = tries.IconButton("Add", "sprites/ui/icon/plus");
+  Slider& slider = window.Slider("TrySlider");
   Label& message = window.Text("Message", "", TextRole::Body).Tint(theme::kBad).Wrap().Hidden();
   const Box buttons = window.Row("Buttons");
   const Widget<ButtonControl> close = buttons.Button("Close", Tr("fight/boss/close"), ButtonStyle::Secondary).Grow();
   const Widget<ButtonControl> enter = buttons.Button("Enter", Tr("fight/boss/fight"), ButtonStyle::Positive).Grow();
   return window.Object().Parent()->Add<BossFightEnterDialog>(
-      BossFightEnterDialog::View{title, name, rewardIcon, rewardName, enemy, entries, coins, tries.Ui(), count, add,
-                                 remove, message, enter, close});
+      BossFightEnterDialog::View{title, name, rewardIcon, rewardName, enemy, entries, coins, tries.Ui(), slider, count,
+                                 add, remove, message, enter, close});
 }
 
 BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
@@ -108,6 +110,7 @@ void BuildBossDungeonScene(SceneObject& root) {
 
   const Box levelView = views.Column("LevelView").Gap(10);
   const Box preview = levelView.Panel("Preview", PanelStyle::Inset).Height(kPreviewHeight).AsStack().Clip();
+  Image& backdrop = preview.Picture("Backdrop", "", Image::Fit::Cover);
   preview.Picture("Glow", theme::kGlow).Tint(theme::kBad);
   const Box monster = preview.Stack("Monster").Margin(40, 90, 40, 24);
   monster.Add<RigGraphic>();
@@ -121,7 +124,7 @@ void BuildBossDungeonScene(SceneObject& root) {
   const Box banner = lobby.Stack("NewStageBanner").Hidden();
   const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit).Width(560).AnchorY(0.4f).Gap(8).Padding(20);
   bannerPanel.Text("Caption", Tr("fight/boss/new stage"), TextRole::Title);
-  RigGraphic& bannerBoss = bannerPanel.Stack("Boss").Height(220).Add<RigGraphic>();
+  Image& bannerStage = bannerPanel.Icon("Stage", "", 220);
   Label& bannerName = bannerPanel.Text("Name", "", TextRole::Heading);
 
   BossFightEnterDialog& enter = BuildEnterDialog(screen);
@@ -131,6 +134,7 @@ void BuildBossDungeonScene(SceneObject& root) {
                                back,
                                levelView.Group(),
                                levelTitle,
+                               backdrop,
                                rig,
                                levelList.Ui(),
                                back,
@@ -138,7 +142,7 @@ void BuildBossDungeonScene(SceneObject& root) {
                                coins,
                                buyCoins,
                                enter,
-                               {banner.Group(), bannerPanel.Ui(), bannerBoss, bannerName}});
+                               {banner.Group(), bannerPanel.Ui(), bannerStage, bannerName}});
   const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
   BossDungeonFightResultDialog& result = BuildResultDialog(screen);
   scene.SetView(BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});

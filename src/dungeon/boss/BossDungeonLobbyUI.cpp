@@ -8,7 +8,6 @@
 #include "dungeon/boss/BossFightEnterDialog.h"
 #include "dungeon/boss/MonsterCharViewUI.h"
 #include "engine/base/TextFormat.h"
-#include "engine/rig/RigGraphic.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -36,8 +35,6 @@ void ShowReward(const BossDungeonStageConfig& level) {
     opener->OpenRelicDetails(level.RewardDefID);
   }
 }
-
-std::string MonsterRig(int charResId) { return FormatText("fight/monsters/{0:000}", charResId); }
 
 std::string RewardName(const BossDungeonStageConfig& level) {
   const GameData* data = AppContext::GameConfigData();
@@ -84,10 +81,7 @@ int BossDungeonLobbyUI::LastBossStageNum() const {
 }
 
 void BossDungeonLobbyUI::OpenNewStageUi(int bossStage) {
-  const BossDungeonFightConfig& stages = services_->Config.BossDungeonFightStageConfig();
-  if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(bossStage)) {
-    view_.banner.boss.Load(MonsterRig(info->CharResID), "idle");
-  }
+  view_.banner.stage.SetSprite(GameResources::BossDungeonStageImagePath(bossStage));
   view_.banner.name.SetText(FormatText("{0:N0}. {1}", bossStage,
                                        Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", bossStage)));
   // The banner runs on its own object, so that the views' fades do not stop it.
@@ -108,6 +102,7 @@ Routine BossDungeonLobbyUI::ShowBanner() {
   co_await Seconds{kBannerShowSeconds};
   co_await Tween::Fade(&group, 0.0f, kBannerFadeOutSeconds);
   group.Object().SetActive(false);
+  view_.banner.stage.SetSprite("");
 }
 
 void BossDungeonLobbyUI::OnFireEnterDungeonUI(int stage, int level) {
@@ -203,8 +198,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
     SceneObject* row = list.Object().Find(name);
     if (!row) {
       const Box box = list.Panel(name, PanelStyle::Card).AsRow().Height(120).Gap(14).Padding(12);
-      const Box thumb = box.Stack("Thumb").Size(96, 96);
-      thumb.Add<RigGraphic>().Load(MonsterRig(boss.CharResID), "idle");
+      box.Icon("Thumb", GameResources::BossDungeonStageImagePath(boss.BossStageNumber), 96);
       box.Text("Name", "", TextRole::Heading).Left().Grow();
       box.Icon("Lock", "sprites/ui/icon/lock", 48);
       box.Tappable();
@@ -216,7 +210,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
         FormatText("{0:N0}. {1}", boss.BossStageNumber,
                    Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
     label.SetColor(locked ? kLockedGrey : Color::White());
-    row->Find("Thumb")->Get<RigGraphic>()->SetGrey(locked);
+    row->Find("Thumb")->Get<Image>()->SetGrey(locked);
     row->Find("Lock")->SetActive(locked);
     ButtonControl& button = *row->Get<ButtonControl>();
     button.SetInteractable(!locked);
@@ -234,6 +228,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
     // A boss without a picture leaves the last one shown.
     if (const std::optional<BossDungeonFightInfo> info = stages.FindFightConfig(boss)) {
       view_.preview.UpdateCharAnim(info->CharResID, "idle", true);
+      view_.backdrop.SetSprite(FormatText("fight/bg/lair-{0:000}", info->StageBgNumber));
     }
     view_.levelTitle.SetText(Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss));
   }

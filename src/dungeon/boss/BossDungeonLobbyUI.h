@@ -15,6 +15,7 @@ class BossFightEnterDialog;
 class ButtonControl;
 class CanvasGroup;
 class IBossDungeonHost;
+class Image;
 class Label;
 class MonsterCharViewUI;
 class RigGraphic;
@@ -37,7 +38,7 @@ class BossDungeonLobbyUI final : public Component {
   struct Banner {
     CanvasGroup& group;
     UiRect& panel;
-    RigGraphic& boss;
+    Image& stage;
     Label& name;
   };
 
@@ -47,6 +48,8 @@ class BossDungeonLobbyUI final : public Component {
     ButtonControl& bossBack;
     CanvasGroup& levelView;
     Label& levelTitle;
+    // The boss's lair behind it: its realm's picture.
+    Image& backdrop;
     MonsterCharViewUI& preview;
     UiRect& levelList;
     ButtonControl& levelBack;

@@ -231,8 +231,10 @@ void BossDungeonScene::OnGameOver() {
 }
 
 Routine BossDungeonScene::GameOverRoutine() {
+  gameOverSlowMotion_ = true;
   QORTime::SetTimeScale(kSlowMotionScale);
   co_await Seconds{kSlowMotionSeconds};
+  gameOverSlowMotion_ = false;
   QORTime::SetTimeScale(1);
   fight_->CalcResult();
   host_->SendResult(currentStage_->BossStageNumber, currentStage_->StageLevel, clearLevel_, fight_->CurrentFightData(),

@@ -79,6 +79,9 @@ class BossDungeonScene final : public SlotFightScene {
   void OnDestroy() override;
   bool OnBackBtn() override;
   bool IsFightTicking() const override { return isStartFight_ && SlotFightScene::IsFightTicking(); }
+  // The slot machine keeps its pace through the boss's slow motions.
+  bool TicksOnGameClock() const override { return false; }
+  bool HoldsSlowMotion() const override { return gameOverSlowMotion_; }
   bool ShowsFightCounters() const override { return isStartFight_ && SlotFightScene::ShowsFightCounters(); }
   std::string StageText(const FightData& record) const override;
   void OnStageCleared() override { clearLevel_ = true; }
@@ -111,6 +114,7 @@ class BossDungeonScene final : public SlotFightScene {
   bool isStartFight_ = false;
   bool clearLevel_ = false;
   bool requesting_ = false;
+  bool gameOverSlowMotion_ = false;
   // After a renewal that failed or brought no new day, the seconds before the day is looked at again.
   float backOffLeft_ = 0;
 };

@@ -8,8 +8,10 @@
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/boss/BossDungeonHost.h"
 #include "engine/base/TextFormat.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "fight/FightServices.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
@@ -26,6 +28,7 @@ void BossFightEnterDialog::Init(IBossDungeonHost& host, const FightServices& ser
   view_.close.action = [this] { Close(); };
   view_.tryAdd.action = [this] { UpdateTryCountValue(tryEnterCount_ + 1); };
   view_.tryRemove.action = [this] { UpdateTryCountValue(tryEnterCount_ - 1); };
+  view_.trySlider.onValueChanged.Subscribe(this, [this](float value) { TryCountChangeValue(value); });
 }
 
 void BossFightEnterDialog::TryInit(const BossDungeonStageConfig& stageInfo, bool sweep, EnterAction action) {
@@ -78,12 +81,22 @@ void BossFightEnterDialog::OnUpdateView() {
   LabelOf(view_.enter).SetText(Tr(sweep_ ? "fight/boss/sweep" : "fight/boss/fight"));
 
   enableMaxEnterCount_ = sweep_ ? std::min(left, coins) : std::min(1, std::min(left, coins));
-  tryEnterCount_ = enableMaxEnterCount_ < 2 ? std::max(0, enableMaxEnterCount_) : 1;
-  UpdateTryCountValue(tryEnterCount_);
+  const int tries = enableMaxEnterCount_ < 2 ? std::max(0, enableMaxEnterCount_) : 1;
+  // With a single try or none there is nothing to choose: the slider rests at it, greyed.
+  const bool choice = enableMaxEnterCount_ >= 2;
+  view_.trySlider.Object().SetActive(sweep_);
+  view_.trySlider.Object().GetOrAdd<CanvasGroup>().SetInteractable(choice);
+  view_.trySlider.Object().GetOrAdd<UiRect>().greyed = !choice;
+  view_.trySlider.SetRange(choice ? 1 : 0, choice ? static_cast<float>(enableMaxEnterCount_) : 1, true);
+  UpdateTryCountValue(tries);
 }
+
+void BossFightEnterDialog::TryCountChangeValue(float value) { UpdateTryCountValue(static_cast<int>(value)); }
 
 void BossFightEnterDialog::UpdateTryCountValue(int value) {
   tryEnterCount_ = enableMaxEnterCount_ < 1 ? 0 : std::clamp(value, 1, enableMaxEnterCount_);
+  // Its change comes back here with the same count, and goes no further.
+  view_.trySlider.SetValue(static_cast<float>(tryEnterCount_));
   view_.tryCount.SetText(Translations::Instance().Format("common/fmt/count", tryEnterCount_));
   view_.tryAdd.SetInteractable(tryEnterCount_ < enableMaxEnterCount_);
   view_.tryRemove.SetInteractable(tryEnterCount_ > 1);

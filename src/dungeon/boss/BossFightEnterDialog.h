@@ -1,6 +1,7 @@
 // The dialog before a boss level: the level's reward, the enemy reached and the entries left today. For a level not
 // yet cleared with the top grade it offers one fight; for one that is, a sweep of as many tries as the entries and
-// the enter coins allow. Without an enter coin it refuses with a message and stays open.
+// the enter coins allow, chosen on a slider or with a button on either side. Without an enter coin it refuses with a
+// message and stays open.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@ class ButtonControl;
 class IBossDungeonHost;
 class Image;
 class Label;
+class Slider;
 class UiRect;
 struct BossDungeonStageConfig;
 struct FightServices;
@@ -30,6 +32,7 @@ class BossFightEnterDialog final : public Component {
     Label& entries;
     Label& coins;
     UiRect& tryRow;
+    Slider& trySlider;
     Label& tryCount;
     ButtonControl& tryAdd;
     ButtonControl& tryRemove;
@@ -43,7 +46,10 @@ class BossFightEnterDialog final : public Component {
   void Init(IBossDungeonHost& host, const FightServices& services);
   // Opens the dialog for the level: a sweep when `sweep`, else a fight.
   void TryInit(const BossDungeonStageConfig& stageInfo, bool sweep, EnterAction action);
+  // Clamped to 1 and the most tries allowed; the slider, the buttons and the count follow.
   void UpdateTryCountValue(int value);
+  // The slider's value, cut to a whole number.
+  void TryCountChangeValue(float value);
   void OnEnterFightAction();
   void Close();
   bool IsOpen() const;

@@ -42,7 +42,7 @@ class ICharAnimation {
   virtual void SkillAttack(float maxTimeLength) = 0;
   virtual void OnAttacked() = 0;
   virtual void Update(float deltaTime) = 0;
-  // Positions in the world; false, and nothing set, without that bone.
+  // Positions in the world; false, with the position (and the rotation) zero, without that bone.
   virtual bool GetWeaponPosition(Vec2& position, float& rotation) const = 0;
   virtual bool GetHitPosition(Vec2& position) const = 0;
   virtual bool GetBodyPosition(Vec2& position) const = 0;

@@ -17,10 +17,16 @@ class CharDummyAnimation final : public BaseCharAnimation {
 
   void Reset() override;
   void Update(float deltaTime) override;
-  bool GetWeaponPosition(Vec2&, float&) const override { return false; }
-  bool GetHitPosition(Vec2&) const override { return false; }
-  bool GetBodyPosition(Vec2&) const override { return false; }
-  bool GetHeadPosition(Vec2&) const override { return false; }
+  bool GetWeaponPosition(Vec2& position, float& rotation) const override {
+    rotation = 0;
+    return GetHitPosition(position);
+  }
+  bool GetHitPosition(Vec2& position) const override {
+    position = {0, 0};
+    return false;
+  }
+  bool GetBodyPosition(Vec2& position) const override { return GetHitPosition(position); }
+  bool GetHeadPosition(Vec2& position) const override { return GetHitPosition(position); }
   bool IsAnimationEnded() const override { return !loop_ && time_ >= kMotionSeconds; }
   const std::string& Playing() const { return current_; }
 

@@ -66,14 +66,14 @@ bool CharSkeletonAnimation::IsAnimationEnded() const {
 
 bool CharSkeletonAnimation::BonePosition(std::string_view bone, Vec2& position) const {
   const std::optional<Vec2> found = rig_ ? rig_->BonePosition(bone) : std::nullopt;
-  if (found) position = *found;
+  position = found.value_or(Vec2{0, 0});
   return found.has_value();
 }
 
 bool CharSkeletonAnimation::GetWeaponPosition(Vec2& position, float& rotation) const {
-  if (!BonePosition("weapon1", position)) return false;
-  rotation = rig_->BoneRotation("weapon1").value_or(0);
-  return true;
+  const bool found = BonePosition("weapon1", position);
+  rotation = found ? rig_->BoneRotation("weapon1").value_or(0) : 0;
+  return found;
 }
 
 }  // namespace morvane

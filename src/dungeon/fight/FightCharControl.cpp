@@ -75,13 +75,16 @@ void FightCharControl::LoadResource(bool isPlayer, int resId) {
   if (resId == resId_ && isPlayer == isPlayer_ && resId > 0) return;
   resId_ = resId;
   isPlayer_ = isPlayer;
-  if (resId > 0 && rig_->Load(RigPath(isPlayer, resId))) {
+  const bool loaded = resId > 0 && rig_->Load(RigPath(isPlayer, resId));
+  if (loaded) {
     animation_ = std::make_unique<CharSkeletonAnimation>(*rig_);
   } else {
-    rig_->SetEnabled(false);
     animation_ = std::make_unique<CharDummyAnimation>();
   }
   animation_->SetListener(this);
+  // A fighter without a picture casts no shadow either; the control may be loaded again with one that shows.
+  rig_->SetEnabled(loaded);
+  shadow_->SetEnabled(loaded);
 }
 
 void FightCharControl::Init(CharLogic& logic, FightView& view) {

@@ -36,7 +36,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   // rehearsal (Painter::Rehearse).
   static void Rehearse(Painter& painter, bool isPlayer, int resId, float modelScale, float pixelsPerUnit);
 
-  // Loads the rig of the resource once; a resource of 0 or less, or a missing rig, leaves the dummy player.
+  // Loads the rig of the resource once; a resource of 0 or less, or a missing rig, leaves the dummy player and shows
+  // nothing, shadow included, until a rig loads.
   void LoadResource(bool isPlayer, int resId);
   void Init(CharLogic& logic, FightView& view);
   void OnCharStateChanged();

@@ -172,16 +172,18 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     }
   }
   // The layers' sizes in world units, as the background gives them in a field of the reference width: the view's,
-  // and half its height for the ground.
+  // and half its height for the ground and the sky; each picture appears in its layer at the size that keeps its shape.
   const Vec2 field = Vec2{kReferenceSize.x, cast.fieldHeight} / kFieldPixelsPerUnit;
   for (const int background : cast.backgrounds) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
     if (!setting || !settings.insert(setting->stage).second) continue;
     for (int i = 0; i < setting->LayerCount(); ++i) {
       const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting->stage, i + 1);
-      const Vec2 size = i == 0 ? Vec2{field.x, field.y / 2} : field;
-      steps.emplace_back([path, size, perUnit](Painter& painter) {
+      const bool still = i == setting->LayerCount() - 1;
+      const Vec2 layer = i == 0 || still ? Vec2{field.x, field.y / 2} : field;
+      steps.emplace_back([path, layer, still, perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
+          const Vec2 size = GameFieldViewBg::PictureSize(layer, sprite->size, still);
           painter.DrawSprite(*sprite, Affine::Scaling(Vec2(perUnit(painter))), {0, 0, size.x, size.y});
         }
       });
@@ -279,7 +281,8 @@ FightCharControl* FightView::CharacterOf(int charId) const {
 
 void FightView::CreateCharacter(CharLogic& logic) {
   FightCharControl* control = nullptr;
-  for (auto [it, end] = pool_.equal_range(logic.ResId()); it != end && !control; it = pool_.erase(it)) {
+  Pool& pool = PoolOf(logic.IsPlayer());
+  for (auto [it, end] = pool.equal_range(logic.ResId()); it != end && !control; it = pool.erase(it)) {
     control = it->second.Get();
   }
   if (!control) control = &view_.field.CreateChild("Fighter").Add<FightCharControl>();
@@ -300,7 +303,7 @@ void FightView::UnlinkCharacterWithId(int id) {
 void FightView::FreeCharacter(FightCharControl& control) {
   std::erase_if(characters_, [&control](const auto& entry) { return entry.second.Get() == &control; });
   control.Object().SetActive(false);
-  pool_.emplace(control.ResourceId(), control);
+  PoolOf(control.IsPlayer()).emplace(control.ResourceId(), control);
 }
 
 void FightView::ClearCurrentGame() {

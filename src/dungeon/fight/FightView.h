@@ -1,7 +1,7 @@
 // The fight field: the characters on the lane, a camera that keeps the hero a little left of the middle, the layers of
 // the stage's background scrolling at their own speeds, and over it the status widgets, the numbers of
 // hits and heals, and the hit sparks. It is the simulation's IFightView and makes a field character for every fighter
-// the simulation creates, from a pool kept by resource number.
+// the simulation creates, from pools of heroes and of monsters kept by resource number.
 #pragma once
 
 #include <functional>
@@ -109,7 +109,11 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   Camera* camera_ = nullptr;
   GameFieldViewBg* background_ = nullptr;
   std::map<int, Handle<FightCharControl>> characters_;
-  std::multimap<int, Handle<FightCharControl>> pool_;
+  // Free controls by resource number, heroes apart from monsters: the two are numbered apart.
+  using Pool = std::multimap<int, Handle<FightCharControl>>;
+  Pool& PoolOf(bool isPlayer) { return isPlayer ? heroPool_ : monsterPool_; }
+  Pool heroPool_;
+  Pool monsterPool_;
   std::vector<Handle<CharStatusUI>> freeStatus_;
   FxManager* fx_ = nullptr;
   std::vector<Handle<Label>> freeNumbers_;

@@ -1,9 +1,11 @@
 #include "dungeon/fight/GameFieldViewBg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dungeon/fight/ScrollableQuad.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/world/Camera.h"
@@ -47,14 +49,23 @@ void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
   for (int i = 0; i < count; ++i) {
     ScrollableQuad& quad = TakeQuad();
     quad.SetVisible(true);
-    quad.SetTexture(sprites.Find(FormatText("fight/bg/bg-{0:000}-{1:000}", stage_, i + 1)));
+    const Sprite* picture = sprites.Find(FormatText("fight/bg/bg-{0:000}-{1:000}", stage_, i + 1));
+    quad.SetTexture(picture);
     // The last layer never scrolls.
     const float speed = i == count - 1 ? 0 : setting->ScrollSpeedAt(i);
-    layers_.push_back({setting->LayerTypeAt(i), speed, static_cast<float>(i), quad});
+    layers_.push_back(
+        {setting->LayerTypeAt(i), speed, static_cast<float>(i), quad, picture ? picture->size : Vec2{0, 0}});
   }
   imageScale_ = {0, 0};
   Layout();
   Scroll();
+}
+
+Vec2 GameFieldViewBg::PictureSize(Vec2 layer, Vec2 picture, bool still) {
+  if (picture.x <= 0 || picture.y <= 0 || layer.y <= 0) return layer;
+  const float aspect = picture.x / picture.y;
+  if (still && layer.x > layer.y * aspect) return {layer.x, layer.x / aspect};
+  return {layer.y * aspect, layer.y};
 }
 
 void GameFieldViewBg::Layout() {
@@ -62,7 +73,7 @@ void GameFieldViewBg::Layout() {
   if (view == imageScale_) return;
   imageScale_ = view;
   const Vec2 anchor = image1pos_->position;
-  for (const LayerInfo& layer : layers_) {
+  for (LayerInfo& layer : layers_) {
     ScrollableQuad* quad = layer.quad.Get();
     if (!quad) continue;
     SceneObject& object = quad->Object();
@@ -74,7 +85,17 @@ void GameFieldViewBg::Layout() {
       // The ground covers the lower half of the view.
       object.scale.y = imageScale_.y / 2;
       object.position.y -= imageScale_.y / 4;
+    } else if (&layer == &layers_.back()) {
+      // The sky its upper half: the other layers stand before the rest.
+      object.scale.y = imageScale_.y / 2;
+      object.position.y += imageScale_.y / 4;
     }
+    // A picture keeps its shape whatever the view's (see PictureSize): it repeats across a wide view and shows a part
+    // of itself across a narrow one, or a still one shows the top of itself.
+    const Vec2 layerSize{object.scale.x, object.scale.y};
+    const Vec2 whole = PictureSize(layerSize, layer.picture, layer.speed == 0);
+    layer.periods = whole.x > 0 ? std::min(layerSize.x / whole.x, ScrollableQuad::kMostPeriods) : 1;
+    quad->SetPeriods(layer.periods, 0, whole.y > 0 ? std::min(1.0f, layerSize.y / whole.y) : 1);
   }
 }
 
@@ -83,7 +104,12 @@ void GameFieldViewBg::Scroll() {
   for (const LayerInfo& layer : layers_) {
     ScrollableQuad* quad = layer.quad.Get();
     if (!quad || quad->Object().scale.x == 0) continue;
-    quad->SetScrollPos(std::fmod(x * layer.speed / quad->Object().scale.x, 1.0f));
+    if (layer.speed == 0) {
+      // Part of a still picture is the part towards its light, three quarters across.
+      quad->SetScrollPos(std::max(0.0f, 1 - layer.periods) * 0.75f);
+      continue;
+    }
+    quad->SetScrollPos(std::fmod(x * layer.speed * layer.periods / quad->Object().scale.x, 1.0f));
   }
 }
 

@@ -1,8 +1,10 @@
 // The layered background of a fight field. It lives under the field camera, so it always faces the view, and builds
 // one wrapping strip (ScrollableQuad) for each layer of a stage's setting: every layer as large as the view, the first
-// (the ground) only its lower half, each further layer deeper, the last one standing still. As the camera moves, each
-// layer slides by its own share of the distance, which gives the parallax. Strips are kept for the next stage and
-// fight: building again returns them all first and takes them back before it makes a new one.
+// (the ground) only its lower half, each further layer deeper, the last one (the sky) standing still over its upper
+// half. A layer's picture keeps its
+// shape: it repeats across a view wider than itself and shows a part of itself across a narrower one. As the camera
+// moves, each layer slides by its own share of the distance, which gives the parallax. Strips are kept for the next
+// stage and fight: building again returns them all first and takes them back before it makes a new one.
 #pragma once
 
 #include <vector>
@@ -25,9 +27,17 @@ class GameFieldViewBg final : public Component {
     float speed = 0;
     float z = 0;
     Handle<ScrollableQuad> quad;
+    // The picture's own size, whose shape the layer keeps; none: the layer's shape.
+    Vec2 picture{0, 0};
+    // How many pictures the layer shows across the view.
+    float periods = 1;
   };
 
   explicit GameFieldViewBg(Camera& viewCamera) : viewCamera_(viewCamera) {}
+
+  // The size at which a whole picture appears in a layer of the size given: as high as the layer, so that it keeps its
+  // shape, or for a still layer wider than the picture, as wide as the layer. Without a picture size: the layer's.
+  static Vec2 PictureSize(Vec2 layer, Vec2 picture, bool still);
 
   // Builds the setting's layers; without a setting there are none.
   void Init(const FightSceneBgSetting* setting);

@@ -1,6 +1,7 @@
 // The layout of the scene "GoldlDungeonScene": a title bar, then three slots one above the other. Each slot is a
 // field of its own with the time and the counters over it, the result panel, and the card laid over it while free.
 #include "dungeon/FightScreenLayout.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/fight/UIFx.h"
@@ -88,6 +89,8 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
+  const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
+  Fader& fader = curtain.Add<Fader>(*curtain);
 
   const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
   const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
@@ -103,7 +106,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, hud.Group(), timeText, counters.Ui(), boxes, result,
+      fightView, fader, hud.Group(), timeText, counters.Ui(), boxes, result,
       fly.Add<GoldDungeonCoinFluidFx>(
           fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
                                 FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),

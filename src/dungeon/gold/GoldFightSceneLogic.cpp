@@ -1,6 +1,7 @@
 #include "dungeon/gold/GoldFightSceneLogic.h"
 
 #include "dungeon/DungeonScene.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
@@ -52,7 +53,8 @@ bool GoldFightSceneLogic::StartFight(GoldEnterDungeonInfo info) {
   view_.gameUi.SetAlpha(1);
   view_.counters.Object().SetActive(true);
   view_.result.OnCloseUI();
-  fight_->StartGame();
+  // The fight begins as the curtain starts to clear.
+  view_.fader.StartFadein(kStartFadeSeconds, [this] { fight_->StartGame(); });
   return true;
 }
 
@@ -113,6 +115,7 @@ void GoldFightSceneLogic::DoCleanupCurrentGame() {
   view_.result.OnCloseUI();
   view_.counters.Object().SetActive(false);
   view_.gameUi.SetAlpha(0);
+  view_.fader.SetFadeOut();
   if (fight_) fight_->DoCleanupCurrentGame();
 }
 

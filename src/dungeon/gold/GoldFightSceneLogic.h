@@ -1,6 +1,6 @@
-// One slot of the gold dungeon: a GoldFight under its own field, the time left, the counters of what the fight has
-// earned and the result panel. The time runs on real time from the first stage on, and not while paused; when it
-// runs out, or the hero falls, or the waves are exhausted, the result panel opens and its OK hands the record to the
+// One slot of the gold dungeon: a GoldFight under its own field and curtain, the time left, the counters of what the
+// fight has earned and the result panel. The time runs on real time from the first stage on, and not while paused; when
+// it runs out, or the hero falls, or the waves are exhausted, the result panel opens and its OK hands the record to the
 // scene. The slot stays busy (`IsActiveLogic`) until the scene has had the server's answer and cleans it up.
 #pragma once
 
@@ -14,6 +14,7 @@
 namespace morvane {
 
 class CanvasGroup;
+class Fader;
 class FightView;
 class GoldDungeonCoinFluidFx;
 class GoldDungeonResultUI;
@@ -27,6 +28,8 @@ class GoldFightSceneLogic final : public Component {
   static constexpr std::string_view DisplayTimeM = "{0:00}  :  ";
   static constexpr std::string_view DisplayTimeS = "{0:00}";
   static constexpr float kBoxFadeSeconds = 1;
+  // The fight starts under the curtain, which clears in this time.
+  static constexpr float kStartFadeSeconds = 3;
   static constexpr int kGainPerIcon = 2;
 
   // The three currencies of this dungeon, each with its counter panel.
@@ -40,6 +43,7 @@ class GoldFightSceneLogic final : public Component {
 
   struct View {
     FightView& fight;
+    Fader& fader;
     CanvasGroup& gameUi;
     Label& timeLimit;
     UiRect& counters;

@@ -32,6 +32,8 @@
 #include "frame/layout/Box.h"
 #include "frame/layout/Widgets.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/pages/TabUI.h"
 #include "frame/ui/popups/RewardItemPopupDialog.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "lobby/widgets/PriceUnitButton.h"
@@ -165,32 +167,55 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   return face.Add<FightSkillButtonControl>(FightSkillButtonControl::View{button, icon, gauge, glow, status});
 }
 
-Box PageFrame(Box pages, std::string name, const LocalizedString& title) {
-  const Box page = pages.Column(std::move(name)).Gap(10).Hidden();
-  page.Text("Title", title, TextRole::Title);
-  page.Divider();
-  return page;
+// A page of the fight's strip: its window, with its title, its content and the button that closes the pages.
+struct FightPageFrame {
+  Box page;
+  Box content;
+  ButtonControl& close;
+};
+
+FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title) {
+  const Box page = strip.Stack(std::move(name)).Floating();
+  const Box window =
+      page.Panel("Window", PanelStyle::Window).Width(kReferenceSize.x - 40).AnchorX(0.5f).Margin(0, 0, 0, 20);
+  window.Text("Title", title, TextRole::Title);
+  window.Divider();
+  const Box content = window.Column("Content").Grow().Gap(10);
+  ButtonControl& close = *window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(72);
+  return {page, content, close};
+}
+
+FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
+  constexpr float kTabSize = 84;
+  const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
+  // The glow reaches out around the round face, which would hide it otherwise.
+  constexpr float kGlowReach = 22;
+  Image& glow = tab.Picture("Glow", theme::kGlow)
+                    .Tint(theme::kGold)
+                    .Floating()
+                    .Margin(-kGlowReach, -kGlowReach, -kGlowReach, -kGlowReach);
+  glow.SetAdditive(true);
+  tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * 0.56f);
+  return tab.Add<FightTabButton>(glow);
 }
 
 FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
-  const Box container = screen.Stack("FightPages").Margin(0, kHudHeight, 0, 0).BlockTouches();
-  container.Solid("Shade", theme::kShade);
-  const Box window =
-      container.Panel("Window", PanelStyle::Window).Width(kReferenceSize.x - 40).AnchorX(0.5f).Margin(0, 0, 0, 20);
-  const Box pages = window.Stack("Pages").Grow();
-  window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(72)->action = [] {};
+  const Box container = screen.Stack("FightPages").Margin(0, kHudHeight, 0, 0).Clip();
+  const Widget<Image> shade = container.Solid("Shade", theme::kShade);
+  const Box strip = container.Stack("Strip");
 
-  const Box shop = PageFrame(pages, "ShopPage", Tr("fight/shop/title"));
-  const Box shopRows = ContentOf(shop.List("List")).Gap(8);
-  FightShopPageUI& shopPage = shop.Add<FightShopPageUI>(shopRows.Ui());
+  const FightPageFrame shop = PageFrame(strip, "ShopPage", Tr("fight/shop/title"));
+  const Box shopRows = ContentOf(shop.content.List("List")).Gap(8);
+  FightShopPageUI& shopPage = shop.page.Add<FightShopPageUI>(shopRows.Ui());
 
-  const Box bag = PageFrame(pages, "InventoryPage", Tr("fight/inventory/title"));
-  const Box bagRows = ContentOf(bag.List("List")).Gap(8);
-  FightInventoryPageUI& bagPage = bag.Add<FightInventoryPageUI>(bagRows.Ui());
+  const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"));
+  const Box bagRows = ContentOf(bag.content.List("List")).Gap(8);
+  FightInventoryPageUI& bagPage = bag.page.Add<FightInventoryPageUI>(bagRows.Ui());
 
-  const Box guide = PageFrame(pages, "GuidePage", Tr("fight/guide/title"));
+  const FightPageFrame guideFrame = PageFrame(strip, "GuidePage", Tr("fight/guide/title"));
+  const Box guide = guideFrame.content;
   const Box switches = guide.Row("Switches");
   const Widget<ButtonControl> scoreButton =
       switches.Button("Scores", Tr("fight/guide/scores"), ButtonStyle::Info).Grow();
@@ -212,20 +237,23 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
                                "fight/guide/rule/potion", "fight/guide/rule/betting", "fight/guide/rule/skill"}) {
     detail.Panel("Rule", PanelStyle::Card).Text("Text", Tr(key), TextRole::Body).Left().Wrap();
   }
-  FightGuidePageUI& guidePage = guide.Add<FightGuidePageUI>(
+  FightGuidePageUI& guidePage = guideFrame.page.Add<FightGuidePageUI>(
       FightGuidePageUI::Views{scoreButton, detailButton, scoreList.Group(), detailList.Group(), rows});
 
-  std::array<ButtonControl*, FightSceneTabs::kPageCount> tabs{};
   const std::array<std::pair<const char*, const char*>, FightSceneTabs::kPageCount> kTabs{
       {{"ShopTab", "sprites/lobby/tab/shop"},
        {"InventoryTab", "sprites/fight_usingitem/60003"},
        {"GuideTab", "sprites/ui/icon/help"}}};
-  for (size_t i = 0; i < kTabs.size(); ++i) tabs[i] = &*tabRow.IconButton(kTabs[i].first, kTabs[i].second);
-  inventoryTab = &tabs[static_cast<size_t>(FightSceneTabs::Page::Inventory)]->Object().GetOrAdd<UiRect>();
-  FightSceneTabs& fightTabs =
-      container.Add<FightSceneTabs>(FightSceneTabs::View{tabs, {&shopPage, &bagPage, &guidePage}, container});
-  window.Object().Find("Close")->Get<ButtonControl>()->action = [&fightTabs] { fightTabs.CloseUIs(); };
-  return fightTabs;
+  for (const auto& [name, icon] : kTabs) TabButton(tabRow, name, icon);
+  inventoryTab = &tabRow.Object().Find("InventoryTab")->GetOrAdd<UiRect>();
+  TabUI& tabUi = tabRow.Add<TabUI>();
+  PagesUI& pages = container.Add<PagesUI>(strip.Object());
+  return tabRow.Add<FightSceneTabs>(FightSceneTabs::View{tabUi,
+                                                         pages,
+                                                         strip.Object(),
+                                                         {&shopPage, &bagPage, &guidePage},
+                                                         {&shop.close, &bag.close, &guideFrame.close},
+                                                         shade.Group()});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/gold/GoldDungeonScene.h"
 #include "dungeon/normal/NormalDungeonScene.h"
+#include "dungeon/page/DungeonListUI.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Label.h"
@@ -20,8 +21,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kCardHeight = 420;
-constexpr float kPictureHeight = 240;
+constexpr float kPageButtonHeight = 84;
 
 }  // namespace
 
@@ -121,10 +121,19 @@ void DungeonPageUI::UpdateDailyRewardBadge() {
 void BuildDungeonPage(Box page) {
   page.Add<DungeonPageUI>();
   const Box column = page.Column("Dungeons").Padding(theme::kMargin).Gap(theme::kGap);
-  const Box cards = ContentOf(column.List("List")).Gap(theme::kGap);
-  const auto addCard = [&cards](std::string name, std::string_view picture, DungeonIds dungeon) {
-    const Box card = cards.Panel(std::move(name), PanelStyle::Card).Height(kCardHeight).Gap(10);
-    card.Picture("Picture", picture, Image::Fit::Cover).Height(kPictureHeight).Clip();
+  const Box pagination = column.Row("Pagination").Height(kPageButtonHeight).Gap(theme::kGap);
+  const Widget<ScrollView> list = column.List("List");
+  const Box cards = ContentOf(list).Gap(theme::kGap);
+  std::vector<DungeonListUI::PageButton> buttons;
+  const auto addCard = [&](std::string name, std::string_view picture, DungeonIds dungeon) {
+    const Box button = pagination.Stack(name + "Page").Grow().Tall().BlockTouches();
+    button.Panel("Frame", PanelStyle::Card).Floating();
+    const Widget<Image> light = button.Panel("Light", PanelStyle::CardLit).Floating();
+    button.Picture("Picture", picture, Image::Fit::Cover).Margin(8, 8, 8, 8).Clip();
+    buttons.push_back({button.Tappable(), *light});
+
+    const Box card = cards.Panel(std::move(name), PanelStyle::Card).Gap(10);
+    card.Picture("Picture", picture, Image::Fit::Cover).Grow().Clip();
     const Box texts = card.Row("Texts");
     Label& title = texts.Text("Name", "", TextRole::Heading).Left().Grow();
     Label& record = texts.Text("Record", "", TextRole::Caption).Right();
@@ -134,6 +143,7 @@ void BuildDungeonPage(Box page) {
   addCard("NormalDungeon", "fight/bg/bg-001", DungeonIds::NormalDungeon);
   addCard("BossDungeon", "fight/bg/bg-003", DungeonIds::BossDungeon);
   addCard("GoldDungeon", "fight/bg/bg-002", DungeonIds::GoldDungeon);
+  column.Add<DungeonListUI>(*list, std::move(buttons));
 }
 
 }  // namespace morvane

@@ -28,6 +28,10 @@ class DungeonInfoUI final : public Component {
   void OnEnterDungeon();
   DungeonIds Dungeon() const { return dungeon_; }
 
+  // The card's screen in the dungeon list, and whether it is the one in view.
+  int PageIndex = 0;
+  bool IsActivePage = false;
+
  protected:
   void OnCreate() override;
 

@@ -25,6 +25,7 @@ constexpr std::string_view kStoneNames[] = {"king",   "sword1", "sword2", "sword
 }  // namespace
 
 void FightGuidePageUI::OnCreate() {
+  FightPageUI::OnCreate();
   views_.scoreButton.action = [this] { Open(View::Score); };
   views_.detailButton.action = [this] { Open(View::Detail); };
   // The switch of the view shown is not tappable, yet looks chosen rather than greyed.
@@ -35,7 +36,7 @@ void FightGuidePageUI::OnCreate() {
   views_.detail.SetAlpha(0);
 }
 
-void FightGuidePageUI::OnShowPage(bool shown) {
+void FightGuidePageUI::OnShowFightPage(bool shown) {
   if (shown) Open(View::Score);
 }
 
@@ -52,23 +53,22 @@ void FightGuidePageUI::Open(View view) {
   // The rules always open at their top.
   if (ScrollView* list = view == View::Detail ? views_.detail.Object().Get<ScrollView>() : nullptr) list->SetOffset(0);
   shown_ = view;
-  // A new fade replaces the running one, from wherever that one got to.
-  fading_.Stop();
-  fading_ = StartRoutine(Switch(view));
+  // Both views fade at once. A new switch replaces the running fades, from wherever they got to.
+  CanvasGroup& in = view == View::Score ? views_.score : views_.detail;
+  CanvasGroup& out = view == View::Score ? views_.detail : views_.score;
+  fadingIn_.Stop();
+  fadingOut_.Stop();
+  if (!in.Object().IsActive()) {
+    in.SetAlpha(0);
+    in.Object().SetActive(true);
+  }
+  fadingIn_ = StartRoutine(Tween::Fade(&in, 1.0f, kFadeSeconds * (1 - in.Alpha())));
+  if (out.Object().IsActive()) fadingOut_ = StartRoutine(FadeOut(&out));
 }
 
-Routine FightGuidePageUI::Switch(View view) {
-  CanvasGroup* in = view == View::Score ? &views_.score : &views_.detail;
-  CanvasGroup* out = view == View::Score ? &views_.detail : &views_.score;
-  if (out->Object().IsActive()) {
-    co_await Tween::Fade(out, 0.0f, kFadeSeconds * out->Alpha());
-    out->Object().SetActive(false);
-  }
-  if (!in->Object().IsActive()) {
-    in->SetAlpha(0);
-    in->Object().SetActive(true);
-  }
-  co_await Tween::Fade(in, 1.0f, kFadeSeconds * (1 - in->Alpha()));
+Routine FightGuidePageUI::FadeOut(CanvasGroup* view) {
+  co_await Tween::Fade(view, 0.0f, kFadeSeconds * view->Alpha());
+  view->Object().SetActive(false);
 }
 
 void FightGuidePageUI::Refresh() {

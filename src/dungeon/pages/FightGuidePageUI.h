@@ -1,7 +1,7 @@
 // The fight's guide: the nine symbols with the player's stones and what a line of each scores, and a second view
-// that explains the lines. Switching views fades one out and the other in over 0.5 s; a switch during a fade takes
-// over from it, so the view chosen last is the one that ends up shown. The switch of the view shown looks chosen (gold)
-// and is not tappable; the other looks like an ordinary button.
+// that explains the lines. Switching views fades one out and the other in at once, over 0.5 s; a switch during a fade
+// takes over from it, so the view chosen last is the one that ends up shown. The switch of the view shown looks chosen
+// (gold) and is not tappable; the other looks like an ordinary button.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ class FightGuidePageUI final : public FightPageUI {
 
   explicit FightGuidePageUI(Views views) : views_(views) {}
 
-  void OnShowPage(bool shown) override;
+  void OnShowFightPage(bool shown) override;
   void Open(View view);
   View Shown() const { return shown_; }
 
@@ -44,12 +44,13 @@ class FightGuidePageUI final : public FightPageUI {
   void OnCreate() override;
 
  private:
-  Routine Switch(View view);
+  static Routine FadeOut(CanvasGroup* view);
   void Refresh();
 
   Views views_;
   View shown_ = View::Score;
-  RoutineHandle fading_;
+  RoutineHandle fadingIn_;
+  RoutineHandle fadingOut_;
 };
 
 }  // namespace morvane

@@ -16,7 +16,7 @@ void FightInventoryPageUI::InitShopPageContext(IFightShopPageContext& context) {
   FightPageUI::InitShopPageContext(context);
 }
 
-void FightInventoryPageUI::OnShowPage(bool shown) {
+void FightInventoryPageUI::OnShowFightPage(bool shown) {
   SlotFight* fight = Context() ? Context()->Fight() : nullptr;
   if (fight && !subscribed_) {
     subscribed_ = true;

@@ -13,7 +13,7 @@ class FightInventoryPageUI final : public FightPageUI {
   explicit FightInventoryPageUI(UiRect& rows) : rows_(rows) {}
 
   void InitShopPageContext(IFightShopPageContext& context) override;
-  void OnShowPage(bool shown) override;
+  void OnShowFightPage(bool shown) override;
   void Rebuild();
   int BoxCount() const { return boxes_; }
 

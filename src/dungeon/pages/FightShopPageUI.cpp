@@ -27,7 +27,7 @@ constexpr float kPriceWidth = 190;
 
 }  // namespace
 
-void FightShopPageUI::OnShowPage(bool shown) {
+void FightShopPageUI::OnShowFightPage(bool shown) {
   if (!shown) {
     stale_ = true;
     return;

@@ -19,7 +19,7 @@ class FightShopPageUI final : public FightPageUI {
  public:
   explicit FightShopPageUI(UiRect& rows) : rows_(rows) {}
 
-  void OnShowPage(bool shown) override;
+  void OnShowFightPage(bool shown) override;
   void Rebuild();
   int BoxCount() const { return boxes_; }
   int AdBoxCount() const { return adBoxes_; }

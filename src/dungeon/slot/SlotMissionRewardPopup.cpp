@@ -28,10 +28,15 @@ std::string_view SlotMissionRewardPopup::PossessionSprite(PossessionType type) {
 
 void SlotMissionRewardPopup::StartRain(PossessionType reward, int count, std::function<void()> onPopup) {
   Object().SetActive(true);
+  ++runs_;
   StartRoutine(Rain(reward, count, std::move(onPopup)));
 }
 
 Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::function<void()> onPopup) {
+  // Each completion has a run of its own. Runs may overlap; the newest one moves the box, and the last to end puts
+  // the popup away, so that no run ends another before it has paid.
+  const int run = ++newestRun_;
+  const auto newest = [this, run] { return run == newestRun_; };
   coinSprite_ = PossessionSprite(reward);
   view_.rewardImage.SetSprite(coinSprite_);
   view_.rewardText.SetText(FormatText("+{0:N0}", count));
@@ -39,7 +44,8 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
   view_.group.SetBlocksTouches(true);
   SceneObject& box = view_.infoBox.Object();
   box.position.y = kHiddenOffset;
-  co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box](float t) {
+  co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box, newest](float t) {
+    if (!newest()) return;
     box.position.y = Lerp(kHiddenOffset, 0.0f, t);
     view_.group.SetAlpha(std::min(1.0f, t * 2));
   });
@@ -47,12 +53,19 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
   coinsToCreate_ = std::clamp(count, kFewestCoins, kMostCoins);
   createTime_ = 0;
   while (coinsToCreate_ > 0) co_await NextFrame{};
-  co_await Tween::Run(kSlideOutSeconds, Ease::InQuad, [this, &box](float t) {
+  co_await Tween::Run(kSlideOutSeconds, Ease::InQuad, [this, &box, newest](float t) {
+    if (!newest()) return;
     box.position.y = Lerp(0.0f, kHiddenOffset, t);
     view_.group.SetAlpha(1 - t);
   });
+  if (--runs_ > 0) co_return;
   view_.group.SetBlocksTouches(false);
   Object().SetActive(false);
+}
+
+void SlotMissionRewardPopup::OnDisable() {
+  runs_ = 0;
+  coinsToCreate_ = 0;
 }
 
 void SlotMissionRewardPopup::DropCoin() {

@@ -38,13 +38,15 @@ class SlotMissionRewardPopup final : public Component {
 
   explicit SlotMissionRewardPopup(View view) : view_(view) {}
 
-  // `onPopup` pays the reward once the popup is in.
+  // `onPopup` pays the reward once the popup is in. Every call pays, also while an earlier one still shows.
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
 
   static std::string_view PossessionSprite(PossessionType type);
 
  protected:
   void Update() override;
+  // Put away with the fight, the popup's runs end with their routines.
+  void OnDisable() override;
 
  private:
   Routine Rain(PossessionType reward, int count, std::function<void()> onPopup);
@@ -55,6 +57,8 @@ class SlotMissionRewardPopup final : public Component {
   std::string_view coinSprite_;
   int coinsToCreate_ = 0;
   float createTime_ = 0;
+  int runs_ = 0;  // Under way.
+  int newestRun_ = 0;
 };
 
 }  // namespace morvane

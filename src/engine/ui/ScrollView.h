@@ -19,6 +19,9 @@ class ScrollView : public Component, public IDragHandler {
   float MaxOffset() const;
   void SetOffset(float offset);
   void GlideTo(float offset);
+  // Where a drag or the wheel lets go, the content comes to rest on a multiple of `step`; 0 lets it rest anywhere.
+  void SetSnapStep(float step) { snapStep_ = std::max(0.0f, step); }
+  float SnapStep() const { return snapStep_; }
   // Brings a descendant of the content to the middle of the view, as far as the ends allow.
   void CenterOn(const UiRect& item, bool glide = false);
 

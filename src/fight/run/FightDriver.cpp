@@ -51,7 +51,10 @@ void FightDriver::SetGamePaused(bool paused) {
 }
 
 void FightDriver::OnGameOver() {
-  if (active_ && !std::exchange(over_, true)) OnEnded.Fire();
+  if (!active_ || std::exchange(over_, true)) return;
+  // The hero falls however the fight ended, also from its win pose after the last stage.
+  if (HeroCharLogic* hero = Hero()) hero->SetStateDead();
+  OnEnded.Fire();
 }
 
 void FightDriver::DoCleanupCurrentGame() {

@@ -30,7 +30,8 @@ class FightDriver : public Tracked {
   // Once the simulation has entered StageChange it waits for this; call it while the screen is black.
   void CompleteStageChange();
   void SetGamePaused(bool paused);
-  // Ends the fight, once. The hero's death does it by itself; after StageGameOver the scene chooses the moment.
+  // Ends the fight, once, and puts the hero into its Dead state, whatever state it was in. The hero's death does it
+  // by itself; after StageGameOver the scene chooses the moment.
   void OnGameOver();
   virtual void DoCleanupCurrentGame();
 

@@ -7,11 +7,7 @@
 
 namespace morvane {
 
-GoldFight::GoldFight(const FightServices& services) : FightDriver(services) {
-  OnEnded.Add([this] {
-    if (Hero() && !Hero()->IsDead()) Hero()->SetStateDead();
-  });
-}
+GoldFight::GoldFight(const FightServices& services) : FightDriver(services) {}
 
 bool GoldFight::Prepare(int heroId, int stage) {
   if (!InitEnterFightData({.DungeonId = DungeonIds::GoldDungeon, .HeroId = heroId, .Stage = stage})) return false;

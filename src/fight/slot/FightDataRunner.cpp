@@ -127,7 +127,7 @@ void FightDataRunner::OnSlotmachineResult(const SlotMachineSpinInfo& spinInfo, u
 }
 
 void FightDataRunner::ReadRelicSlotCost() {
-  nextRelicSlot_ = services_.Player.GetNextRelicSlotIndex();
+  nextRelicSlot_ = UnlocksRelicSlot() ? services_.Player.GetNextRelicSlotIndex() : -1;
   const auto cost = nextRelicSlot_ >= 0 ? services_.Config.GetAtRelicSlotCost(nextRelicSlot_) : std::nullopt;
   relicSlotKillCount_ = cost ? cost->UnLockKillCount : -1;
 }
@@ -136,7 +136,9 @@ void FightDataRunner::OnMonsterDead(int64_t numMonstersKilled) {
   if (relicSlotKillCount_ < 0 || numMonstersKilled < relicSlotKillCount_) return;
   const int index = nextRelicSlot_;
   if (!services_.Player.UnlockRelicSlot(index)) return;
-  ReadRelicSlotCost();
+  // The result of a fight opens one slot, and the server opens a slot only after the one before it; so the slots past
+  // this one wait for later fights.
+  relicSlotKillCount_ = -1;
   OnRelicSlotUnlocked.Fire(index);
 }
 

@@ -42,7 +42,12 @@ class FightDataRunner : public Tracked {
   void OnSlotmachineResult(const SlotMachineSpinInfo& spinInfo, uint64_t score);
   void OnMonsterDead(int64_t numMonstersKilled);
 
-  Event<int> OnRelicSlotUnlocked;  // With the slot's index.
+  // At most once a fight, with the slot's index.
+  Event<int> OnRelicSlotUnlocked;
+
+ protected:
+  // Only a normal fight's result carries a slot to open.
+  virtual bool UnlocksRelicSlot() const { return true; }
 
  private:
   void RefreshUsingItems();
@@ -69,7 +74,7 @@ struct RelicSlotNotice {
   std::string Message;
 };
 
-// A boss fight has a fixed number of spins, which hit three times as hard.
+// A boss fight has a fixed number of spins, which hit three times as hard, and opens no relic slot.
 class BossFightDataRunner final : public FightDataRunner {
  public:
   using FightDataRunner::FightDataRunner;
@@ -80,6 +85,9 @@ class BossFightDataRunner final : public FightDataRunner {
   int SlotDamageMultiple() const override { return 3; }
   bool IsUnlimitedSpinCount() const override { return false; }
   bool IsEnableChargeSpinCount() const override { return false; }
+
+ protected:
+  bool UnlocksRelicSlot() const override { return false; }
 
  private:
   int slotSpinCount_ = 0;

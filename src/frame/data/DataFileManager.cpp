@@ -50,7 +50,10 @@ KeptFile DataFileManager::Copies(std::string_view name) const {
 std::optional<std::string> DataFileManager::ReadFile(std::string_view name) const {
   if (!HasDataFolder()) return std::nullopt;
   if (!IsKeptTwice(name)) {
-    const auto bytes = ReadWholeFile(AppDataFilePath(name));
+    // A file kept once has its check too, so that neither damage nor another pass phrase passes for its text; a file
+    // from before checks were written is taken on the cipher's word alone.
+    const KeptFile copies = Copies(name);
+    const std::optional<std::string> bytes = copies.IsUnchecked() ? copies.Raw(0) : copies.Good(0);
     return bytes ? FileCipher().Decrypt(*bytes) : std::nullopt;
   }
   const KeptFile copies = Copies(name);
@@ -63,7 +66,7 @@ std::optional<std::string> DataFileManager::ReadFile(std::string_view name) cons
 void DataFileManager::WriteFile(std::string_view name, std::string_view text) const {
   if (!HasDataFolder()) throw std::runtime_error("there is no data folder");
   const std::string bytes = FileCipher().Encrypt(text);
-  if (!IsKeptTwice(name)) return WriteFileAtomically(AppDataFilePath(name), bytes);
+  if (!IsKeptTwice(name)) return Copies(name).WriteCopy(0, bytes);
   if (IsLost(name)) throw std::runtime_error(FormatText("{0} cannot be read and is kept as it is", name));
   Copies(name).Write(bytes);
 }

@@ -114,6 +114,8 @@ std::string_view GameResourcesData::StoneTitleImage(int index) { return At(kSton
 
 std::string GameResources::SkillIconPath(int number) { return FormatText(kSkillIconPattern, number); }
 
+std::string GameResources::BossDungeonStageImagePath(int stage) { return FormatText(kBossStageImagePattern, stage); }
+
 void GameResources::DoEndScene(std::string_view /*sceneName*/) { cache_.Clear(); }
 
 std::string GameResources::Lowered(std::string text) {

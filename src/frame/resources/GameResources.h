@@ -100,9 +100,9 @@ class GameResources : public SingletonBehaviour<GameResources> {
   const Sprite* GetLogTypeImage(std::string_view path) { return Cached(path, true); }
   const Sprite* GetShopItemImage(std::string_view name);
   const Sprite* GetAchievementsImage(int n) { return Numbered("sprites/achievements/{0:00}", n, false); }
-  const Sprite* GetBossDungeonStageImage(int stage) {
-    return Numbered("sprites/boss_stage_icon/BossChoiceImg{0}", stage, false);
-  }
+  const Sprite* GetBossDungeonStageImage(int stage) { return Numbered(kBossStageImagePattern, stage, false); }
+  // The emblem of a boss stage, which its box in the boss list and the banner of a newly opened stage show.
+  static std::string BossDungeonStageImagePath(int stage);
   template <class ItemAttrIDs>
   const Sprite* GetAttrIconImage(ItemAttrIDs id) {
     return Cached("sprites/attr/" + EnumName(id), true);
@@ -166,6 +166,7 @@ class GameResources : public SingletonBehaviour<GameResources> {
   static const Rig* FindRig(const std::string& path);
   const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }
   static constexpr std::string_view kSkillIconPattern = "sprites/skill/{0:000}";
+  static constexpr std::string_view kBossStageImagePattern = "sprites/boss_stage_icon/BossChoiceImg{0}";
   const Sprite* Numbered(std::string_view pattern, int number, bool logs = true);
   const Sprite* PossessionImage(int type);
   const Sprite* RewardItemImage(int type, int identity);

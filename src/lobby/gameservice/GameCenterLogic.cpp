@@ -37,6 +37,10 @@ void GameCenterLogic::SignIn(std::function<void(bool)> callback) {
 
 bool GameCenterLogic::SignOut() { return impl_->SignOut(); }
 
+void GameCenterLogic::OnEnterMainScene() {
+  if (!IsConnected()) SignIn();
+}
+
 void GameCenterLogic::ShowAchievementsUI() {
   LogInfo("ShowAchievementsUI..");
   if (IsConnected()) {

@@ -8,11 +8,12 @@
 #include "engine/base/Event.h"
 #include "frame/base/AppContextBehaviour.h"
 #include "lobby/gameservice/IGameCenterImpl.h"
+#include "net/client/PlayerListeners.h"
 #include "platform/gameservice/IGameService.h"
 
 namespace morvane {
 
-class GameCenterLogic : public AppContextBehaviour, public IGameCenterLogicContext {
+class GameCenterLogic : public AppContextBehaviour, public IGameCenterLogicContext, public IGameServiceListener {
  public:
   static constexpr int kMaxSignInTries = 5;
 
@@ -28,8 +29,10 @@ class GameCenterLogic : public AppContextBehaviour, public IGameCenterLogicConte
   bool SignOut();
   void ShowAchievementsUI();
   void ShowLeaderboardUI(const std::string& id = {});
-  void UnlockAchievement(int64_t killCount);
-  void UpdateEnemyKillScore(int64_t killCount);
+  // At every entry to the lobby: signs in unless connected.
+  void OnEnterMainScene() override;
+  void UnlockAchievement(int64_t killCount) override;
+  void UpdateEnemyKillScore(int64_t killCount) override;
   static int64_t CalcEnemyKillScoreAchievement(const std::string& id);
   IGameCenterImpl& Impl() const { return *impl_; }
 

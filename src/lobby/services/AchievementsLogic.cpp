@@ -90,8 +90,9 @@ void AchievementsLogic::OnFightGameOver() {
 }
 
 void AchievementsLogic::OnMonsterDead(DungeonIds dungeon, const CharLogic& monster) {
-  if (!active_ || dungeon != DungeonIds::NormalDungeon) return;
-  Best(KillCount);
+  if (!active_) return;
+  // The best run is a normal one; a boss counts in whichever dungeon it falls.
+  if (dungeon == DungeonIds::NormalDungeon) Best(KillCount);
   if (monster.CharFightInfo().IsBoss()) OnBossMonsterKill(dungeon, false);
   CheckCompleted();
 }

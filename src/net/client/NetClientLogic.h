@@ -107,6 +107,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void OnPauseChanged(bool pause) override;
   // A listener takes itself back, with nullptr, before it goes.
   void SetAchievementListener(IAchievementListener* listener) { achievementListener_ = listener; }
+  void SetGameServiceListener(IGameServiceListener* listener) { gameServiceListener_ = listener; }
   bool IsActiveLogic() const { return isActiveLogic_; }
 
   // Change events.

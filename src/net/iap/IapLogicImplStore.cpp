@@ -75,7 +75,9 @@ bool IapLogicImplStore::ProcessPurchase(const StoreReceipt& receipt) {
       .PurchaseDate = DateTime::FromUnixSeconds(static_cast<double>(receipt.PurchaseUnixSeconds)),
       .PurchaseState = receipt.PurchaseState,
       .DeveloperPayload = receipt.DeveloperPayload,
-      .Product = 0};
+      .Product = 0,
+      .SignedData = receipt.SignedData,
+      .Signature = receipt.Signature};
   return context_->ProcessPurchase(product, nullptr, &google);
 }
 

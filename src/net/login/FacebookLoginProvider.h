@@ -21,6 +21,7 @@ class FacebookLoginProvider : public ILoginProvider, public Tracked {
   void TryLogout(Callback resultCallback) override;
   bool IsLoginActive() const override { return service_.CurrentAccessToken().has_value(); }
   bool IsActiveAndReady() const override { return ready_; }
+  std::string IdentityAssertion() const override { return userAccessInfo_ ? service_.IdentityAssertion() : ""; }
 
  private:
   void TryInit(const std::function<void()>& callback);

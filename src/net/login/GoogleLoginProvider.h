@@ -19,6 +19,7 @@ class GoogleLoginProvider : public ILoginProvider, public Tracked {
   void TryLogout(Callback resultCallback) override;
   bool IsLoginActive() const override { return userId_.has_value(); }
   bool IsActiveAndReady() const override { return configuration_.has_value(); }
+  std::string IdentityAssertion() const override { return userId_ ? service_.IdentityAssertion() : ""; }
 
   void OnSignOut();
   void OnDisconnect();

@@ -25,6 +25,9 @@ class ILoginProvider {
   virtual void TryLogout(Callback resultCallback) = 0;
   virtual bool IsLoginActive() const = 0;
   virtual bool IsActiveAndReady() const = 0;
+  // The outside service's signed statement of who is signed in, which the game server believes in place of the
+  // identifier alone; empty for a guest and while nobody is signed in. Made anew at each call.
+  virtual std::string IdentityAssertion() const { return {}; }
 };
 
 // A provider on the application's platform services; null for a kind that has none.

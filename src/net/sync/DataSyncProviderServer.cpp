@@ -105,12 +105,17 @@ void DataSyncProviderServer::TryLogin(ILoginProvider& provider, ResultCallback<R
   const QueryPreLogin query{.AuthNumber = account.AuthNumber,
                             .GameUserNum = account.GameUserNum,
                             .Password = account.Password,
-                            .ConfigHash = gameConfigData_->ConfigFileHash()};
+                            .ConfigHash = gameConfigData_->ConfigFileHash(),
+                            .IdentityAssertion = provider.IdentityAssertion()};
+  // The login that follows at once shows the same assertion.
   Send(MakeWireCall(Api::kPreLogin, query,
-                    Bind(this, [this, callback](const ResultPreLogin* result) { OnPreLogin(result, callback); })));
+                    Bind(this, [this, callback, assertion = query.IdentityAssertion](const ResultPreLogin* result) {
+                      OnPreLogin(result, assertion, callback);
+                    })));
 }
 
-void DataSyncProviderServer::OnPreLogin(const ResultPreLogin* result, const ResultCallback<ResultLogin>& callback) {
+void DataSyncProviderServer::OnPreLogin(const ResultPreLogin* result, const std::string& assertion,
+                                        const ResultCallback<ResultLogin>& callback) {
   if (!IsValidResult(result)) {
     if (!result || result->Code() != NetTransfeErrorCode::SERVER_MAINTENANCE) Fail(callback);
     return;
@@ -135,7 +140,8 @@ void DataSyncProviderServer::OnPreLogin(const ResultPreLogin* result, const Resu
                          .Password = account.Password,
                          .DeviceId = device ? device->identifier : "",
                          .Deviece = device ? device->model : "",
-                         .OsInfo = device ? device->operatingSystem : ""};
+                         .OsInfo = device ? device->operatingSystem : "",
+                         .IdentityAssertion = assertion};
   Send(MakeWireCall(Api::kLogin, query,
                     Bind(this, [this, callback](const ResultGetUserDbSet* login) { OnLogin(login, callback); })));
 }
@@ -164,7 +170,8 @@ void DataSyncProviderServer::ExecRegisterUserAccount(ILoginProvider& provider,
   if (!provider.IsLoginActive()) return Fail(callback);
 
   const LoginProvider kind = provider.Provider();
-  QueryRegisterPlayer query{.UserID = provider.UserId(), .AuthNumber = 0};
+  QueryRegisterPlayer query{
+      .UserID = provider.UserId(), .AuthNumber = 0, .IdentityAssertion = provider.IdentityAssertion()};
   query.SetLoginType(kind == LoginProvider::Facebook || kind == LoginProvider::Google ? static_cast<UserLoginType>(kind)
                                                                                       : UserLoginType::Guest);
   Send(MakeWireCall(Api::kRegisterUserAccount, query, Bind(this, [this, callback](const ResultRegisterUser* reply) {

@@ -38,7 +38,8 @@ class DataSyncProviderServer : public IDataSyncProvider, public Tracked {
  private:
   // False, after the maintenance screen for code 2, unless the code is 1.
   bool IsValidResult(const ISyncResult* sync);
-  void OnPreLogin(const ResultPreLogin* result, const ResultCallback<ResultLogin>& callback);
+  void OnPreLogin(const ResultPreLogin* result, const std::string& assertion,
+                  const ResultCallback<ResultLogin>& callback);
   void OnLogin(const ResultGetUserDbSet* result, const ResultCallback<ResultLogin>& callback);
 
   NetTransferManager* netTransfer_ = nullptr;

@@ -83,11 +83,15 @@ struct QueryPreLogin {
   std::string Password{};
   std::string ConfigHash{};
 
+  // The outside sign-in's signed statement of who is signed in; empty for a guest.
+  std::string IdentityAssertion{};
+
   void Members(JsonMembers& m) {
     m("auth", AuthNumber);
     m("usernum", GameUserNum);
     m("password", Password);
     m("hash", ConfigHash);
+    m("assertion", IdentityAssertion);
   }
 };
 
@@ -126,6 +130,9 @@ struct QueryLogin {
   std::string Deviece{};
   std::string OsInfo{};
 
+  // The outside sign-in's signed statement of who is signed in; empty for a guest.
+  std::string IdentityAssertion{};
+
   void Members(JsonMembers& m) {
     m("auth", AuthNumber);
     m("usernum", GameUserNum);
@@ -133,6 +140,7 @@ struct QueryLogin {
     m("deviceid", DeviceId);
     m("device", Deviece);
     m("os", OsInfo);
+    m("assertion", IdentityAssertion);
   }
 };
 
@@ -147,10 +155,31 @@ struct ResultGetUserDbSet : ISyncResult {
   }
 };
 
+// What an outside sign-in service states in a signed identity assertion: the assertion is "claims.signature", both
+// in URL-safe base64, the claims being this record as JSON.
+struct IdentityClaims {
+  std::string Issuer{};
+  // The outside user identifier.
+  std::string Subject{};
+  // The application that the statement is meant for.
+  std::string Audience{};
+  int64_t ExpiresUnixSeconds = 0;
+
+  void Members(JsonMembers& m) {
+    m("issuer", Issuer);
+    m("subject", Subject);
+    m("audience", Audience);
+    m("expires", ExpiresUnixSeconds);
+  }
+};
+
 struct QueryRegisterPlayer {
   int LoginTypeValue = 0;  // UserLoginType
   std::string UserID{};
   int64_t AuthNumber = 0;
+
+  // The outside sign-in's signed statement of who is signed in; empty for a guest.
+  std::string IdentityAssertion{};
 
   UserLoginType LoginType() const { return static_cast<UserLoginType>(LoginTypeValue); }
   void SetLoginType(UserLoginType type) { LoginTypeValue = static_cast<int>(type); }
@@ -158,6 +187,7 @@ struct QueryRegisterPlayer {
     m("logintype", LoginTypeValue);
     m("userID", UserID);
     m("auth", AuthNumber);
+    m("assertion", IdentityAssertion);
   }
 };
 

@@ -41,9 +41,14 @@ struct GooglePurchaseReceipt {
   int PurchaseState = 0;
   std::string DeveloperPayload{};
   int Product = 0;
+  // The store's signed purchase data and its signature, which the server checks.
+  std::string SignedData{};
+  std::string Signature{};
 
   bool operator==(const GooglePurchaseReceipt&) const = default;
-  GooglePurchasePayLoad SelectPayLoad() const { return {DeveloperPayload, ProductID, PurchaseToken}; }
+  GooglePurchasePayLoad SelectPayLoad() const {
+    return {DeveloperPayload, ProductID, PurchaseToken, SignedData, Signature};
+  }
   void Members(JsonMembers& m) {
     m("Product", ProductID);
     m("Transaction", TransactionID);
@@ -52,6 +57,8 @@ struct GooglePurchaseReceipt {
     m("State", PurchaseState);
     m("DevPayload", DeveloperPayload);
     m("Product", Product);
+    m("Data", SignedData);
+    m("Signature", Signature);
   }
 };
 

@@ -78,11 +78,37 @@ struct GooglePurchasePayLoad {
   std::string Payload{};
   std::string ProductID{};
   std::string purchaseToken{};
+  // The store's purchase data (a StorePurchaseData as JSON) as the store signed it, and its signature.
+  std::string SignedData{};
+  std::string Signature{};
 
   void Members(JsonMembers& m) {
     m("payload", Payload);
     m("product", ProductID);
     m("token", purchaseToken);
+    m("data", SignedData);
+    m("signature", Signature);
+  }
+};
+
+// What the store says it sold, in the text that it signs: the server believes a purchase only from this.
+struct StorePurchaseData {
+  std::string Transaction{};
+  // The store identifier of the product, "a.{0}" with the shop product number.
+  std::string Product{};
+  std::string Token{};
+  int64_t UnixSeconds = 0;
+  int State = 0;
+  // The payload that the game server handed out for the purchase.
+  std::string Payload{};
+
+  void Members(JsonMembers& m) {
+    m("transaction", Transaction);
+    m("product", Product);
+    m("token", Token);
+    m("time", UnixSeconds);
+    m("state", State);
+    m("payload", Payload);
   }
 };
 

@@ -26,6 +26,9 @@ class IFacebookSignIn {
   virtual void LogIn(const std::vector<std::string>& readPermissions,
                      std::function<void(const std::optional<FacebookAccessToken>&)> done) = 0;
   virtual void LogOut() = 0;
+  // The service's signed statement, made now, of the user who is logged in, for the game server to check; empty
+  // while nobody is.
+  virtual std::string IdentityAssertion() const = 0;
 };
 
 }  // namespace morvane

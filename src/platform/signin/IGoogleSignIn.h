@@ -29,6 +29,9 @@ class IGoogleSignIn {
   virtual void SignIn(std::function<void(const GoogleSignInResult&)> done) = 0;
   virtual void SignOut() = 0;
   virtual void Disconnect() = 0;
+  // The service's signed statement, made now, of the user who signed in last, for the game server to check; empty
+  // while nobody is signed in.
+  virtual std::string IdentityAssertion() const = 0;
 };
 
 }  // namespace morvane

@@ -1,15 +1,24 @@
 #include "platform/signin/LocalSignIn.h"
 
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Signature.h"
 #include "engine/base/UniqueId.h"
 
 namespace morvane {
 namespace {
 
 constexpr int kSimulatedErrorStatus = 13;
+// The application that the simulated services vouch for their users to.
+constexpr const char* kAudience = "morvane";
+
+std::string KeyFile(const std::string& dataFolder, const std::string& service) {
+  return dataFolder + "/simulated/" + service + "-signin-key.pem";
+}
+std::string IssuerName(const std::string& service) { return "simulated-" + service + "-signin"; }
 
 SheetRequest SignInSheet(const char* title) { return {title, "simulated/signin/message", "simulated/signin/accept"}; }
 
@@ -28,25 +37,57 @@ std::optional<std::string> LoadOrMakeIdentity(const std::string& path) {
 
 }  // namespace
 
-LocalGoogleSignIn::LocalGoogleSignIn(const SimulatedSheet& sheet, const std::string& dataFolder)
-    : sheet_(sheet), identityFile_(dataFolder + "/simulated/google-user") {}
+LocalSignInTrust LocalIdentityIssuer::Trust(const std::string& dataFolder, const std::string& service) {
+  return {IssuerName(service), kAudience, PublicKeyOf(LoadOrMakeSigningKey(KeyFile(dataFolder, service)))};
+}
+
+LocalIdentityIssuer::LocalIdentityIssuer(const std::string& dataFolder, const std::string& service, Clock clock)
+    : issuer_(IssuerName(service)), clock_(std::move(clock)) {
+  try {
+    key_ = LoadOrMakeSigningKey(KeyFile(dataFolder, service));
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
+}
+
+std::string LocalIdentityIssuer::Assertion(const std::string& subject) const {
+  if (subject.empty() || key_.empty()) return {};
+  // The keys of the claims, which the game server reads.
+  const nlohmann::json claims = {{"issuer", issuer_},
+                                 {"subject", subject},
+                                 {"audience", kAudience},
+                                 {"expires", static_cast<int64_t>(clock_() + kAssertionSeconds)}};
+  const std::string encoded = EncodeBase64Url(claims.dump());
+  return encoded + "." + SignText(key_, encoded);
+}
+
+LocalGoogleSignIn::LocalGoogleSignIn(const SimulatedSheet& sheet, const std::string& dataFolder,
+                                     LocalIdentityIssuer::Clock clock)
+    : sheet_(sheet), identityFile_(dataFolder + "/simulated/google-user"), issuer_(dataFolder, kService, clock) {}
 
 void LocalGoogleSignIn::SignIn(std::function<void(const GoogleSignInResult&)> done) {
   using Outcome = GoogleSignInResult::Outcome;
   // As the real service does for a returning user, a kept sign-in completes without asking.
   if (!signedOut_) {
-    if (auto kept = ReadWholeFile(identityFile_); kept && !kept->empty()) return done({Outcome::Completed, *kept});
+    if (auto kept = ReadWholeFile(identityFile_); kept && !kept->empty()) {
+      user_ = *kept;
+      return done({Outcome::Completed, *kept});
+    }
   }
   sheet_.Show(SignInSheet("simulated/signin/google"), Bind(this, [this, done](SheetAnswer answer) {
                 if (answer == SheetAnswer::Cancel) return done({Outcome::Cancelled});
                 const auto user = answer == SheetAnswer::Accept ? LoadOrMakeIdentity(identityFile_) : std::nullopt;
-                if (user) return done({Outcome::Completed, *user});
+                if (user) {
+                  user_ = *user;
+                  return done({Outcome::Completed, *user});
+                }
                 done({Outcome::Failed, "", kSimulatedErrorStatus, "Simulated failure"});
               }));
 }
 
-LocalFacebookSignIn::LocalFacebookSignIn(const SimulatedSheet& sheet, const std::string& dataFolder)
-    : sheet_(sheet), identityFile_(dataFolder + "/simulated/facebook-user") {}
+LocalFacebookSignIn::LocalFacebookSignIn(const SimulatedSheet& sheet, const std::string& dataFolder,
+                                         LocalIdentityIssuer::Clock clock)
+    : sheet_(sheet), identityFile_(dataFolder + "/simulated/facebook-user"), issuer_(dataFolder, kService, clock) {}
 
 void LocalFacebookSignIn::Init(std::function<void()> done, std::function<void(bool)> onGameShown) {
   initialized_ = true;

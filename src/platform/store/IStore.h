@@ -31,6 +31,10 @@ struct StoreReceipt {
   int64_t PurchaseUnixSeconds = 0;
   int PurchaseState = 0;
   std::string DeveloperPayload;
+  // The store's own statement of the purchase, as JSON text, and its signature with the store's key, which the game
+  // server checks: the fields above are what the device says.
+  std::string SignedData = {};
+  std::string Signature = {};
 };
 
 enum class StoreInitFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };

@@ -4,10 +4,40 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <nlohmann/json.hpp>
+#include <system_error>
 
+#include "engine/base/Log.h"
+#include "engine/base/Signature.h"
 #include "engine/base/UniqueId.h"
 
 namespace morvane {
+namespace {
+
+std::string KeyFile(const std::string& dataFolder) { return dataFolder + "/simulated/store-key.pem"; }
+
+}  // namespace
+
+std::string LocalStore::PublicKey(const std::string& dataFolder) {
+  return PublicKeyOf(LoadOrMakeSigningKey(KeyFile(dataFolder)));
+}
+
+void LocalStore::Sign(const std::string& privateKey, StoreReceipt& receipt) {
+  // The keys of the store's purchase data, which the game server reads.
+  const nlohmann::json data = {{"transaction", receipt.TransactionId}, {"product", receipt.ProductId},
+                               {"token", receipt.PurchaseToken},       {"time", receipt.PurchaseUnixSeconds},
+                               {"state", receipt.PurchaseState},       {"payload", receipt.DeveloperPayload}};
+  receipt.SignedData = data.dump();
+  receipt.Signature = SignText(privateKey, receipt.SignedData);
+}
+
+LocalStore::LocalStore(const SimulatedSheet& sheet, const std::string& dataFolder) : sheet_(sheet) {
+  try {
+    key_ = LoadOrMakeSigningKey(KeyFile(dataFolder));
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
+}
 
 std::string LocalStore::PriceText(int cents) {
   constexpr int kCentsPerDollar = 100;
@@ -45,11 +75,13 @@ void LocalStore::InitiatePurchase(const std::string& id, const std::string& deve
 
 void LocalStore::OnAnswer(SheetAnswer answer, const std::string& id, const std::string& developerPayload) {
   if (answer == SheetAnswer::Accept) {
-    Deliver({.ProductId = id,
-             .TransactionId = MakeUniqueId(),
-             .PurchaseToken = "local-" + MakeUniqueId(),
-             .PurchaseUnixSeconds = std::time(nullptr),
-             .DeveloperPayload = developerPayload});
+    StoreReceipt receipt{.ProductId = id,
+                         .TransactionId = MakeUniqueId(),
+                         .PurchaseToken = "local-" + MakeUniqueId(),
+                         .PurchaseUnixSeconds = std::time(nullptr),
+                         .DeveloperPayload = developerPayload};
+    if (!key_.empty()) Sign(key_, receipt);
+    Deliver(receipt);
   } else if (listener_) {
     const bool cancelled = answer == SheetAnswer::Cancel;
     listener_->OnPurchaseFailed(

@@ -1,5 +1,6 @@
-// The simulated store. No money moves: the player answers a sheet, and accepting makes a receipt that only the local
-// game server honours.
+// The simulated store. No money moves: the player answers a sheet, and accepting makes a receipt signed with the
+// store's own key, which is made on first use and kept beside the other simulated services' files. A game server
+// that is given the store's public key honours the receipts.
 #pragma once
 
 #include <map>
@@ -15,7 +16,13 @@ class LocalStore : public IStore, public Tracked {
   // The simulated store sells in US dollars: 299 cents read "$2.99".
   static std::string PriceText(int cents);
 
-  explicit LocalStore(const SimulatedSheet& sheet) : sheet_(sheet) {}
+  // The public key of the store kept in `dataFolder`, made there on first use. Throws std::system_error when a new
+  // key cannot be kept.
+  static std::string PublicKey(const std::string& dataFolder);
+  // Fills in the store's statement of `receipt` and signs it with `privateKey`.
+  static void Sign(const std::string& privateKey, StoreReceipt& receipt);
+
+  LocalStore(const SimulatedSheet& sheet, const std::string& dataFolder);
 
   void Initialize(const std::vector<StoreProductDefinition>& products, IStoreListener& listener) override;
   const StoreProduct* FindProduct(const std::string& id) const override;
@@ -26,6 +33,8 @@ class LocalStore : public IStore, public Tracked {
   void Deliver(const StoreReceipt& receipt);
 
   const SimulatedSheet& sheet_;
+  // Empty when no key could be kept: the receipts then go unsigned, and no server pays them out.
+  std::string key_;
   Handle<IStoreListener> listener_;
   std::map<std::string, StoreProduct> products_;
   std::vector<StoreReceipt> unconsumed_;

@@ -128,7 +128,7 @@ TEST_F(AchievementsTest, NothingCountsAfterARestart) {
   EXPECT_TRUE(logic.Sent.empty());
 }
 
-TEST_F(AchievementsTest, OnlyABossCountsAsABossAndOnlyTheNormalDungeonCountsKills) {
+TEST_F(AchievementsTest, OnlyABossCountsAsABossInEitherDungeonAndOnlyTheNormalDungeonCountsKills) {
   FightMonsterCharacterInfo small, boss;
   small.Id = boss.Id = 1;
   small.HP = small.MaxHP = boss.HP = boss.MaxHP = 10;
@@ -152,11 +152,16 @@ TEST_F(AchievementsTest, OnlyABossCountsAsABossAndOnlyTheNormalDungeonCountsKill
   logic.OnEnterFightScene(DungeonIds::NormalDungeon);
   logic.OnMonsterDead(DungeonIds::NormalDungeon, smallBoss);
   logic.OnMonsterDead(DungeonIds::NormalDungeon, realBoss);
+  // In the boss dungeon a boss killed on screen counts as one swept does, and no kill counts for the best run.
+  logic.OnEnterFightScene(DungeonIds::BossDungeon);
+  logic.OnMonsterDead(DungeonIds::BossDungeon, smallBoss);
   logic.OnMonsterDead(DungeonIds::BossDungeon, realBoss);
   logic.OnBossMonsterKill(DungeonIds::BossDungeon, true);
+  // The gold dungeon counts neither.
+  logic.OnMonsterDead(DungeonIds::GoldDungeon, realBoss);
   EXPECT_EQ(Record(5).AchievePoint, 2);
   EXPECT_EQ(Record(6).AchievePoint, 1);
-  EXPECT_EQ(Record(7).AchievePoint, 1);
+  EXPECT_EQ(Record(7).AchievePoint, 2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ one "attack" event in each attack motion (and in each round of a looping skill).
 import json
 import math
 
+from art.fight.paint import (DETAIL, OUTLINE, bark, cracks, detail, eye, fangs, folds, fur, highlight, lit,
+                             maw, metal_band, rivets, scales, shade, volume)
 from art.kit import (BONE, BRONZE, GOLD, INK, STEEL, WHITE, WOOD, Svg, blob, circle, dark, ellipse, light, mirrored,
                      mix, poly, polyline, rect, star)
 
@@ -15,22 +17,64 @@ BACK_TINT = "#a49cc0"
 
 
 # ---------------------------------------------------------------- parts
+# Every part is a lit volume with the one outline (see paint.py), a highlight, and the texture of its material.
 
-def limb(length, width, color, end=None, end_color=None):
-    """A limb hanging from its top: rounded, thicker at the top, with a hand, boot or claw at the end."""
-    w, h = width + 8, length + width + 8
+def limb(length, width, color, end=None, end_color=None, material=None):
+    """A limb hanging from its top: rounded, thicker at the top, with a hand, boot, claw, twigs or roots at the end."""
+    spread = {"twig": 26, "root": 30, "claw": 8}.get(end, 0)
+    w, h = width + 8 + spread, length + width + 8 + (10 if end in ("twig", "root") else 0)
     svg = Svg(w, h, pivot=(w / 2, width / 2 + 4))
     cx = w / 2
-    svg.shape(blob((cx - width / 2, 4), (cx + width / 2, 4), (cx + width * 0.38, length),
-                   (cx - width * 0.38, length)), color, 3)
+    outline = blob((cx - width / 2, 4), (cx + width / 2, 4), (cx + width * 0.38, length), (cx - width * 0.38, length))
+    volume(svg, outline, color)
+    if material == "bark":
+        bark(svg, cx - width * 0.34, 10, width * 0.68, length - 14, color, int(length))
+    elif material == "fur":
+        fur(svg, cx - width * 0.4, 10, width * 0.8, length - 16, color, 8)
+    elif material == "metal":
+        metal_band(svg, cx - width * 0.4, 8, width * 0.8, length - 14)
+        rivets(svg, ((cx - width * 0.22, 12), (cx + width * 0.22, 12)), color)
+        detail(svg, polyline((cx - width * 0.42, length * 0.55), (cx + width * 0.42, length * 0.55)), INK, 0.7)
+    elif material == "bone":
+        svg.fill(ellipse(cx, length * 0.5, width * 0.55, width * 0.3), light(color, 0.2), 1, INK, DETAIL)
+    elif material == "cloth":
+        for k in (0.3, 0.55, 0.8):
+            detail(svg, f"M{cx - width * 0.4} {length * k}q{width * 0.4} {width * 0.25} {width * 0.8} 0",
+                   dark(color, 0.45), 0.6)
+    elif material == "stone":
+        cracks(svg, cx - width * 0.35, 12, width * 0.7, length - 20, color)
+    elif material == "ember":
+        cracks(svg, cx - width * 0.35, 12, width * 0.7, length - 20, color, "#ff8a2a")
+    end_color = end_color or {"boot": dark(color, 0.4), "hand": "#e9b48c", "claw": BONE}.get(end, dark(color, 0.2))
     if end == "boot":
-        svg.shape(rect(cx - width * 0.5, length - 6, width * 1.05, width * 0.7, 5), end_color or dark(color, 0.4), 3)
+        boot = rect(cx - width * 0.5, length - 6, width * 1.05, width * 0.7, 5)
+        volume(svg, boot, end_color)
+        detail(svg,
+               polyline((cx - width * 0.48, length - 6 + width * 0.5), (cx + width * 0.55, length - 6 + width * 0.5)),
+               INK, 0.6)
+        highlight(svg, rect(cx - width * 0.3, length - 3, width * 0.5, width * 0.18, 3), 0.4)
     elif end == "hand":
-        svg.shape(circle(cx, length, width * 0.42), end_color or "#e9b48c", 3)
+        volume(svg, circle(cx, length, width * 0.44), end_color)
+        detail(svg, f"M{cx + width * 0.05} {length - width * 0.3}q{width * 0.3} {width * 0.2} 0 {width * 0.55}",
+               dark(end_color, 0.5), 0.8)
+        highlight(svg, circle(cx - width * 0.12, length - width * 0.16, width * 0.14), 0.5)
     elif end == "claw":
-        svg.shape(poly((cx - width * 0.45, length - 4), (cx + width * 0.5, length - 4), (cx + width * 0.75, length + 10),
-                       (cx, length + 4), (cx - width * 0.4, length + 10)), end_color or BONE, 2.5)
-    svg.shine(rect(cx - width * 0.3, 8, width * 0.25, length * 0.6, 4), 0.3)
+        volume(svg,
+               blob((cx - width * 0.48, length - 6), (cx + width * 0.5, length - 6), (cx + width * 0.48, length + 4),
+                         (cx - width * 0.46, length + 4)), color)
+        for dx in (-0.42, 0, 0.42):
+            x = cx + width * dx
+            volume(svg, poly((x - 4, length + 2), (x + 4, length + 2), (x + 7, length + 14)), end_color)
+    elif end == "twig":
+        for dx, tip in ((-0.5, (-1.3, 1.0)), (0, (0.1, 1.3)), (0.5, (1.4, 0.9))):
+            x = cx + width * dx * 0.6
+            svg.rod(f"M{x} {length - 4}Q{x + width * tip[0] * 0.3} {length + width * 0.4} "
+                    f"{cx + width * tip[0] * 0.75} {length + width * tip[1] * 0.6}", dark(color, 0.1), 5, 2)
+    elif end == "root":
+        for dx in (-1.0, -0.3, 0.4, 1.1):
+            svg.rod(f"M{cx + width * dx * 0.3} {length - 6}Q{cx + width * dx * 0.6} {length + 8} "
+                    f"{cx + width * dx * 0.95} {length + 14}", dark(color, 0.15), 6, 2)
+    highlight(svg, rect(cx - width * 0.3, 8, width * 0.22, length * 0.55, 4), 0.35)
     return svg
 
 
@@ -40,45 +84,79 @@ def weapon(kind, scale=1.0):
     w, h = 70 * scale, length + 30
     svg = Svg(w, h, pivot=(w / 2, h - 18))
     cx, grip = w / 2, h - 18
-    if kind in ("sword", "greatsword", "rusty", "sabre", "khopesh"):
-        blade = STEEL if kind != "rusty" else "#a2744a"
+    if kind in ("sword", "greatsword", "rusty", "sabre", "khopesh", "blacksword"):
+        blade = {"rusty": "#a2744a", "blacksword": "#4a4560"}.get(kind, STEEL)
         top = 10
         if kind == "sabre":
-            svg.shape(f"M{cx - 5} {grip - 22}Q{cx - 8} {top + 50} {cx + 14} {top}Q{cx + 6} {top + 60} {cx + 6} {grip - 22}Z",
-                      blade, 3)
+            svg.shape(f"M{cx - 5} {grip - 22}Q{cx - 8} {top + 50} {cx + 14} {top}"
+                      f"Q{cx + 6} {top + 60} {cx + 6} {grip - 22}Z",
+                      blade, OUTLINE)
         elif kind == "khopesh":
             svg.shape(f"M{cx - 4} {grip - 22}L{cx - 4} {top + 60}Q{cx - 4} {top} {cx + 26} {top + 8}"
-                      f"Q{cx + 6} {top + 20} {cx + 5} {top + 60}L{cx + 5} {grip - 22}Z", "#e0c46a", 3)
+                      f"Q{cx + 6} {top + 20} {cx + 5} {top + 60}L{cx + 5} {grip - 22}Z", "#e0c46a", OUTLINE)
+            detail(svg, f"M{cx} {grip - 26}L{cx} {top + 58}Q{cx} {top + 12} {cx + 20} {top + 10}", WHITE, 0.6)
         else:
-            half = 9 * scale if kind != "greatsword" else 13 * scale
-            svg.shape(poly((cx - half, grip - 22), (cx - half, top + 24), (cx, top), (cx + half, top + 24),
-                           (cx + half, grip - 22)), blade, 3)
-            svg.line(polyline((cx, top + 18), (cx, grip - 28)), dark(blade, 0.3), 2)
+            half = 9 * scale if kind not in ("greatsword", "blacksword") else 13 * scale
+            edge = poly((cx - half, grip - 22), (cx - half, top + 24), (cx, top), (cx + half, top + 24),
+                        (cx + half, grip - 22))
+            svg.shape(edge, blade, OUTLINE, across=True)
+            svg.fill(poly((cx - half * 0.7, grip - 26), (cx - half * 0.7, top + 26), (cx, top + 8),
+                          (cx - 2, grip - 26)),
+                     svg.linear((WHITE, 0.5), (WHITE, 0.1)))
+            detail(svg, polyline((cx, top + 18), (cx, grip - 28)), dark(blade, 0.4), 0.9)
             if kind == "rusty":
-                svg.fill(circle(cx - 3, top + 60, 5) + circle(cx + 3, top + 92, 4), "#6d3f22", 0.8)
-        svg.shape(rect(cx - 22 * scale, grip - 24, 44 * scale, 8, 3), GOLD if kind != "rusty" else BRONZE, 3)
+                svg.fill(circle(cx - 3, top + 60, 5) + circle(cx + 3, top + 92, 4) + circle(cx + 4, top + 40, 3),
+                         "#6d3f22", 0.85)
+                svg.fill(poly((cx + half, top + 70), (cx + half - 5, top + 76), (cx + half, top + 82)), "#241630")
+            if kind == "blacksword":
+                svg.line(polyline((cx, top + 26), (cx, grip - 30)), "#ff4a5a", 3, 0.8)
+                svg.glow(cx, top + 60, 26, "#ff4a5a", 0.35)
+        guard = {"rusty": BRONZE, "blacksword": "#9a2a3a"}.get(kind, GOLD)
+        svg.shape(rect(cx - 22 * scale, grip - 24, 44 * scale, 8, 3), guard, OUTLINE)
         svg.rod(polyline((cx, grip - 16), (cx, grip + 10)), WOOD, 8)
-    elif kind == "staff" or kind == "skullstaff" or kind == "lantern":
-        svg.rod(polyline((cx, grip + 12), (cx + 2, 26)), WOOD, 9)
+        svg.fill(circle(cx, grip + 12, 5), guard, 1, INK, DETAIL)
+    elif kind in ("staff", "skullstaff", "lantern"):
+        svg.rod(f"M{cx} {grip + 12}Q{cx - 4} {grip * 0.5} {cx + 2} 26", WOOD, 9)
+        detail(svg, f"M{cx - 1} {grip}L{cx + 2} {grip - 14}M{cx} {grip * 0.6}l3 -10", dark(WOOD, 0.4), 0.8)
         if kind == "staff":
-            svg.shape(blob((cx - 16, 30), (cx - 12, 4), (cx + 14, 4), (cx + 16, 30)), "#5fa04a", 3)
-            svg.glow(cx, 18, 22, "#c8ff7a", 0.9).shape(circle(cx, 18, 8), "#d8ff9a", 2)
+            svg.shape(blob((cx - 16, 30), (cx - 12, 4), (cx + 14, 4), (cx + 16, 30)), "#5fa04a", OUTLINE)
+            svg.glow(cx, 18, 22, "#c8ff7a", 0.9).shape(circle(cx, 18, 8), "#d8ff9a", DETAIL)
         elif kind == "skullstaff":
-            svg.shape(blob((cx - 15, 10), (cx + 15, 10), (cx + 13, 30), (cx - 13, 30)), BONE, 3)
-            svg.fill(circle(cx - 6, 18, 4) + circle(cx + 6, 18, 4), INK)
-            svg.glow(cx, 18, 20, "#9cff6a", 0.5)
+            svg.rod(polyline((cx - 10, 34), (cx + 12, 30)), "#5a3f2a", 4, 2)
+            volume(svg, blob((cx - 15, 8), (cx + 16, 8), (cx + 14, 28), (cx + 6, 34), (cx - 8, 34), (cx - 14, 28)),
+                   BONE)
+            svg.fill(circle(cx - 6, 18, 4.5) + circle(cx + 6, 18, 4.5), INK)
+            svg.fill(circle(cx - 6, 18, 1.8) + circle(cx + 6, 18, 1.8), "#9cff6a")
+            detail(svg,
+                   polyline((cx - 6, 30), (cx - 6, 34)) + polyline((cx, 30), (cx, 34)) + polyline((cx + 6, 30),
+                                                                                                  (cx + 6, 34)),
+                   INK, 0.9)
+            svg.glow(cx, 18, 24, "#9cff6a", 0.55)
         else:
             svg.line(polyline((cx + 2, 26), (cx + 18, 26), (cx + 18, 36)), INK, 3)
-            svg.glow(cx + 18, 46, 22, "#ffd866", 0.9).shape(rect(cx + 10, 36, 16, 20, 4), GOLD, 2.5)
-    elif kind in ("axe", "club"):
+            svg.glow(cx + 18, 46, 24, "#ffd866", 0.9)
+            volume(svg, rect(cx + 9, 36, 18, 22, 4), GOLD)
+            svg.fill(rect(cx + 13, 40, 10, 14, 3), "#fff2a0", 0.95)
+            detail(svg, polyline((cx + 18, 40), (cx + 18, 54)), BRONZE, 0.9)
+    elif kind in ("axe", "club", "demonaxe"):
         svg.rod(polyline((cx, grip + 12), (cx, 24)), WOOD, 10)
-        if kind == "axe":
-            svg.shape(f"M{cx} {24}Q{cx + 34} {4} {cx + 36} {36}Q{cx + 38} {66} {cx} {56}Z", STEEL, 3)
-            svg.shape(f"M{cx} {30}Q{cx - 18} {22} {cx - 20} {40}Q{cx - 18} {56} {cx} {50}Z", STEEL, 3)
+        if kind in ("axe", "demonaxe"):
+            metal = STEEL if kind == "axe" else "#4a2a2a"
+            svg.shape(f"M{cx} {24}Q{cx + 34} {4} {cx + 36} {36}Q{cx + 38} {66} {cx} {56}Z", metal, OUTLINE, across=True)
+            svg.shape(f"M{cx} {30}Q{cx - 18} {22} {cx - 20} {40}Q{cx - 18} {56} {cx} {50}Z", metal, OUTLINE,
+                      across=True)
+            svg.fill(f"M{cx + 30} {14}Q{cx + 38} {36} {cx + 30} {58}L{cx + 26} {54}Q{cx + 32} {36} {cx + 26} {18}Z",
+                     svg.linear((WHITE, 0.6), (WHITE, 0.15)))
+            if kind == "demonaxe":
+                svg.line(f"M{cx + 6} {30}Q{cx + 20} {36} {cx + 8} {48}", "#ff8a2a", 3)
+                svg.glow(cx + 16, 38, 30, "#ff6a1a", 0.45)
+            rivets(svg, ((cx, 34), (cx, 46)), GOLD)
         else:
-            svg.shape(blob((cx - 14, 20), (cx - 10, 0), (cx + 10, 0), (cx + 18, 24), (cx + 10, 70), (cx - 8, 70)),
-                      "#8a5a34", 3)
-            svg.fill(circle(cx - 4, 20, 3) + circle(cx + 8, 40, 3), INK, 0.6)
+            club = blob((cx - 14, 20), (cx - 10, 0), (cx + 10, 0), (cx + 18, 24), (cx + 10, 70), (cx - 8, 70))
+            volume(svg, club, "#8a5a34")
+            bark(svg, cx - 9, 6, 18, 58, "#8a5a34", 7)
+            for x, y in ((cx - 13, 18), (cx + 15, 30), (cx - 11, 44)):
+                svg.fill(poly((x, y - 4), (x + (8 if x > cx else -8), y), (x, y + 4)), BONE, 1, INK, 1.5)
     return svg
 
 
@@ -93,66 +171,214 @@ def shield(color):
 def torso(color, trim, width=64, height=86, kind="tunic"):
     svg = Svg(width + 10, height + 10, pivot=(width / 2 + 5, height - 4))
     x0, x1 = 5, width + 5
+    mid = (x0 + x1) / 2
     if kind == "robe":
-        svg.shape(blob((x0 + 8, 6), (x1 - 8, 6), (x1 + 2, height + 2), (x0 - 2, height + 2)), color, 3)
-    elif kind == "ribs":
-        svg.shape(blob((x0 + 10, 6), (x1 - 10, 6), (x1 - 6, height - 10), (x0 + 6, height - 10)), dark(BONE, 0.15), 3)
-        for y in range(18, height - 20, 14):
-            svg.line(polyline((x0 + 12, y), (x1 - 12, y)), INK, 3)
-        svg.rod(polyline(((x0 + x1) / 2, 6), ((x0 + x1) / 2, height)), BONE, 6)
+        volume(svg, blob((x0 + 8, 6), (x1 - 8, 6), (x1 + 2, height + 2), (x0 - 2, height + 2)), color)
+        folds(svg, x0 + 10, 20, width - 20, height - 30, color)
+    elif kind in ("ribs", "royal"):
+        cage = blob((x0 + 10, 6), (x1 - 10, 6), (x1 - 6, height - 10), (x0 + 6, height - 10))
+        svg.fill(cage, "#241a38", 1, INK, OUTLINE)
+        for y in range(16, height - 20, 12):
+            svg.rod(f"M{x0 + 10} {y + 4}Q{mid} {y - 6} {x1 - 10} {y + 4}", BONE, 4, 1.5)
+        svg.rod(polyline((mid, 6), (mid, height)), BONE, 7, 2)
+        svg.fill(ellipse(mid, height - 8, width * 0.34, 9), BONE, 1, INK, OUTLINE)
+        if kind == "royal":
+            tabard = poly((mid - width * 0.2, 10), (mid + width * 0.2, 10), (mid + width * 0.26, height + 4),
+                          (mid, height - 6), (mid - width * 0.26, height + 4))
+            volume(svg, tabard, trim)
+            folds(svg, mid - width * 0.16, 16, width * 0.32, height - 24, trim, 2)
+            svg.gem(mid, 28, 7, "#d9404a", DETAIL)
+            volume(svg, blob((x0 - 2, 4), (x0 + 22, 0), (x0 + 24, 20), (x0 + 2, 24)), GOLD)
+            volume(svg, blob((x1 + 2, 4), (x1 - 22, 0), (x1 - 24, 20), (x1 - 2, 24)), GOLD)
         return svg
+    elif kind == "trunk":
+        volume(svg, blob((x0 + 10, 4), (x1 - 12, 2), (x1 + 2, height * 0.5), (x1 + 4, height + 2),
+                         (x0 - 4, height + 2), (x0 - 2, height * 0.45)), color)
+        bark(svg, x0 + 6, 8, width - 12, height - 12, color, 11)
+        svg.glow(mid + width * 0.06, height * 0.56, width * 0.42, "#b8ff6a", 0.35)
+        maw(svg, mid + width * 0.06, height * 0.56, width * 0.66, height * 0.4, "#1a0a08")
+        for x, y in ((x0 + 8, 20), (x1 - 6, 30), (x0 + 14, height - 14)):
+            svg.fill(blob((x - 8, y), (x, y - 7), (x + 9, y - 1), (x + 2, y + 6)), "#5fa04a", 1, INK, DETAIL)
+        highlight(svg, blob((x0 + 12, 10), (mid, 6), (mid - 6, 24), (x0 + 14, 34)), 0.3)
+        return svg
+    elif kind == "plate":
+        volume(svg, rect(x0 + 2, 4, width - 4, height - 6, 14), color)
+        detail(svg, f"M{x0 + 8} {height * 0.45}Q{mid} {height * 0.58} {x1 - 8} {height * 0.45}", INK, 0.8)
+        detail(svg, f"M{mid} 10L{mid} {height * 0.5}", light(color, 0.3), 0.7)
+        metal_band(svg, x0 + 6, 8, width * 0.6, height * 0.4)
+        rivets(svg, ((x0 + 10, 12), (x1 - 10, 12), (x0 + 10, height * 0.5), (x1 - 10, height * 0.5)), color)
+        volume(svg, blob((x0 - 4, 2), (x0 + 24, -2), (x0 + 26, 22), (x0 - 2, 26)), color)
+        volume(svg, blob((x1 + 4, 2), (x1 - 24, -2), (x1 - 26, 22), (x1 + 2, 26)), color)
+    elif kind == "fur":
+        volume(svg, blob((x0 + 4, 10), (mid, -2), (x1 - 4, 10), (x1 + 4, height), (mid, height + 6), (x0 - 4, height)),
+               color)
+        fur(svg, x0 + 8, 12, width - 16, height - 20, color, 22, 7)
+        svg.fill(blob((mid - width * 0.1, 18), (x1 - 6, 24), (x1 - 10, height - 16), (mid, height - 10)),
+                 light(color, 0.3), 0.6)
+    elif kind in ("stone", "geode"):
+        volume(svg, poly((x0 + 6, 10), (x0 + 22, 2), (x1 - 18, 0), (x1 - 2, 14), (x1 + 2, height - 8),
+                         (x1 - 14, height + 2), (x0 + 10, height + 2), (x0 - 2, height - 20)), color)
+        cracks(svg, x0 + 6, 10, width - 12, height - 20, color, "#c87aff" if kind == "geode" else None)
+        svg.fill(poly((x0 + 8, 12), (x0 + 24, 6), (mid, 14), (x0 + 14, 30)), light(color, 0.3), 0.7)
+        if kind == "geode":
+            for x, y, r in ((mid + 4, height * 0.45, 16), (x0 + 14, height * 0.7, 10), (x1 - 12, height * 0.3, 9)):
+                svg.glow(x, y, r * 1.8, "#d8a0ff", 0.5)
+                volume(svg,
+                       poly((x - r, y + r * 0.4), (x - r * 0.4, y - r), (x + r * 0.6, y - r * 0.8),
+                            (x + r, y + r * 0.3),
+                                 (x, y + r)), "#b070f0")
+                svg.fill(poly((x - r * 0.6, y + r * 0.2), (x - r * 0.3, y - r * 0.7), (x, y)), WHITE, 0.55)
+        return svg
+    elif kind == "demon":
+        volume(svg, blob((x0 + 2, 10), (mid, -2), (x1 - 2, 8), (x1 + 2, height * 0.55), (x1 - 8, height + 2),
+                         (x0 + 8, height + 2), (x0 - 2, height * 0.55)), color)
+        detail(svg, f"M{x0 + 10} {height * 0.38}Q{mid} {height * 0.5} {x1 - 10} {height * 0.38}"
+                    f"M{mid} {height * 0.45}L{mid} {height * 0.85}M{mid - 14} {height * 0.62}h28"
+                    f"M{mid - 12} {height * 0.76}h24",
+               dark(color, 0.55), 0.8)
+        cracks(svg, x0 + 8, 8, width - 16, height - 18, color, "#ffb03a")
+        svg.glow(mid, height * 0.5, width * 0.35, "#ff8a2a", 0.35)
+    elif kind == "wrap":
+        volume(svg, rect(x0 + 4, 4, width - 8, height - 6, 16), color)
+        for y in range(12, height - 8, 11):
+            detail(svg, f"M{x0 + 6} {y}L{x1 - 6} {y + 5}", dark(color, 0.35), 0.8)
+        svg.fill(poly((x1 - 14, height * 0.4), (x1 + 6, height * 0.55), (x1 - 6, height * 0.58)), color, 1, INK, DETAIL)
     else:
-        svg.shape(rect(x0 + 4, 4, width - 8, height - 6, 18), color, 3)
-    svg.fill(rect(x0 + 2, height - 24, width - 4, 12, 4), trim, 1, INK, 2.5)
-    svg.shape(circle((x0 + x1) / 2, height - 18, 6), GOLD, 2)
-    return svg.shine(rect(x0 + 12, 10, width * 0.22, height * 0.5, 8), 0.3)
+        volume(svg, rect(x0 + 4, 4, width - 8, height - 6, 18), color)
+        folds(svg, x0 + 12, 12, width - 24, height - 40, color, 2)
+    svg.fill(rect(x0 + 2, height - 24, width - 4, 12, 4), trim, 1, INK, DETAIL + 0.5)
+    svg.shape(circle(mid, height - 18, 6), GOLD, DETAIL)
+    return highlight(svg, rect(x0 + 12, 10, width * 0.22, height * 0.45, 8), 0.3)
+
+
+def face(svg, cx, cy, r, skin, iris, mood="angry", mouth="grin"):
+    """The front of a face: an eye with its brow, a cheek's shadow and a mouth."""
+    shade(svg, ellipse(cx + r * 0.1, cy + r * 0.55, r * 0.7, r * 0.35), 0.2)
+    eye(svg, cx + r * 0.48, cy - r * 0.1, r * 0.2, iris, mood)
+    if mouth == "grin":
+        svg.fill(f"M{cx + r * 0.25} {cy + r * 0.42}Q{cx + r * 0.65} {cy + r * 0.62} {cx + r * 0.98} {cy + r * 0.3}"
+                 f"Q{cx + r * 0.7} {cy + r * 0.48} {cx + r * 0.25} {cy + r * 0.42}Z", "#3a0e1a", 1, INK, DETAIL)
+        fangs(svg, cx + r * 0.45, cx + r * 0.9, cy + r * 0.42, r * 0.1)
+    elif mouth == "line":
+        detail(svg, polyline((cx + r * 0.4, cy + r * 0.45), (cx + r * 0.85, cy + r * 0.38)), dark(skin, 0.55), 1)
 
 
 def head(style, skin, accent, size=62):
     """A head seen from the side, facing right; the pivot is the neck."""
     s = size
-    svg = Svg(s + 40, s + 46, pivot=(s / 2 + 20, s + 30))
-    cx, cy = s / 2 + 20, s / 2 + 22
     r = s / 2
+    # Room above the head for what grows out of it.
+    m = round(r * {"canopy": 1.0, "geode": 1.1, "horns": 1.0, "crown": 0.6, "darkhelm": 0.9}.get(style, 0))
+    svg = Svg(s + 40, s + 46 + m, pivot=(s / 2 + 20, s + 30 + m))
+    cx, cy = s / 2 + 20, s / 2 + 22 + m
     back = {"hood": accent, "bearhood": "#6b4a30", "hair": "#e8e2cc", "veil": "#e6e4f0"}.get(style)
     if back:
-        svg.shape(blob((cx - r - 8, cy - 4), (cx - r + 2, cy - r - 6), (cx + r, cy - r - 4), (cx - r - 10, cy + r + 16)),
-                  back, 3)
-    if style == "skull" or style == "crown":
-        svg.shape(blob((cx - r, cy - r * 0.2), (cx - r * 0.6, cy - r), (cx + r * 0.7, cy - r), (cx + r, cy),
-                       (cx + r * 0.6, cy + r * 0.9), (cx - r * 0.3, cy + r * 0.8)), BONE, 3)
-        svg.fill(circle(cx + r * 0.35, cy - r * 0.05, r * 0.22), INK).fill(circle(cx + r * 0.35, cy, r * 0.08),
-                                                                           "#ff5a3a")
-        svg.line(polyline((cx + r * 0.1, cy + r * 0.55), (cx + r * 0.8, cy + r * 0.5)), INK, 2.5)
+        volume(svg,
+               blob((cx - r - 8, cy - 4), (cx - r + 2, cy - r - 6), (cx + r, cy - r - 4), (cx - r - 10, cy + r + 16)),
+               back, False)
+    if style in ("skull", "crown"):
+        skull = blob((cx - r, cy - r * 0.2), (cx - r * 0.6, cy - r), (cx + r * 0.7, cy - r), (cx + r, cy),
+                     (cx + r * 0.9, cy + r * 0.5), (cx + r * 0.6, cy + r * 0.9), (cx - r * 0.3, cy + r * 0.8))
+        volume(svg, skull, BONE)
+        svg.fill(blob((cx + r * 0.1, cy - r * 0.3), (cx + r * 0.65, cy - r * 0.35), (cx + r * 0.6, cy + r * 0.2),
+                      (cx + r * 0.15, cy + r * 0.15)), INK)
+        svg.glow(cx + r * 0.38, cy - r * 0.05, r * 0.4, "#ff5a3a" if style == "skull" else "#7cf0ff", 0.8)
+        svg.fill(circle(cx + r * 0.38, cy - r * 0.05, r * 0.1), "#ffd0a0" if style == "skull" else WHITE)
+        svg.fill(poly((cx + r * 0.82, cy + r * 0.1), (cx + r * 0.95, cy + r * 0.3), (cx + r * 0.78, cy + r * 0.3)), INK)
+        teeth = "".join(rect(cx + r * (0.2 + i * 0.17), cy + r * 0.5, r * 0.13, r * 0.22, 1) for i in range(4))
+        svg.fill(teeth, light(BONE, 0.3), 1, INK, 1.5)
+        detail(svg, f"M{cx - r * 0.5} {cy - r * 0.7}l{r * 0.2} {r * 0.3}l-{r * 0.1} {r * 0.25}", dark(BONE, 0.5), 0.8)
+        highlight(svg, blob((cx - r * 0.5, cy - r * 0.6), (cx, cy - r * 0.9), (cx - r * 0.1, cy - r * 0.6)), 0.45)
         if style == "crown":
-            svg.shape(poly((cx - r * 0.8, cy - r * 0.7), (cx - r * 0.8, cy - r * 1.4), (cx - r * 0.4, cy - r),
-                           (cx, cy - r * 1.5), (cx + r * 0.4, cy - r), (cx + r * 0.8, cy - r * 1.4),
-                           (cx + r * 0.8, cy - r * 0.7)), GOLD, 3)
+            crown = poly((cx - r * 0.85, cy - r * 0.7), (cx - r * 0.9, cy - r * 1.5), (cx - r * 0.45, cy - r * 1.0),
+                         (cx, cy - r * 1.65), (cx + r * 0.45, cy - r * 1.0), (cx + r * 0.9, cy - r * 1.5),
+                         (cx + r * 0.85, cy - r * 0.7))
+            volume(svg, crown, GOLD)
+            svg.gem(cx, cy - r * 0.92, r * 0.16, "#d9404a", DETAIL)
+            for x in (-0.9, 0, 0.9):
+                svg.fill(circle(cx + r * x, cy - r * (1.55 if x else 1.7), r * 0.08), light(GOLD, 0.5), 1, INK, 1.2)
+            highlight(svg,
+                      poly((cx - r * 0.7, cy - r * 0.8), (cx - r * 0.7, cy - r * 1.1),
+                           (cx - r * 0.2, cy - r * 0.85)), 0.5)
         return svg
     if style == "mummy":
-        svg.shape(circle(cx, cy, r), "#d8c8a0", 3)
+        volume(svg, circle(cx, cy, r), "#d8c8a0")
         for y in range(-2, 3):
-            svg.line(polyline((cx - r * 0.9, cy + y * r * 0.35), (cx + r * 0.9, cy + y * r * 0.35 + 4)), "#a8966c", 2.5)
-        svg.fill(circle(cx + r * 0.45, cy - r * 0.1, r * 0.14), "#ffd23a")
-        return svg
-    if style == "helm" or style == "darkhelm":
+            detail(svg, polyline((cx - r * 0.9, cy + y * r * 0.35), (cx + r * 0.9, cy + y * r * 0.35 + 4)), "#8a7a54",
+                   0.9)
+        svg.fill(f"M{cx + r * 0.9} {cy + r * 0.2}q{r * 0.4} {r * 0.3} {r * 0.2} {r * 0.8}"
+                 f"q-{r * 0.2} -{r * 0.3} -{r * 0.4} -{r * 0.5}Z",
+                 "#d8c8a0", 1, INK, DETAIL)
+        svg.fill(ellipse(cx + r * 0.45, cy - r * 0.1, r * 0.3, r * 0.14), INK)
+        svg.glow(cx + r * 0.5, cy - r * 0.1, r * 0.35, "#ffd23a",
+                 0.8).fill(circle(cx + r * 0.5, cy - r * 0.1, r * 0.09), "#fff2a0")
+        return highlight(svg, ellipse(cx - r * 0.3, cy - r * 0.55, r * 0.35, r * 0.18), 0.4)
+    if style in ("helm", "darkhelm"):
         metal = STEEL if style == "helm" else "#3a3550"
-        svg.shape(blob((cx - r, cy + r * 0.6), (cx - r, cy - r), (cx + r, cy - r), (cx + r * 1.05, cy + r * 0.7)), metal, 3)
+        volume(svg, blob((cx - r, cy + r * 0.6), (cx - r, cy - r), (cx + r, cy - r), (cx + r * 1.05, cy + r * 0.7)),
+               metal)
         svg.fill(rect(cx + r * 0.1, cy - r * 0.1, r * 0.85, r * 0.2, 3), INK)
         if style == "helm":
             svg.shape(blob((cx - r * 0.4, cy - r * 0.9), (cx - r * 0.1, cy - r * 1.6), (cx - r * 1.6, cy - r * 1.5),
                            (cx - r * 1.4, cy - r * 0.6)), accent, 3)
         else:
-            svg.fill(circle(cx + r * 0.55, cy, r * 0.09), "#ff3a3a")
-            svg.shape(poly((cx - r * 0.2, cy - r * 0.9), (cx - r * 0.9, cy - r * 1.7), (cx - r * 0.55, cy - r * 0.8)),
-                      "#3a3550", 2.5)
-        return svg.shine(rect(cx - r * 0.6, cy - r * 0.85, r * 0.5, r * 0.6, 6), 0.35)
-    # A face: skin, an eye and a mouth, and whatever sits on top.
-    svg.shape(blob((cx - r, cy), (cx - r * 0.7, cy - r), (cx + r * 0.8, cy - r), (cx + r * 1.08, cy + r * 0.1),
-                   (cx + r * 0.7, cy + r), (cx - r * 0.5, cy + r * 0.9)), skin, 3)
-    eye = "#ffe066" if style in ("goblin", "imp", "kobold", "troll", "yeti") else INK
-    svg.fill(ellipse(cx + r * 0.45, cy - r * 0.1, r * 0.13, r * 0.17), eye, 1, INK, 1.5)
-    svg.line(polyline((cx + r * 0.4, cy + r * 0.45), (cx + r * 0.85, cy + r * 0.38)), dark(skin, 0.5), 2.5)
+            svg.glow(cx + r * 0.6, cy, r * 0.45, "#ff3a3a", 0.8)
+            svg.fill(rect(cx + r * 0.3, cy - r * 0.05, r * 0.55, r * 0.1, 2), "#ffb0a0")
+            for dx in (-0.2, 0.35):
+                svg.fill(f"M{cx + r * dx} {cy - r * 0.85}Q{cx + r * (dx - 0.3)} {cy - r * 1.6} {cx + r * (dx - 0.9)} "
+                         f"{cy - r * 1.75}Q{cx + r * (dx - 0.4)} {cy - r * 1.2} "
+                         f"{cx + r * (dx - 0.25)} {cy - r * 0.75}Z",
+                         lit(svg, "#2a2438"), 1, INK, OUTLINE)
+            detail(svg, f"M{cx - r * 0.9} {cy + r * 0.2}L{cx + r * 0.05} {cy + r * 0.2}M{cx - r * 0.2} {cy - r * 0.9}"
+                        f"L{cx - r * 0.3} {cy + r * 0.5}", dark(metal, 0.5), 0.9)
+            rivets(svg, ((cx - r * 0.6, cy + r * 0.45), (cx - r * 0.1, cy + r * 0.45)), metal)
+        metal_band(svg, cx - r * 0.7, cy - r * 0.85, r * 0.8, r * 0.7)
+        return svg
+    if style == "canopy":
+        # A crown of leaves and boughs over a knotted, scowling face of bark.
+        for dx, dy, rr, shade_of in ((-0.9, -0.6, 0.7, 0.25), (0.5, -0.9, 0.75, 0.15), (-0.2, -1.1, 0.8, 0.0),
+                                     (0.9, -0.3, 0.55, 0.2)):
+            volume(svg, circle(cx + r * dx, cy + r * dy, r * rr), dark("#4f8a3a", shade_of))
+            svg.fill(circle(cx + r * (dx + 0.2), cy + r * (dy - 0.25), r * rr * 0.35), light("#6fb04a", 0.2), 0.5)
+        svg.rod(f"M{cx - r * 0.8} {cy - r * 0.2}Q{cx - r * 1.3} {cy - r * 0.9} {cx - r * 1.5} {cy - r * 1.5}",
+                "#5a3a22", 5, 2)
+        volume(svg, blob((cx - r * 0.8, cy + r * 0.8), (cx - r * 0.9, cy - r * 0.4), (cx + r * 0.7, cy - r * 0.5),
+                         (cx + r * 1.05, cy + r * 0.3), (cx + r * 0.6, cy + r), (cx - r * 0.2, cy + r * 1.05)), skin)
+        bark(svg, cx - r * 0.7, cy - r * 0.3, r * 1.2, r * 1.2, skin, 5)
+        eye(svg, cx + r * 0.45, cy + r * 0.05, r * 0.2, "#d8ff6a", "angry", glow=True)
+        svg.fill(f"M{cx + r * 0.3} {cy + r * 0.6}Q{cx + r * 0.7} {cy + r * 0.5} {cx + r * 0.95} {cy + r * 0.65}",
+                 "none",
+                 1, INK, OUTLINE)
+        return svg
+    if style == "geode":
+        volume(svg,
+               poly((cx - r, cy + r * 0.7), (cx - r * 0.9, cy - r * 0.5), (cx - r * 0.2, cy - r),
+                    (cx + r * 0.8, cy - r * 0.6),
+                         (cx + r * 1.05, cy + r * 0.3), (cx + r * 0.6, cy + r), (cx - r * 0.5, cy + r)), skin)
+        for dx, h, tilt in ((-0.7, 1.2, -0.5), (-0.2, 1.6, -0.1), (0.35, 1.2, 0.3)):
+            x = cx + r * dx
+            volume(svg,
+                   poly((x - r * 0.22, cy - r * 0.6), (x + r * tilt * 0.6, cy - r * (0.6 + h)),
+                        (x + r * 0.22, cy - r * 0.6)),
+                   "#b070f0")
+            svg.fill(poly((x - r * 0.12, cy - r * 0.65), (x + r * tilt * 0.55, cy - r * (0.5 + h)), (x, cy - r * 0.65)),
+                     WHITE,
+                     0.5)
+        svg.glow(cx, cy - r * 1.2, r * 1.1, "#c87aff", 0.4)
+        eye(svg, cx + r * 0.5, cy, r * 0.2, "#e0a0ff", "angry", glow=True)
+        svg.fill(rect(cx + r * 0.3, cy + r * 0.5, r * 0.6, r * 0.15, 3), "#1a0a26", 1, INK, DETAIL)
+        cracks(svg, cx - r * 0.8, cy - r * 0.3, r, r, skin)
+        return svg
+    # A face: skin, an eye with a brow, a mouth, and whatever sits on top.
+    volume(svg, blob((cx - r, cy), (cx - r * 0.7, cy - r), (cx + r * 0.8, cy - r), (cx + r * 1.08, cy + r * 0.1),
+                     (cx + r * 0.7, cy + r), (cx - r * 0.5, cy + r * 0.9)), skin)
+    monster = style in ("goblin", "imp", "kobold", "troll", "yeti", "horns")
+    if monster:
+        face(svg, cx, cy, r, skin, "#ffe066" if style != "horns" else "#ffb02a", "angry", "grin")
+    else:
+        svg.fill(ellipse(cx + r * 0.45, cy - r * 0.1, r * 0.13, r * 0.17), INK, 1, INK, 1.5)
+        svg.fill(circle(cx + r * 0.42, cy - r * 0.16, r * 0.05), WHITE)
+        detail(svg, polyline((cx + r * 0.4, cy + r * 0.45), (cx + r * 0.85, cy + r * 0.38)), dark(skin, 0.5), 1)
     if style == "antlers":
         svg.fill(blob((cx - r * 0.9, cy - r * 0.6), (cx + r * 0.5, cy - r * 1.05), (cx - r * 1.2, cy + r * 1.6),
                       (cx - r * 1.3, cy)), "#efe6cf", 1, INK, 3)
@@ -172,193 +398,341 @@ def head(style, skin, accent, size=62):
         svg.shape(blob((cx - r, cy - r * 0.2), (cx - r * 0.8, cy - r * 1.1), (cx + r * 0.9, cy - r * 1.1),
                        (cx + r * 0.2, cy - r * 0.6)), "#1e1a26", 3)
     elif style == "hood":
-        svg.shape(blob((cx - r * 1.1, cy), (cx - r * 0.6, cy - r * 1.4), (cx + r * 1.1, cy - r * 0.9),
-                       (cx + r * 0.1, cy - r * 0.5)), accent, 3)
+        volume(svg, blob((cx - r * 1.1, cy), (cx - r * 0.6, cy - r * 1.4), (cx + r * 1.1, cy - r * 0.9),
+                         (cx + r * 0.1, cy - r * 0.5)), accent)
     elif style in ("goblin", "imp", "kobold"):
-        svg.shape(poly((cx - r * 0.6, cy - r * 0.4), (cx - r * 1.6, cy - r * 0.9), (cx - r * 0.7, cy + r * 0.1)), skin, 3)
+        ear = poly((cx - r * 0.6, cy - r * 0.4), (cx - r * 1.7, cy - r * 1.0), (cx - r * 0.7, cy + r * 0.15))
+        volume(svg, ear, skin, False)
+        svg.fill(poly((cx - r * 0.75, cy - r * 0.3), (cx - r * 1.4, cy - r * 0.8), (cx - r * 0.8, cy)), dark(skin, 0.3),
+                 0.8)
+        if style == "goblin":
+            volume(svg,
+                   poly((cx + r * 0.85, cy - r * 0.1), (cx + r * 1.5, cy + r * 0.25),
+                        (cx + r * 0.9, cy + r * 0.35)), skin)
+            svg.fill(blob((cx - r * 1.0, cy - r * 0.2), (cx - r * 0.5, cy - r * 1.3), (cx + r * 0.8, cy - r * 1.1),
+                          (cx + r * 0.3, cy - r * 0.7)), lit(svg, "#5a3f2a"), 1, INK, OUTLINE)
+            detail(svg, f"M{cx - r * 0.6} {cy - r * 0.6}Q{cx} {cy - r * 1.1} {cx + r * 0.5} {cy - r * 0.85}", "#8a6a3a",
+                   0.9)
         if style == "imp":
-            svg.shape(poly((cx - r * 0.1, cy - r * 0.8), (cx + r * 0.1, cy - r * 1.6), (cx + r * 0.4, cy - r * 0.8)),
-                      BONE, 2.5)
+            volume(svg, poly((cx - r * 0.1, cy - r * 0.8), (cx + r * 0.1, cy - r * 1.6), (cx + r * 0.4, cy - r * 0.8)),
+                   BONE)
         if style == "kobold":
-            svg.fill(poly((cx + r * 0.9, cy + r * 0.1), (cx + r * 1.5, cy + r * 0.3), (cx + r * 0.9, cy + r * 0.6)),
-                     skin, 1, INK, 2.5)
+            volume(svg,
+                   poly((cx + r * 0.8, cy - r * 0.05), (cx + r * 1.6, cy + r * 0.25),
+                        (cx + r * 0.85, cy + r * 0.6)), skin)
+            scales(svg, cx - r * 0.6, cy - r * 0.8, r * 1.1, r * 0.6, skin, 9)
+            svg.fill(blob((cx - r * 0.9, cy - r * 0.5), (cx - r * 0.3, cy - r * 1.2), (cx + r * 0.7, cy - r * 1.0),
+                          (cx + r * 0.2, cy - r * 0.65)), lit(svg, "#5a4a7a"), 1, INK, OUTLINE)
     elif style == "horns":
         for dx in (-0.4, 0.3):
-            svg.shape(f"M{cx + r * dx} {cy - r * 0.8}Q{cx + r * (dx - 0.5)} {cy - r * 1.9} {cx + r * (dx + 0.3)} "
-                      f"{cy - r * 1.8}Q{cx + r * (dx + 0.1)} {cy - r * 1.3} {cx + r * (dx + 0.3)} {cy - r * 0.8}Z",
-                      "#2a1a1a", 2.5)
-        svg.glow(cx + r * 0.45, cy - r * 0.1, r * 0.4, "#ffb02a", 0.8)
+            svg.fill(f"M{cx + r * dx} {cy - r * 0.8}Q{cx + r * (dx - 0.6)} {cy - r * 2.1} {cx + r * (dx + 0.35)} "
+                     f"{cy - r * 2.2}Q{cx + r * (dx + 0.1)} {cy - r * 1.4} {cx + r * (dx + 0.35)} {cy - r * 0.8}Z",
+                     lit(svg, "#3a2020"), 1, INK, OUTLINE)
+            detail(svg,
+                   f"M{cx + r * (dx - 0.1)} {cy - r * 1.2}l{r * 0.3} -{r * 0.05}M{cx + r * (dx - 0.12)} {cy - r * 1.5}"
+                        f"l{r * 0.3} -{r * 0.05}", "#8a5a4a", 0.9)
+        for i, x in enumerate((-0.8, -0.4, 0)):
+            svg.fill(poly((cx + r * x - r * 0.3, cy - r * 0.6), (cx + r * x - r * 0.2, cy - r * (1.5 + i * 0.2)),
+                          (cx + r * x + r * 0.25, cy - r * 0.7)), svg.linear("#ffe066", "#ff6a1a"), 1, INK, DETAIL)
+        svg.glow(cx + r * 0.45, cy - r * 0.1, r * 0.5, "#ffb02a", 0.8)
     elif style in ("troll", "yeti"):
-        fur = "#eef4ff" if style == "yeti" else dark(skin, 0.2)
-        svg.shape(blob((cx - r, cy - r * 0.3), (cx - r * 0.2, cy - r * 1.25), (cx + r * 0.9, cy - r * 0.8),
-                       (cx + r * 0.2, cy - r * 0.4)), fur, 3)
-        svg.fill(poly((cx + r * 0.4, cy + r * 0.6), (cx + r * 0.5, cy + r * 0.2), (cx + r * 0.6, cy + r * 0.6)), BONE,
-                 1, INK, 1.5)
+        hair = "#eef4ff" if style == "yeti" else dark(skin, 0.25)
+        svg.fill(blob((cx - r * 1.05, cy - r * 0.2), (cx - r * 0.2, cy - r * 1.3), (cx + r * 0.9, cy - r * 0.85),
+                      (cx + r * 0.2, cy - r * 0.5)), lit(svg, hair), 1, INK, OUTLINE)
+        fur(svg, cx - r * 0.8, cy - r * 1.0, r * 1.3, r * 0.5, hair, 6)
+        volume(svg, blob((cx + r * 0.75, cy - r * 0.2), (cx + r * 1.3, cy + r * 0.1), (cx + r * 0.95, cy + r * 0.4)),
+               skin)
+        volume(svg, poly((cx + r * 0.4, cy + r * 0.65), (cx + r * 0.5, cy + r * 0.05), (cx + r * 0.62, cy + r * 0.6)),
+               BONE)
     elif style == "hair":
         svg.shape(blob((cx - r * 1.0, cy), (cx - r * 0.6, cy - r * 1.2), (cx + r * 1.0, cy - r * 1.0),
                        (cx + r * 0.2, cy - r * 0.55)), "#e8e2cc", 3)
-    return svg.shine(rect(cx - r * 0.5, cy - r * 0.8, r * 0.5, r * 0.4, 6), 0.25)
+    return highlight(svg, rect(cx - r * 0.5, cy - r * 0.8, r * 0.5, r * 0.4, 6), 0.3)
 
 
-def cape(color, length=120):
+def cape(color, length=120, tattered=False):
     svg = Svg(70, length + 10, pivot=(50, 6))
-    svg.shape(blob((44, 4), (58, 4), (60, length * 0.6), (34, length), (6, length + 4), (24, length * 0.5)), color, 3)
+    if tattered:
+        outline = poly((44, 4), (58, 4), (60, length * 0.6), (48, length * 0.95), (40, length * 0.8), (30, length + 2),
+                       (22, length * 0.82), (8, length + 4), (14, length * 0.7), (24, length * 0.45))
+    else:
+        outline = blob((44, 4), (58, 4), (60, length * 0.6), (34, length), (6, length + 4), (24, length * 0.5))
+    volume(svg, outline, color, False)
+    folds(svg, 20, 14, 34, length - 24, color, 3)
     return svg
 
 
-def blob_body(color, inner=None, crust=None):
+def blob_body(color, inner=None, crust=None, mossy=False):
     svg = Svg(140, 120, pivot=(70, 112))
-    svg.shape(blob((10, 110), (4, 70), (30, 18), (80, 6), (124, 40), (136, 110)), color, 4)
+    volume(svg, blob((10, 110), (4, 70), (30, 18), (80, 6), (124, 40), (136, 110)), color)
+    svg.fill(blob((14, 108), (30, 96), (110, 98), (132, 108)), dark(color, 0.35), 0.6)
     if inner:
-        svg.fill(ellipse(60, 78, 18, 8) + circle(86, 84, 7), inner, 0.7)
+        for x, y, a in ((56, 78, 0), (84, 88, 40)):
+            with svg.group(x, y, rotate=a):
+                svg.rod(polyline((-14, 0), (14, 0)), inner, 5, 1.5)
+                svg.fill(circle(-15, -3, 4) + circle(-15, 3, 4) + circle(15, -3, 4) + circle(15, 3, 4), inner, 1, INK,
+                         1.5)
+        svg.fill(circle(40, 56, 9), BONE, 0.8, INK, 1.5).fill(circle(37, 55, 2.5) + circle(43, 55, 2.5), INK, 0.8)
+        for x, y, rr in ((100, 30, 5), (26, 40, 4), (70, 100, 6)):
+            svg.fill(circle(x, y, rr), light(color, 0.3), 0.6, INK, 1.2)
     if crust:
-        for x, y in ((40, 40), (78, 28), (104, 62), (30, 86)):
-            svg.fill(poly((x - 12, y), (x, y - 10), (x + 14, y - 2), (x + 8, y + 10)), crust, 1, INK, 2.5)
-        svg.glow(70, 80, 40, "#ffb03a", 0.45)
-    svg.fill(ellipse(96, 56, 11, 14), WHITE, 1, INK, 2.5).fill(circle(100, 58, 5), INK)
-    svg.fill(ellipse(72, 58, 9, 12), WHITE, 1, INK, 2.5).fill(circle(76, 60, 4), INK)
-    svg.line(f"M76 84Q92 96 110 82", INK, 3)
-    return svg.shine(blob((36, 40), (62, 20), (58, 36), (38, 58)), 0.45)
+        for x, y in ((40, 40), (78, 28), (104, 62), (30, 86), (60, 96)):
+            svg.fill(poly((x - 12, y), (x, y - 10), (x + 14, y - 2), (x + 8, y + 10)), lit(svg, crust), 1, INK, DETAIL)
+        svg.line("M24 60Q40 70 52 64T84 74M96 86Q110 80 124 90", "#ffd23a", 3, 0.9)
+        svg.glow(70, 80, 44, "#ffb03a", 0.45)
+    if mossy:
+        svg.fill(blob((26, 30), (60, 4), (104, 18), (118, 40), (80, 28), (50, 34)), lit(svg, "#3f8a3a"), 1, INK, DETAIL)
+        for x in (40, 62, 90, 108):
+            svg.fill(poly((x - 4, 30), (x, 40 + x % 7), (x + 4, 30)), "#3f8a3a", 1, INK, 1.2)
+    eye(svg, 98, 60, 11, "#3a1a0a" if not crust else "#ffd23a", "angry")
+    eye(svg, 72, 62, 9, "#3a1a0a" if not crust else "#ffd23a", "angry")
+    svg.fill("M70 84Q92 100 116 80Q96 90 70 84Z", "#3a0e1a", 1, INK, DETAIL)
+    fangs(svg, 80, 108, 84, 5)
+    return highlight(svg, blob((30, 42), (58, 18), (58, 34), (36, 60)), 0.55)
 
 
 def sprout():
     svg = Svg(60, 60, pivot=(30, 56))
     svg.rod(polyline((30, 56), (30, 26)), "#5a9a3a", 5)
-    svg.shape(blob((30, 28), (6, 14), (10, 4), (30, 22)), "#7fd04a", 2.5)
-    return svg.shape(blob((30, 26), (54, 10), (50, 2), (30, 20)), "#7fd04a", 2.5)
+    volume(svg, blob((30, 28), (6, 14), (10, 4), (30, 22)), "#7fd04a")
+    volume(svg, blob((30, 26), (54, 10), (50, 2), (30, 20)), "#7fd04a")
+    return detail(svg, "M30 24Q20 14 12 8M30 22Q40 12 48 6", dark("#7fd04a", 0.4), 0.8)
 
 
-def beast_body(color, belly, mane=None, length=160):
+def beast_body(color, belly, mane=None, length=160, frost=False):
     svg = Svg(length + 20, 100, pivot=(length / 2 + 10, 60))
-    svg.shape(blob((14, 50), (30, 14), (length - 10, 10), (length + 8, 44), (length - 20, 86), (24, 82)), color, 4)
-    svg.fill(blob((40, 80), (length - 40, 76), (length - 50, 60), (50, 62)), belly, 0.8)
+    volume(svg, blob((14, 50), (30, 14), (length - 10, 10), (length + 8, 44), (length - 20, 86), (24, 82)), color)
+    svg.fill(blob((40, 80), (length - 40, 76), (length - 50, 60), (50, 62)), belly, 0.7)
+    fur(svg, 30, 20, length - 60, 50, color, 18, 11)
+    detail(svg,
+           f"M{length * 0.3} 30Q{length * 0.36} 50 {length * 0.3} 70M{length * 0.75} 24"
+           f"Q{length * 0.8} 46 {length * 0.72} 70",
+           dark(color, 0.35), 0.6)
     if mane:
-        for i in range(5):
-            x = length - 40 + i * 8
-            svg.fill(poly((x - 20, 20), (x - 6, -4 + (i % 2) * 8), (x + 4, 24)), mane, 1, INK, 2.5)
-        svg.glow(length - 20, 20, 40, mane, 0.5)
-    return svg.shine(blob((40, 20), (length - 40, 16), (length - 50, 30), (44, 34)), 0.3)
+        for i in range(6):
+            x = length - 50 + i * 9
+            svg.fill(poly((x - 20, 24), (x - 6, -6 + (i % 2) * 10), (x + 4, 26)), svg.linear("#ffe066", mane), 1, INK,
+                     DETAIL)
+        svg.glow(length - 20, 20, 44, mane, 0.5)
+    if frost:
+        for i in range(6):
+            x = length * 0.45 + i * 11
+            svg.fill(poly((x - 7, 22), (x - 2, -4 + (i % 3) * 6), (x + 5, 20)), svg.linear(WHITE, "#9ad8ff"), 1, INK,
+                     DETAIL)
+    return highlight(svg, blob((40, 20), (length - 40, 16), (length - 50, 30), (44, 34)), 0.35)
 
 
 def beast_head(color, style="wolf"):
     svg = Svg(120, 100, pivot=(30, 62))
     if style == "bear":
-        svg.shape(blob((14, 30), (40, 10), (90, 24), (116, 52), (96, 82), (24, 84)), color, 4)
-        svg.fill(poly((84, 66), (90, 96), (98, 64)), BONE, 1, INK, 2.5)
-        svg.fill(poly((64, 70), (70, 98), (76, 70)), BONE, 1, INK, 2.5)
-        svg.shape(circle(30, 18, 12), color, 3)
+        volume(svg, circle(30, 18, 12), color)
+        volume(svg, blob((14, 30), (40, 10), (90, 24), (116, 52), (96, 82), (24, 84)), color)
+        svg.fill(blob((74, 44), (114, 50), (100, 70), (76, 64)), light(color, 0.25), 0.8)
+        for x, y in ((84, 64), (64, 70)):
+            svg.fill(f"M{x} {y}Q{x - 4} {y + 22} {x + 12} {y + 34}Q{x + 8} {y + 18} {x + 12} {y}Z",
+                     svg.linear(WHITE, BONE), 1, INK, DETAIL)
+        fur(svg, 20, 30, 40, 40, color, 8)
     else:
-        svg.shape(blob((14, 40), (36, 18), (74, 30), (116, 52), (110, 66), (70, 76), (22, 78)), color, 4)
-        svg.shape(poly((28, 30), (36, 0), (52, 26)), color, 3)
-        svg.fill(poly((96, 64), (100, 74), (104, 63)), WHITE, 1, INK, 1.5)
+        volume(svg, poly((28, 30), (36, 0), (52, 26)), color)
+        svg.fill(poly((34, 24), (37, 8), (46, 24)), "#c87a8a", 0.8)
+        volume(svg, blob((14, 40), (36, 18), (74, 30), (116, 52), (110, 66), (70, 76), (22, 78)), color)
+        svg.fill("M70 62Q96 74 114 62L110 70Q90 80 70 68Z", "#3a0e1a", 1, INK, DETAIL)
+        fangs(svg, 78, 110, 62, 5)
+        fur(svg, 18, 44, 30, 28, color, 6)
     svg.fill(circle(112, 52, 5), INK)
-    svg.fill(ellipse(68, 40, 6, 5), "#ffe066", 1, INK, 2).fill(circle(70, 40, 2.5), INK)
-    return svg.shine(blob((30, 30), (70, 30), (60, 40), (30, 44)), 0.3)
+    eye(svg, 70, 40, 6.5, "#ffe066", "angry")
+    return highlight(svg, blob((30, 30), (70, 30), (60, 40), (30, 44)), 0.35)
 
 
 def tail(color, kind="bushy"):
     svg = Svg(90, 60, pivot=(84, 14))
     if kind == "sting":
         svg.rod("M84 14Q30 10 20 40", color, 12)
-        return svg.shape(poly((20, 30), (6, 52), (30, 44)), "#d9404a", 2.5)
-    return svg.shape(blob((84, 8), (40, 4), (6, 30), (20, 40), (60, 26), (86, 24)), color, 3)
+        detail(svg, "M70 8l2 10M54 8l0 11M40 14l-3 10", dark(color, 0.5), 0.8)
+        return volume(svg, poly((20, 30), (6, 52), (30, 44)), "#d9404a")
+    volume(svg, blob((84, 8), (40, 4), (6, 30), (20, 40), (60, 26), (86, 24)), color, False)
+    return fur(svg, 20, 10, 60, 20, color, 7)
 
 
-def wing(color, membrane, size=1.0):
+def wing(color, membrane, size=1.0, torn=False):
     w, h = 150 * size, 110 * size
     svg = Svg(w, h, pivot=(w - 10, h - 20))
     tip = (8, 8)
-    svg.fill(poly((w - 10, h - 20), tip, (w * 0.3, h * 0.55), (w * 0.45, h * 0.8), (w * 0.7, h * 0.7)), membrane, 1,
-             INK, 3)
+    lower = ((w * 0.3, h * 0.55), (w * 0.45, h * 0.8), (w * 0.7, h * 0.7))
+    if torn:
+        lower = ((w * 0.3, h * 0.55), (w * 0.34, h * 0.7), (w * 0.45, h * 0.8), (w * 0.52, h * 0.68),
+                 (w * 0.7, h * 0.7))
+    svg.fill(poly((w - 10, h - 20), tip, *lower), lit(svg, membrane), 1, INK, OUTLINE)
+    for end in lower[::2]:
+        detail(svg, polyline((w * 0.55, h * 0.25), end), dark(membrane, 0.45), 0.8)
     svg.rod(polyline((w - 10, h - 20), (w * 0.55, h * 0.25), tip), color, 6)
+    volume(svg, poly((tip[0] - 2, tip[1] + 6), (tip[0] - 6, tip[1] - 6), (tip[0] + 8, tip[1] + 2)), BONE)
     return svg
 
 
 def bird_body(color, kind):
     svg = Svg(110, 100, pivot=(55, 60))
     if kind == "gargoyle":
-        svg.shape(blob((20, 30), (54, 10), (92, 30), (96, 80), (24, 84)), color, 4)
-        svg.shape(poly((40, 18), (36, -4 + 10), (54, 16)), color, 3)
-        svg.fill(circle(80, 40, 5), "#ff5a3a")
+        volume(svg, poly((40, 18), (30, -2 + 10), (54, 16)), color)
+        volume(svg, blob((20, 30), (54, 10), (92, 30), (96, 80), (24, 84)), color)
+        cracks(svg, 26, 26, 50, 50, color)
+        svg.fill(blob((70, 56), (100, 58), (92, 72), (72, 70)), "#241a2e", 1, INK, DETAIL)
+        fangs(svg, 74, 96, 58, 4)
+        eye(svg, 80, 40, 5.5, "#ff5a3a", "angry", glow=True)
     elif kind == "imp":
-        svg.shape(blob((26, 40), (56, 16), (90, 36), (84, 84), (34, 86)), color, 4)
-        svg.shape(poly((60, 20), (64, 0), (74, 22)), BONE, 2.5)
-        svg.fill(circle(82, 44, 5), "#ffe066", 1, INK, 1.5)
+        volume(svg, poly((60, 20), (64, 0), (74, 22)), BONE)
+        volume(svg, blob((26, 40), (56, 16), (90, 36), (84, 84), (34, 86)), color)
         svg.glow(56, 60, 40, "#ff8a2a", 0.5)
+        eye(svg, 80, 44, 6, "#ffe066", "angry")
+        svg.fill("M66 62Q80 72 92 60Q80 66 66 62Z", "#3a0e1a", 1, INK, DETAIL)
+        fangs(svg, 72, 90, 62, 4)
     else:
-        svg.shape(blob((20, 50), (50, 20), (92, 36), (96, 70), (40, 86)), color, 4)
-        svg.shape(poly((54, 24), (50, 0), (68, 20)), color, 3)
-        svg.fill(circle(82, 46, 5), "#ff4a4a")
-        svg.fill(poly((88, 60), (92, 72), (96, 58)), WHITE, 1, INK, 1.5)
-    return svg.shine(blob((36, 34), (64, 24), (60, 36), (40, 44)), 0.3)
+        volume(svg, poly((54, 24), (48, 0), (68, 20)), color)
+        svg.fill(poly((56, 20), (52, 8), (62, 18)), "#c87a8a", 0.8)
+        volume(svg, blob((20, 50), (50, 20), (92, 36), (96, 70), (40, 86)), color)
+        fur(svg, 30, 40, 40, 36, color, 10)
+        eye(svg, 80, 46, 6, "#ff4a4a", "angry", glow=True)
+        svg.fill(poly((84, 62), (88, 76), (92, 62)) + poly((92, 60), (95, 70), (98, 58)), WHITE, 1, INK, 1.5)
+    return highlight(svg, blob((36, 34), (64, 24), (60, 36), (40, 44)), 0.35)
 
 
-def crawler_body(color, shell=None, size=1.0):
+def crawler_body(color, shell=None, size=1.0, queen=False):
     w, h = 160 * size, 90 * size
     svg = Svg(w, h, pivot=(w / 2, h * 0.6))
-    svg.shape(blob((8, h * 0.6), (w * 0.2, 8), (w * 0.6, 10), (w - 8, h * 0.5), (w * 0.7, h - 6), (w * 0.2, h - 6)),
-              color, 4)
+    if queen:
+        volume(svg, ellipse(w * 0.32, h * 0.5, w * 0.3, h * 0.42), dark(color, 0.1))
+        for i in range(3):
+            svg.fill(f"M{w * (0.14 + i * 0.12)} {h * 0.2}"
+                     f"Q{w * (0.18 + i * 0.12)} {h * 0.5} {w * (0.14 + i * 0.12)} {h * 0.8}",
+                     "none", 1, shell, 4)
+        svg.fill(poly((w * 0.25, h * 0.35), (w * 0.32, h * 0.5), (w * 0.25, h * 0.65), (w * 0.18, h * 0.5)), "#ff5aff",
+                 0.9,
+                 INK, DETAIL)
+    body = blob((8, h * 0.6), (w * 0.2, 8), (w * 0.6, 10), (w - 8, h * 0.5), (w * 0.7, h - 6), (w * 0.2, h - 6))
+    if queen:
+        body = blob((w * 0.45, h * 0.6), (w * 0.55, h * 0.15), (w * 0.85, h * 0.2), (w - 8, h * 0.5), (w * 0.8, h - 10),
+                    (w * 0.5, h - 10))
+    volume(svg, body, color)
+    for i in range(4):
+        x = w * ((0.25 if not queen else 0.55) + i * (0.14 if not queen else 0.09))
+        detail(svg, f"M{x} {h * 0.2}Q{x + 6} {h * 0.5} {x} {h * 0.85}", dark(color, 0.5), 0.7)
     if shell:
         for i in range(3):
-            svg.gem(w * (0.3 + i * 0.17), h * 0.35, 11 * size, shell, 2.5)
-    return svg.shine(blob((w * 0.2, 20), (w * 0.6, 16), (w * 0.55, 30), (w * 0.25, 34)), 0.3)
+            svg.gem(w * ((0.3 if not queen else 0.6) + i * (0.17 if not queen else 0.1)), h * 0.33, 11 * size, shell,
+                    DETAIL)
+    if queen:
+        for i in range(4):
+            x = w * (0.56 + i * 0.09)
+            volume(svg, poly((x - 6, h * 0.22), (x, h * 0.22 - 22), (x + 6, h * 0.22)), shell)
+    return highlight(svg, blob((w * 0.2, 20), (w * 0.6, 16), (w * 0.55, 30), (w * 0.25, 34)), 0.4)
 
 
-def crawler_head(color, eyes="#ff4a4a", pincers=False):
+def crawler_head(color, eyes="#ff4a4a", pincers=False, queen=False):
     svg = Svg(80, 70, pivot=(16, 36))
-    svg.shape(blob((10, 20), (40, 8), (70, 26), (66, 56), (14, 58)), color, 3.5)
-    for x, y in ((46, 26), (56, 32), (40, 36)):
-        svg.fill(circle(x, y, 4.5), eyes, 1, INK, 1.5)
     if pincers:
-        svg.shape("M60 44Q90 40 84 16Q78 36 58 36Z", dark(color, 0.2), 2.5)
-    else:
-        svg.fill(poly((62, 50), (70, 68), (56, 56)), BONE, 1, INK, 2)
-    return svg
+        volume(svg, "M60 44Q92 42 84 12Q78 36 58 36Z", dark(color, 0.2))
+        volume(svg, "M58 52Q88 62 90 36Q80 54 56 46Z", dark(color, 0.3))
+    volume(svg, blob((10, 20), (40, 8), (70, 26), (66, 56), (14, 58)), color)
+    for x, y, r in ((50, 24, 5.5), (60, 32, 4.5), (42, 34, 4), (34, 22, 3.5)):
+        svg.glow(x, y, r * 2.2, eyes, 0.5)
+        svg.fill(circle(x, y, r), eyes, 1, INK, 1.5).fill(circle(x - r * 0.3, y - r * 0.3, r * 0.35), WHITE)
+    svg.fill(poly((24, 14), (52, 18), (50, 22), (22, 20)), INK)
+    if not pincers:
+        volume(svg, poly((60, 50), (72, 68), (54, 58)), BONE)
+        volume(svg, poly((48, 54), (56, 70), (42, 60)), BONE)
+    if queen:
+        for x in (18, 30, 42):
+            volume(svg, poly((x - 5, 14), (x, -2 + 14 - 12), (x + 5, 12)), "#c87aff")
+    return highlight(svg, blob((18, 20), (40, 12), (36, 22), (20, 28)), 0.4)
 
 
 def crawler_leg(color):
     svg = Svg(30, 90, pivot=(15, 8))
-    return svg.rod(polyline((15, 8), (24, 40), (10, 84)), color, 7)
+    svg.rod(polyline((15, 8), (24, 40), (10, 84)), color, 7)
+    svg.fill(circle(24, 40, 5), light(color, 0.2), 1, INK, DETAIL)
+    return detail(svg, "M16 12L22 36", light(color, 0.5), 0.6)
 
 
-def robe(color, trim, length=130):
+def robe(color, trim, length=130, bands=False):
     svg = Svg(110, length + 20, pivot=(55, 10))
-    svg.shape(blob((36, 8), (74, 8), (96, length * 0.7), (104, length + 10), (78, length - 6), (56, length + 14),
-                   (32, length - 4), (8, length + 10), (18, length * 0.7)), color, 4)
-    svg.line(f"M34 24Q52 {length * 0.5} 30 {length}", trim, 3, 0.7)
-    return svg.shine(blob((40, 20), (60, 20), (46, 80), (36, 80)), 0.25)
+    outline = blob((36, 8), (74, 8), (96, length * 0.7), (104, length + 10), (78, length - 6), (56, length + 14),
+                   (32, length - 4), (8, length + 10), (18, length * 0.7))
+    volume(svg, outline, color)
+    folds(svg, 24, 30, 62, length - 40, color, 4)
+    svg.line(f"M34 24Q52 {length * 0.5} 30 {length}", trim, 3, 0.8)
+    if bands:
+        for k in (0.35, 0.6):
+            svg.fill(f"M{20 - k * 8} {length * k}Q55 {length * k + 12} {90 + k * 8} {length * k}l2 10"
+                     f"Q55 {length * k + 24} "
+                     f"{18 - k * 8} {length * k + 10}Z", lit(svg, trim), 1, INK, DETAIL)
+        svg.gem(55, length * 0.35 + 10, 7, "#7cf0ff", DETAIL)
+    return highlight(svg, blob((40, 20), (60, 20), (46, 80), (36, 80)), 0.3)
 
 
-def wraith_head(hood, face, glow):
+def wraith_head(hood, face_color, glow, style="hood"):
     svg = Svg(90, 90, pivot=(45, 76))
-    svg.shape(blob((10, 80), (14, 20), (50, 4), (84, 30), (80, 80)), hood, 4)
-    svg.fill(blob((36, 74), (38, 36), (70, 34), (74, 70)), face, 1, INK, 2.5)
-    return svg.glow(62, 50, 14, glow, 0.95).fill(circle(62, 50, 4), WHITE)
+    if style == "pharaoh":
+        volume(svg, poly((8, 84), (16, 14), (50, 2), (80, 18), (84, 84), (64, 60), (30, 60)), hood)
+        for y in (26, 40, 54, 68):
+            svg.line(f"M14 {y}L{30} {y - 4}", GOLD, 4, 0.9)
+        volume(svg, blob((38, 74), (38, 24), (64, 20), (78, 44), (72, 74)), face_color)
+        svg.fill(rect(44, 70, 14, 16, 3), lit(svg, face_color), 1, INK, DETAIL)
+        svg.fill(poly((52, 40), (74, 38), (72, 46), (54, 46)), INK)
+        svg.glow(64, 42, 16, glow, 0.95).fill(circle(64, 42, 3.5), WHITE)
+        detail(svg, "M66 56L74 56", dark(face_color, 0.6), 1)
+        svg.fill(poly((44, 22), (50, 4), (56, 22)), "#3d8fe0", 1, INK, DETAIL)
+        return highlight(svg, blob((46, 26), (60, 24), (50, 40)), 0.5)
+    volume(svg, blob((10, 80), (14, 20), (50, 4), (84, 30), (80, 80)), hood, False)
+    folds(svg, 16, 20, 20, 50, hood, 2)
+    svg.fill(blob((36, 74), (38, 36), (70, 34), (74, 70)), svg.linear(dark(face_color, 0.6), face_color), 1, INK,
+             DETAIL)
+    svg.glow(62, 50, 16, glow, 0.95).fill(ellipse(62, 50, 5, 3.5), WHITE)
+    svg.glow(48, 50, 10, glow, 0.6).fill(ellipse(49, 50, 3, 2.5), WHITE)
+    svg.fill(f"M52 62Q60 68 68 62Q60 72 52 62Z", INK, 0.8)
+    return highlight(svg, blob((20, 30), (44, 12), (36, 28)), 0.35)
 
 
-def segment(color, belly, size):
+def segment(color, belly, size, spines=False):
     svg = Svg(size + 16, size + 16, pivot=(size / 2 + 8, size / 2 + 8))
     c = size / 2 + 8
-    svg.shape(circle(c, c, size / 2), color, 4)
-    svg.fill(ellipse(c, c + size * 0.22, size * 0.38, size * 0.18), belly, 0.8)
-    for i in range(3):
-        svg.line(f"M{c - size * 0.3 + i * size * 0.2} {c - size * 0.35}l6 8", dark(color, 0.4), 2.5)
-    return svg.shine(ellipse(c - size * 0.15, c - size * 0.2, size * 0.2, size * 0.1), 0.35)
+    if spines:
+        for dx in (-0.25, 0, 0.25):
+            volume(svg,
+                   poly((c + size * dx - 7, c - size * 0.4), (c + size * dx - 3, 2),
+                        (c + size * dx + 7, c - size * 0.4)),
+                   "#5a2a3a")
+    volume(svg, circle(c, c, size / 2), color)
+    svg.fill(ellipse(c, c + size * 0.22, size * 0.38, size * 0.18), belly, 0.85)
+    for i in range(4):
+        y = c + size * (0.1 + i * 0.08)
+        detail(svg, f"M{c - size * 0.3} {y}Q{c} {y + 5} {c + size * 0.3} {y}", dark(belly, 0.4), 0.6)
+    scales(svg, c - size * 0.32, c - size * 0.4, size * 0.64, size * 0.36, color, max(8, size * 0.14))
+    return highlight(svg, ellipse(c - size * 0.15, c - size * 0.2, size * 0.2, size * 0.1), 0.45)
 
 
 def serpent_head(color, hood=None, horns=False, size=1.0):
     w, h = 130 * size, 100 * size
     svg = Svg(w, h, pivot=(24 * size, h * 0.6))
     if hood:
-        svg.shape(blob((4, h * 0.2), (w * 0.3, 4), (w * 0.4, h * 0.5), (w * 0.3, h - 4), (4, h * 0.8)), hood, 3)
-    svg.shape(blob((14, h * 0.4), (w * 0.4, h * 0.2), (w - 6, h * 0.45), (w - 10, h * 0.62), (w * 0.4, h * 0.82),
-                   (14, h * 0.75)), color, 4)
-    svg.fill(ellipse(w * 0.55, h * 0.4, 6 * size, 5 * size), "#ffd23a", 1, INK, 2)
-    svg.fill(poly((w * 0.8, h * 0.64), (w * 0.84, h * 0.8), (w * 0.88, h * 0.63)), WHITE, 1, INK, 1.5)
+        volume(svg, blob((4, h * 0.2), (w * 0.3, 4), (w * 0.4, h * 0.5), (w * 0.3, h - 4), (4, h * 0.8)), hood, False)
+        for k in (0.3, 0.5, 0.7):
+            detail(svg, f"M{w * 0.08} {h * k}Q{w * 0.2} {h * (k - 0.05)} {w * 0.3} {h * k}", dark(hood, 0.4), 0.8)
     if horns:
-        for x in (0.3, 0.45):
-            svg.shape(poly((w * x, h * 0.28), (w * (x - 0.18), 2), (w * (x + 0.06), h * 0.26)), BONE, 2.5)
-    return svg.shine(ellipse(w * 0.4, h * 0.32, w * 0.2, h * 0.06), 0.35)
+        for x in (0.22, 0.38):
+            volume(svg, f"M{w * x} {h * 0.3}Q{w * (x - 0.1)} {h * 0.05} {w * (x - 0.2)} 2Q{w * (x - 0.02)} {h * 0.12} "
+                        f"{w * (x + 0.08)} {h * 0.28}Z", BONE)
+    volume(svg, blob((14, h * 0.4), (w * 0.4, h * 0.2), (w - 6, h * 0.45), (w - 10, h * 0.62), (w * 0.4, h * 0.82),
+                     (14, h * 0.75)), color)
+    scales(svg, w * 0.15, h * 0.3, w * 0.35, h * 0.3, color, 10 * size)
+    svg.fill(f"M{w * 0.55} {h * 0.62}Q{w * 0.8} {h * 0.7} {w - 10} {h * 0.6}L{w - 14} {h * 0.66}"
+             f"Q{w * 0.8} {h * 0.8} {w * 0.55} {h * 0.66}Z",
+             "#3a0e1a", 1, INK, DETAIL)
+    fangs(svg, w * 0.7, w * 0.9, h * 0.62, 6 * size)
+    eye(svg, w * 0.58, h * 0.4, 6.5 * size, "#ffd23a" if not horns else "#ff4a1a", "angry", glow=horns)
+    svg.fill(circle(w * 0.9, h * 0.47, 2.5 * size), INK)
+    if horns:
+        svg.glow(w * 0.8, h * 0.68, 24 * size, "#ff6a1a", 0.45)
+    return highlight(svg, ellipse(w * 0.4, h * 0.32, w * 0.2, h * 0.06), 0.45)
 
 
 # ---------------------------------------------------------------- motions
@@ -373,7 +747,8 @@ def humanoid_motions(heavy=False, ranged=False):
     strike = -70 if not ranged else -100
     a = {
         "idle": {"length": 1.2, "bones": {
-            "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0))},
+            "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
+                     "scale": _loop(1.2, (0, 1, 1), (0.5, 1.025, 1.04), (1, 1, 1))},
             "head": {"rotate": _loop(1.2, (0, 0), (0.5, 3), (1, 0))},
             "armF": {"rotate": _loop(1.2, (0, -4), (0.5, 4), (1, -4))},
             "armB": {"rotate": _loop(1.2, (0, 4), (0.5, -4), (1, 4))}}},
@@ -394,7 +769,8 @@ def humanoid_motions(heavy=False, ranged=False):
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
             "events": [[round(0.7 * s * 0.55, 3), "attack"]]},
         "damage": {"length": 0.4, "bones": {
-            "body": {"rotate": [[0, 0], [0.08, -14, "out"], [0.4, 0]], "move": [[0, 0, 0], [0.08, -14, 0], [0.4, 0, 0]]},
+            "body": {"rotate": [[0, 0], [0.08, -14, "out"], [0.4, 0]],
+                     "move": [[0, 0, 0], [0.08, -14, 0], [0.4, 0, 0]]},
             "head": {"rotate": [[0, 0], [0.08, -16], [0.4, 0]]}}},
         "death": {"length": 1.0, "bones": {
             "root": {"rotate": [[0, 0], [0.25, -20], [0.7, -88, "in"], [1, -90]],
@@ -465,11 +841,14 @@ def creature_motions(kind):
     }
     if kind == "beast":
         a["run"]["bones"].update({
-            "legF1": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]}, "legB1": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]},
-            "legF2": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]}, "legB2": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]},
+            "legF1": {"rotate": [[0, -30], [0.25, 30], [0.5, -30]]}, "legB1": {"rotate": [[0, 30], [0.25, -30],
+                                                                                          [0.5, 30]]},
+            "legF2": {"rotate": [[0, 30], [0.25, -30], [0.5, 30]]}, "legB2": {"rotate": [[0, -30], [0.25, 30],
+                                                                                         [0.5, -30]]},
             "tail": {"rotate": [[0, -10], [0.25, 10], [0.5, -10]]}})
     if kind == "crawler":
-        legs = {f"leg{i}": {"rotate": [[0, -18 if i % 2 else 18], [0.25, 18 if i % 2 else -18], [0.5, -18 if i % 2 else 18]]}
+        legs = {f"leg{i}": {"rotate": [[0, -18 if i % 2 else 18], [0.25, 18 if i % 2 else -18],
+                                       [0.5, -18 if i % 2 else 18]]}
                 for i in range(6)}
         a["run"]["bones"].update(legs)
     if kind == "flyer" or kind == "dragon":
@@ -525,8 +904,10 @@ def humanoid(look):
         slots.append({"bone": "weapon1", "sprite": "weapon"})
     slots.append({"bone": "armF", "sprite": "arm", "name": "armF"})
     parts = {
-        "leg": limb(legs, 24 * size, look["legs"], "boot", look.get("boots")),
-        "arm": limb(arms, 20 * size, look["arms"], "hand", look.get("hands", look["skin"])),
+        "leg": limb(legs, 24 * size * look.get("thick", 1), look["legs"], look.get("feet", "boot"), look.get("boots"),
+                    look.get("leg_material")),
+        "arm": limb(arms, 20 * size * look.get("thick", 1), look["arms"], look.get("hand", "hand"),
+                    look.get("hands", look["skin"]), look.get("arm_material")),
         "torso": torso(look["body"], look["trim"], *look.get("torso", (64, 86)), kind=look.get("torso_kind", "tunic")),
         "head": head(look["head"], look["skin"], look.get("accent", look["trim"]), look.get("head_size", 62)),
     }
@@ -535,7 +916,7 @@ def humanoid(look):
     if look.get("shield"):
         parts["shield"] = shield(look["shield"])
     if look.get("cape"):
-        parts["cape"] = cape(look["cape"], look.get("cape_length", 110))
+        parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False))
     return bones, slots, parts, motions
 
@@ -548,7 +929,7 @@ def creature(kind, look):
                   {"name": "head", "parent": "body", "at": [20, -100]},
                   {"name": "weapon1", "parent": "body", "at": [60, -50]}]
         slots.append({"bone": "body", "sprite": "body"})
-        parts["body"] = blob_body(look["color"], look.get("inner"), look.get("crust"))
+        parts["body"] = blob_body(look["color"], look.get("inner"), look.get("crust"), look.get("mossy", False))
         if look.get("sprout"):
             slots.append({"bone": "head", "sprite": "sprout"})
             parts["sprout"] = sprout()
@@ -569,7 +950,7 @@ def creature(kind, look):
                   {"bone": "head", "sprite": "head"}]
         parts["tail"] = tail(look["color"])
         parts["leg"] = limb(height - 20, 22 * size, look["color"], "claw")
-        parts["body"] = beast_body(look["color"], look["belly"], look.get("mane"), 160 * size)
+        parts["body"] = beast_body(look["color"], look["belly"], look.get("mane"), 160 * size, look.get("frost", False))
         parts["head"] = beast_head(look["color"], look.get("head", "wolf"))
     elif kind == "flyer":
         bones += [{"name": "body", "parent": "root", "at": [0, -130]},
@@ -580,7 +961,7 @@ def creature(kind, look):
         slots += [{"bone": "wingB", "sprite": "wing", "name": "wingB", "tint": BACK_TINT},
                   {"bone": "body", "sprite": "body"},
                   {"bone": "wingF", "sprite": "wing", "name": "wingF"}]
-        parts["wing"] = wing(look["color"], look["membrane"], size)
+        parts["wing"] = wing(look["color"], look["membrane"], size, look.get("torn", False))
         parts["body"] = bird_body(look["color"], look["kind"])
     elif kind == "crawler":
         height = 50 * size
@@ -603,8 +984,9 @@ def creature(kind, look):
             parts["tail"] = tail(look["color"], "sting")
         slots.append({"bone": "head", "sprite": "head"})
         parts["leg"] = crawler_leg(dark(look["color"], 0.2))
-        parts["body"] = crawler_body(look["color"], look.get("shell"), size)
-        parts["head"] = crawler_head(look["color"], look.get("eyes", "#ff4a4a"), look.get("pincers", False))
+        parts["body"] = crawler_body(look["color"], look.get("shell"), size, look.get("queen", False))
+        parts["head"] = crawler_head(look["color"], look.get("eyes", "#ff4a4a"), look.get("pincers", False),
+                                     look.get("queen", False))
     elif kind == "wraith":
         bones += [{"name": "body", "parent": "root", "at": [0, -170 * size]},
                   {"name": "head", "parent": "body", "at": [4, 10]},
@@ -616,11 +998,12 @@ def creature(kind, look):
                   {"bone": "head", "sprite": "head"}]
         if look.get("weapon"):
             slots.append({"bone": "weapon1", "sprite": "weapon"})
-            parts["weapon"] = weapon(look["weapon"])
+            parts["weapon"] = weapon(look["weapon"], look.get("weapon_scale", 1.0))
         slots.append({"bone": "armF", "sprite": "arm", "name": "armF"})
-        parts["arm"] = limb(56, 18, look["color"], "hand", look["face"])
-        parts["robe"] = robe(look["color"], look["trim"], 140 * size)
-        parts["head"] = wraith_head(look["color"], look["face"], look["glow"])
+        parts["arm"] = limb(56 * min(size, 1.15), 18 * min(size, 1.15), look["color"], look.get("hand", "hand"),
+                            look["face"], "cloth")
+        parts["robe"] = robe(look["color"], look["trim"], 140 * size, look.get("bands", False))
+        parts["head"] = wraith_head(look["color"], look["face"], look["glow"], look.get("head", "hood"))
     elif kind in ("serpent", "dragon"):
         seg = 56 * size
         bones += [{"name": "seg3", "parent": "root", "at": [-seg * 1.6, -seg * 0.5]},
@@ -633,13 +1016,13 @@ def creature(kind, look):
             bones += [{"name": "wingB", "parent": "body", "at": [-10, -seg * 0.3]},
                       {"name": "wingF", "parent": "body", "at": [10, -seg * 0.2]}]
             slots.append({"bone": "wingB", "sprite": "wing", "name": "wingB", "tint": BACK_TINT})
-            parts["wing"] = wing(look["color"], look["membrane"], 1.6)
+            parts["wing"] = wing(look["color"], look["membrane"], 1.6, True)
         for bone, scale in (("seg3", 0.7), ("seg2", 0.85), ("body", 1.0), ("seg1", 0.8)):
             slots.append({"bone": bone, "sprite": "segment", "name": bone, "scale": scale})
         slots.append({"bone": "head", "sprite": "head"})
         if kind == "dragon":
             slots.append({"bone": "wingF", "sprite": "wing", "name": "wingF"})
-        parts["segment"] = segment(look["color"], look["belly"], seg * 1.3)
+        parts["segment"] = segment(look["color"], look["belly"], seg * 1.3, kind == "dragon")
         parts["head"] = serpent_head(look["color"], look.get("hood"), kind == "dragon", size)
     motions = creature_motions(kind)
     if kind in ("brute",):
@@ -664,53 +1047,64 @@ HEROES = {
 
 # Monsters by resource number: (plan, look). Brutes and bipeds are humanoids.
 MONSTERS = {
-    1: ("blob", dict(color="#5fbf4a", sprout=True)),
+    1: ("blob", dict(color="#5fbf4a", sprout=True, mossy=True)),
     2: ("beast", dict(color="#7a6f9a", belly="#b7acdc")),
     3: ("humanoid", dict(head="goblin", skin="#7fa04a", body="#5a3f2a", trim="#8a6a3a", arms="#7fa04a",
-                         legs="#4a3a2a", weapon="skullstaff", ranged=True, size=0.85, grip=20)),
-    101: ("humanoid", dict(head="troll", skin="#6b4a30", body="#5a3a22", trim="#5fbf4a", arms="#6b4a30",
-                           legs="#4a3020", torso=(96, 110), size=1.4, heavy=True, weapon="club", weapon_scale=1.4,
-                           head_size=80)),
+                         legs="#4a3a2a", weapon="skullstaff", ranged=True, size=0.85, grip=20, torso_kind="robe",
+                         torso=(60, 80))),
+    101: ("humanoid", dict(head="canopy", skin="#8a6040", body="#7a5232", trim="#3f8a3a", arms="#6b4a30",
+                           legs="#5a3a22", torso=(116, 124), torso_kind="trunk", size=1.5, thick=1.3, heavy=True,
+                           head_size=84, hand="twig", feet="root", arm_material="bark", leg_material="bark")),
     4: ("flyer", dict(color="#4a3a5a", membrane="#7a5a8a", kind="bat")),
-    5: ("humanoid", dict(head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE,
-                         torso_kind="ribs", weapon="rusty", torso=(56, 80))),
+    5: ("humanoid", dict(head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE, boots="#4a3a2a",
+                         torso_kind="ribs", weapon="rusty", torso=(56, 80), arm_material="bone",
+                         leg_material="bone", thick=0.8)),
     6: ("wraith", dict(color="#e6e4f0", trim="#b7acdc", face="#c8c4d8", glow="#9ad8ff")),
-    102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim=GOLD, arms=BONE, legs=BONE,
-                           weapon="greatsword", weapon_scale=1.5, torso=(80, 100), size=1.3, heavy=True,
-                           cape="#5a1a2a", cape_length=140)),
+    102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
+                           boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
+                           torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
-                         legs="#3a4a2a", torso=(84, 96), size=1.2, heavy=True, weapon="club", weapon_scale=1.2)),
+                         legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
+                         weapon_scale=1.2, leg_material="fur", hand="claw")),
     9: ("crawler", dict(color="#3a4a3a", eyes="#9cff6a")),
-    103: ("crawler", dict(color="#6a3a9a", eyes="#ff5aff", shell="#c87aff", size=1.5, pincers=True)),
+    103: ("crawler", dict(color="#6a3a9a", eyes="#ff5aff", shell="#c87aff", size=1.6, pincers=True, queen=True)),
     10: ("crawler", dict(color="#2a5a8a", shell="#7cf0ff", pincers=True)),
     11: ("humanoid", dict(head="troll", skin="#8a8a9a", body="#7a7a8a", trim="#5a5a6a", arms="#8a8a9a",
-                          legs="#6a6a7a", torso=(88, 96), size=1.2, heavy=True)),
+                          legs="#6a6a7a", torso=(88, 96), torso_kind="stone", size=1.2, heavy=True, thick=1.2,
+                          arm_material="stone", leg_material="stone", boots="#5a5a6a")),
     12: ("humanoid", dict(head="kobold", skin="#c87a4a", body="#5a4a7a", trim=GOLD, arms="#c87a4a",
                           legs="#4a3a5a", weapon="lantern", ranged=True, size=0.85, grip=20)),
-    104: ("humanoid", dict(head="troll", skin="#7a5aa0", body="#6a4a9a", trim="#c87aff", arms="#7a5aa0",
-                           legs="#5a3a7a", torso=(100, 110), size=1.45, heavy=True, head_size=80)),
+    104: ("humanoid", dict(head="geode", skin="#5a4a6a", body="#4a3a5a", trim="#c87aff", arms="#5a4a6a",
+                           legs="#4a3a5a", torso=(112, 118), torso_kind="geode", size=1.5, thick=1.3, heavy=True,
+                           head_size=80, arm_material="stone", leg_material="stone", boots="#3a2a4a")),
     13: ("beast", dict(color="#e8eef8", belly="#ffffff")),
     14: ("humanoid", dict(head="yeti", skin="#c8d8f0", body="#eef4ff", trim="#9ab8e0", arms="#eef4ff",
-                          legs="#d8e4f4", torso=(88, 100), size=1.2, heavy=True)),
+                          legs="#d8e4f4", torso=(88, 100), torso_kind="fur", size=1.2, heavy=True, thick=1.15,
+                          arm_material="fur", leg_material="fur", hand="claw", boots="#9ab8e0")),
     15: ("wraith", dict(color="#9ad8ff", trim="#e8f8ff", face="#d8f4ff", glow="#ffffff", size=0.9)),
-    105: ("beast", dict(color="#f0f4ff", belly="#c8d8f0", head="bear", size=1.35)),
+    105: ("beast", dict(color="#f0f4ff", belly="#c8d8f0", head="bear", size=1.45, frost=True)),
     16: ("crawler", dict(color="#c89a4a", pincers=True, tail=True, eyes="#2a1a0a")),
     17: ("humanoid", dict(head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
-                          legs="#c8b890", weapon="khopesh")),
+                          legs="#c8b890", weapon="khopesh", torso_kind="wrap", arm_material="cloth",
+                          leg_material="cloth", boots="#8a7a54")),
     18: ("serpent", dict(color="#c8a04a", belly="#f0d89a", hood="#a8702a")),
-    106: ("wraith", dict(color="#3a2a5a", trim=GOLD, face=GOLD, glow="#7cf0ff", weapon="khopesh", size=1.3)),
+    106: ("wraith", dict(color="#2a2050", trim=GOLD, face=GOLD, glow="#7cf0ff", weapon="khopesh", weapon_scale=1.3,
+                         size=1.35, head="pharaoh", bands=True)),
     19: ("blob", dict(color="#c8402a", crust="#3a2a2a")),
     20: ("beast", dict(color="#3a2020", belly="#6a3a2a", mane="#ff8a2a")),
     21: ("flyer", dict(color="#d8502a", membrane="#ff9a4a", kind="imp")),
-    107: ("humanoid", dict(head="horns", skin="#c8402a", body="#5a1a1a", trim="#ff8a2a", arms="#c8402a",
-                           legs="#3a1a1a", torso=(100, 110), size=1.45, heavy=True, weapon="axe", weapon_scale=1.5,
-                           head_size=80)),
+    107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
+                           legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
+                           weapon="demonaxe", weapon_scale=1.5, head_size=82, thick=1.2, hand="claw",
+                           arm_material="ember", leg_material="ember", boots="#2a1010")),
     22: ("flyer", dict(color="#7a7a8a", membrane="#5a5a6a", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#3a3550", body="#2a2538", trim="#9a2a3a", arms="#3a3550",
-                          legs="#2a2538", weapon="greatsword", torso=(70, 92), size=1.1, cape="#4a1a2a")),
+                          legs="#2a2538", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
+                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal")),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
-    108: ("dragon", dict(color="#2a2438", belly="#5a4a6a", membrane="#5a2a3a", size=1.5)),
+    108: ("dragon", dict(color="#2a2438", belly="#5a4a6a", membrane="#5a2a3a", size=1.6)),
 }
 
 
