@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "config/Records.h"
+#include "server/FightBounds.h"
 #include "server/Routes.h"
 #include "server/Secrets.h"
 
 namespace morvane::server {
 namespace {
 
-// A fight reports what it gained; the server cannot replay it, so it only refuses what no fight can bring.
+// A fight reports what it gained. The server cannot replay it: it books a report only within what the configuration
+// lets that fight bring (FightBounds), and these caps keep any single figure far from overflowing.
 constexpr int kMaxCurrencyGain = 10'000'000;
 constexpr int kMaxItemGain = 10'000;
 constexpr int64_t kMaxKills = 1'000'000;
@@ -36,6 +38,39 @@ std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewa
   return totals;
 }
 
+// What a report claims in all: the currencies it picked up, the items and currencies it dropped, and what the fight
+// shop has booked for the same fight before.
+FightGains ClaimOf(const NetPossessionsInfo& gains, const std::vector<QORRewardInfo>& drops,
+                   const NetPossessionsInfo& booked) {
+  FightGains claim;
+  for (const NetPossessionsInfo* part : {&gains, &booked}) {
+    for (const auto& [kind, amount] : part->Possessions) {
+      // A kind that is no currency claims what no fight brings.
+      if (kind < 0 || kind >= static_cast<int>(PossessionType::NumValues)) {
+        claim.TemplarsPoint = -1;
+      } else {
+        claim.Currency(static_cast<PossessionType>(kind)) += amount;
+      }
+    }
+  }
+  for (const QORRewardInfo& drop : drops) claim.Add(drop);
+  return claim;
+}
+
+void AddBooked(NetPossessionsInfo& booked, const NetPossessionsInfo& gains) {
+  for (const auto& [kind, amount] : gains.Possessions) {
+    int& sum = booked.Possessions[kind];
+    sum = static_cast<int>(std::min<int64_t>(int64_t{sum} + amount, kMaxCurrencyGain));
+  }
+}
+
+// Refuses a report that its fight could not have brought.
+void RequireWithin(const std::optional<FightAllowance>& allowance, const FightGains& claim) {
+  Require(allowance.has_value() && allowance->Allows(claim));
+}
+
+double SecondsSince(const Player& player, const OpenFight& fight) { return player.Now - fight.EnteredAt; }
+
 // Uses report what remains of each fight item, so a report can be sent again: a count only ever goes down.
 std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<NetUserItemInfo>& remaining) {
   std::vector<NetUserItemInfo> totals;
@@ -58,7 +93,7 @@ bool IsFighting(const Player& player) {
 }
 
 void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
-  player.Run = {.Signin = RandomHex(kSigninBytes)};
+  player.Run = {.Signin = RandomHex(kSigninBytes), .Fight = {.EnteredAt = player.Now, .ShopBooked = {}}};
   result.Signin = player.Run.Signin;
 }
 
@@ -95,12 +130,17 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
           NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills && query.TemplarsPoint >= 0 &&
           query.TemplarsPoint <= kMaxCurrencyGain);
-  // One run goes through as many stages as its hero survives, but every stage takes at least one kill.
-  Require(query.CurrentStage >= 1 &&
-          query.CurrentStage <= int64_t{player.Normal.MaxStage} + 1 + query.NumMonstersKilled &&
-          player.Config.GetNormalDungeonSlotMiisionWithStage(query.CurrentStage).has_value());
   Require(query.HeroMedal >= 0 && query.HeroMedal <= kMaxCurrencyGain && query.Gold >= 0 &&
           query.Gold <= kMaxCurrencyGain);
+  // A run goes through as many stages as its hero survives, and brings what their waves hold.
+  FightGains claim = ClaimOf(query, query.DropItems, player.Run.Fight.ShopBooked);
+  claim.Currency(PossessionType::HeroMedal) += query.HeroMedal;
+  claim.Currency(PossessionType::Gold) += query.Gold;
+  claim.TemplarsPoint = query.TemplarsPoint;
+  RequireWithin(FightBounds::Of(player.Config)
+                    .Normal(static_cast<int>(std::min<int64_t>(query.CurrentStage, INT32_MAX)), query.NumMonstersKilled,
+                            SecondsSince(player, player.Run.Fight)),
+                claim);
   player.Run.Booked = true;
 
   BookGains(player, query);
@@ -134,6 +174,21 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
 
 void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightShopItemBuy& result) {
   Require(IsFighting(player));
+  // The fight shop opens in normal and boss fights; what it books counts towards the fight's report.
+  const FightBounds& bounds = FightBounds::Of(player.Config);
+  if (player.Run.IsOpen()) {
+    RequireWithin(bounds.NormalSoFar(SecondsSince(player, player.Run.Fight)),
+                  ClaimOf(query, {}, player.Run.Fight.ShopBooked));
+    AddBooked(player.Run.Fight.ShopBooked, query);
+  } else if (player.BossFight != Int2()) {
+    const NetBossStageData* level = player.FindBossLevel(player.BossFight.x, player.BossFight.y);
+    RequireWithin(bounds.BossSoFar(player.BossFight.x, player.BossFight.y, level ? level->CurrentEnemyIndex : 0,
+                                   SecondsSince(player, player.BossEntry)),
+                  ClaimOf(query, {}, player.BossEntry.ShopBooked));
+    AddBooked(player.BossEntry.ShopBooked, query);
+  } else {
+    Require(query.Possessions.empty());
+  }
   const ShopItemConfig& product = Need(player.Config.GetShopProduct(query.productId));
   Require(
       product.IsValid() && product.AvailableToPurchase && product.PriceUnit != PossessionType::Cash &&
@@ -189,6 +244,7 @@ void EnterBoss(Player& player, const QueryBossDungeonEnter& query, ResultBossDun
   ++level.EnterCount;
   player.Boss.CurrentStage = query.Stage;
   player.BossFight = {query.Stage, query.Level};
+  player.BossEntry = {.EnteredAt = player.Now, .ShopBooked = {}};
 }
 
 // The next level of the stage, or the first level of the next stage after its last one.
@@ -206,21 +262,15 @@ void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightB
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
   NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
   BookGains(player, query);
-  std::vector<QORRewardInfo> drops = query.DropItems;
   level.TryFightCount += std::max(1, query.TryCount);
   // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
   level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
   if (clears > 0) {
-    const bool first = level.ClearType == static_cast<int>(BossDungeonClearType::NoneClear);
     level.ClearType = std::min(kBossRanks, level.ClearType + clears);
-    const BossDungeonStageConfig* config =
-        player.Config.BossDungeonFightStageConfig().FindBossStage(query.bossStage, query.StageLevel);
-    if (first && config && config->RewardType != RewardItemType::None && config->RewardCount > 0) {
-      drops.push_back({config->RewardType, config->RewardDefID, config->RewardCount});
-    }
+    // The level's reward comes among the fight's drops, which the bounds have let through once.
     UnlockAfter(player, query.bossStage, query.StageLevel);
   }
-  result.DropItems = BookDrops(player, drops);
+  result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.Stage = LevelsOf(player, query.bossStage);
   // A newly opened next stage comes along too.
@@ -236,7 +286,19 @@ void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightB
 void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
   // One result for each entry.
   Require(player.BossFight == Int2{query.bossStage, query.StageLevel}, NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+  const NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
+  // The report names the monsters reached in all tries and those killed in this one; the monsters passed over
+  // were killed in earlier tries, and only a fight that reached the last of them has cleared the level.
+  const int64_t reached = query.CurrentEnemyIndex;
+  const int64_t earlier = reached - query.NumMonstersKilled;
+  Require(query.NumMonstersKilled >= 0 && earlier >= 0 && earlier <= level.CurrentEnemyIndex);
+  const FightBounds& bounds = FightBounds::Of(player.Config);
+  Require(!query.ClearLevel || reached == bounds.BossMonsters(query.bossStage, query.StageLevel));
+  RequireWithin(
+      bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, SecondsSince(player, player.BossEntry)),
+      ClaimOf(query, query.DropItems, player.BossEntry.ShopBooked));
   player.BossFight = {};
+  player.BossEntry = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
   BookBossRun(player, query, result, query.ClearLevel ? 1 : 0);
 }
@@ -253,6 +315,9 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
     player.Boss.EnterCoinCount -= query.TryCount;
   }
   level.EnterCount += query.TryCount;
+  // A sweep brings exactly what that many fights of the level do.
+  RequireWithin(FightBounds::Of(player.Config).Sweep(query.bossStage, query.StageLevel, query.TryCount),
+                ClaimOf(query, query.DropItems, {}));
   BookBossRun(player, query, result, 0);
 }
 
@@ -295,6 +360,7 @@ void EnterGold(Player& player, const QueryGoldDungeonEnter& query, ResultGoldDun
   Require(slot.NumEnterCoin > 0, NetTransfeErrorCode::NOT_ENOUGH_COST_PRICE);
   --slot.NumEnterCoin;
   slot.Fighting = true;
+  slot.EnteredAt = player.Now;
   result.StageIndex = query.StageIndex;
   result.EnterCoin = slot.NumEnterCoin;
 }
@@ -303,6 +369,11 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
   GoldSlot& slot = Slot(player, query.StageIndex);
   Require(slot.Fighting, NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
+  // The slot's stage and heroes are the client's draw: its most grown hero in the richest stage bounds the fight.
+  int heroLevel = 1;
+  for (const auto& [number, hero] : player.Heroes) heroLevel = std::max(heroLevel, hero.Level);
+  RequireWithin(FightBounds::Of(player.Config).Gold(heroLevel, query.NumMonstersKilled, player.Now - slot.EnteredAt),
+                ClaimOf(query, {}, {}));
   slot.Fighting = false;
   BookGains(player, query);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);

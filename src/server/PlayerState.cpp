@@ -24,6 +24,7 @@ void PlayerState::Members(JsonMembers& m) {
   m("boss", Boss);
   m("bosslevels", BossLevels);
   m("bossfight", BossFight);
+  m("bossentry", BossEntry);
   m("goldslots", GoldSlots);
   m("goldbest", GoldBestKills);
   m("chest", Chest);

@@ -11,26 +11,42 @@
 
 namespace morvane::server {
 
+// A fight that was entered and has not been booked: when it was entered, and the gains that the fight shop has
+// booked for it so far, which its report must leave room for.
+struct OpenFight {
+  DateTime EnteredAt;
+  NetPossessionsInfo ShopBooked;
+
+  void Members(JsonMembers& m) {
+    m("entered", EnteredAt);
+    m("shopbooked", ShopBooked);
+  }
+};
+
 // The last normal-dungeon run. Its result is booked once, and its templar points are multiplied once.
 struct NormalRun {
   std::string Signin;
   bool Booked = false;
   int MultipliablePoints = 0;
+  OpenFight Fight;
 
   bool IsOpen() const { return !Signin.empty() && !Booked; }
   void Members(JsonMembers& m) {
     m("signin", Signin);
     m("booked", Booked);
     m("points", MultipliablePoints);
+    m("fight", Fight);
   }
 };
 
 struct GoldSlot : NetUserGoldDungeonSlotData {
   bool Fighting = false;
+  DateTime EnteredAt;
 
   void Members(JsonMembers& m) {
     NetUserGoldDungeonSlotData::Members(m);
     m("fighting", Fighting);
+    m("entered", EnteredAt);
   }
 };
 
@@ -78,6 +94,7 @@ struct PlayerState {
   std::vector<NetBossStageData> BossLevels;
   // The stage and level being fought, or zero.
   Int2 BossFight;
+  OpenFight BossEntry;
   std::vector<GoldSlot> GoldSlots;
   int GoldBestKills = 0;
 

@@ -124,6 +124,24 @@ TEST_F(LifetimeTest, ABoundCallbackIsDroppedWithItsOwnerAndALifetimeDropsOnlyWha
   EXPECT_EQ(calls, 101);
 }
 
+struct Listener {
+  virtual ~Listener() = default;
+  virtual void Heard() = 0;
+};
+
+struct ListeningComponent : Component, Listener {
+  void Heard() override {}
+};
+
+TEST_F(LifetimeTest, AnInterfaceHandleReadsAsNullOnceItsComponentIsGone) {
+  ListeningComponent& listening = Make("Listener").Add<ListeningComponent>();
+  const InterfaceHandle<Listener> handle(&listening);
+  EXPECT_EQ(handle.Get(), &listening);
+  listening.Object().Destroy();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(InterfaceHandle<Listener>().Get(), nullptr);
+}
+
 TEST_F(LifetimeTest, RoutinesRunToTheirFirstWaitAtOnceAndEndWithTheirOwner) {
   Diarist& owner = Make("Owner").Add<Diarist>(diary_);
   int frames = 0;

@@ -115,8 +115,9 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
     net.OnEnterFightScene(DungeonIds::NormalDungeon);
     net.OnStartupFightScene(DungeonIds::NormalDungeon);
     LiveFight fight;
+    // Sixty kills take a run through the waves of the first three stages into the fourth.
     fight.summary = {
-        .CurrentStage = 1, .NumMonstersKilled = 60, .ReslutHeroMedal = 5, .ResultGold = 300, .TemplarsPoint = 10};
+        .CurrentStage = 4, .NumMonstersKilled = 60, .ReslutHeroMedal = 5, .ResultGold = 300, .TemplarsPoint = 10};
     fight.gains[static_cast<size_t>(PossessionType::Gold)] = 300;
     const ShopItemConfig* fightProduct = nullptr;
     config.ForEachShopItemConfig([&](const ShopItemConfig& product) {
@@ -149,7 +150,13 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
     const int bossStage = net.BossDungeonData().CurrentBossStage;
     ok(client.Await([&](auto done) { net.ExecuteEnterFightBossDungeonAsync(bossStage, 1, done); }), "boss enter");
     LiveFight bossFight;
-    bossFight.summary = {.CurrentStage = bossStage, .NumMonstersKilled = 10, .ResultGold = 100};
+    // Every monster of the level falls.
+    int monsters = 0;
+    for (const BossDungeonMonsterConfig& row : config.BossDungeonMonsterConfigs()) {
+      if (row.BossStageNumber == bossStage && row.Stage == 1)
+        monsters += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
+    }
+    bossFight.summary = {.CurrentStage = bossStage, .NumMonstersKilled = monsters, .ResultGold = 100};
     ok(client.Await([&](auto done) { net.ExecuteFightBossDungeonResultAsync(bossStage, 1, true, bossFight, done); }),
        "boss result");
     ok(client.Await([&](auto done) { net.ExecuteBuyBossDungeonEnterCoinAsync(1, done); }), "boss coins");

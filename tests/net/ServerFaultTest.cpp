@@ -156,7 +156,8 @@ TEST_P(ServerFaultTest, AFightResultIsBookedOnceAndAsTheClientWasTold) {
     ASSERT_EQ(client.Await([&](auto done) { net.ExecuteEnterNormalDungeonAsync(done); }), true);
     LiveFight fight;
     // 300 picked up in the fight and a bonus of 100 paid with the result.
-    fight.summary = {.CurrentStage = 1, .NumMonstersKilled = 30, .ResultGold = 100};
+    // Thirty kills beat the first stage's waves and reach the second.
+    fight.summary = {.CurrentStage = 2, .NumMonstersKilled = 30, .ResultGold = 100};
     fight.gains[static_cast<size_t>(PossessionType::Gold)] = 300;
     Arm(Api::kFightNormalDungeonResult.Path);
     std::optional<bool> answer;

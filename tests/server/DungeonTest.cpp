@@ -4,7 +4,31 @@
 namespace morvane::server {
 namespace {
 
-using DungeonTest = ServerFixture;
+// Counts taken from the configuration's waves.
+class DungeonTest : public ServerFixture {
+ protected:
+  // The monsters of the normal dungeon's stages before this one: a run at the stage has beaten them all.
+  static int MonstersBefore(int stage) {
+    int monsters = 0;
+    for (const DungeonMonsterConfig& row : Config().NormalDungeonMonsterConfigs()) {
+      if (row.Stage < stage) monsters += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
+    }
+    return monsters;
+  }
+  // The monsters of a boss level, and the gold they leave.
+  static int BossMonsters(int stage, int level) { return BossLevelSum(stage, level, false); }
+  static int BossGold(int stage, int level) { return BossLevelSum(stage, level, true); }
+
+ private:
+  static int BossLevelSum(int stage, int level, bool gold) {
+    int sum = 0;
+    for (const BossDungeonMonsterConfig& row : Config().BossDungeonMonsterConfigs()) {
+      if (row.BossStageNumber == stage && row.Stage == level)
+        sum += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1) * (gold ? row.Gold : 1);
+    }
+    return sum;
+  }
+};
 
 QueryFightNormalResult RunReport(const std::string& signin, int gold, int kills) {
   QueryFightNormalResult query;
@@ -25,12 +49,12 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
             NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
 
   // A first run may clear several stages before the hero falls.
-  QueryFightNormalResult report = RunReport(signin, 500, 10);
+  QueryFightNormalResult report = RunReport(signin, 500, MonstersBefore(3) + 1);
   report.CurrentStage = 3;
   const auto booked = Call(Api::kFightNormalDungeonResult, report, "run-1");
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(Possession(booked, PossessionType::Gold), gold + 500);
-  EXPECT_EQ(booked.dungeon.NumMaxKilled, 10);
+  EXPECT_EQ(booked.dungeon.NumMaxKilled, report.NumMonstersKilled);
   // The lost reply is sent again under its name; a second booking under another name is refused.
   EXPECT_EQ(Json(Call(Api::kFightNormalDungeonResult, report, "run-1")), Json(booked));
   EXPECT_EQ(booked.dungeon.MaxStage, 3);
@@ -38,12 +62,12 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
             NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
   const NetUserSyncDbSet state = Fresh();
   EXPECT_EQ(Wallet(state, PossessionType::Gold), gold + 500);
-  EXPECT_EQ(state.NormalDungeon.NumAccumulatedKilled, 10);
+  EXPECT_EQ(state.NormalDungeon.NumAccumulatedKilled, report.NumMonstersKilled);
 }
 
 TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
   SignUp();
-  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 33);
+  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, MonstersBefore(8) + 2);
   query.CurrentStage = 8;
   const auto booked = Call(Api::kFightNormalDungeonResult, query);
   ASSERT_TRUE(booked.IsAccepted());
@@ -53,16 +77,16 @@ TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
 
 TEST_F(DungeonTest, ARunPaysItsMedalsAndGoldBonusBesideWhatItPickedUp) {
   const NetUserSyncDbSet start = SignUp();
-  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 33);
+  QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 12);
   query.SetPossessionOf(PossessionType::HeroMedal, 4);
-  query.HeroMedal = 96;
-  query.Gold = 250;
+  query.HeroMedal = 10;
+  query.Gold = 25;
   const auto booked = Call(Api::kFightNormalDungeonResult, query);
   ASSERT_TRUE(booked.IsAccepted());
-  EXPECT_EQ(booked.MedalCount, 100);
+  EXPECT_EQ(booked.MedalCount, 14);
   const NetUserSyncDbSet state = Fresh();
-  EXPECT_EQ(Wallet(state, PossessionType::HeroMedal), Wallet(start, PossessionType::HeroMedal) + 100);
-  EXPECT_EQ(Wallet(state, PossessionType::Gold), Wallet(start, PossessionType::Gold) + 350);
+  EXPECT_EQ(Wallet(state, PossessionType::HeroMedal), Wallet(start, PossessionType::HeroMedal) + 14);
+  EXPECT_EQ(Wallet(state, PossessionType::Gold), Wallet(start, PossessionType::Gold) + 125);
 }
 
 TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
@@ -87,6 +111,87 @@ TEST_F(DungeonTest, AFightReportCannotMintWhatNoFightBrings) {
   EXPECT_EQ(Json(Fresh()), before);
 }
 
+TEST_F(DungeonTest, ANormalReportIsBoundByItsStageKillsAndTime) {
+  SignUp();
+  const std::string before = Json(Fresh());
+  const int lastStage = Config().NormalDungeonMonsterConfigs().back().Stage;
+  const int everyMonster = MonstersBefore(lastStage + 1);
+  const int relic = Config().BossDungeonFightStageConfig().FindBossStage(1, 2)->RewardDefID;
+  struct Case {
+    const char* name;
+    double secondsAfterEntry;
+    std::function<void(QueryFightNormalResult&)> spoil;
+  };
+  const Case cases[] = {
+      {"ten million of each currency for one kill at stage 1", 60,
+       [](auto& q) {
+         q.NumMonstersKilled = 1;
+         q.Gold = q.HeroMedal = 10'000'000;
+         for (auto kind : {PossessionType::Gold, PossessionType::Jewel, PossessionType::HeroMedal})
+           q.SetPossessionOf(kind, 10'000'000);
+       }},
+      {"more kills than the stage holds", 60, [](auto& q) { q.NumMonstersKilled = 5000; }},
+      {"a stage that those kills do not reach", 60, [](auto& q) { q.CurrentStage = 8; }},
+      {"every monster the moment it entered", 0,
+       [&](auto& q) {
+         q.CurrentStage = lastStage;
+         q.NumMonstersKilled = everyMonster;
+       }},
+      {"templar points of no stage", 60, [](auto& q) { q.TemplarsPoint = 10'000'000; }},
+      {"soul stones by the thousand", 60,
+       [](auto& q) {
+         q.DropItems = {{RewardItemType::SoulStone, 1, 5000}};
+       }},
+      {"a soul stone of no hero", 60,
+       [](auto& q) {
+         q.DropItems = {{RewardItemType::SoulStone, 99, 1}};
+       }},
+      {"a relic, which the normal dungeon never drops", 60,
+       [&](auto& q) {
+         q.DropItems = {{RewardItemType::Relic, relic, 1}};
+       }},
+  };
+  for (const Case& test : cases) {
+    QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 10, 3);
+    Game().AdvanceClock(test.secondsAfterEntry);
+    test.spoil(query);
+    EXPECT_FALSE(Call(Api::kFightNormalDungeonResult, query).IsAccepted()) << test.name;
+  }
+  EXPECT_EQ(Json(Fresh()), before);
+
+  // A grown hero's whole run, as the game's own fights bring it, goes through.
+  QueryFightNormalResult run = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 340'000, everyMonster);
+  Game().AdvanceClock(12 * 60);
+  run.CurrentStage = lastStage;
+  run.SetPossessionOf(PossessionType::Jewel, 160);
+  run.SetPossessionOf(PossessionType::TimePiece, 55);
+  run.HeroMedal = 5'200;
+  run.TemplarsPoint = 3'500;
+  run.DropItems = {{RewardItemType::SoulStone, 1, 140}, {RewardItemType::SoulStone, 4, 150}};
+  EXPECT_TRUE(Call(Api::kFightNormalDungeonResult, run).IsAccepted());
+}
+
+TEST_F(DungeonTest, TheFightShopBooksNoMoreThanTheFightCanHaveBrought) {
+  SignUp();
+  const ShopItemConfig* product = nullptr;
+  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
+    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
+        item.EnableCatagory(ShopItemCategory::NormalFight))
+      product = &item;
+  });
+  ASSERT_NE(product, nullptr);
+  const int gold = Wallet(Fresh(), PossessionType::Gold);
+  const auto buy = [&](int gains) {
+    QueryFightShopItemBuy query;
+    query.productId = product->ProductId;
+    query.SetPossessionOf(PossessionType::Gold, gains);
+    return Call(Api::kBuyFightShopItem, query);
+  };
+  ASSERT_TRUE(Call(Api::kEnterNormalDungeon, {}).IsAccepted());
+  EXPECT_FALSE(buy(10'000'000).IsAccepted());
+  EXPECT_EQ(Possession(buy(60), PossessionType::Gold), gold + 60 - product->Price);
+}
+
 TEST_F(DungeonTest, ItemUseReportsOnlyEverLowerACount) {
   SignUp();
   Edit([](Player& player) { player.Give({RewardItemType::FightUsingItem, 60001, 5}); });
@@ -107,28 +212,31 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   SignUp();
   const BossDungeonConfig& boss = Config().BossDungeonSettingConfig();
   const auto enter = [&] { return Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}); };
-  const auto result = [&](bool clear, int enemy = 0) {
+  // A report names the monsters reached in all tries and those killed in this one.
+  const auto result = [&](bool clear, int reached, int killed) {
     QueryFightBossResult query;
     query.bossStage = 1;
     query.StageLevel = 1;
     query.ClearLevel = clear;
     query.TryCount = 1;
-    query.CurrentEnemyIndex = enemy;
+    query.CurrentEnemyIndex = reached;
+    query.NumMonstersKilled = killed;
     return Call(Api::kFightBossDungeonNormalResult, query);
   };
+  const int monsters = BossMonsters(1, 1);
   const auto enemyOf = [](const ResultFightBossResult& reply) {
     const auto level = std::ranges::find(reply.Stage, 1, &NetBossStageData::LevelIndex);
     return level == reply.Stage.end() ? -1 : level->CurrentEnemyIndex;
   };
-  EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // not entered
+  EXPECT_EQ(result(true, monsters, monsters).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // not entered
   ASSERT_TRUE(enter().IsAccepted());
-  EXPECT_EQ(enemyOf(result(false, 7)), 7);  // a lost try is resumed where it ended
+  EXPECT_EQ(enemyOf(result(false, 3, 3)), 3);  // a lost try is resumed where it ended
   ASSERT_TRUE(enter().IsAccepted());
-  const auto cleared = result(true, 8);
+  const auto cleared = result(true, monsters, monsters - 3);
   ASSERT_TRUE(cleared.IsAccepted());
   EXPECT_EQ(enemyOf(cleared), 0);  // and a cleared level starts from its first enemy again
   EXPECT_EQ(cleared.CurrentCoin, boss.DefaultCoinCount - 2);
-  EXPECT_EQ(result(true).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // booked already
+  EXPECT_EQ(result(true, monsters, monsters).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // booked already
   EXPECT_TRUE(std::ranges::any_of(cleared.Stage, [](const NetBossStageData& level) { return level.LevelIndex == 2; }));
 
   QueryFightBossResult sweep;
@@ -137,7 +245,7 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   sweep.TryCount = 1;
   EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // not completely cleared yet
   ASSERT_TRUE(enter().IsAccepted());
-  ASSERT_TRUE(result(true).IsAccepted());
+  ASSERT_TRUE(result(true, monsters, monsters).IsAccepted());
   EXPECT_FALSE(enter().IsAccepted());  // entries per level and day are used up
   Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
   EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // a sweep takes entries too
@@ -150,6 +258,92 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   const auto level = std::ranges::find(swept.Stage, 1, &NetBossStageData::LevelIndex);
   ASSERT_NE(level, swept.Stage.end());
   EXPECT_EQ(level->EnterCount, boss.DungeonEnterCount);
+}
+
+TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+  ASSERT_EQ(level.RewardType, RewardItemType::Gold);
+  ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  // The fight's drops carry the reward, as the game's fights add it when the boss falls.
+  QueryFightBossResult query;
+  query.bossStage = query.StageLevel = 1;
+  query.ClearLevel = true;
+  query.TryCount = 1;
+  query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
+  query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
+  query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+  ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
+}
+
+TEST_F(DungeonTest, ABossReportIsBoundByItsLevel) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  // The second level rewards a relic, whose count the bounds keep to the one reward.
+  Edit([](Player& player) {
+    player.Boss.EnterCoinCount = 20;
+    player.OpenBossLevel(1, 2);
+  });
+  const int monsters = BossMonsters(1, 2);
+  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 2);
+  ASSERT_EQ(level.RewardType, RewardItemType::Relic);
+  const int otherRelic = Config().BossDungeonFightStageConfig().FindBossStage(2, 2)->RewardDefID;
+  ASSERT_NE(otherRelic, level.RewardDefID);
+  struct Case {
+    const char* name;
+    std::function<void(QueryFightBossResult&)> spoil;
+  };
+  const Case cases[] = {
+      {"a clear that never reached the boss", [](auto& q) { q.CurrentEnemyIndex = q.NumMonstersKilled = 2; }},
+      {"more monsters than the level holds",
+       [&](auto& q) { q.CurrentEnemyIndex = q.NumMonstersKilled = monsters + 1; }},
+      {"monsters passed over that no try killed", [](auto& q) { q.NumMonstersKilled = 1; }},
+      {"ten million gold", [](auto& q) { q.SetPossessionOf(PossessionType::Gold, 10'000'000); }},
+      {"the reward twice", [&](auto& q) { q.DropItems.front().Count *= 2; }},
+      {"the reward of another level",
+       [&](auto& q) {
+         q.DropItems = {{RewardItemType::Relic, otherRelic, 1}};
+       }},
+      {"the reward from a lost try",
+       [](auto& q) {
+         q.ClearLevel = false;
+         q.CurrentEnemyIndex = q.NumMonstersKilled = 3;
+       }},
+  };
+  for (const Case& test : cases) {
+    Edit([](Player& player) { player.FindBossLevel(1, 2)->EnterCount = 0; });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 2, .UsePoint = false}).IsAccepted());
+    QueryFightBossResult query;
+    query.bossStage = 1;
+    query.StageLevel = 2;
+    query.ClearLevel = true;
+    query.TryCount = 1;
+    query.CurrentEnemyIndex = query.NumMonstersKilled = monsters;
+    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+    test.spoil(query);
+    EXPECT_FALSE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted()) << test.name;
+  }
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold);
+  EXPECT_EQ(State().Relics.count(level.RewardDefID), 0U);
+}
+
+TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
+  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+  const auto sweep = [&](int tries, int goldGained, int rewards) {
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.ClearLevel = true;
+    query.TryCount = tries;
+    query.SetPossessionOf(PossessionType::Gold, goldGained);
+    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * rewards}};
+    return Call(Api::kFightBossDungeonSweepResult, query);
+  };
+  EXPECT_FALSE(sweep(2, BossGold(1, 1) * 2 + 1, 2).IsAccepted());
+  EXPECT_FALSE(sweep(2, BossGold(1, 1) * 2, 3).IsAccepted());
+  EXPECT_TRUE(sweep(2, BossGold(1, 1) * 2, 2).IsAccepted());
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + (BossGold(1, 1) + level.RewardCount) * 2);
 }
 
 QueryFightGoldResult GoldReport(int kills) {
@@ -184,6 +378,23 @@ TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   EXPECT_EQ(info.Dungeon.SlotData.at(0).NumEnterCoin, gold.MaxTicketCount);
   EXPECT_EQ(info.Dungeon.SlotData.at(0).NumBuyEnterCoin, 0);
   EXPECT_EQ(info.Dungeon.NumMaxKilled, 45);
+}
+
+TEST_F(DungeonTest, AGoldReportIsBoundByTheStagesAndTheHerosLevel) {
+  SignUp();
+  Edit([](Player& player) { player.Normal.NumMaxKilled = 1000; });
+  const auto fight = [&](int kills, int gold) {
+    EXPECT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).IsAccepted());
+    Game().AdvanceClock(Config().GoldDungeonConfig().FightPlayTime);
+    QueryFightGoldResult query = GoldReport(kills);
+    query.SetPossessionOf(PossessionType::Gold, gold);
+    return Call(Api::kFightGoldDungeonResult, query);
+  };
+  EXPECT_FALSE(fight(40, 10'000'000).IsAccepted());  // far more than forty monsters leave
+  Edit([](Player& player) { player.GoldSlots.at(0).Fighting = false; });
+  EXPECT_FALSE(fight(100'000, 0).IsAccepted());  // more monsters than any stage holds
+  Edit([](Player& player) { player.GoldSlots.at(0).Fighting = false; });
+  EXPECT_TRUE(fight(40, 2'000).IsAccepted());
 }
 
 }  // namespace

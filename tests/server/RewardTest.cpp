@@ -169,8 +169,13 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   const QuestConfig& quest = *Config().GetQuestConfig(1, 1);
   QueryFightNormalResult run;
   run.Signin = Call(Api::kEnterNormalDungeon, {}).Signin;
-  run.CurrentStage = 1;
   run.NumMonstersKilled = quest.GoalPoint;
+  // The stage that those kills reach, as the waves come.
+  int64_t waves = 0;
+  for (const DungeonMonsterConfig& row : Config().NormalDungeonMonsterConfigs()) {
+    if (waves < run.NumMonstersKilled) run.CurrentStage = row.Stage;
+    waves += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
+  }
   run.TryOpenRelicSlot = -1;
   const auto booked = Call(Api::kFightNormalDungeonResult, run);
   ASSERT_TRUE(booked.IsAccepted());

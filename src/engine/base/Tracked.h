@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace morvane {
@@ -64,6 +65,25 @@ class Handle {
  private:
   T* target_ = nullptr;
   LifeToken token_;
+};
+
+// A pointer to an interface, for a service that keeps a listener it does not own. When the object behind the
+// interface is Tracked, the pointer reads as null once that object is gone; otherwise it is a plain pointer.
+template <class T>
+class InterfaceHandle {
+ public:
+  InterfaceHandle() = default;
+  InterfaceHandle(T* target) : target_(target) {
+    if (const auto* tracked = dynamic_cast<const Tracked*>(target)) token_ = tracked->Token();
+  }
+
+  T* Get() const { return token_ && !token_->IsAlive() ? nullptr : target_; }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  T* target_ = nullptr;
+  std::optional<LifeToken> token_;
 };
 
 template <class Function>

@@ -304,4 +304,8 @@ void NetClientLogic::ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, 
       false);
 }
 
+void NetClientLogic::SetAchievementListener(IAchievementListener* listener) { achievementListener_ = listener; }
+
+void NetClientLogic::SetGameServiceListener(IGameServiceListener* listener) { gameServiceListener_ = listener; }
+
 }  // namespace morvane

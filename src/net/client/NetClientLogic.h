@@ -105,9 +105,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void OnFocusChanged(bool focus) override;
   // Restarts the application after a long pause or with an expired token, once the lobby has been entered.
   void OnPauseChanged(bool pause) override;
-  // A listener takes itself back, with nullptr, before it goes.
-  void SetAchievementListener(IAchievementListener* listener) { achievementListener_ = listener; }
-  void SetGameServiceListener(IGameServiceListener* listener) { gameServiceListener_ = listener; }
+  // A listener that is a component is forgotten when it goes; another takes itself back with nullptr.
+  void SetAchievementListener(IAchievementListener* listener);
+  void SetGameServiceListener(IGameServiceListener* listener);
   bool IsActiveLogic() const { return isActiveLogic_; }
 
   // Change events.
@@ -386,8 +386,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   FightItemNetSyncLogic fightItemSync_;
   // Replies that belong to an earlier initialisation are dropped with it.
   Lifetime run_;
-  IAchievementListener* achievementListener_ = nullptr;
-  IGameServiceListener* gameServiceListener_ = nullptr;
+  // Read as null once their services are gone, also when a reply arrives during a restart.
+  InterfaceHandle<IAchievementListener> achievementListener_;
+  InterfaceHandle<IGameServiceListener> gameServiceListener_;
   UserDungeonSigninInfo userDungeonSignin_;
   DungeonIds currentDungeon_ = DungeonIds::None;
   NetTransfeErrorCode lastSyncError_ = NetTransfeErrorCode::VAILD;

@@ -1,0 +1,132 @@
+// What a fight can bring, worked out from the configuration alone. The server cannot replay a fight, so it books a
+// report only when the report stays within what the waves of the stage it names could give for its kills, and when
+// those kills could have been made in the seconds since the fight was entered. Every bound takes each bonus at the
+// highest the configuration can raise it and each drop at its largest count, so that a real fight always stays
+// within it; what it refuses is what no fight of that stage, with those kills and in that time, can bring.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "config/dungeons/DungeonConfigs.h"
+#include "config/enums/Enums.h"
+#include "config/enums/QORRewardInfo.h"
+
+namespace morvane {
+class ConfigLookups;
+}  // namespace morvane
+
+namespace morvane::server {
+
+// What a report claims, or the most that a fight may claim.
+struct FightGains {
+  static constexpr size_t kCurrencies = static_cast<size_t>(PossessionType::NumValues);
+
+  // By PossessionType; a currency dropped as an item counts here.
+  std::array<int64_t, kCurrencies> Currencies{};
+  int64_t TemplarsPoint = 0;
+  // Item counts by kind and number.
+  std::map<std::pair<RewardItemType, int>, int64_t> Items;
+
+  int64_t& Currency(PossessionType kind) { return Currencies.at(static_cast<size_t>(kind)); }
+  int64_t CurrencyOf(PossessionType kind) const { return Currencies.at(static_cast<size_t>(kind)); }
+  // Adds a drop: currencies to their amount, anything else to the items.
+  void Add(const QORRewardInfo& reward);
+};
+
+// The most a fight may claim: each currency and the templar points up to their amount, only the items named, and of
+// each kind of item no more than its total.
+struct FightAllowance {
+  FightGains Most;
+  std::set<std::pair<RewardItemType, int>> Kinds;
+  std::map<RewardItemType, int64_t> ItemTotals;
+
+  bool Allows(const FightGains& claim) const;
+  // The claim's largest share of any bound, for the balance report: 1 at a bound, above it out of bounds.
+  double LargestShare(const FightGains& claim) const;
+};
+
+class FightBounds {
+ public:
+  explicit FightBounds(const ConfigLookups& config);
+  // One for each configuration document, made on first use and kept; safe from any thread.
+  static const FightBounds& Of(const ConfigLookups& config);
+
+  // The seconds that the fastest hero needs at least for these kills, when a wave holds at most `perWave` monsters.
+  double SecondsForKills(int64_t kills, int perWave, bool goldDungeon) const;
+
+  // A normal-dungeon run that reached `stage` with `kills` in `seconds`; nothing when no run does that.
+  std::optional<FightAllowance> Normal(int stage, int64_t kills, double seconds) const;
+  // What a run may have gained by `seconds` after its entry: the most of each bound over every stage that it can have
+  // reached by then. The fight shop books this much at most.
+  FightAllowance NormalSoFar(double seconds) const;
+  // A boss-level try that has killed `kills` monsters of the level, `earlier` of them in earlier tries; nothing when
+  // the level has no such monsters or the time is too short.
+  std::optional<FightAllowance> Boss(int bossStage, int level, int64_t kills, int64_t earlier, double seconds) const;
+  // The monsters of a boss level; 0 for a level that does not exist.
+  int64_t BossMonsters(int bossStage, int level) const;
+  // What a boss try may have gained by `seconds` after its entry, as far as it can have come.
+  std::optional<FightAllowance> BossSoFar(int bossStage, int level, int64_t earlier, double seconds) const;
+  // `tries` sweeps of a completely cleared level: exactly what that many fights of it bring.
+  std::optional<FightAllowance> Sweep(int bossStage, int level, int tries) const;
+  // A gold-dungeon fight of a hero at `heroLevel` with `kills` in `seconds`, in whichever of its stages gives most.
+  std::optional<FightAllowance> Gold(int heroLevel, int64_t kills, double seconds) const;
+
+  // The highest each bonus can be raised, in per cent, over everything that can carry it.
+  struct Bonuses {
+    float GoldGain = 0;
+    float ResultGold = 0;
+    float ResultMedal = 0;
+    float TemplarsPoint = 0;
+  };
+  const Bonuses& HighestBonuses() const { return bonuses_; }
+
+ private:
+  struct BossLevel {
+    // The gold of each monster, the largest first.
+    std::vector<int64_t> Golds;
+    int PerWave = 1;
+    QORRewardInfo Reward;
+  };
+  struct NormalStage {
+    int Stage = 0;
+    // Monsters of all stages up to and including this one.
+    int64_t MonstersSoFar = 0;
+    int64_t GoldSoFar = 0;
+    int64_t BossesSoFar = 0;
+    int64_t SoulStonesSoFar = 0;
+    int64_t MaterialsSoFar = 0;
+    int SubStagesSoFar = 0;
+    // The gold of each monster of this stage, the largest first.
+    std::vector<int64_t> Golds;
+    // The most medals that a result at this stage pays, before its bonus.
+    int MostMedals = 0;
+    float TemplarsMultiple = 0;
+  };
+
+  void AddMissions(FightAllowance& allowance, const std::vector<std::array<int, 3>>& missions, int upToStage,
+                   double seconds) const;
+  int64_t WithGoldBonus(int64_t gold) const;
+
+  Bonuses bonuses_;
+  NormalDungeonFightConfig normalConfig_;
+  // Each material that the normal dungeon drops, with the first sub-stage it drops in.
+  std::vector<std::pair<int, int>> materials_;
+  std::map<std::pair<int, int>, BossLevel> bossLevels_;
+  std::vector<GoldDungeonMonsterConfig> goldRows_;
+  float fastestAttackSeconds_ = 0;
+  float goldAttackSpeedUp_ = 0;
+  float goldPlaySeconds_ = 0;
+  std::vector<NormalStage> normal_;
+  int normalPerWave_ = 1;
+  // Gold, jewel and medal maxima of the slot missions, by fight stage.
+  std::vector<std::array<int, 3>> normalMissions_, bossMissions_;
+  std::vector<int> soulStoneHeroes_;
+};
+
+}  // namespace morvane::server
