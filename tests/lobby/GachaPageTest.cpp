@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -131,6 +132,65 @@ TEST_F(GachaPageTest, LeavingThePageDuringAMultipleDrawComesBackToTheWholeDraw) 
   Run(8);
   EXPECT_EQ(overlay.ItemPickupIndex(), 11);
   EXPECT_EQ(overlay.ResultBoxCount(), 10);
+}
+
+// A hidden overlay runs no routine, so neither a fade that was under way nor one begun while hidden may be what closes
+// or finishes opening it: a closed overlay must be gone when its page comes back, an open one fully shown.
+TEST_F(GachaPageTest, HidingThePageNeverLeavesTheOverlayHalfClosedOrHalfOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(GachaItemOpenUI&)> beforeHiding;
+    std::function<void(GachaItemOpenUI&)> whileHidden;
+    bool staysOpen;
+  };
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  const auto draw = [this, &relics](GachaItemOpenUI& overlay) {
+    overlay.OnReceiveRewards(&relics);
+    Run(3);
+  };
+  const auto drawAndClose = [this, &draw](GachaItemOpenUI& overlay) {
+    draw(overlay);
+    overlay.OnCloseUI();
+    Run(0.3f);
+  };
+  const auto refuse = [](GachaItemOpenUI& overlay) { overlay.OnReceiveRewards(nullptr); };
+  const auto closeAtOnce = [](GachaItemOpenUI& overlay) { overlay.OnCloseUI(); };
+  const auto startOpening = [this](GachaItemOpenUI&) { Run(0.2f); };
+  const auto openFully = [this](GachaItemOpenUI&) { Run(1); };
+  const Case cases[] = {
+      {"closed, then hidden during the close fade", drawAndClose, {}, false},
+      {"refused while hidden", openFully, refuse, false},
+      {"closed from its command view while hidden", draw, closeAtOnce, false},
+      {"hidden during the opening fade", startOpening, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen_->DestroyChildren();
+    SceneObject& page = screen_->CreateChild("Page");
+    GachaItemOpenUI& overlay = BuildGachaOpening(Box(page));
+    int ended = 0;
+    overlay.BeginDraw(GachaType::RelicGold, [&ended] { ++ended; });
+    c.beforeHiding(overlay);
+    page.SetActive(false);
+    if (c.whileHidden) c.whileHidden(overlay);
+    Run(1);
+    page.SetActive(true);
+    if (!c.staysOpen) {
+      EXPECT_FALSE(overlay.Object().IsActive());
+      EXPECT_EQ(ended, 1);
+      // The next draw opens it as new: touchable and fully shown.
+      overlay.BeginDraw(GachaType::RelicGold, [] {});
+    }
+    overlay.OnReceiveRewards(&relics);
+    Run(3);
+    const CanvasGroup& group = overlay.Object().GetOrAdd<CanvasGroup>();
+    EXPECT_TRUE(overlay.Object().IsActiveInHierarchy());
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_TRUE(group.IsInteractable());
+    const SceneObject* exit = overlay.Object().Find("Column/Commands/CommandRelicGold/ExitBtn");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->IsActiveInHierarchy());
+  }
 }
 
 TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {

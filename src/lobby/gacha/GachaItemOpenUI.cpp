@@ -46,6 +46,9 @@ void GachaItemOpenUI::OnEnable() {
   SetAllHiddenCommandView();
   pickupIndex_ = 0;
   view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
+  // Hiding stopped the opening fade wherever it was; it goes on from there.
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  if (group.Alpha() < 1) fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
   // Shown again with a draw still open (its page was left mid-reveal): the grid was emptied, so the whole draw is
   // picked up at once and ends on its command view, which has the way out.
   if (type_ != GachaType::NumValues && !received_.empty()) {
@@ -61,13 +64,18 @@ void GachaItemOpenUI::OnDisable() {
   resultBoxesUsed_ = 0;
   for (ResultBox* box : resultBoxes_) box->Object().SetActive(false);
   for (ResultBox* box : view_.pickupBoxes) box->Object().SetActive(false);
+  // The close fade stopped with the page: close now, or the overlay would come back with no way out.
+  if (closing_) FinishClose();
 }
 
 void GachaItemOpenUI::OnOpenUI() {
+  closing_ = false;
   Object().SetActive(true);
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetInteractable(true);
   group.SetAlpha(0);
-  StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  fade_.Stop();
+  fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
   PlayOpening();
 }
 
@@ -76,12 +84,19 @@ void GachaItemOpenUI::OnCloseUI() {
   type_ = GachaType::NumValues;
   view_.opening.SetActive(false);
   autoNext_.Stop();
+  // A hidden overlay runs no fade (a reply that arrives after its page was left): it closes at once.
+  if (!Object().IsActiveInHierarchy()) return FinishClose();
+  closing_ = true;
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
   group.SetInteractable(false);
-  StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseFadeSeconds), [this, &group] {
-    group.SetInteractable(true);
-    Object().SetActive(false);
-  }));
+  fade_.Stop();
+  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseFadeSeconds), [this] { FinishClose(); }));
+}
+
+void GachaItemOpenUI::FinishClose() {
+  closing_ = false;
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(true);
+  Object().SetActive(false);
 }
 
 void GachaItemOpenUI::BeginDraw(GachaType type, std::function<void()> endAction) {

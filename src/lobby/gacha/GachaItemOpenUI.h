@@ -117,6 +117,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   void AfterPickup(bool lastGroup);
   void OpenCommandView();
   void PlayOpening();
+  void FinishClose();
 
   View view_;
   GachaType type_ = GachaType::NumValues;
@@ -129,6 +130,10 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   RoutineHandle autoNext_;
   RoutineHandle pickup_;
   RoutineHandle opening_;
+  // The overlay's own fade, in or out.
+  RoutineHandle fade_;
+  // Fading out after a close; hidden meanwhile, the overlay closes at once.
+  bool closing_ = false;
 };
 
 }  // namespace morvane

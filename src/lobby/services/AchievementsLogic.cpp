@@ -303,7 +303,7 @@ void AchievementsLogic::ForEachAchievements(const std::function<void(const UserA
 
 bool AchievementsLogic::IsKeepCompletedCount() const {
   const UserAchievementsDataList* list = Achievements();
-  return list && list->HasCurrentLevelCompleted();
+  return list && list->HasClaimable();
 }
 
 }  // namespace morvane

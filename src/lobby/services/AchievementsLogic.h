@@ -57,7 +57,7 @@ class AchievementsLogic : public AppContextBehaviour, public IFightAchievements,
   // Null while there is no player.
   const UserAchievementsData* GetAchievements(int id) const;
   void ForEachAchievements(const std::function<void(const UserAchievementsData&)>& action) const;
-  // Some level waits to be claimed: the lobby's badge.
+  // Some level can be claimed in the achievements scene: the lobby's badge.
   bool IsKeepCompletedCount() const;
   int SlotAttackCount() const { return slotAttackCount_; }
 

@@ -1,5 +1,7 @@
 #include "net/iap/NetClientPurchaseServer.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
 #include "frame/context/AppContext.h"
 #include "net/client/NetClientLogic.h"
 
@@ -32,12 +34,15 @@ void NetClientPurchaseServer::FailedPurchase(int product, IAP_EERROR reason,
   callback(SHOP_BUY_ITEM_ERROR_CODE::ERROR_UNKNOWN);
 }
 
+// A receipt whose product the configuration does not know is not sent: every client that the server lets in runs
+// its configuration, so the server could not pay it either. It is refused here and stays kept, to go out at a login
+// whose configuration knows the product again.
 void NetClientPurchaseServer::RestorePurchase(const GooglePurchaseReceipt& receipt,
                                               Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
-  if (NetClientLogic* net = AppContext::NetLogic()) {
-    net->ExecuteTryRestorePurchaseAsync(receipt, std::move(callback));
-    return;
-  }
+  NetClientLogic* net = AppContext::NetLogic();
+  if (net && net->ExecuteTryRestorePurchaseAsync(receipt, callback)) return;
+  if (net)
+    LogWarning(FormatText("A kept store receipt names product {0}, which is not sold; it stays kept", receipt.Product));
   callback(SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD);
 }
 

@@ -1,4 +1,5 @@
-// The purchase service's server steps, sent through the network client service of the application context.
+// The purchase service's server steps, sent through the network client service of the application context. Each step
+// answers exactly once, also when it cannot be sent.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -108,14 +108,14 @@ void UserAchievementsDataList::DoCompleteCheck() {
   completionCount_ = Achievements.CountIf([](const UserAchievementsData& record) { return record.IsCompleted(); });
 }
 
+// The scene's rule for a Claim: a level that pays nothing is not counted, and a last level that was announced (which
+// leaves no goal to watch) still is until it is claimed.
 void UserAchievementsDataList::DoCompleteCurrentLevelCheck() {
-  completionCount_ = Achievements.CountIf(
-      [](const UserAchievementsData& record) { return record.IsActive() && record.IsCurrentLevelCompleted(); });
+  completionCount_ = Achievements.CountIf([](const UserAchievementsData& record) { return record.IsClaimable(); });
 }
 
-bool UserAchievementsDataList::HasCurrentLevelCompleted() const {
-  return Achievements.Any(
-      [](const UserAchievementsData& record) { return record.IsActive() && record.IsCurrentLevelCompleted(); });
+bool UserAchievementsDataList::HasClaimable() const {
+  return Achievements.Any([](const UserAchievementsData& record) { return record.IsClaimable(); });
 }
 
 void UserAchievementsDataList::OnEnterFightScene() {

@@ -69,7 +69,8 @@ class UserAchievementsDataList {
   // Both recount CompletionCount: by the goals watched, and by the levels to claim.
   void DoCompleteCheck();
   void DoCompleteCurrentLevelCheck();
-  bool HasCurrentLevelCompleted() const;
+  // Some achievement offers a claim, by the same rule as the achievements scene (IsClaimable).
+  bool HasClaimable() const;
   void OnEnterFightScene();
 
   // Above 0 when there is progress that the server has not been told.

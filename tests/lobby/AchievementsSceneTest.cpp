@@ -1,0 +1,163 @@
+// The achievements scene over a server client whose replies the test writes, with three achievements of its own
+// beside the shipped ones: two whose first level pays a reward, and one whose level pays nothing.
+#include "lobby/achievements/AchievementsScene.h"
+
+#include <gtest/gtest.h>
+
+#include "config/GameConfigLoader.h"
+#include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
+#include "frame/scene/FrameWiring.h"
+#include "frame/scene/LoadingScene.h"
+#include "frame/ui/ButtonControl.h"
+#include "lobby/rewards/AcquireItemWildPopupUI.h"
+#include "lobby/services/AchievementsLogic.h"
+#include "net/wire/RewardMessages.h"
+#include "tests/net/PlayerFixture.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kPays = 901;
+constexpr int kPaysToo = 902;
+constexpr int kPaysNothing = 903;
+constexpr int kGoal = 10;
+constexpr double kNoon = 1'767'009'600;  // 2025-12-29 12:00 UTC
+
+class AchievementsSceneTest : public testing::Test {
+ protected:
+  AchievementsSceneTest() {
+    engine_.Clock().utcSeconds = kNoon;
+    RegisterFrame(engine_);
+    engine_.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
+    std::string text(GameConfigLoader::BundledText());
+    const size_t table = text.find('[', text.find("\"AchievementsConfigs\""));
+    EXPECT_NE(table, std::string::npos);
+    text.insert(table + 1, R"(
+        {"Id": 901, "Condition": "KillCount", "Goals": [10], "Reward": ["Jewel"], "RewardDefId": [0], "RewardCount": [5]},
+        {"Id": 902, "Condition": "KillCount", "Goals": [10], "Reward": ["Gold"], "RewardDefId": [0], "RewardCount": [7]},
+        {"Id": 903, "Condition": "KillCount", "Goals": [10]},)");
+    for (const int id : {kPays, kPaysToo, kPaysNothing}) {
+      Translations::Instance().AddData(FormatText("achievement/name/{0}", id), FormatText("Deed {0}", id));
+      Translations::Instance().AddData(FormatText("achievement/desc fmt/{0}", id), "Defeat {0} foes");
+    }
+    engine_.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+    GameData& data = engine_.PersistentRoot().CreateChild("Data").Add<GameData>();
+    EXPECT_TRUE(data.LoadGameData(text)) << data.LoadingError();
+    AppServiceFactory& services = engine_.Service<AppServiceFactory>();
+    services.Provide<NetClientLogic>(AppService::NetLogic);
+    services.Provide<AchievementsLogic>(AppService::Achievements);
+    net_ = AppContext::NetLogic();
+    auto made = std::make_unique<ScriptedProvider>();
+    provider_ = made.get();
+    net_->Initialize(std::move(made), {});
+    bool loggedIn = false;
+    net_->TryUserLoginAsync([&loggedIn](bool ok) { loggedIn = ok; });
+    EXPECT_TRUE(loggedIn);
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 30) engine_.Step(1.0f / 30);
+  }
+  AchievementsScene& OpenScene() {
+    LoadingScene::LoadLevel(nullptr, std::string(AchievementsScene::SceneName));
+    Run(4);
+    auto* scene = dynamic_cast<AchievementsScene*>(SceneLogic::Current());
+    EXPECT_NE(scene, nullptr);
+    return *scene;
+  }
+  UserAchievementsData& Record(int id) { return *net_->Achievements().GetAtById(id); }
+  // The level is reached; `announced` as the game does once play reaches it, which leaves no further goal to watch.
+  void Reach(int id, bool announced = false) {
+    UserAchievementsData& record = Record(id);
+    record.AchievePoint = kGoal;
+    if (announced) record.LevelCompletionNotified = 1;
+    record.InitNextLevel(record.LevelCompletionNotified);
+  }
+  static AchievementsInfoUI* EntryOf(AchievementsScene& scene, int id) {
+    for (AchievementsInfoUI* entry : scene.Entries()) {
+      if (entry->Achievement() && entry->Achievement()->Id == id) return entry;
+    }
+    return nullptr;
+  }
+  static ButtonControl* ButtonBelow(SceneObject& root, std::string_view name) {
+    if (root.Name() == name) return root.Get<ButtonControl>();
+    for (SceneObject* child : root.Children()) {
+      if (ButtonControl* found = ButtonBelow(*child, name)) return found;
+    }
+    return nullptr;
+  }
+  static ButtonControl& ClaimOf(AchievementsInfoUI& entry) { return *ButtonBelow(entry.Object(), "CompleteBtn"); }
+  static ButtonControl& ClaimAll(AchievementsScene& scene) {
+    return *ButtonBelow(scene.Object(), "AllCompletedActionBtn");
+  }
+  static bool Offers(ButtonControl& button) { return button.Object().IsActiveInHierarchy() && button.IsInteractable(); }
+
+  Engine engine_;
+  NetClientLogic* net_ = nullptr;
+  ScriptedProvider* provider_ = nullptr;
+};
+
+// A level that pays nothing cannot be claimed; pressing its Claim anyway must not hold up the claims that can.
+TEST_F(AchievementsSceneTest, AClaimRefusedAtHomeLeavesTheOtherClaimsWorking) {
+  for (const int id : {kPays, kPaysToo, kPaysNothing}) Reach(id);
+  AchievementsScene& scene = OpenScene();
+  AchievementsInfoUI* nothing = EntryOf(scene, kPaysNothing);
+  AchievementsInfoUI* pays = EntryOf(scene, kPays);
+  ASSERT_NE(nothing, nullptr);
+  ASSERT_NE(pays, nullptr);
+  EXPECT_FALSE(Offers(ClaimOf(*nothing)));
+  EXPECT_TRUE(Offers(ClaimAll(scene)));
+
+  scene.OnCompletedAction(*nothing);
+  EXPECT_TRUE(provider_->calls.empty());
+  ASSERT_TRUE(Offers(ClaimOf(*pays)));
+  ClaimOf(*pays).action();
+  ASSERT_EQ(provider_->calls.size(), 1u);
+  EXPECT_EQ(provider_->NextQuery<QueryAchievementsCompleted>().UniqNumber, kPays);
+  provider_->Drop();
+  Run(0.5f);
+
+  ASSERT_TRUE(Offers(ClaimAll(scene)));
+  ClaimAll(scene).action();
+  ASSERT_EQ(provider_->calls.size(), 1u);
+  EXPECT_EQ(provider_->NextQuery<QueryAchievementsAllCompleted>().UniqNumber, (std::vector<int>{kPays, kPaysToo}));
+  provider_->Reply(Accepted<ResultAchievementsCompleted>());
+  Run(0.5f);
+  EXPECT_EQ(Record(kPays).Level, 1);
+  EXPECT_EQ(Record(kPaysToo).Level, 1);
+  EXPECT_EQ(Record(kPaysNothing).Level, 0);
+  EXPECT_FALSE(Offers(ClaimAll(scene)));
+}
+
+// The lobby's badge is lit exactly when the scene would offer a claim.
+TEST_F(AchievementsSceneTest, TheBadgeFollowsTheScenesClaims) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, bool>> reached;  // Id, announced.
+    bool lit;
+  };
+  const Case cases[] = {
+      {"nothing reached", {}, false},
+      {"only a level that pays nothing", {{kPaysNothing, false}}, false},
+      {"a level that pays, not yet announced", {{kPays, false}}, true},
+      {"the last level, announced and not claimed", {{kPays, true}}, true},
+  };
+  AchievementsScene& scene = OpenScene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net_->Achievements().Achievements.ForEach([](UserAchievementsData& record) {
+      record.AchievePoint = record.LevelCompletionNotified = record.Level = 0;
+      record.InitNextLevel(0);
+    });
+    for (const auto& [id, announced] : c.reached) Reach(id, announced);
+    scene.UpdateView();
+    bool offered = false;
+    for (AchievementsInfoUI* entry : scene.Entries()) offered = offered || Offers(ClaimOf(*entry));
+    EXPECT_EQ(offered, c.lit);
+    EXPECT_EQ(AppContext::Achievements()->IsKeepCompletedCount(), c.lit);
+  }
+}
+
+}  // namespace
+}  // namespace morvane
