@@ -47,7 +47,9 @@ class BenchServer {
 // One signed-in player on a connection of its own.
 class Session {
  public:
-  explicit Session(LocalServer& server) : client_("127.0.0.1", server.Port()) {
+  explicit Session(const LocalServer& server) : Session(server, BundledConfigHash()) {}
+  // With the hash of the configuration already worked out, for many players at once.
+  Session(const LocalServer& server, const std::string& configHash) : client_("127.0.0.1", server.Port()) {
     client_.set_ca_cert_path(server.CertificatePath().c_str());
     client_.enable_server_certificate_verification(true);
     client_.set_keep_alive(true);
@@ -55,13 +57,10 @@ class Session {
     QueryRegisterPlayer registration;
     registration.SetLoginType(UserLoginType::Guest);
     const auto account = Post<ResultRegisterUser>(Api::kRegisterUserAccount.Path, Json(registration));
-    ConfigLookups config;
-    config.LoadBundled();
-    const auto pre =
-        Post<ResultPreLogin>(Api::kPreLogin.Path, Json(QueryPreLogin{.AuthNumber = account.AuthNumber,
-                                                                     .GameUserNum = account.GameUserNum,
-                                                                     .Password = account.Password,
-                                                                     .ConfigHash = config.ConfigFileHash()}));
+    const auto pre = Post<ResultPreLogin>(Api::kPreLogin.Path, Json(QueryPreLogin{.AuthNumber = account.AuthNumber,
+                                                                                  .GameUserNum = account.GameUserNum,
+                                                                                  .Password = account.Password,
+                                                                                  .ConfigHash = configHash}));
     headers_.emplace("Authorization", "bearer " + (pre.Token ? pre.Token->Token : std::string()));
   }
   ~Session() { client_.stop(); }
@@ -74,7 +73,7 @@ class Session {
     return reply && reply->status == 200;
   }
 
- private:
+  // One request and its reply as a record; an empty record when it failed.
   template <class R>
   R Post(std::string_view path, const std::string& body) {
     R result{};
@@ -82,6 +81,13 @@ class Session {
       JsonReader::ReadFromString(reply->body, result, BindingFlags::Public);
     }
     return result;
+  }
+
+ private:
+  static std::string BundledConfigHash() {
+    ConfigLookups config;
+    config.LoadBundled();
+    return config.ConfigFileHash();
   }
 
   httplib::SSLClient client_;
@@ -131,69 +137,34 @@ GooglePurchasePayLoad SignedReceipt(const std::string& key, const std::string& p
           .Signature = SignText(key, data)};
 }
 
-// One player of several on one server: a guest signed in over a connection of its own.
-class Client {
- public:
-  Client(const LocalServer& server, const std::string& configHash) : client_("127.0.0.1", server.Port()) {
-    client_.set_ca_cert_path(server.CertificatePath().c_str());
-    client_.enable_server_certificate_verification(true);
-    client_.set_keep_alive(true);
-    client_.set_tcp_nodelay(true);
-    QueryRegisterPlayer registration;
-    registration.SetLoginType(UserLoginType::Guest);
-    const auto account = Post<ResultRegisterUser>(Api::kRegisterUserAccount.Path, Json(registration));
-    const auto pre = Post<ResultPreLogin>(Api::kPreLogin.Path, Json(QueryPreLogin{.AuthNumber = account.AuthNumber,
-                                                                                  .GameUserNum = account.GameUserNum,
-                                                                                  .Password = account.Password,
-                                                                                  .ConfigHash = configHash}));
-    headers_.emplace("Authorization", "bearer " + (pre.Token ? pre.Token->Token : std::string()));
-  }
-  ~Client() { client_.stop(); }
-
-  // One round of the mix, each operation timed: the main hero, the shop page, and a store purchase in its two steps.
-  bool Round(const std::string& storeKey, const std::string& token, std::vector<double>& times) {
-    const auto timed = [&](auto&& send) {
-      const auto start = std::chrono::steady_clock::now();
-      const bool ok = send();
-      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      return ok;
-    };
-    // The store signs on the device's side, outside the times.
-    std::string payload;
-    const bool begun =
-        timed([&] { return Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1})); }) &&
-        timed([&] { return Send(Api::kUpdateShopPageData.Path, "{}"); }) && timed([&] {
-          payload = Post<ResultPurchasePayload>(Api::kBeginPurchase.Path,
-                                                Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}))
-                        .Payload;
-          return !payload.empty();
-        });
-    if (!begun) return false;
-    const std::string purchase = Json(QueryProcessPurchase{
-        .DeviceType = 2, .Product = kJewelPack, .Payload = payload, .Google = SignedReceipt(storeKey, payload, token)});
-    return timed([&] {
-      return Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase).Result ==
-             static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
-    });
-  }
-
- private:
-  bool Send(std::string_view path, const std::string& body) {
-    const auto reply = client_.Post(std::string(path), headers_, body, "application/json");
-    return reply && reply->status == 200;
-  }
-  template <class R>
-  R Post(std::string_view path, const std::string& body) {
-    R result{};
-    if (const auto reply = client_.Post(std::string(path), headers_, body, "application/json")) {
-      JsonReader::ReadFromString(reply->body, result, BindingFlags::Public);
-    }
-    return result;
-  }
-
-  httplib::SSLClient client_;
-  httplib::Headers headers_;
-};
+// One round of a player's mix, each operation timed: the main hero, the shop page, and a store purchase in its two
+// steps.
+bool Round(Session& player, const std::string& storeKey, const std::string& token, std::vector<double>& times) {
+  const auto timed = [&](auto&& send) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = send();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return ok;
+  };
+  // The store signs on the device's side, outside the times.
+  std::string payload;
+  const bool begun =
+      timed([&] { return player.Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1})); }) &&
+      timed([&] { return player.Send(Api::kUpdateShopPageData.Path, "{}"); }) && timed([&] {
+        payload = player
+                      .Post<ResultPurchasePayload>(Api::kBeginPurchase.Path,
+                                                   Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}))
+                      .Payload;
+        return !payload.empty();
+      });
+  if (!begun) return false;
+  const std::string purchase = Json(QueryProcessPurchase{
+      .DeviceType = 2, .Product = kJewelPack, .Payload = payload, .Google = SignedReceipt(storeKey, payload, token)});
+  return timed([&] {
+    return player.Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase).Result ==
+           static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
+  });
+}
 
 // Eight players at once on one server, each with its own connection: operations a second over all of them, and the
 // median and the 99th percentile of single operations, in milliseconds.
@@ -208,9 +179,9 @@ void EightClientsTogether(benchmark::State& state) {
   double seconds = 0;
   {
     LocalServer server(GameOptions{.DataDir = folder.string(), .StorePublicKey = PublicKeyOf(storeKey)});
-    std::vector<std::unique_ptr<Client>> players;
+    std::vector<std::unique_ptr<Session>> players;
     for (int client = 0; client < kClients; ++client) {
-      players.push_back(std::make_unique<Client>(server, config.ConfigFileHash()));
+      players.push_back(std::make_unique<Session>(server, config.ConfigFileHash()));
     }
     int run = 0;
     for (auto _ : state) {
@@ -225,7 +196,7 @@ void EightClientsTogether(benchmark::State& state) {
             // Each receipt pays once, so each has a token of its own.
             const std::string token =
                 "bench-" + std::to_string(run) + "-" + std::to_string(client) + "-" + std::to_string(round);
-            if (!players[static_cast<size_t>(client)]->Round(storeKey, token, each[static_cast<size_t>(client)])) {
+            if (!Round(*players[static_cast<size_t>(client)], storeKey, token, each[static_cast<size_t>(client)])) {
               failed = true;
             }
           }

@@ -41,6 +41,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
+#include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -382,17 +383,7 @@ TEST_F(NormalDungeonSceneTest, AFighterIsDrawnWithItsShadowExactlyWhenItsPicture
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
   FightViewLogic& simulation = Scene().Normal()->Simulation();
-  struct Nobody final : ICharLogicListener {
-    void OnCharStateChanged(CharLogic&, CharState) override {}
-    void OnCharHpChanged(CharLogic&, int64_t) override {}
-    void OnPrepareAttack(CharLogic&, CharLogic*) override {}
-    void OnAttack(CharLogic&, CharLogic&, const AttackInfo&) override {}
-    void OnActionSpeedChanged(CharLogic&) override {}
-    bool CanAttack(const CharLogic&, CharState) const override { return false; }
-    CharLogic* FindAttackTarget(const CharLogic&) const override { return nullptr; }
-    const Const_Values& Limits() const override { return limits; }
-    Const_Values limits;
-  } nobody;
+  IdleCharListener nobody;
   FightMonsterCharacterInfo info;
   info.HP = info.MaxHP = 10;
   info.ResId = kNumber;

@@ -1,5 +1,6 @@
 #include "frame/layout/ScreenLayout.h"
 
+#include "engine/ui/BackdropBlur.h"
 #include "frame/data/Translations.h"
 
 namespace morvane {
@@ -7,6 +8,8 @@ namespace {
 
 constexpr float kRibbonHeight = 84;
 constexpr float kSectionGap = 10;
+constexpr float kAlertGap = 24;
+constexpr float kAlertIcon = 96;
 
 }  // namespace
 
@@ -23,6 +26,15 @@ Box Section(const Box& page, std::string name, const LocalizedString& title) {
   const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(kSectionGap);
   card.Text("Title", title, TextRole::Heading).Left();
   return card;
+}
+
+AlertScreen BuildAlertScreen(SceneObject& parent, std::string name, float width) {
+  const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
+  screen.Add<BackdropBlur>();
+  screen.Solid("Shade", theme::kShade);
+  const Box window = screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(kAlertGap);
+  window.Icon("Icon", "sprites/ui/icon/alert", kAlertIcon);
+  return {screen, window};
 }
 
 }  // namespace morvane

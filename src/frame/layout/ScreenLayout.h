@@ -1,5 +1,5 @@
-// Layouts that several full screens share: the titled screen, with a back button beside its title ribbon, and the
-// headed cards that a long page of settings is made of.
+// Layouts that several full screens share: the titled screen, with a back button beside its title ribbon, the
+// headed cards that a long page of settings is made of, and the alert over everything else.
 #pragma once
 
 #include <string>
@@ -19,5 +19,14 @@ TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const 
 
 // A card that starts with its heading.
 Box Section(const Box& page, std::string name, const LocalizedString& title);
+
+struct AlertScreen {
+  // Over everything else: it blurs and shades what lies behind it and keeps touches from it.
+  Box screen;
+  // "Window", of the given width, with a warning sign at its top, for the alert's texts and buttons.
+  Box window;
+};
+
+AlertScreen BuildAlertScreen(SceneObject& parent, std::string name, float width);
 
 }  // namespace morvane

@@ -1,9 +1,8 @@
 #include "frame/views/FatalErrorScreenUI.h"
 
-#include "engine/ui/BackdropBlur.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
-#include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {
@@ -14,11 +13,7 @@ constexpr float kWindowWidth = 620;
 }  // namespace
 
 SceneObject& FatalErrorScreenUI::Build(SceneObject& parent) {
-  const Box screen = Box(parent).Stack("FatalErrorScreenUI").Floating().BlockTouches();
-  screen.Add<BackdropBlur>();
-  screen.Solid("Shade", theme::kShade);
-  const Box window = screen.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
-  window.Icon("Icon", "sprites/ui/icon/alert", 96);
+  const auto [screen, window] = BuildAlertScreen(parent, "FatalErrorScreenUI", kWindowWidth);
   window.Text("Title", "", TextRole::Title).Verbatim();
   window.Divider();
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();

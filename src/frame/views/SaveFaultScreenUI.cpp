@@ -1,9 +1,8 @@
 #include "frame/views/SaveFaultScreenUI.h"
 
-#include "engine/ui/BackdropBlur.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Translations.h"
-#include "frame/layout/Box.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
@@ -25,11 +24,7 @@ std::string HeldFileNames(const std::vector<std::string>& names) {
 }  // namespace
 
 SceneObject& SaveFaultScreenUI::Build(SceneObject& parent) {
-  const Box screen = Box(parent).Stack("SaveFaultScreenUI").Floating().BlockTouches();
-  screen.Add<BackdropBlur>();
-  screen.Solid("Shade", theme::kShade);
-  const Box window = screen.Panel("Window", PanelStyle::Window).Width(kSaveFaultWidth).AnchorY(0.5f).Gap(24);
-  window.Icon("Icon", "sprites/ui/icon/alert", 96);
+  const auto [screen, window] = BuildAlertScreen(parent, "SaveFaultScreenUI", kSaveFaultWidth);
   window.Text("Title", Tr("frame/save/title"), TextRole::Title);
   window.Divider();
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();

@@ -14,6 +14,7 @@
 #include "net/player/AchievementRecords.h"
 #include "net/wire/ProgressData.h"
 #include "tests/config/ConfigFixture.h"
+#include "tests/support/fight/IdleCharListener.h"
 
 namespace morvane {
 namespace {
@@ -134,17 +135,7 @@ TEST_F(AchievementsTest, OnlyABossCountsAsABossInEitherDungeonAndOnlyTheNormalDu
   small.HP = small.MaxHP = boss.HP = boss.MaxHP = 10;
   small.FightCharType = FightCharacterType::SmallBossMonster;
   boss.FightCharType = FightCharacterType::BossMonster;
-  struct Nobody final : ICharLogicListener {
-    void OnCharStateChanged(CharLogic&, CharState) override {}
-    void OnCharHpChanged(CharLogic&, int64_t) override {}
-    void OnPrepareAttack(CharLogic&, CharLogic*) override {}
-    void OnAttack(CharLogic&, CharLogic&, const AttackInfo&) override {}
-    void OnActionSpeedChanged(CharLogic&) override {}
-    bool CanAttack(const CharLogic&, CharState) const override { return false; }
-    CharLogic* FindAttackTarget(const CharLogic&) const override { return nullptr; }
-    const Const_Values& Limits() const override { return limits; }
-    Const_Values limits;
-  } nobody;
+  IdleCharListener nobody;
   CharLogic smallBoss(nobody), realBoss(nobody);
   smallBoss.InitCharLogic(false, 1, small);
   realBoss.InitCharLogic(false, 2, boss);
