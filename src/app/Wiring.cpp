@@ -134,12 +134,12 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
-  engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+  engine.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
   FxManager::RegisterTemplates(engine);
   UIFx::RegisterTemplates(engine);
-  engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
-  engine.RegisterTemplate(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
-  engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
+  engine.RegisterTemplate<LoginEventPopupUI>(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
+  engine.RegisterTemplate<TodayGachaPopupDialog>(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
+  engine.RegisterTemplate<EventQuestPopupUI>(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
   engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);

@@ -118,7 +118,8 @@ void RegisterStartScenes(Engine& engine) {
   engine.RegisterScene(std::string(ReleaseStartScene::SceneName),
                        [](SceneObject& root) { BuildStartScene(root, false); });
   engine.RegisterScene("StartDev", [](SceneObject& root) { BuildStartScene(root, true); });
-  PopupTryNetworkConnect::RegisterTemplate(engine);
+  engine.RegisterTemplate<PopupTryNetworkConnect>(std::string(PopupTryNetworkConnect::kTemplatePath),
+                                                  PopupTryNetworkConnect::Build);
 }
 
 }  // namespace morvane
