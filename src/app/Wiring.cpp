@@ -148,9 +148,9 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.RegisterScene(std::string(SettingScene::SceneName),
                        options.development ? WithDevConsoleEntry(SettingScene::Build) : SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
-  engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
+  engine.RegisterScene(std::string(NormalDungeonScene::SceneName),
                        options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
-  LoadingScene::SetPreparation(std::string(NormalDungeonScene::kSceneName), NormalDungeonScene::Preparation);
+  LoadingScene::SetPreparation(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Preparation);
   LoadingScene::SetPreparation(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Preparation);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());

@@ -21,7 +21,7 @@ class NormalDungeonScene final : public SlotFightScene {
   static constexpr int kAchievementsId = 1;
   static constexpr float kAchievementFadeSeconds = 1;
 
-  static constexpr std::string_view kSceneName = "NormalDungeon";
+  static constexpr std::string_view SceneName = "NormalDungeon";
 
   ~NormalDungeonScene() override;
   void SetView(const View& view) { SetScreen(view); }

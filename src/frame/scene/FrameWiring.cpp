@@ -24,7 +24,7 @@ constexpr std::string_view kReleaseStartScene = "StartRelease";
 void RegisterFrame(Engine& engine) {
   engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
                                            static_cast<float>(FrontScreenView::kWideRatio));
-  engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
+  engine.RegisterScene(LoadingScene::SceneName, LoadingScene::Build);
   engine.RegisterTemplate<UpdateJobScreenUI>(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
   engine.RegisterTemplate<FatalErrorScreenUI>(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
   engine.RegisterTemplate<SaveFaultScreenUI>(SaveFaultScreenUI::kTemplate, SaveFaultScreenUI::Build);
