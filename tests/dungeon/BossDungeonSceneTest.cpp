@@ -106,7 +106,7 @@ class BossDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IBossDungeonHost>(std::move(made));
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
+    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BossDungeonScene::Build);
   }
 
   void Start() {

@@ -105,7 +105,7 @@ class NormalDungeonSceneTest : public testing::Test {
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
-    engine.RegisterScene(std::string(NormalDungeonScene::SceneName), BuildNormalDungeonScene);
+    engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
