@@ -57,7 +57,7 @@ class Engine {
   SceneObject& PersistentRoot() { return *persistentRoot_; }
 
   // A template is registered with the component that its copies carry at their root, which the callers that make it
-  // look for: engine.RegisterTemplate<HeroOverlayDialog>(HeroOverlayDialog::kTemplate, HeroOverlayDialog::Build).
+  // look for: engine.RegisterTemplate<Popup>(Popup::kTemplate, Popup::Build).
   template <class Carried>
   void RegisterTemplate(std::string path, TemplateBuilder builder) {
     AddTemplate(std::move(path), {std::move(builder), typeid(Carried).name(),
