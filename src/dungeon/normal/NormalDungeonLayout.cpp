@@ -74,7 +74,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   // Below the band where a toast comes down from the top edge over the result.
   const Box window =
       result.Panel("Window", PanelStyle::Window).Width(620).Margin(0, kToastRoom, 0, 0).AnchorY(0.5f).Gap(14);
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
+  window.TitleBar("Ribbon", Tr("fight/result/title"));
   // The caption and its icon above, the value below at the right: a run's gains grow long ("1,095 + 9 (0.9%)"), and
   // each keeps the whole width of the card.
   const auto line = [&window](std::string name, const LocalizedString& caption, std::string_view icon) -> Label& {

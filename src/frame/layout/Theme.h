@@ -52,6 +52,8 @@ constexpr float kButtonHeight = 80;
 constexpr float kSmallestText = 20;
 constexpr float kGap = 12;
 constexpr float kMargin = 20;
+// The ribbon that carries the title of every screen and dialog.
+constexpr float kTitleBarHeight = 84;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.

@@ -34,7 +34,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box column = screen.Column("Column").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("main/page/hero/title"), TextRole::Title);
+  top.TitleBar("Ribbon", Tr("main/page/hero/title"));
   top.Stack("Balance").Width(theme::kTouchSize);
 
   const Box body = column.Stack("Body").Grow();

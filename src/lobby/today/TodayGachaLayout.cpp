@@ -21,8 +21,7 @@ constexpr float kCaption = 52;
 
 SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName, 660);
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("MachineTitle", "", TextRole::Title);
-  Label& title = *window.Object().Find("Ribbon/MachineTitle")->Get<Label>();
+  Label& title = TitleOf(window.TitleBar("Ribbon", ""));
   const Box range = window.Row("Range").Justify(0.5f).Gap(8);
   std::array<Image*, kRangeIcons> icons{};
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
