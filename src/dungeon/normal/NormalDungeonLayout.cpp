@@ -158,7 +158,7 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   glow->SetAdditive(true);
   const Box iconSlot = face.Stack("IconSlot").Size(72, 72);
   Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", 72);
-  const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(Color::Hex(0x090614, 0.7f));
+  const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(theme::kGaugeShade);
   gauge->SetFill(Image::Fill::BottomToTop);
   const Box texts = face.Column("Texts").Gap(0);
   texts.Text("Label", Tr("fight/skill"), TextRole::Button);
@@ -360,7 +360,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
   // The clock fills round towards the next spin.
   const Box gauge = spinsPill.Stack("Gauge").Size(34, 34);
-  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(Color{1, 1, 1, 0.3f});
+  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(theme::kGaugeTrack);
   Image& rechargeGauge = gauge.Icon("Fill", "sprites/ui/icon/clock", 34).Tint(theme::kGold);
   rechargeGauge.SetFill(Image::Fill::Clockwise);
   rechargeGauge.SetFillAmount(0);

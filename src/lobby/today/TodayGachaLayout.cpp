@@ -44,7 +44,7 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
     reel.Stack("Caption").Height(kCaption).Text("Text", "", TextRole::Small).Wrap().Hidden();
   }
   GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
-  const Box line = machine.Solid("LineEffect", Color::Hex(0xffd266, 0.8f)).Height(10).Floating().AnchorY(0.5f);
+  const Box line = machine.Solid("LineEffect", theme::kWinLine).Height(10).Floating().AnchorY(0.5f);
   TodayGachaSlotMachineLogic& logic =
       machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
 
