@@ -248,6 +248,10 @@ void SlotFightScene::RefreshCounters() {
 
 void SlotFightScene::OnCloseFightTabUI() { Screen().tabs.CloseUIs(); }
 
+void SlotFightScene::CloseWhatTheEndLeavesPointless() {
+  if (HasScreen()) Screen().tabs.CloseUIs();
+}
+
 int SlotFightScene::GetUserPossessionOf(PossessionType type) const {
   return slot_ ? slot_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser) : 0;
 }

@@ -141,7 +141,7 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     float hudBottom = 0;
   };
 
-  bool IsGameOver() const { return gameOver_; }
+  bool IsGameOver() const override { return gameOver_; }
 
   // The player's amounts with the gains of the fight, which the fight's prices are paid from.
   int GetUserPossessionOf(PossessionType type) const override;
@@ -172,6 +172,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void StartInput();
   void RefreshCounters();
   void RefreshMission();
+  // At the end of a run: the pages go, and with them the shop's question, whose answer could no longer be bought.
+  void CloseWhatTheEndLeavesPointless();
   // The fight's counters are in sight, not yet covered by its result.
   virtual bool ShowsFightCounters() const { return !gameOver_; }
   // The ticks run while this holds.

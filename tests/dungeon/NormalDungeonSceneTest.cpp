@@ -38,6 +38,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
@@ -76,9 +77,14 @@ class TestHost final : public IDungeonHost {
     multiplies.push_back(useCoin);
     pendingMultiply = std::move(done);
   }
-  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override { done(false); }
+  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override {
+    ++purchases;
+    done(false);
+  }
   void SwitchFightUsingItem(int, bool, std::function<void(bool)> done) override { done(false); }
   void OnExitFightScene() override { ++exits; }
+
+  int purchases = 0;
 
   bool noServices = false;
   int mainHero = 1;
@@ -474,6 +480,30 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
       [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::NormalFight); });
   EXPECT_EQ(shop->BoxCount(), goods);
   EXPECT_EQ(shop->AdBoxCount(), 2);
+}
+
+// The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
+// bought from the result.
+TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
+  Run(6);
+  FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
+  tabs.ShowFightShopPage();
+  Run(0.5f);
+  ButtonControl* buy = nullptr;
+  engine.SceneRoot().ForEachInChildren<ButtonControl>([&buy](ButtonControl& button) {
+    if (!buy && button.Object().Name() == "Buy") buy = &button;
+  });
+  ASSERT_NE(buy, nullptr);
+  buy->action();
+  const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
+  ASSERT_TRUE(question && question->IsShown());
+
+  Scene().Normal()->Hero()->SetStateDead();
+  Run(1);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_FALSE(question->IsShown());
+  EXPECT_FALSE(tabs.IsOpen());
+  EXPECT_EQ(host->purchases, 0);
 }
 
 TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {

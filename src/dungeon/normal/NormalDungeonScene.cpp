@@ -176,6 +176,7 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   resultSent_ = true;
   gameOver_ = true;
   SetGamePaused(true);
+  CloseWhatTheEndLeavesPointless();
   const FightNormalDungeonResultLogic result = fight_->CalcResult();
   const FightData& record = fight_->CurrentFightData();
   NormalDungeonResultDialog& dialog = Screen().dialogs.result;
