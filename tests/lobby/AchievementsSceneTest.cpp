@@ -135,7 +135,8 @@ TEST_F(AchievementsSceneTest, AClaimRefusedAtHomeLeavesTheOtherClaimsWorking) {
   EXPECT_FALSE(Offers(ClaimAll(scene)));
 }
 
-// In any room wide enough for the count "(a / b)" alone, the title keeps it on one line.
+// In any room wide enough for the count "(a / b)" alone, the title keeps it on one line, and draws every character of
+// it.
 TEST_F(AchievementsSceneTest, ATitleNeverBreaksInsideItsCount) {
   Record(kPays).AchievePoint = 12'345;
   AchievementsScene& scene = OpenScene();
@@ -149,6 +150,10 @@ TEST_F(AchievementsSceneTest, ATitleNeverBreaksInsideItsCount) {
   FontLibrary& fonts = *title.Layout().Fonts();
   TextLayout alone;
   alone.Build(fonts, title.Text().substr(count), title.Style());
+  const uint16_t missing = fonts.Glyph(title.Style().face, '?').id.index;
+  for (const TextLayout::PlacedGlyph& glyph : alone.Glyphs()) {
+    EXPECT_NE(glyph.id.index, missing) << static_cast<uint32_t>(glyph.character);
+  }
   for (float width = std::ceil(alone.Size().x); width <= 600; width += 4) {
     TextLayout layout;
     layout.Build(fonts, title.Text(), title.Style(), {width, 0});
