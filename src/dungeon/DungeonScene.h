@@ -150,8 +150,11 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
-  // Toasts hang below the counters while a fight shows them, and come from the top edge over the result.
-  float ToastTop() const override { return screen_ && ShowsFightCounters() ? screen_->hudBottom : 0; }
+  // Toasts hang below the counters while a fight shows them, clear of the reels; over the result they come from the
+  // top edge, into the band that the result leaves free.
+  ToastPlace ToastPlacement() const override {
+    return {.fromTop = true, .inset = screen_ && ShowsFightCounters() ? screen_->hudBottom : 0};
+  }
 
  protected:
   void FixedUpdate() override;
