@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "fight/run/SlotFight.h"
@@ -85,6 +86,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   static constexpr float kBossSlowScale = 0.3f;
   static constexpr float kBossSlowSeconds = 3;
   static constexpr float kBossWarningSeconds = 4;
+  // How long a clear's pose waits at most for rewards still raining.
+  static constexpr float kMostRainBeforePose = 8;
   static constexpr int kGoldPerIcon = 5;
 
   struct Counters {
@@ -199,12 +202,20 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void OnGameStateChanged();
   void OnGain(const FightGain& gain);
   void OnMissionCompleted(FightSlotMissions::Mission mission);
+  void ShowMission(const FightSlotMissions::Mission& mission);
+  // Pays the rewards that wait for their turn, without their rain.
+  void PayHeldMissions();
   Routine BossEntrance();
-  Routine EndAfterClear();
+  // The winners' pose after a clear, once the reward that the clearing spin won has rained; then the curtain, or
+  // the end of the run after the last stage.
+  Routine PoseAfterClear(bool lastStage);
 
   std::optional<View> screen_;
   SlotFight* slot_ = nullptr;
   Event<> noPossessions_;
+  // Completed missions whose reward waits for the boss warning to end, or for the pose and the curtain of a clear.
+  std::vector<FightSlotMissions::Mission> heldMissions_;
+  bool posing_ = false;
 };
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
@@ -290,6 +291,44 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
       EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
     }
   }
+}
+
+// A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
+// and only then do the winners pose on a clear field before the curtain falls.
+TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  BossWarningUI& warning = *view.Find("Page/Field/BossWarning")->Get<BossWarningUI>();
+  const SceneObject& reward = *view.Find("Page/Field/MissionReward");
+  const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(0.5f);
+  EXPECT_FALSE(reward.IsActive()) << "The reward waits for the warning";
+
+  fight.Simulation().StartChangeStage();
+  Run(0.5f);
+  EXPECT_FALSE(warning.Object().IsActive()) << "The warning goes with its boss";
+  EXPECT_TRUE(reward.IsActive());
+  float rained = 0;
+  for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
+    Run(kSceneFrame);
+  }
+  EXPECT_FALSE(reward.IsActive());
+  Run(kSceneFrame);
+  // The pose, with nothing over the field, and then the curtain.
+  for (float posed = 0; posed < SlotFightScene::kStageFadeDelay - 0.1f; posed += kSceneFrame) {
+    fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Water, PossessionType::Gold, 7});
+    Run(kSceneFrame);
+    EXPECT_FALSE(reward.IsActive()) << posed;
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << posed;
+  }
+  Run(SlotFightScene::kStageFadeSeconds);
+  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
+  EXPECT_TRUE(reward.IsActive()) << "What the pose held back rains in the next stage";
 }
 
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
