@@ -140,8 +140,6 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     FightBuffItemUI& buffs;
     Achievement achievement;
     PowerSavingModeLogic* powerSaving = nullptr;
-    // The bottom of the counters, the stage and the tabs across the field's top.
-    float hudBottom = 0;
   };
 
   bool IsGameOver() const override { return gameOver_; }
@@ -153,10 +151,12 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
-  // Toasts hang below the counters while a fight shows them, clear of the reels; over the result they come from the
-  // top edge, into the band that the result leaves free.
+  // A fight leaves no room to spare: its fighters fill the field, from their heads and health bars under the counters
+  // down to the ground, and the counters and reels the rest. So toasts wait while it shows, also through the pose
+  // and the slow motion of its end, and come over its result from the top edge, into the band the result leaves free.
   ToastPlace ToastPlacement() const override {
-    return {.fromTop = true, .inset = screen_ && ShowsFightCounters() ? screen_->hudBottom : 0};
+    if (ShowsResult()) return {.fromTop = true};
+    return {.waits = ShowsFight()};
   }
 
  protected:
@@ -180,8 +180,9 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void RefreshMission();
   // At the end of a run: the pages go, and with them the shop's question, whose answer could no longer be bought.
   void CloseWhatTheEndLeavesPointless();
-  // The fight's counters are in sight, not yet covered by its result.
-  virtual bool ShowsFightCounters() const { return !gameOver_; }
+  // A fight is on the screen, running or ending; its result is open.
+  virtual bool ShowsFight() const { return true; }
+  virtual bool ShowsResult() const = 0;
   // The ticks run while this holds.
   virtual bool IsFightTicking() const { return slot_ && !gameOver_ && !IsGamePaused(); }
   // Whether the spin panel, the missions and the spin budget tick on the game clock, and so slow down with the fight's

@@ -265,7 +265,9 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToTheirOwnPlace) {
+// The warning and the reward keep to their own places, and the toast, for which the field has no room beside its
+// fighters, waits for the result.
+TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPlaceAndAToastWaitsForTheResult) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
   toasts.OnBeginScene(Scene());
@@ -276,10 +278,9 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
   view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
   view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
   Run(0.8f);
-  ASSERT_NE(toasts.Widget(), nullptr);
+  EXPECT_EQ(toasts.Widget(), nullptr);
   const std::vector<std::pair<std::string, const SceneObject*>> shown{
       {"counters", view.Find("Page/Field/Hud/Tabs")},
-      {"toast", &toasts.Widget()->Object()},
       {"warning", view.Find("Page/Field/BossWarning")},
       {"reward", view.Find("Page/Field/MissionReward/Info")},
       {"reels", view.Find("Page/Controls")}};
@@ -291,6 +292,9 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
       EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
     }
   }
+  Scene().OnShowGameResultPopDialog();
+  Run(1);
+  EXPECT_NE(toasts.Widget(), nullptr);
 }
 
 // A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
@@ -477,6 +481,9 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   ASSERT_NE(toasts, nullptr);
   Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
   EXPECT_EQ(toasts->NumEntries(), 1);
+  Run(1);
+  EXPECT_EQ(toasts->Widget(), nullptr);  // The toast waits for the result.
+  Scene().Normal()->Hero()->SetStateDead();
   Run(1);
   ASSERT_NE(toasts->Widget(), nullptr);
   const SceneObject& toast = toasts->Widget()->Object();

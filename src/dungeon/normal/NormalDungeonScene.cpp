@@ -191,6 +191,8 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
                                  }));
 }
 
+bool NormalDungeonScene::ShowsResult() const { return HasScreen() && Screen().dialogs.result.Object().IsActive(); }
+
 void NormalDungeonScene::OnExitFightScene() {
   // The exit waits for the server's reply to the result, and follows it once it comes.
   exitRequested_ = true;
