@@ -300,6 +300,27 @@ TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNo
   EXPECT_TRUE(toast.Intersect(result).IsEmpty()) << toast.y + toast.height << " " << result.y;
 }
 
+TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  const auto bounds = [&view](std::string_view path) {
+    const SceneObject* found = view.Find(std::string(path));
+    return found && found->IsActiveInHierarchy() ? found->Get<UiRect>()->CanvasBounds() : Rect{};
+  };
+  const Rect top = bounds("Intro/Top");
+  const Rect bottom = bounds("Intro/Bottom");
+  // A second in, the bars are still closed over the field, its counters and the controls below it alike.
+  for (const std::string_view covered : {"Page/Field", "Page/Controls"}) {
+    const Rect rect = bounds(covered);
+    EXPECT_LE(top.x, rect.x) << covered;
+    EXPECT_GE(top.x + top.width, rect.x + rect.width) << covered;
+    EXPECT_LE(top.y, rect.y) << covered;
+    EXPECT_GE(bottom.y + bottom.height, rect.y + rect.height) << covered;
+    EXPECT_GE(top.y + top.height, bottom.y) << covered;
+  }
+  Run(4);
+  EXPECT_FALSE(view.Find("Intro")->IsActiveInHierarchy());
+}
+
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
   Run(1);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();

@@ -144,9 +144,11 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
 }
 
-FightIntroFadeProduction& BuildIntroBars(Box field) {
-  constexpr float kBarHeight = 640;
-  const Box bars = field.Stack("Intro");
+// The bars close over the whole screen, the field and the controls below it, so that the screen opens as one. Each
+// reaches past the middle of the tallest stage.
+FightIntroFadeProduction& BuildIntroBars(Box screen) {
+  constexpr float kBarHeight = 760;
+  const Box bars = screen.Stack("Intro");
   const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(4096, kBarHeight);
   const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(4096, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
@@ -320,7 +322,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
@@ -370,6 +371,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
+  FightIntroFadeProduction& intro = BuildIntroBars(screen);
   const Box fly = screen.Stack("FlyLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
