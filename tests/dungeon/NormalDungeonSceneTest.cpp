@@ -31,6 +31,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/WorldSprite.h"
+#include "fight/character/AttackInfo.h"
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
@@ -319,6 +320,27 @@ TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
   }
   Run(4);
   EXPECT_FALSE(view.Find("Intro")->IsActiveInHierarchy());
+}
+
+// Under blow after blow, a fighter pulses red and is seen in its own colours between the pulses.
+TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsColoursBetween) {
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  const WorldRig& rig = *hero.Object().GetInChildren<WorldRig>();
+  AttackInfo blow;
+  blow.FinalAp = 1;
+  int frames = 0;
+  int red = 0;
+  int ownColours = 0;
+  for (float t = 0; t < 3; t += kSceneFrame, ++frames) {
+    if (frames % 3 == 0) hero.OnCharAttackBy(blow);
+    engine.Step(kSceneFrame);
+    red += rig.paint.tint.g < 0.6f;
+    ownColours += rig.paint.tint.g > 0.95f;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_LT(red, frames * 3 / 10);
+  EXPECT_GT(ownColours, frames * 3 / 10);
 }
 
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {

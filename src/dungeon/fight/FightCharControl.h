@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "dungeon/fight/CharAnimation.h"
+#include "dungeon/fight/HitFlash.h"
 #include "engine/scene/Component.h"
 #include "fight/character/IFightCharControl.h"
-#include "frame/ui/anim/ColorAnimation.h"
 
 namespace morvane {
 
@@ -29,6 +29,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   // Art pixels to world units at a monster scale of 1.
   static constexpr float kModelScale = 0.62f;
   static constexpr float kFlashSeconds = 0.5f;
+  static constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
   static constexpr float kCorpseSeconds = 3.0f;
   static constexpr float kFadeSeconds = 1.0f;
 
@@ -95,7 +96,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   bool destroyed_ = true;
   float deadTime_ = 0;
   float destroyTime_ = 0;
-  ColorAnimation hitFlash_;
+  HitFlash hitFlash_{kFlashColor, kFlashSeconds};
 };
 
 }  // namespace morvane
