@@ -61,9 +61,10 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
                                  .Height(52)
                                  .Padding(10, 0)
                                  .Gap(2);
+  Image& glow = *pill.Picture("Glow", theme::kRounded).Floating();
   pill.Icon("Icon", icon, 32);
   Label& value = pill.Text("Value", "0", TextRole::Small).Right().Grow();
-  return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
+  return pill.Add<FightPossessionBoxUI>(possession, value, glow);
 }
 
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
