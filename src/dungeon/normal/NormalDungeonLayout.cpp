@@ -368,7 +368,11 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
-  Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
+  // The bet is only shown here (the shop's items raise it), so it is a plain caption and value, not a framed box
+  // that would look like a button.
+  const Box bet = counts.Row("Bet").Height(52).Width(80).Gap(4);
+  bet.Text("Caption", Tr("fight/bet"), TextRole::Small).Tint(theme::kMuted);
+  Label& betting = bet.Text("Value", "x1", TextRole::Value).Left().Grow();
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
