@@ -235,6 +235,40 @@ TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
   EXPECT_EQ(shown(), first);
 }
 
+// Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart.
+TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
+  Run(6);
+  Scene().SetGamePaused(true);
+  Run(2);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  ASSERT_NE(hero, nullptr);
+  int overlaps = 0;
+  size_t most = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 3 == 0) view.ShowDamage(*hero, 1000 + frame, frame % 9 == 0);
+    engine.Step(kSceneFrame);
+    std::vector<Rect> readable;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
+        readable.push_back(object.Get<UiRect>()->CanvasBounds());
+      }
+    });
+    most = std::max(most, readable.size());
+    for (size_t i = 0; i < readable.size(); ++i) {
+      for (size_t j = i + 1; j < readable.size(); ++j) {
+        const Rect both = readable[i].Intersect(readable[j]);
+        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
+      }
+    }
+  }
+  EXPECT_GE(most, 3u);
+  EXPECT_EQ(overlaps, 0);
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();

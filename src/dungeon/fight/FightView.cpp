@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -48,6 +50,9 @@ constexpr float kHealLift = 10;
 constexpr float kDamageSize = 32, kCriticalDamageSize = 44, kCriticalSize = 26, kDodgeSize = 28, kHealSize = 32;
 constexpr float kNumberPop = 1.5f;
 constexpr float kNumberSwellSeconds = 0.5f;
+// Numbers over one fighter keep this far apart (canvas units); beyond this many, the oldest gives way to the newest.
+constexpr float kNumberGap = 2;
+constexpr size_t kMostNumbersOverOne = 5;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
@@ -351,6 +356,31 @@ void FightView::LateUpdate() {
   const float fieldHeight = view_.overlay.Size().y;
   if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
   PlaceCamera();
+  StackNumbers();
+}
+
+void FightView::StackNumbers() {
+  std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
+  // Over each fighter, from the newest number up to the oldest: each sits at its own place or above the one after it.
+  std::map<const FightCharControl*, std::vector<std::pair<UiRect*, Vec2>>> stacks;
+  for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
+    stacks[number->over].emplace_back(&number->label->Ui(), number->at);
+  }
+  const float fieldTop = view_.overlay.CanvasBounds().y;
+  for (auto& [over, numbers] : stacks) {
+    float top = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      auto& [rect, at] = numbers[i];
+      rect->MoveToCanvasPoint(at);
+      const Rect bounds = rect->CanvasBounds();
+      const float overlap = i == 0 ? 0 : bounds.y + bounds.height + kNumberGap - top;
+      if (overlap > 0) rect->MoveToCanvasPoint(at -= Vec2{0, overlap});
+      top = rect->CanvasBounds().y;
+    }
+    // A stack that would rise out of the field comes down into it whole.
+    if (top >= fieldTop) continue;
+    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, fieldTop - top});
+  }
 }
 
 CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
@@ -384,29 +414,38 @@ void FightView::FreeStatus(CharStatusUI& status) {
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
   // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
-  ShowNumber(victim.HeadPosition(), FormatText("{0}", amount), color, critical ? kCriticalDamageSize : kDamageSize,
-             kDamageRise, HitJitter(),
+  ShowNumber(victim, victim.HeadPosition(), FormatText("{0}", amount), color,
+             critical ? kCriticalDamageSize : kDamageSize, kDamageRise, HitJitter(),
              std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
   if (critical)
-    ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize, kDamageRise,
-               HitJitter());
+    ShowNumber(victim, victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize,
+               kDamageRise, HitJitter());
 }
 
 void FightView::ShowDodge(const FightCharControl& victim) {
-  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise,
+  ShowNumber(victim, victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise,
              HitJitter());
 }
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
   Random& random = Random::Cosmetic();
   const Vec2 jitter{random.Range(-kHealJitter, kHealJitter), -random.Range(0.0f, kHealLift)};
-  ShowNumber(target.HeadPosition(), FormatText("+{0}", amount), theme::kGood, kHealSize, kHealRise, jitter, "Heal");
+  ShowNumber(target, target.HeadPosition(), FormatText("+{0}", amount), theme::kGood, kHealSize, kHealRise, jitter,
+             "Heal");
 }
 
 Vec2 FightView::HitJitter() { return {Random::Cosmetic().Range(-kNumberJitter, kNumberJitter), kNumberDrop}; }
 
-void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, Vec2 jitter,
-                           std::string name) {
+void FightView::ShowNumber(const FightCharControl& over, Vec2 world, std::string text, Color color, float size,
+                           float rise, Vec2 jitter, std::string name) {
+  std::erase_if(floating_, [](const FloatingNumber& each) { return !each.label; });
+  // The oldest over a crowded fighter goes back to the pool at once.
+  const auto overThis = [&over](const FloatingNumber& each) { return each.over == &over; };
+  if (static_cast<size_t>(std::ranges::count_if(floating_, overThis)) >= kMostNumbersOverOne) {
+    const auto oldest = std::ranges::find_if(floating_, overThis);
+    ReturnNumber(*oldest);
+    floating_.erase(oldest);
+  }
   Label* number = nullptr;
   while (!number && !freeNumbers_.empty()) {
     number = freeNumbers_.back().Get();
@@ -422,25 +461,33 @@ void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size
   number->EditStyle().color = color;
   const Vec2 from = WorldToCanvas(world) + jitter;
   number->Ui().MoveToCanvasPoint(from);
+  const int serial = ++numberSerial_;
+  floating_.push_back({*number, &over, from, serial});
   object.GetOrAdd<CanvasGroup>().SetAlpha(1);
   object.scale = {1, 1};
-  StartRoutine(FloatNumber(*number, from, rise));
+  StartRoutine(FloatNumber(serial, from, rise));
 }
 
 // Rises and fades on the game clock, so that it stands still while the fight's time does; meanwhile it swells to half
 // as large again and settles back. Then it waits in the pool for the next hit.
-Routine FightView::FloatNumber(Handle<Label> number, Vec2 from, float rise) {
+Routine FightView::FloatNumber(int serial, Vec2 from, float rise) {
+  // Given back early to make room for a newer number, it may already fly for another hit.
+  const auto record = [this, serial] {
+    const auto found = std::ranges::find(floating_, serial, &FloatingNumber::serial);
+    return found == floating_.end() || !found->label ? nullptr : &*found;
+  };
   float time = 0;
   float grow = 0;
   bool growing = true;
-  while (number && time < kNumberSeconds) {
+  while (time < kNumberSeconds) {
     co_await NextFrame{};
-    if (!number) co_return;
+    FloatingNumber* mine = record();
+    if (!mine) co_return;
     const float dt = QORTime::DeltaTime();
     time += dt;
     const float t = Clamp01(time / kNumberSeconds);
-    SceneObject& object = number->Object();
-    number->Ui().MoveToCanvasPoint(from - Vec2{0, rise * t});
+    SceneObject& object = mine->label->Object();
+    mine->at = from - Vec2{0, rise * t};
     object.GetOrAdd<CanvasGroup>().SetAlpha(1 - SmoothStep(t));
     grow += dt;
     if (growing) {
@@ -450,10 +497,15 @@ Routine FightView::FloatNumber(Handle<Label> number, Vec2 from, float rise) {
       object.scale = Vec2{1, 1} * Lerp(object.scale.x, 1.0f, SmoothStep(grow));
     }
   }
-  if (!number) co_return;
-  number->Object().scale = {1, 1};
-  number->Object().SetActive(false);
-  freeNumbers_.emplace_back(*number);
+  if (FloatingNumber* mine = record()) ReturnNumber(*mine);
+}
+
+void FightView::ReturnNumber(FloatingNumber& number) {
+  Label& label = *number.label;
+  label.Object().scale = {1, 1};
+  label.Object().SetActive(false);
+  freeNumbers_.emplace_back(label);
+  number.label = nullptr;
 }
 
 }  // namespace morvane
