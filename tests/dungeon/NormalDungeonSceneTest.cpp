@@ -269,6 +269,29 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
   EXPECT_EQ(overlaps, 0);
 }
 
+// A fighter as tall as the field: its level and bar stay whole, below the counters and the page buttons.
+TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndButtons) {
+  Run(6);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  hero.Object().Find("Character")->scale = {5, 5};
+  Run(3 * kSceneFrame);
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  const Rect hud = field.Find("Hud")->Get<UiRect>()->CanvasBounds();
+  const Rect whole = field.Get<UiRect>()->CanvasBounds();
+  int statuses = 0;
+  field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+    if (rect.Object().Name() != "Status" || !rect.Object().IsActiveInHierarchy()) return;
+    ++statuses;
+    const Rect status = rect.CanvasBounds();
+    EXPECT_GE(status.y, hud.y + hud.height - 0.5f);
+    EXPECT_GE(status.x, whole.x - 0.5f);
+    EXPECT_LE(status.x + status.width, whole.x + whole.width + 0.5f);
+  });
+  EXPECT_GT(statuses, 0);
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();

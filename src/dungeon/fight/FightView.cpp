@@ -359,6 +359,16 @@ void FightView::LateUpdate() {
   StackNumbers();
 }
 
+Rect FightView::WidgetRoom() const {
+  Rect room = view_.overlay.CanvasBounds();
+  if (cover_ && cover_->Object().IsActiveInHierarchy()) {
+    const Rect band = cover_->CanvasBounds();
+    const float bottom = std::min(band.y + band.height, room.y + room.height);
+    if (bottom > room.y) room = {room.x, bottom, room.width, room.y + room.height - bottom};
+  }
+  return room;
+}
+
 void FightView::StackNumbers() {
   std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
   // Over each fighter, from the newest number up to the oldest: each sits at its own place or above the one after it.
@@ -366,7 +376,7 @@ void FightView::StackNumbers() {
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     stacks[number->over].emplace_back(&number->label->Ui(), number->at);
   }
-  const float fieldTop = view_.overlay.CanvasBounds().y;
+  const float fieldTop = WidgetRoom().y;
   for (auto& [over, numbers] : stacks) {
     float top = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -377,7 +387,7 @@ void FightView::StackNumbers() {
       if (overlap > 0) rect->MoveToCanvasPoint(at -= Vec2{0, overlap});
       top = rect->CanvasBounds().y;
     }
-    // A stack that would rise out of the field comes down into it whole.
+    // A stack that would rise out of the field, or under its counters, comes down whole.
     if (top >= fieldTop) continue;
     for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, fieldTop - top});
   }
@@ -401,7 +411,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   Slider& hp = *status->Object().Find("Bar/Hp")->Get<Slider>();
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
-  status->Init(*camera_, control);
+  status->Init(*camera_, control, [this] { return WidgetRoom(); });
   return *status;
 }
 

@@ -86,6 +86,10 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   CharStatusUI& CreateStatus(FightCharControl& control);
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
+  // The band at the field's top that counters and buttons cover: the fighters' levels, bars and numbers keep below it.
+  void KeepClearOf(const UiRect& cover) { cover_ = &cover; }
+  // Where the fighters' widgets and numbers stay, in canvas units: the field less the band that is covered.
+  Rect WidgetRoom() const;
   void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
   void ShowDodge(const FightCharControl& victim);
   void ShowHeal(const FightCharControl& target, int64_t amount);
@@ -131,6 +135,7 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   };
   std::vector<FloatingNumber> floating_;
   int numberSerial_ = 0;
+  const UiRect* cover_ = nullptr;
   int backgroundNumber_ = 0;
   bool paused_ = false;
 };
