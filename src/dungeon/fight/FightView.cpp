@@ -38,8 +38,9 @@
 namespace morvane {
 namespace {
 
-// The background lies behind everything else of the field.
+// The background lies behind everything else of the field, and its foreground in front of the fighters.
 constexpr float kBackgroundDepth = 100;
+constexpr float kForegroundDepth = -10;
 // Numbers start a little off the head and apart from each other: a hit's a fixed step below and up to this far to
 // either side, a heal's up to three times as far to either side and somewhat higher (canvas units, y down).
 constexpr float kNumberJitter = 10;
@@ -182,10 +183,11 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   for (const int background : cast.backgrounds) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
     if (!setting || !settings.insert(setting->stage).second) continue;
-    for (int i = 0; i < setting->LayerCount(); ++i) {
+    // Layer 0 is the foreground, shown as the ground is.
+    for (int i = -1; i < setting->LayerCount(); ++i) {
       const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting->stage, i + 1);
       const bool still = i == setting->LayerCount() - 1;
-      const Vec2 layer = i == 0 || still ? Vec2{field.x, field.y / 2} : field;
+      const Vec2 layer = i <= 0 || still ? Vec2{field.x, field.y / 2} : field;
       steps.emplace_back([path, layer, still, perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
           const Vec2 size = GameFieldViewBg::PictureSize(layer, sprite->size, still);
@@ -215,6 +217,9 @@ void FightView::OnCreate() {
   SceneObject& background = cameraObject.CreateChild("Background");
   background.Add<WorldGroup>().depth = kBackgroundDepth;
   background_ = &background.Add<GameFieldViewBg>(*camera_);
+  SceneObject& foreground = cameraObject.CreateChild("Foreground");
+  foreground.Add<WorldGroup>().depth = kForegroundDepth;
+  background_->SetFront(foreground);
 }
 
 void FightView::OnStart() {
