@@ -97,9 +97,14 @@ TEST_F(FightBackgroundTest, AStagesForegroundPassesInFrontLikeTheGroundButFaster
   ASSERT_NE(fore.quad.Get(), nullptr);
   EXPECT_TRUE(fore.quad->IsVisible());
   EXPECT_EQ(fore.quad->Object().Parent(), &front);
+  // The ground's half of the view is 2 high; the foreground its bottom band, as much of it as its picture's height is
+  // of the ground's, and as wide.
   const SceneObject& ground = bg.Layers()[0].quad->Object();
-  EXPECT_EQ(fore.quad->Object().scale, ground.scale);
-  EXPECT_EQ(fore.quad->Object().position, ground.position);
+  const float band = 2 * fore.picture.y / bg.Layers()[0].picture.y;
+  EXPECT_LT(band, 1);
+  EXPECT_EQ(fore.quad->Object().scale, (Vec2{4, band}));
+  EXPECT_FLOAT_EQ(fore.quad->Object().position.y, -2 + band / 2);
+  EXPECT_FLOAT_EQ(ground.position.y - ground.scale.y / 2, -2);
 
   // The camera moves 6 units: the ground slides 1.5 views, the foreground 2.1.
   camera.Object().position.x = 6;

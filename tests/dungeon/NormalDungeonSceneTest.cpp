@@ -278,7 +278,7 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
   hero.Object().Find("Character")->scale = {5, 5};
   Run(3 * kSceneFrame);
   SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
-  const Rect hud = field.Find("Hud")->Get<UiRect>()->CanvasBounds();
+  const Rect hud = field.Find("Hud/Tabs")->Get<UiRect>()->CanvasBounds();
   const Rect whole = field.Get<UiRect>()->CanvasBounds();
   int statuses = 0;
   field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
@@ -286,6 +286,7 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
     ++statuses;
     const Rect status = rect.CanvasBounds();
     EXPECT_GE(status.y, hud.y + hud.height - 0.5f);
+    EXPECT_LE(status.y + status.height, whole.y + whole.height);
     EXPECT_GE(status.x, whole.x - 0.5f);
     EXPECT_LE(status.x + status.width, whole.x + whole.width + 0.5f);
   });

@@ -183,11 +183,17 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   for (const int background : cast.backgrounds) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
     if (!setting || !settings.insert(setting->stage).second) continue;
-    // Layer 0 is the foreground, shown as the ground is.
+    // Layer 0 is the foreground, the bottom band of the ground.
+    SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
+    const Sprite* ground = sprites.FindOptional(fmt::format("fight/bg/bg-{:03d}-001", setting->stage));
+    const Sprite* front = sprites.FindOptional(fmt::format("fight/bg/bg-{:03d}-000", setting->stage));
+    const float band = front && ground ? GameFieldViewBg::FrontShare(front->size, ground->size) : 1;
     for (int i = -1; i < setting->LayerCount(); ++i) {
       const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting->stage, i + 1);
       const bool still = i == setting->LayerCount() - 1;
-      const Vec2 layer = i <= 0 || still ? Vec2{field.x, field.y / 2} : field;
+      const Vec2 layer = i < 0             ? Vec2{field.x, field.y / 2 * band}
+                         : i == 0 || still ? Vec2{field.x, field.y / 2}
+                                           : field;
       steps.emplace_back([path, layer, still, perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
           const Vec2 size = GameFieldViewBg::PictureSize(layer, sprite->size, still);

@@ -86,7 +86,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   CharStatusUI& CreateStatus(FightCharControl& control);
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
-  // The band at the field's top that counters and buttons cover: the fighters' levels, bars and numbers keep below it.
+  // The lowest row of what covers the field's top (counters, buttons): the fighters' levels, bars and numbers keep
+  // below it.
   void KeepClearOf(const UiRect& cover) { cover_ = &cover; }
   // Where the fighters' widgets and numbers stay, in canvas units: the field less the band that is covered.
   Rect WidgetRoom() const;

@@ -90,10 +90,12 @@ void GameFieldViewBg::Layout() {
   imageScale_ = view;
   for (LayerInfo& layer : layers_)
     PlaceLayer(layer, layer.z == 0, &layer != &layers_.front() && &layer == &layers_.back());
-  if (front_.picture.x > 0) PlaceLayer(front_, true, false);
+  if (front_.picture.x > 0) {
+    PlaceLayer(front_, true, false, FrontShare(front_.picture, layers_.empty() ? Vec2{0, 0} : layers_.front().picture));
+  }
 }
 
-void GameFieldViewBg::PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHalf) {
+void GameFieldViewBg::PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHalf, float band) {
   ScrollableQuad* quad = layer.quad.Get();
   if (!quad) return;
   SceneObject& object = quad->Object();
@@ -102,9 +104,9 @@ void GameFieldViewBg::PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHal
   // Further layers lie deeper.
   quad->SetDepth(layer.z);
   if (lowerHalf) {
-    // The ground, and the foreground before it, cover the lower half of the view.
-    object.scale.y = imageScale_.y / 2;
-    object.position.y -= imageScale_.y / 4;
+    // The ground covers the lower half of the view, and the foreground the bottom band of it.
+    object.scale.y = imageScale_.y / 2 * band;
+    object.position.y -= imageScale_.y / 2 - object.scale.y / 2;
   } else if (upperHalf) {
     // The sky its upper half: the other layers stand before the rest.
     object.scale.y = imageScale_.y / 2;

@@ -5,10 +5,12 @@
 // shape: it repeats across a view wider than itself and shows a part of itself across a narrower one. As the camera
 // moves, each layer slides by its own share of the distance, which gives the parallax. Strips are kept for the next
 // stage and fight: building again returns them all first and takes them back before it makes a new one. A stage may
-// also have a foreground picture (layer 0 of its pictures), shown like the ground over the view's lower half but under
-// the object given to SetFront, in front of the fighters, and sliding faster than the ground.
+// also have a foreground picture (layer 0 of its pictures), drawn at the ground's scale as the bottom band of the
+// ground, and shown there under the object given to SetFront, in front of the fighters, sliding faster than the
+// ground.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "config/dungeons/DungeonConfigs.h"
@@ -46,6 +48,8 @@ class GameFieldViewBg final : public Component {
   // The size at which a whole picture appears in a layer of the size given: as high as the layer, so that it keeps its
   // shape, or for a still layer wider than the picture, as wide as the layer. Without a picture size: the layer's.
   static Vec2 PictureSize(Vec2 layer, Vec2 picture, bool still);
+  // The height of the foreground's band as a share of the ground's: as the pictures' heights.
+  static float FrontShare(Vec2 front, Vec2 ground) { return ground.y > 0 ? std::min(1.0f, front.y / ground.y) : 1; }
 
   // Builds the setting's layers; without a setting there are none.
   void Init(const FightSceneBgSetting* setting);
@@ -69,7 +73,7 @@ class GameFieldViewBg final : public Component {
   // Sizes and places the layers for the view as it is now.
   void Layout();
   void Scroll();
-  void PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHalf);
+  void PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHalf, float band = 1);
   void ScrollLayer(const LayerInfo& layer, float x);
   void InitFront(const FightSceneBgSetting& setting);
 

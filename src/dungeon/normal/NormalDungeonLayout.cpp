@@ -314,7 +314,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   goalPanel.SetAlpha(0);
   tabRow.Spacer();
   // Big fighters' levels and bars, and the numbers over them, stay below the counters and the page buttons.
-  fightView.KeepClearOf(hud.Ui());
+  fightView.KeepClearOf(tabRow.Ui());
 
   // The buffs held, low on the field's left, above the grass.
   const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);

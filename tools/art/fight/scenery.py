@@ -345,14 +345,19 @@ FRONT_KINDS = {"pine": "grass", "snowpine": "grass", "willow": "reed", "dead": "
                "pillar": "rubble", "spire": "shard", "tower": "twig"}
 
 
+# The foreground is the bottom band of the ground's half of the view, drawn at the ground's scale: the field shows it
+# as much lower than the ground as it is here, so only the band that holds something is rasterised.
+FRONT_HEIGHT = 192
+
+
 def front(look, rng):
-    """What lies between the eye and the lane, in the ground's lower half of the view: a few clumps along the bottom
-    edge, dark against the field with a rim of the realm's glow, low enough that they pass below the fighters' feet
-    and never stand in front of a fighter, its bar or a number."""
-    svg = Svg(WIDTH, VIEW // 2)
-    bottom = VIEW // 2
+    """What lies between the eye and the lane, along the bottom of the view: a few clumps along the bottom edge, dark
+    against the field with a rim of the realm's glow, low enough that they pass below the fighters' feet and never
+    stand in front of a fighter, its bar or a number."""
+    svg = Svg(WIDTH, FRONT_HEIGHT)
+    bottom = FRONT_HEIGHT
     # The tallest blade reaches a little above the feet, at the very edge of the lane.
-    tallest = bottom - (GROUND_FEET - 20)
+    tallest = VIEW // 2 - (GROUND_FEET - 20)
     base = dark(mix(look["ground"][1], look["near"], 0.5), 0.45)
     rim = mix(look["glow"], look["ground"][0], 0.35)
     kind = FRONT_KINDS.get(look["trees"], "grass")
