@@ -15,6 +15,7 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
 #include "frame/audio/AudioFx.h"
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
@@ -51,7 +52,7 @@ void FightCharControl::OnCreate() {
   SceneObject& character = Object().CreateChild("Character");
   shadow_ = &AddSprite(Object(), "Shadow", "sprites/ui/glow", 1);
   shadow_->size = Vec2{1.3f, 0.3f};
-  shadow_->paint.tint = Color{0, 0, 0, 0.55f};
+  shadow_->paint.tint = theme::kGroundShadow;
   rig_ = &character.Add<WorldRig>();
   animation_ = std::make_unique<CharDummyAnimation>();
   animation_->SetListener(this);

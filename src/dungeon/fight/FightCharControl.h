@@ -9,6 +9,7 @@
 #include "dungeon/fight/CharAnimation.h"
 #include "dungeon/fight/HitFlash.h"
 #include "engine/scene/Component.h"
+#include "frame/layout/Theme.h"
 #include "fight/character/IFightCharControl.h"
 
 namespace morvane {
@@ -29,7 +30,6 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   // Art pixels to world units at a monster scale of 1.
   static constexpr float kModelScale = 0.62f;
   static constexpr float kFlashSeconds = 0.5f;
-  static constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
   static constexpr float kCorpseSeconds = 3.0f;
   static constexpr float kFadeSeconds = 1.0f;
 
@@ -96,7 +96,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   bool destroyed_ = true;
   float deadTime_ = 0;
   float destroyTime_ = 0;
-  HitFlash hitFlash_{kFlashColor, kFlashSeconds};
+  HitFlash hitFlash_{theme::kHitFlash, kFlashSeconds};
 };
 
 }  // namespace morvane
