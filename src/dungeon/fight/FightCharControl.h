@@ -9,8 +9,8 @@
 #include "dungeon/fight/CharAnimation.h"
 #include "dungeon/fight/HitFlash.h"
 #include "engine/scene/Component.h"
-#include "frame/layout/Theme.h"
 #include "fight/character/IFightCharControl.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 
