@@ -39,7 +39,8 @@ void PlayerState::Members(JsonMembers& m) {
   m("questgroups", QuestGroups);
   m("adverts", Adverts);
   m("purchases", PurchaseCounts);
-  m("payloads", Payloads);
+  m("payloads", EarlierPayloads);
+  m("openpurchases", Purchases);
   m("mail", Mail);
   m("lastmail", LastMailNumber);
   m("coupons", Coupons);

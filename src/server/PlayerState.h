@@ -65,6 +65,18 @@ struct QuestGroupState {
   }
 };
 
+// A payload handed out for a store purchase, kept until its receipt is paid or it runs out, whatever the device
+// reports meanwhile: a store may still charge for a purchase that the device saw fail.
+struct OpenPurchase {
+  int Product = 0;
+  DateTime IssuedAt;
+
+  void Members(JsonMembers& m) {
+    m("product", Product);
+    m("issued", IssuedAt);
+  }
+};
+
 // Maps are keyed by the number of what they hold: hero, item, group, product, advert.
 struct PlayerState {
   std::string NickName;
@@ -110,8 +122,10 @@ struct PlayerState {
   std::map<int, QuestGroupState> QuestGroups;
   std::map<int, NetUserAdsInfo> Adverts;
   std::map<int, int> PurchaseCounts;
-  // The payload of each store purchase under way, with its product. Paid receipts are kept for all accounts at once.
-  std::map<std::string, int> Payloads;
+  // The store purchases under way, by payload. Paid receipts are kept for all accounts at once.
+  std::map<std::string, OpenPurchase> Purchases;
+  // Payloads kept by an earlier version, with their product alone; they join the purchases under way when next read.
+  std::map<std::string, int> EarlierPayloads;
 
   std::map<int64_t, NetUserMailBoxInfo> Mail;
   int64_t LastMailNumber = 0;
