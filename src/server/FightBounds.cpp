@@ -19,8 +19,7 @@ namespace {
 constexpr float kFastestActionSpeed = 5.0f;
 // Kills may come twice as fast as the fastest strike allows: never refuse a fight that a faster machine played.
 constexpr float kKillTimeMargin = 2.0f;
-// A slot line is a row, a column or a diagonal of the 3 by 3 reels; each can complete the running mission.
-constexpr int kLinesPerSpin = 8;
+constexpr int kLinesPerSpin = FightBounds::kLinesPerSpin;
 // From one spin to the next the reels take two seconds and more, however quickly they are stopped; half of that.
 constexpr double kFastestSpinSeconds = 1.0;
 // A fight starts only after its entry is answered, so the server's clock sees it last longer than it did; this slack
@@ -337,12 +336,20 @@ int64_t FightBounds::WithGoldBonus(int64_t gold) const {
   return gold + PercentOf(gold, bonuses_.GoldGain);
 }
 
+int64_t FightBounds::MostSpins(double seconds) {
+  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
+}
+
+int64_t FightBounds::NormalBosses(int stage, int64_t kills) const {
+  const auto found = std::ranges::find(normal_, stage, &NormalStage::Stage);
+  return found == normal_.end() ? 0 : std::clamp<int64_t>(kills, 0, found->BossesSoFar);
+}
+
 void FightBounds::AddMissions(FightAllowance& allowance, const std::vector<std::array<int, 3>>& missions, int upToStage,
                               double seconds) const {
   if (missions.empty()) return;
   const auto& most = missions.at(static_cast<size_t>(std::clamp(upToStage, 1, static_cast<int>(missions.size())) - 1));
-  const auto spins = static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
-  const int64_t completed = spins * kLinesPerSpin;
+  const int64_t completed = MostSpins(seconds) * kLinesPerSpin;
   allowance.Most.Currency(PossessionType::Gold) += completed * most[kMissionGold];
   allowance.Most.Currency(PossessionType::Jewel) += completed * most[kMissionJewel];
   allowance.Most.Currency(PossessionType::HeroMedal) += completed * most[kMissionMedal];
@@ -487,6 +494,17 @@ std::optional<FightAllowance> FightBounds::Gold(int heroLevel, int64_t kills, do
   }
   if (!possible) return std::nullopt;
   return allowance;
+}
+
+FightAllowance FightBounds::GoldSoFar(int heroLevel, double seconds) const {
+  std::map<int, int64_t> monsters;
+  for (const GoldDungeonMonsterConfig& row : goldRows_) monsters[row.Stage] += MonstersIn(row);
+  int64_t most = 0;
+  for (const auto& [stage, count] : monsters) most = std::max(most, count);
+  for (int64_t kills = most; kills > 0; --kills) {
+    if (auto allowance = Gold(heroLevel, kills, seconds)) return *allowance;
+  }
+  return Gold(heroLevel, 0, seconds).value_or(FightAllowance{});
 }
 
 }  // namespace morvane::server

@@ -53,12 +53,20 @@ struct FightAllowance {
 
 class FightBounds {
  public:
+  // A slot line is a row, a column or a diagonal of the 3 by 3 reels; each can complete the running mission.
+  static constexpr int kLinesPerSpin = 8;
+
   explicit FightBounds(const ConfigLookups& config);
   // One for each configuration document, made on first use and kept; safe from any thread.
   static const FightBounds& Of(const ConfigLookups& config);
 
   // The seconds that the fastest hero needs at least for these kills, when a wave holds at most `perWave` monsters.
   double SecondsForKills(int64_t kills, int perWave, bool goldDungeon) const;
+
+  // The most spins of the slot machine that a fight can have made in `seconds`.
+  static int64_t MostSpins(double seconds);
+  // The bosses among the first `kills` monsters of a normal run that reached `stage`, at most.
+  int64_t NormalBosses(int stage, int64_t kills) const;
 
   // A normal-dungeon run that reached `stage` with `kills` in `seconds`; nothing when no run does that.
   std::optional<FightAllowance> Normal(int stage, int64_t kills, double seconds) const;
@@ -76,6 +84,8 @@ class FightBounds {
   std::optional<FightAllowance> Sweep(int bossStage, int level, int tries) const;
   // A gold-dungeon fight of a hero at `heroLevel` with `kills` in `seconds`, in whichever of its stages gives most.
   std::optional<FightAllowance> Gold(int heroLevel, int64_t kills, double seconds) const;
+  // What a gold fight may have gained by `seconds` after its entry, as far as it can have come.
+  FightAllowance GoldSoFar(int heroLevel, double seconds) const;
 
   // The highest each bonus can be raised, in per cent, over everything that can carry it.
   struct Bonuses {

@@ -34,6 +34,7 @@ void PlayerState::Members(JsonMembers& m) {
   m("todayrelics", TodayRelics);
   m("todaystones", TodayStones);
   m("achievements", Achievements);
+  m("tally", Tally);
   m("daily", Daily);
   m("eventlogins", EventLogins);
   m("questgroups", QuestGroups);

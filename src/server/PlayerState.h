@@ -77,6 +77,20 @@ struct OpenPurchase {
   }
 };
 
+// What the server has booked itself towards the achievements that count play, by condition: the sum over all fights
+// and draws, and the most of any one fight. A client's report of progress is believed only as far as these reach.
+struct AchievementTally {
+  // Set once the progress stored before there was a tally has been taken in as its start.
+  bool Started = false;
+  std::map<int, int64_t> Totals, Bests;
+
+  void Members(JsonMembers& m) {
+    m("started", Started);
+    m("totals", Totals);
+    m("bests", Bests);
+  }
+};
+
 // Maps are keyed by the number of what they hold: hero, item, group, product, advert.
 struct PlayerState {
   std::string NickName;
@@ -117,6 +131,7 @@ struct PlayerState {
   NetRelicJewelGachaInfo JewelGacha;
   TodayBoard TodayRelics, TodayStones;
   std::map<int, NetUserAchievementsData> Achievements;
+  AchievementTally Tally;
   NetUserDailyRewardInfo Daily;
   std::map<int, NetEventLoginInfo> EventLogins;
   std::map<int, QuestGroupState> QuestGroups;
