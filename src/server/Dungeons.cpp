@@ -20,15 +20,20 @@ constexpr int kSigninBytes = 16;
 constexpr int kGoldSlotCount = 3;
 constexpr int kBossRanks = static_cast<int>(BossDungeonClearType::GradeRank3);
 
-// A currency that a fight brought, counted for the achievements that collect it.
-void GiveCollected(Player& player, PossessionType kind, int amount) {
-  player.Give({static_cast<RewardItemType>(kind), 0, amount});
+// Counts a currency that a fight brought for the achievements that collect it.
+void TallyCollected(Player& player, RewardItemType kind, int amount) {
   switch (kind) {
-    case PossessionType::Gold: return TallyProgress(player, AchievementCondition::GoldsCollected, amount);
-    case PossessionType::HeroMedal: return TallyProgress(player, AchievementCondition::HeroMedalCollected, amount);
-    case PossessionType::TimePiece: return TallyProgress(player, AchievementCondition::TimePieceCollected, amount);
+    case RewardItemType::Gold: return TallyProgress(player, AchievementCondition::GoldsCollected, amount);
+    case RewardItemType::HeroMedal: return TallyProgress(player, AchievementCondition::HeroMedalCollected, amount);
+    case RewardItemType::TimePiece: return TallyProgress(player, AchievementCondition::TimePieceCollected, amount);
     default: return;
   }
+}
+
+void GiveCollected(Player& player, PossessionType kind, int amount) {
+  const auto type = static_cast<RewardItemType>(kind);
+  player.Give({type, 0, amount});
+  TallyCollected(player, type, amount);
 }
 
 void BookGains(Player& player, const NetPossessionsInfo& gains) {
@@ -52,6 +57,8 @@ std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewa
   for (const QORRewardInfo& drop : drops) {
     Require(drop.Count >= 0 && drop.Count <= kMaxItemGain);
     player.Give(drop);
+    // A boss level's reward of a currency counts as collected, as the fight adds it among its gains.
+    TallyCollected(player, drop.TypeId, drop.Count);
     const NetUserItemInfo total = player.ItemInfo(drop.TypeId, drop.Identity);
     if (total.Pos < static_cast<int>(ItemPosition::NumValues)) totals.push_back(total);
   }
@@ -179,6 +186,9 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal) + query.HeroMedal;
+  // The game counts the run's medals towards its achievement once more when the result arrives, beside each one
+  // picked up.
+  TallyProgress(player, AchievementCondition::HeroMedalCollected, result.MedalCount);
 
   NetNormalDungeonData& dungeon = player.Normal;
   dungeon.LastStage = query.CurrentStage;

@@ -30,6 +30,8 @@ class DungeonTest : public ServerFixture {
   }
 };
 
+constexpr double kMinute = 60;
+
 QueryFightNormalResult RunReport(const std::string& signin, int gold, int kills) {
   QueryFightNormalResult query;
   query.Signin = signin;
@@ -51,6 +53,7 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
   // A first run may clear several stages before the hero falls.
   QueryFightNormalResult report = RunReport(signin, 500, MonstersBefore(3) + 1);
   report.CurrentStage = 3;
+  Game().AdvanceClock(kMinute);
   const auto booked = Call(Api::kFightNormalDungeonResult, report, "run-1");
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(Possession(booked, PossessionType::Gold), gold + 500);
@@ -69,6 +72,7 @@ TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
   SignUp();
   QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, MonstersBefore(8) + 2);
   query.CurrentStage = 8;
+  Game().AdvanceClock(2 * kMinute);
   const auto booked = Call(Api::kFightNormalDungeonResult, query);
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(booked.dungeon.MaxStage, 8);
@@ -136,6 +140,12 @@ TEST_F(DungeonTest, ANormalReportIsBoundByItsStageKillsAndTime) {
        [&](auto& q) {
          q.CurrentStage = lastStage;
          q.NumMonstersKilled = everyMonster;
+       }},
+      // Within what one run brings, but far sooner than a hero walks there, with a fade at every change of stage.
+      {"a run to the last stage half a minute after entering", 30,
+       [&](auto& q) {
+         q.CurrentStage = lastStage;
+         q.NumMonstersKilled = MonstersBefore(lastStage) + 1;
        }},
       {"templar points of no stage", 60, [](auto& q) { q.TemplarsPoint = 10'000'000; }},
       {"soul stones by the thousand", 60,
