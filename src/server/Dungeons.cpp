@@ -207,7 +207,9 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
     player.Chest.AchievePoint += query.NumMonstersKilled;
     result.Chest = player.Chest;
   }
-  const int hero = query.HeroNumber > 0 ? query.HeroNumber : player.SelectedHero;
+  // The kills count for the quests of the hero that fought, which must be one the player has.
+  const NetUserHeroCharInfo* fought = Find(player.Heroes, query.HeroNumber);
+  const int hero = fought && fought->Level > 0 ? query.HeroNumber : player.SelectedHero;
   result.Quest = AdvanceQuests(player, hero, query.NumMonstersKilled);
 }
 

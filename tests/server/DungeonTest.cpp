@@ -279,12 +279,18 @@ TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
   QueryFightBossResult query;
   query.bossStage = query.StageLevel = 1;
   query.ClearLevel = true;
-  query.TryCount = 1;
+  // One entry is one try, however many the report counts.
+  query.TryCount = 1000;
   query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
   query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
   query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
   ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
+  const PlayerState after = State();
+  const auto tried = std::ranges::find_if(
+      after.BossLevels, [](const NetBossStageData& entry) { return entry.BossNumber == 1 && entry.LevelIndex == 1; });
+  ASSERT_NE(tried, after.BossLevels.end());
+  EXPECT_EQ(tried->TryFightCount, 1);
 }
 
 TEST_F(DungeonTest, ABossReportIsBoundByItsLevel) {

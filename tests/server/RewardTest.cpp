@@ -10,7 +10,7 @@ class RewardTest : public ServerFixture {
  protected:
   // A normal run as the game reports it: `kills` reach the stage that their waves come to, after a fight long enough
   // for them.
-  ResultFightNormalResult BookRun(const std::string& signin, int kills, int gold = 0) {
+  ResultFightNormalResult BookRun(const std::string& signin, int kills, int gold = 0, int hero = 1) {
     QueryFightNormalResult run;
     run.Signin = signin;
     run.NumMonstersKilled = kills;
@@ -20,7 +20,7 @@ class RewardTest : public ServerFixture {
       waves += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
     }
     run.TryOpenRelicSlot = -1;
-    run.HeroNumber = 1;
+    run.HeroNumber = hero;
     if (gold > 0) run.SetPossessionOf(PossessionType::Gold, gold);
     constexpr double kSecondsAKill = 3;
     Game().AdvanceClock(kills * kSecondsAKill);
@@ -226,6 +226,28 @@ TEST_F(RewardTest, AchievementProgressGoesNoFurtherThanTheServerKnows) {
   for (const auto& test : cases) EXPECT_EQ(after.Achievements.at(test.id).AchievePoint, test.known) << test.id;
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 9, .CurrentLevel = 0}).IsAccepted());
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 10, .CurrentLevel = 0}).IsAccepted());
+}
+
+// A run's kills advance the quests of the hero that fought; a report that names a hero the player lacks counts for
+// the selected one.
+TEST_F(RewardTest, KillsCountForTheQuestsOfAHeroThePlayerHas) {
+  SignUp();
+  const auto questOf = [](int hero) {
+    int sequence = 0;
+    Config().GetQuestGroup(1)->ForEachConfigs([&](const QuestConfig& quest) {
+      if (static_cast<int>(quest.HeroId) == hero) sequence = quest.Sequence;
+    });
+    return sequence;
+  };
+  const int selected = questOf(1), other = questOf(2);
+  ASSERT_TRUE(selected > 0 && other > 0);
+  const PlayerState before = State();
+  ASSERT_TRUE(before.Heroes.at(1).Level > 0 && (!before.Heroes.contains(2) || before.Heroes.at(2).Level == 0));
+  constexpr int kKills = 20;
+  ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, kKills, 0, 2).IsAccepted());
+  const auto& quests = State().QuestGroups.at(1).Quests;
+  EXPECT_EQ(quests.at(selected).AchievePoint, kKills);
+  EXPECT_EQ(quests.at(other).AchievePoint, 0);
 }
 
 // Progress stored before the server kept its tally is where the tally starts, so an honest player keeps it.
