@@ -245,7 +245,8 @@ TEST_F(RewardTest, KillsCountForTheQuestsOfAHeroThePlayerHas) {
   ASSERT_TRUE(before.Heroes.at(1).Level > 0 && (!before.Heroes.contains(2) || before.Heroes.at(2).Level == 0));
   constexpr int kKills = 20;
   ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, kKills, 0, 2).IsAccepted());
-  const auto& quests = State().QuestGroups.at(1).Quests;
+  const PlayerState after = State();
+  const auto& quests = after.QuestGroups.at(1).Quests;
   EXPECT_EQ(quests.at(selected).AchievePoint, kKills);
   EXPECT_EQ(quests.at(other).AchievePoint, 0);
 }
