@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -191,6 +192,64 @@ TEST_F(GachaPageTest, HidingThePageNeverLeavesTheOverlayHalfClosedOrHalfOpen) {
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->IsActiveInHierarchy());
   }
+}
+
+// Another draw from the command view runs on the overlay already shown: it must not drop to clear, or the shop page
+// flashes through for the length of a fade.
+TEST_F(GachaPageTest, AnotherDrawFromTheCommandViewKeepsTheOverlayCovering) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  overlay.OnReceiveRewards(&relics);
+  Run(3);
+  const CanvasGroup& group = overlay.Object().GetOrAdd<CanvasGroup>();
+  ASSERT_EQ(group.Alpha(), 1);
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  float lowest = group.Alpha();
+  for (int frame = 0; frame < 20; ++frame) {
+    engine_.Step(0.05f);
+    lowest = std::min(lowest, group.Alpha());
+  }
+  EXPECT_EQ(lowest, 1);
+}
+
+TEST_F(GachaPageTest, TheCountdownMessagePulsesWhileTheNextGroupWaits) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::NineStoneMultiple, [] {});
+  std::vector<QORRewardInfo> stones(11, {RewardItemType::NineStoneItem, 7, 1});
+  overlay.OnReceiveRewards(&stones);
+  Run(2.5f);
+  ASSERT_TRUE(overlay.IsAutoNextRunning());
+  float lowest = 2, highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine_.Step(1.0f / 30);
+    lowest = std::min(lowest, overlay.AutoNextPulse().scale.x);
+    highest = std::max(highest, overlay.AutoNextPulse().scale.x);
+  }
+  EXPECT_NEAR(lowest, 1, 0.01f);
+  EXPECT_NEAR(highest, 1.07f, 0.01f);
+}
+
+// Stones and relics open with pictures of their own, and the opening goes on behind the items it reveals.
+TEST_F(GachaPageTest, TheOpeningShowsTheKindOfDrawAndStaysThroughTheReveal) {
+  std::map<GachaType, const Sprite*> pictures;
+  for (const GachaType type : {GachaType::NineStoneDefault, GachaType::RelicGold, GachaType::RelicJewel}) {
+    screen_->DestroyChildren();
+    GachaItemOpenUI& overlay = BuildGachaOpening(Box(screen_->CreateChild("Page")));
+    const std::vector<QORRewardInfo> items = {{RewardItemType::Relic, 3, 1}};
+    overlay.BeginDraw(type, [] {});
+    overlay.OnReceiveRewards(&items);
+    Run(3);
+    const SceneObject* opening = overlay.Object().Find("Column/Opening");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->IsActiveInHierarchy());
+    EXPECT_TRUE(overlay.Object().Find("Column/PickupView")->IsActiveInHierarchy());
+    const SceneObject* art = opening->Find("Art");
+    ASSERT_NE(art, nullptr);
+    pictures[type] = art->Get<Image>()->GetSprite();
+  }
+  EXPECT_NE(pictures[GachaType::NineStoneDefault], pictures[GachaType::RelicGold]);
+  EXPECT_EQ(pictures[GachaType::RelicJewel], pictures[GachaType::RelicGold]);
 }
 
 TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {
