@@ -4,11 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/services/AdvertisementBoxUI.h"
+#include "lobby/shop/LobbyShopGoodsPageView.h"
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
 #include "lobby/widgets/LobbyLayout.h"
@@ -72,6 +75,90 @@ TEST_F(GachaPageTest, AFreeCoinDrawsEvenWithTodaysPaidDrawsUsedUp) {
   view.OnClickTryRelicJewelFreeGacha();
   view.OnClickTryRelicJewelGacha();
   EXPECT_EQ(runner.relicDraws.size(), 1u);
+}
+
+// A gacha view over a scrolling list longer than the screen, with an ad offer in it.
+struct GachaViewFixture {
+  explicit GachaViewFixture(Box page)
+      : list(page.List("List")),
+        free(page.Button("Free", "")),
+        view(page.Add<LobbyGachaPageView>(
+            LobbyGachaPageView::View{PriceButton(page, "Stone", 100), PriceButton(page, "Stones", 100),
+                                     PriceButton(page, "Gold", 100), PriceButton(page, "Jewel", 100), *free,
+                                     page.Text("Level", ""), page.Text("Tries", ""), page.Text("Coins", ""), runner,
+                                     &BuildAdvertisementBox(ContentOf(*list), "Ad"), &*list},
+            [] { return GachaPageState{}; })) {
+    ContentOf(*list).Stack("Filler").Height(4000);
+  }
+
+  FakeRunner runner;
+  Widget<ScrollView> list;
+  Widget<ButtonControl> free;
+  LobbyGachaPageView& view;
+};
+
+TEST_F(GachaPageTest, ComingBackToTheGachaViewStartsAtItsTopAndOffersTheFreeDraw) {
+  const GachaViewFixture fixture{Box(*screen_)};
+  fixture.view.OpenPage();
+  Run(1);
+  EXPECT_EQ(fixture.list.Object().GetInChildren<AdvertisementBoxUI>()->DefaultButtonText(), "Free draw");
+  fixture.list->SetOffset(800);
+  ASSERT_GT(fixture.list->Offset(), 0);
+  fixture.view.OnClosePageView();
+  Run(1);
+  fixture.view.OpenPage();
+  Run(0.1f);
+  EXPECT_EQ(fixture.list->Offset(), 0);
+}
+
+// Choosing a view again while it still fades out must leave it shown: the end of that fade would otherwise hide the
+// view the player has just chosen, leaving the shop empty.
+TEST_F(GachaPageTest, AViewChosenAgainWhileItFadesOutStaysShown) {
+  const Box page(*screen_);
+  const GachaViewFixture gacha(page);
+  const Box goodsBox = page.Column("Goods");
+  const Widget<ScrollView> goodsList = goodsBox.List("List");
+  LobbyShopGoodsPageView& goods = goodsBox.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
+      goodsBox.Text("Title", ""), goodsBox.Text("Tip", ""), *goodsList, {}, {}, {}, goodsBox.Stack("Empty")});
+  struct Case {
+    const char* name;
+    std::function<void()> open, close;
+    SceneObject& object;
+  };
+  const Case cases[] = {
+      {"gacha", [&] { gacha.view.OpenPage(); }, [&] { gacha.view.OnClosePageView(); }, gacha.view.Object()},
+      {"goods", [&] { goods.OnUpdatePage(ShopPageCategory::ShopNormal); }, [&] { goods.OnClosePageView(); },
+       goods.Object()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    Run(1);
+    c.close();
+    Run(0.3f);
+    c.open();
+    Run(2);
+    EXPECT_TRUE(c.object.IsActive());
+    EXPECT_EQ(c.object.GetOrAdd<CanvasGroup>().Alpha(), 1);
+  }
+}
+
+TEST_F(GachaPageTest, TheSpecialListStandsApartAndEveryListGlidesToItsTop) {
+  const Box page(*screen_);
+  const Widget<ScrollView> list = page.List("List");
+  ContentOf(*list).Stack("Filler").Height(4000);
+  LobbyShopGoodsPageView& goods = page.Add<LobbyShopGoodsPageView>(
+      LobbyShopGoodsPageView::View{page.Text("Title", ""), page.Text("Tip", ""), *list, {}, {}, {}, page.Stack("E")});
+  const std::pair<ShopPageCategory, float> cases[] = {
+      {ShopPageCategory::ShopSpecial, 40}, {ShopPageCategory::ShopRecommend, 15}, {ShopPageCategory::ShopNormal, 15}};
+  for (const auto& [category, gap] : cases) {
+    goods.OnUpdatePage(category);
+    EXPECT_EQ(list->Content().Style().gap.y, gap) << static_cast<int>(category);
+    Run(0.1f);
+    EXPECT_GT(list->Offset(), 0);
+    Run(0.5f);
+    EXPECT_EQ(list->Offset(), 0);
+  }
 }
 
 TEST(GachaPickupTest, GroupsOfThreeAndTheRestAtOnce) {

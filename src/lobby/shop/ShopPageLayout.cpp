@@ -80,7 +80,7 @@ LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Widget<ScrollView> list = well.List("List");
   const Box empty =
       well.Text("Empty", Tr("shop/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
-  const Box content = ContentOf(*list).Gap(15).Padding(theme::kMargin, 0);
+  const Box content = ContentOf(*list).Padding(theme::kMargin, 0);
   ButtonControl& home = goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
   home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
   return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
@@ -261,7 +261,8 @@ void StonePool() {
 
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
-  const Box content = ContentOf(view.List("List")).Gap(theme::kGap).Padding(theme::kMargin, 8);
+  const Widget<ScrollView> list = view.List("List");
+  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, 8);
 
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
@@ -278,6 +279,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box goldButtons = gold.Column("Buttons").Gap(8);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
+  goldButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
                                  Tr("shop/gacha/jewel/text"), RelicPool(true));
@@ -291,7 +293,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
   AdvertisementBoxUI& advertisement = BuildAdvertisementBox(content, "AdvertisementUI");
   return view.Add<LobbyGachaPageView>(LobbyGachaPageView::View{stone, multiple, relicGold, relicJewel, *free, level,
-                                                               tries, coins, opening, &advertisement});
+                                                               tries, coins, opening, &advertisement, &*list});
 }
 
 }  // namespace
