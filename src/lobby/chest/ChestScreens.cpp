@@ -12,6 +12,7 @@
 #include "frame/resources/GameResources.h"
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/widgets/RevealBurst.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/RewardRecords.h"
 
@@ -23,6 +24,9 @@ constexpr float kViewFadeSeconds = 0.5f;
 constexpr float kCardRise = 150;
 constexpr float kCardMoveSeconds = 1;
 constexpr float kShakeSeconds = 0.1f;
+// Degrees a second, and how strongly the chest's colour shows in its rays.
+constexpr float kRaysTurn = 12;
+constexpr float kRaysAlpha = 0.35f;
 constexpr Color kLockedName{0.42f, 0.42f, 0.42f, 1};
 constexpr Color kLockedMessage{0.67f, 0.67f, 0.67f, 1};
 
@@ -101,8 +105,26 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   result_ = result;
   config_ = &config;
   view_.chest.SetSprite(ChestPicture(config.GradePos, false));
+  if (view_.burst) view_.burst->Hide();
+  // An empty grid would stand as a bare frame under the chest: it shows with its first reward.
+  if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(0);
   Fade(*this, Object(), 0, 1, kViewFadeSeconds);
   StartRoutine(Opening());
+  if (view_.rays) {
+    Color colour = GameResources::GetChestGradeColor(config.GradePos);
+    colour.a = kRaysAlpha;
+    view_.rays->SetColor(colour);
+    rays_.Stop();
+    rays_ = StartRoutine(TurnRays());
+  }
+}
+
+Routine OpenChestViewUI::TurnRays() {
+  const Handle<SceneObject> rays(view_.rays->Object());
+  while (rays) {
+    rays->rotation += kRaysTurn * FrameDelta();
+    co_await NextFrame{};
+  }
 }
 
 Routine OpenChestViewUI::Opening() {
@@ -141,7 +163,18 @@ Routine OpenChestViewUI::Reveal(int index) {
   view_.card.Clear();
   view_.card.Fill(reward);
   Fade(*this, card, 0, 1, kViewFadeSeconds);
+  // The card rises in the light of its grade, which follows it up.
+  if (view_.burst) {
+    SceneObject& burst = view_.burst->Object();
+    burst.position = cardStart_;
+    view_.burst->Play(RevealGradeOf(reward));
+    StartRoutine(Tween::Move(Handle<SceneObject>(burst), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
+  }
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
+  if (view_.grid) {
+    CanvasGroup& grid = view_.grid->GetOrAdd<CanvasGroup>();
+    if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth));
+  }
   const auto key = std::pair{reward.TypeId, reward.Identity};
   OpenChestRewardBoxUI*& box = grid_[key];
   if (!box) {
