@@ -168,6 +168,7 @@ Routine OpenChestViewUI::Reveal(int index) {
     SceneObject& burst = view_.burst->Object();
     burst.position = cardStart_;
     view_.burst->Play(RevealGradeOf(reward));
+    PlayRevealSound(RevealGradeOf(reward));
     StartRoutine(Tween::Move(Handle<SceneObject>(burst), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
   }
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);

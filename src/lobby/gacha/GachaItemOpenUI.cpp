@@ -260,7 +260,12 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
   pickupIndex_ += static_cast<int>(items.size());
   view_.pickupView.SetActive(true);
-  for (const auto& [burst, grade] : bursts) burst->Play(grade);
+  ItemGradePosition loudest = ItemGradePosition::None;
+  for (const auto& [burst, grade] : bursts) {
+    burst->Play(grade);
+    loudest = std::max(loudest, grade);
+  }
+  if (!bursts.empty()) PlayRevealSound(loudest);
   view_.pickupView.scale = {0, 0};
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
   for (const QORRewardInfo& item : items) AppendResultItem(item);

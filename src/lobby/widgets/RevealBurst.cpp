@@ -4,6 +4,7 @@
 
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
+#include "engine/audio/Audio.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
@@ -69,6 +70,11 @@ ItemGradePosition RevealGradeOf(const QORRewardInfo& item) {
     case RewardItemType::SoulStone: return ItemGradePosition::Magic;
     default: return ItemGradePosition::Normal;
   }
+}
+
+void PlayRevealSound(ItemGradePosition grade) {
+  Engine::Current().Service<Audio>().PlayEffect(grade >= ItemGradePosition::Epic ? "fx/slot_success"
+                                                                                 : "fx/underground_item");
 }
 
 void RevealBurst::Hide() {

@@ -18,6 +18,8 @@ class ParticleGraphic;
 // How loud an item's reveal is: relics that only the jewel draw gives stand above those of the gold draw, stones
 // and hero souls above plain goods.
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item);
+// The sound of a reveal whose finest item is of this grade: a great find rings out.
+void PlayRevealSound(ItemGradePosition grade);
 
 class RevealBurst : public Component {
  public:
