@@ -49,10 +49,12 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
 AcquireChestViewUI& BuildAcquireView(Box parent) {
   const Box view = parent.Column("AcquireChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   view.Text("Title", Tr("chest/acquire"), TextRole::Title);
-  Image& icon = view.Icon("ChestIcon", "", 300).AnchorX(0.5f);
+  const Box stage = view.Stack("ChestStage").Size(300, 300).AnchorX(0.5f);
+  RevealBurst& burst = BuildRevealBurst(stage, "Burst", kBurstSize);
+  Image& icon = stage.Icon("ChestIcon", "", 300);
   Label& name = view.Text("ChestName", "", TextRole::Heading);
   ButtonControl& confirm = view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(300);
-  return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm});
+  return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm, &burst});
 }
 
 }  // namespace

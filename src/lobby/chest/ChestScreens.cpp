@@ -217,15 +217,21 @@ void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
     if (const auto end = DoEndAction) end();
   };
   const GameData* data = GameData::Current();
+  // The chest grades run a step below the item grades whose colours they share.
+  ItemGradePosition light = ItemGradePosition::Normal;
   if (const ChestConfig* config = data ? data->GetChestConfig(chestNumber) : nullptr) {
+    light = static_cast<ItemGradePosition>(static_cast<int>(config->GradePos) + 1);
     view_.icon.SetSprite(ChestPicture(config->GradePos, false));
     view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
     view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
   }
   SceneObject& icon = view_.icon.Object();
   icon.position = {0, -500};
-  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine),
-                           [this] { view_.name.Object().SetActive(true); }));
+  if (view_.burst) view_.burst->Hide();
+  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine), [this, light] {
+    view_.name.Object().SetActive(true);
+    if (view_.burst) view_.burst->Play(light);
+  }));
   Fade(*this, Object(), 0, 1, 0.5f);
 }
 

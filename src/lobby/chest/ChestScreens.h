@@ -103,6 +103,8 @@ class AcquireChestViewUI : public Component {
     Image& icon;
     Label& name;
     ButtonControl& confirm;
+    // The light the chest lands in, in its grade's colour.
+    RevealBurst* burst = nullptr;
   };
 
   explicit AcquireChestViewUI(View view) : view_(view) {}
