@@ -104,7 +104,7 @@ TEST_F(ChestTest, TheGridWaitsForItsFirstRewardAndEachRewardRisesInItsLight) {
   Run(2);
   SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
   const CanvasGroup& grid = view.Find("Grid")->GetOrAdd<CanvasGroup>();
-  const RevealBurst& burst = *view.Find("Stage/Burst")->Get<RevealBurst>();
+  const RevealBurst& burst = *view.Find("Stage/Card/Item/Burst")->Get<RevealBurst>();
   EXPECT_EQ(grid.Alpha(), 0);
   EXPECT_FALSE(burst.Object().IsActive());
   std::vector<ItemGradePosition> grades;

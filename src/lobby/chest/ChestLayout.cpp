@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kGridBox = 100;
 constexpr float kBurstSize = 440;
+constexpr float kCardBurstSize = 320;
 
 OpenChestRewardBoxUI& MakeGridBox(Box grid) {
   const Box box = ItemBox(grid, "Reward", kGridBox);
@@ -24,10 +25,12 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   const Box stage = view.Stack("Stage").Height(520);
   Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
-  RevealBurst& burst = BuildRevealBurst(stage, "Burst", kBurstSize);
   const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
+  // The reward's light lies on the card's face, behind the reward's picture.
+  RevealBurst& burst = BuildRevealBurst(art, "Burst", kCardBurstSize);
+  burst.Object().SetSiblingIndex(0);
   Label& name = card.Text("Name", "", TextRole::Heading);
   Label& position = card.Text("Position", "", TextRole::Caption).Tint(theme::kMuted);
   Label& nameEx = card.Text("NameEx", "", TextRole::Heading);

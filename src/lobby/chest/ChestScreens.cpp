@@ -163,13 +163,10 @@ Routine OpenChestViewUI::Reveal(int index) {
   view_.card.Clear();
   view_.card.Fill(reward);
   Fade(*this, card, 0, 1, kViewFadeSeconds);
-  // The card rises in the light of its grade, which follows it up.
+  // The card rises with its reward in the light of its grade.
   if (view_.burst) {
-    SceneObject& burst = view_.burst->Object();
-    burst.position = cardStart_;
     view_.burst->Play(RevealGradeOf(reward));
     PlayRevealSound(RevealGradeOf(reward));
-    StartRoutine(Tween::Move(Handle<SceneObject>(burst), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
   }
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
   if (view_.grid) {
