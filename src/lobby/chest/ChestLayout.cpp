@@ -13,6 +13,7 @@ namespace {
 constexpr float kGridBox = 100;
 constexpr float kBurstSize = 440;
 constexpr float kCardBurstSize = 320;
+constexpr float kHaloSize = 640;
 
 OpenChestRewardBoxUI& MakeGridBox(Box grid) {
   const Box box = ItemBox(grid, "Reward", kGridBox);
@@ -25,6 +26,8 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   const Box stage = view.Stack("Stage").Height(520);
   Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
+  Image& halo = stage.Picture("Halo", theme::kGlow).Size(kHaloSize, kHaloSize).Anchor(0.5f, 0.5f).Floating();
+  halo.SetAdditive(true);
   const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
@@ -46,7 +49,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   ButtonControl& next = buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(300);
   return view.Add<OpenChestViewUI>(
       OpenChestViewUI::View{chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); },
-                            confirm, next, &burst, &gridPanel, &rays});
+                            confirm, next, &burst, &gridPanel, &rays, &halo});
 }
 
 AcquireChestViewUI& BuildAcquireView(Box parent) {

@@ -27,6 +27,8 @@ constexpr float kShakeSeconds = 0.1f;
 // Degrees a second, and how strongly the chest's colour shows in its rays.
 constexpr float kRaysTurn = 12;
 constexpr float kRaysAlpha = 0.35f;
+// A finer grade glows the stronger behind its card.
+float HaloAlpha(ItemGradePosition grade) { return std::min(0.95f, 0.35f + 0.15f * static_cast<float>(grade)); }
 constexpr Color kLockedName{0.42f, 0.42f, 0.42f, 1};
 constexpr Color kLockedMessage{0.67f, 0.67f, 0.67f, 1};
 
@@ -106,6 +108,7 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   config_ = &config;
   view_.chest.SetSprite(ChestPicture(config.GradePos, false));
   if (view_.burst) view_.burst->Hide();
+  if (view_.halo) view_.halo->Object().SetActive(false);
   // An empty grid would stand as a bare frame under the chest: it shows with its first reward.
   if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(0);
   Fade(*this, Object(), 0, 1, kViewFadeSeconds);
@@ -164,9 +167,18 @@ Routine OpenChestViewUI::Reveal(int index) {
   view_.card.Fill(reward);
   Fade(*this, card, 0, 1, kViewFadeSeconds);
   // The card rises with its reward in the light of its grade.
-  if (view_.burst) {
-    view_.burst->Play(RevealGradeOf(reward));
-    PlayRevealSound(RevealGradeOf(reward));
+  const ItemGradePosition grade = RevealGradeOf(reward);
+  if (view_.burst) view_.burst->Play(grade);
+  PlayRevealSound(grade);
+  if (view_.halo) {
+    SceneObject& halo = view_.halo->Object();
+    halo.SetActive(true);
+    Color colour = GameResources::GetItemGradeColor(grade);
+    colour.a = 0;
+    view_.halo->SetColor(colour);
+    halo.position = cardStart_;
+    StartRoutine(Tween::Fade(view_.halo, HaloAlpha(grade), kViewFadeSeconds));
+    StartRoutine(Tween::Move(Handle<SceneObject>(halo), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
   }
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
   if (view_.grid) {

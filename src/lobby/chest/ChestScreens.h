@@ -64,6 +64,8 @@ class OpenChestViewUI : public Component {
     SceneObject* grid = nullptr;
     // The rays behind the chest, in the chest's colour.
     Image* rays = nullptr;
+    // A glow behind the card, in the colour of the reward's grade, that rises with it.
+    Image* halo = nullptr;
   };
 
   explicit OpenChestViewUI(View view) : view_(std::move(view)) {}

@@ -14,7 +14,7 @@ namespace morvane {
 namespace {
 
 constexpr float kFlashSeconds = 0.5f;
-constexpr float kGlowRest = 0.55f;
+constexpr float kGlowRest = 0.75f;
 constexpr float kRaysAlpha = 0.55f;
 constexpr float kGlowBreath = 1.2f;
 // Degrees a second.
