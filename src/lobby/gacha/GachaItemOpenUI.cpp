@@ -45,7 +45,6 @@ bool IsStoneDraw(GachaType type) { return type == GachaType::NineStoneDefault ||
 // Stones rise as a crystal out of a cold light; relics come in a chest, in gold.
 constexpr std::string_view kStoneArt = "sprites/lobby/tab/stone";
 constexpr std::string_view kRelicArt = "chest/sprite/epic_open";
-constexpr Color kStoneLight{0.55f, 0.75f, 1, 1};
 
 }  // namespace
 
@@ -188,7 +187,7 @@ void GachaItemOpenUI::PlayOpening() {
 
 Routine GachaItemOpenUI::Opening(GachaType type) {
   const bool stones = IsStoneDraw(type);
-  const Color light = stones ? kStoneLight : theme::kGold;
+  const Color light = stones ? theme::kInfo : theme::kGold;
   view_.opening.art.SetSprite(stones ? kStoneArt : kRelicArt);
   view_.opening.rays.SetColor(light);
   view_.opening.glow.SetColor(light);
