@@ -110,14 +110,14 @@ GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
 // Embers that rise through the light of the opening for as long as it plays.
 std::vector<ParticleEmitter> EmberEmitters() {
   return {ParticleEmitter{.sprite = "fight/fx/burst",
-                          .rate = 14,
+                          .rate = 18,
                           .loop = true,
                           .offset = {0, 60},
                           .area = {300, 120},
                           .life = {1, 1.8f},
                           .direction = {-115, -65},
                           .speed = {40, 110},
-                          .size = {8, 18},
+                          .size = {14, 28},
                           .endScale = 0.2f,
                           .spin = {-90, 90},
                           .fadeIn = 0.2f,
