@@ -204,7 +204,7 @@ TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
   Start();
   EnterFight();
   PowerSavingModeLogic& dimmer =
-      *engine.SceneRoot().Find("MainCanvas/MainView/PowerSaving")->Get<PowerSavingModeLogic>();
+      *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top/PowerSaving")->Get<ButtonControl>()->action();
   Run(0.5f);
   ASSERT_TRUE(dimmer.IsActivePowerSavingMode());

@@ -20,8 +20,10 @@
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
+#include "engine/host/Window.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
@@ -494,15 +497,26 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
   EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
 }
 
-TEST_F(NormalDungeonSceneTest, PowerSavingStopsDrawingTheFieldAndTheBackKeyFirstWakesTheScreen) {
+TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
+  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
+  Painter painter;
+  const auto quadsDrawn = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+    return painter.Stats().quads;
+  };
   Run(6);
+  const int lit = quadsDrawn();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  PowerSavingModeLogic& mode = *view.Find("PowerSaving")->Get<PowerSavingModeLogic>();
+  PowerSavingModeLogic& mode = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
   Tap("Page/Field/Hud/Top/PowerSaving");
   Run(1.5f);
   ASSERT_TRUE(mode.IsActivePowerSavingMode());
   EXPECT_FALSE(field.IsEnabled());
+  // The overlay hides the whole screen, so nothing beneath it is drawn.
+  EXPECT_LT(quadsDrawn() * 5, lit);
 
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(mode.IsActivePowerSavingMode());

@@ -117,11 +117,10 @@ TEST_F(ServicesTest, TheToastQueueKeepsOneEntryOfAnIdentity) {
 
 TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatItSwitchedOff) {
   GameData& data = Make<GameData>();
-  SceneObject& screen = Canvas::Create(engine.SceneRoot(), "Screen").Object();
   Canvas& awake = Canvas::Create(engine.SceneRoot(), "Awake");
   Canvas& asleep = Canvas::Create(engine.SceneRoot(), "Asleep");
   asleep.SetEnabled(false);
-  PowerSavingModeLogic& logic = BuildPowerSavingOverlay(screen);
+  PowerSavingModeLogic& logic = BuildPowerSavingOverlay(engine.SceneRoot());
   logic.SetTurnOff({&awake, &asleep});
   Audio& audio = engine.Service<Audio>();
   const auto run = [&](float seconds) {
