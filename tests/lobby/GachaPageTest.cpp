@@ -11,6 +11,7 @@
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
 #include "lobby/widgets/LobbyLayout.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -29,18 +30,13 @@ struct FakeRunner : IGachaDrawRunner {
   std::vector<Draw> relicDraws;
 };
 
-class GachaPageTest : public testing::Test {
+class GachaPageTest : public EngineTest {
  protected:
-  GachaPageTest() {
-    RegisterFrame(engine_);
-    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  GachaPageTest() : EngineTest(0.1f) {
+    RegisterFrame(engine);
+    screen_ = &Canvas::Create(engine.SceneRoot(), "Canvas").Object();
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
-  }
-
-  Engine engine_;
   SceneObject* screen_ = nullptr;
 };
 
@@ -95,6 +91,7 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   // The next group comes by itself after five seconds.
   Run(5.5f);
   EXPECT_GE(overlay.ItemPickupIndex(), 6);
+  // The tap comes while the second group scales in: its stones are still listed.
   overlay.OnStartNineStoneMultiple(true);
   Run(2.5f);
   EXPECT_EQ(overlay.ItemPickupIndex(), 11);

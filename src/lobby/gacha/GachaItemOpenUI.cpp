@@ -185,12 +185,13 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
   }
   for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
+  // Counted and listed together: a tap for the next group may stop this routine while the group scales in.
   pickupIndex_ += static_cast<int>(items.size());
+  for (const QORRewardInfo& item : items) AppendResultItem(item);
   view_.opening.SetActive(false);
   view_.pickupView.SetActive(true);
   view_.pickupView.scale = {0, 0};
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
-  for (const QORRewardInfo& item : items) AppendResultItem(item);
   AfterPickup(lastGroup);
 }
 
