@@ -44,6 +44,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -97,10 +98,10 @@ class TestHost final : public IDungeonHost {
   SimulatedPlayer player_;
 };
 
-class NormalDungeonSceneTest : public testing::Test {
+class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
-  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) {
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) : EngineTest(kSceneFrame) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     setUp(*host);
@@ -114,10 +115,6 @@ class NormalDungeonSceneTest : public testing::Test {
     Run(1);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kSceneFrame) engine.Step(kSceneFrame);
-  }
-
   NormalDungeonScene& Scene() { return *engine.SceneRoot().Get<NormalDungeonScene>(); }
   bool IsOpen(std::string_view dialog) {
     const SceneObject* found = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(dialog));
@@ -129,7 +126,6 @@ class NormalDungeonSceneTest : public testing::Test {
     button->Get<ButtonControl>()->action();
   }
 
-  Engine engine;
   TestHost* host = nullptr;
 };
 
