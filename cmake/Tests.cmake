@@ -32,6 +32,14 @@ foreach(script IN LISTS scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME play.${name} COMMAND morvane-drive ${script} --out ${PROJECT_BINARY_DIR}/shots/${name})
   set_tests_properties(play.${name} PROPERTIES LABELS play COST 100)
+  # A script must not pass by the luck of one seed. The optimised build alone tries others, as they cost a run each.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    foreach(seed 23 4711 99)
+      add_test(NAME play.${name}.seed${seed}
+               COMMAND morvane-drive ${script} --seed ${seed} --out ${PROJECT_BINARY_DIR}/shots/${name}.seed${seed})
+      set_tests_properties(play.${name}.seed${seed} PROPERTIES LABELS play COST 100)
+    endforeach()
+  endif()
 endforeach()
 
 # bench/<Name>.cpp becomes the program bench/<Name>.
