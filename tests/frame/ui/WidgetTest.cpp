@@ -59,7 +59,7 @@ TEST_F(WidgetTest, TitleBarsAreOfOneHeightAndTakeTheRestOfARow) {
   const Box screenTitle = top.TitleBar("Ribbon", "Heroes");
   const Box dialogTitle = window.TitleBar("DialogRibbon", "Mail");
   window.Spacer();
-  engine_.Step(kFrame);
+  engine.Step(kFrame);
   EXPECT_EQ(screenTitle.Ui().Size(), Vec2(600 - theme::kTouchSize, theme::kTitleBarHeight));
   EXPECT_EQ(dialogTitle.Ui().Size(), Vec2(600, theme::kTitleBarHeight));
   EXPECT_EQ(TitleOf(dialogTitle).Text(), "Mail");
