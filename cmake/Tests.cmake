@@ -26,6 +26,8 @@ foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()
 target_link_libraries(app_tests PRIVATE morvane_graphics_process)
+# The dungeon tests draw a dimmed fight's frame to count what it draws.
+target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process)
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 foreach(script IN LISTS scripts)
