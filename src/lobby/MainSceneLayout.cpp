@@ -138,7 +138,7 @@ void BuildMainScene(SceneObject& root) {
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
   BuildTicker(lobby);
-  const Box extras = lobby.Row("Extras").Gap(8).Padding(theme::kMargin, 6);
+  const Box extras = lobby.Row("Extras").Gap(theme::kRowGap).Padding(theme::kMargin, 6);
   const auto eventButton = [&extras](const char* name, std::string_view icon, EventButtonControl::Kind kind) {
     const Box button = extras.Stack(name).Size(84, 84).BlockTouches();
     button.Picture("Face", theme::SpriteOf(ButtonStyle::Secondary));

@@ -37,7 +37,7 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   Label& rewardName = reward.Text("Name", "", TextRole::Heading).Left().Grow().Wrap();
   Label& enemy = window.Text("Enemy", "", TextRole::Body);
   Label& entries = window.Text("Entries", "", TextRole::Body);
-  const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(8);
+  const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(theme::kRowGap);
   coinRow.Icon("Icon", kCoinIcon, 40);
   Label& coins = coinRow.Text("Value", "", TextRole::Body);
   const Box tries = window.Row("Tries").Justify(0.5f).Gap(16);
@@ -58,7 +58,7 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
   const Box window = DialogWindow(screen, "BuyEnterCoinDialog");
   window.Text("Title", Tr("fight/boss/buy coin/title"), TextRole::Title);
   Label& text = window.Text("Text", "", TextRole::Body).Wrap();
-  const Box priceRow = window.Row("Price").Justify(0.5f).Gap(8);
+  const Box priceRow = window.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& left = window.Text("Left", "", TextRole::Caption);
@@ -76,7 +76,7 @@ BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
                              {.height = 72, .iconSize = 48, .value = TextRole::Large});
   const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(110).Gap(12);
   Image& icon = reward.Icon("Icon", "sprites/possession/gold", 88);
-  const Box texts = reward.Column("Texts").Grow().Gap(2);
+  const Box texts = reward.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left();
   Label& count = texts.Text("Count", "", TextRole::Value).Left();
   Label& status = window.Text("Status", "", TextRole::Caption).Wrap();
@@ -99,7 +99,7 @@ void BuildBossDungeonScene(SceneObject& root) {
   const Box title = page.TitleBar("TitleBar").AsRow().Padding(16, kBarPadding).Gap(10);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Left().Grow();
-  const Box coinPill = title.Panel("Coins", PanelStyle::Pill).AsRow().Height(60).Width(190).Gap(4);
+  const Box coinPill = title.Panel("Coins", PanelStyle::Pill).AsRow().Height(60).Width(190).Gap(theme::kIconGap);
   coinPill.Icon("Icon", kCoinIcon, 44);
   Label& coins = coinPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> buyCoins = title.IconButton("BuyCoin", "sprites/ui/icon/plus");

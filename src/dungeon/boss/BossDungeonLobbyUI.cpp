@@ -246,11 +246,11 @@ void BossDungeonLobbyUI::RedrawLevels() {
       left.Text("Level", "", TextRole::Title);
       left.Text("Enemy", "", TextRole::Small).Wrap();
       const Box middle = box.Column("Reward").Grow().Gap(4);
-      const Box rewardRow = middle.Row("Item").Gap(8);
+      const Box rewardRow = middle.Row("Item").Gap(theme::kRowGap);
       rewardRow.Icon("Icon", "sprites/possession/gold", 56);
       rewardRow.Text("Text", "", TextRole::Small).Left().Grow().Wrap();
       rewardRow.Tappable();
-      const Box marks = middle.Row("Marks").Gap(4);
+      const Box marks = middle.Row("Marks").Gap(theme::kIconGap);
       for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
       const Box right = box.Column("Enter").Width(150).Gap(4);
       const Box today = right.Row("Today").Gap(6).Justify(0.5f);

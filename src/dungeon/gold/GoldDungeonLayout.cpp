@@ -42,7 +42,8 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
 }
 
 GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::string_view icon) {
-  const Box pill = counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(52).Width(kCounterWidth);
+  const Box pill =
+      counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kCounterWidth);
   pill.Icon("Icon", icon, 36);
   Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
   return {pill.Group(), value};
@@ -93,8 +94,9 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
   Fader& fader = curtain.Add<Fader>(*curtain);
 
-  const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
-  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
+  const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(theme::kRowGap).Anchor(0, 1);
+  const Box time =
+      hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
   time.Icon("Icon", "sprites/ui/icon/clock", 32);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
@@ -142,7 +144,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Box ticketWindow = ticket.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(18);
   ticketWindow.Text("Title", Tr("fight/gold/buy ticket/title"), TextRole::Title);
   Label& ticketText = ticketWindow.Text("Text", "", TextRole::Body).Wrap();
-  const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(8);
+  const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& ticketsLeft = ticketWindow.Text("Left", "", TextRole::Caption);

@@ -207,11 +207,11 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   const Box strip = container.Stack("Strip");
 
   const FightPageFrame shop = PageFrame(strip, "ShopPage", Tr("fight/shop/title"));
-  const Box shopRows = ContentOf(shop.content.List("List")).Gap(8);
+  const Box shopRows = ContentOf(shop.content.List("List")).Gap(theme::kRowGap);
   FightShopPageUI& shopPage = shop.page.Add<FightShopPageUI>(shopRows.Ui());
 
   const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"));
-  const Box bagRows = ContentOf(bag.content.List("List")).Gap(8);
+  const Box bagRows = ContentOf(bag.content.List("List")).Gap(theme::kRowGap);
   FightInventoryPageUI& bagPage = bag.page.Add<FightInventoryPageUI>(bagRows.Ui());
 
   const FightPageFrame guideFrame = PageFrame(strip, "GuidePage", Tr("fight/guide/title"));
@@ -271,19 +271,20 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box hud =
       field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
-  const Box top = hud.Row("Top").Gap(8);
+  const Box top = hud.Row("Top").Gap(theme::kRowGap);
   FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
-  const Box info = hud.Row("Info").Gap(8);
+  const Box info = hud.Row("Info").Gap(theme::kRowGap);
   Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
   // A long run on auto drains the phone: its battery shows between the stage and the map.
   info.Spacer();
   ScreenTopExpandAreaUI::Build(info.Object());
   info.Spacer();
-  const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(300).Gap(6).Padding(8, 0);
+  const Box map =
+      info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(300).Gap(6).Padding(8, 0);
   // The boss last met and the one ahead, each in a small window of its own on either end of the stage's bar.
   const auto face = [&map](std::string name) -> RigGraphic& {
     const Box window = map.Panel(std::move(name), PanelStyle::Inset).AsStack().Size(44, 44).Padding(2).Clip();
@@ -299,10 +300,10 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Label& kills = map.Text("Value", "0", TextRole::Small).Width(56);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
-  const Box tabRow = hud.Row("Tabs").Gap(8);
+  const Box tabRow = hud.Row("Tabs").Gap(theme::kRowGap);
   const Box goal = tabRow.Panel("Achievement", PanelStyle::Card).Padding(12, 4).Gap(0).Width(236);
   goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
-  const Box goalRow = goal.Row("Goal").Gap(4).Justify(0.5f);
+  const Box goalRow = goal.Row("Goal").Gap(theme::kIconGap).Justify(0.5f);
   goalRow.Icon("KillIcon", "fight/fx/burst", 30);
   Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
   goalRow.Icon("RewardIcon", "sprites/possession/jewel", 30);
@@ -312,7 +313,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   tabRow.Spacer();
 
   // The buffs held, low on the field's left, above the grass.
-  const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
+  const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   // Drops jump about on the field, so an open page hides them.
@@ -357,7 +358,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(6);
-  const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
+  const Box spinsPill =
+      counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Grow().Gap(theme::kIconGap);
   // The clock fills round towards the next spin.
   const Box gauge = spinsPill.Stack("Gauge").Size(34, 34);
   gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(theme::kGaugeTrack);
@@ -366,7 +368,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
-  Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
+  Label& betting =
+      counts.Panel("Bet", PanelStyle::Pill).Height(theme::kPillHeight).Width(76).Text("Value", "x1", TextRole::Value);
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 

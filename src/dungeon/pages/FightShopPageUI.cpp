@@ -57,7 +57,7 @@ void FightShopPageUI::Rebuild() {
     if (!product.EnableCatagory(goods)) return;
     const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, kBoxHeight).Gap(12);
     box.Icon("Icon", ShopItemConfig::FindProductItemImage(product), 80);
-    const Box texts = box.Column("Texts").Grow().Gap(2);
+    const Box texts = box.Column("Texts").Grow().Gap(theme::kLineGap);
     texts.Text("Name", product.Name, TextRole::Heading).Left();
     texts.Text("Desc", product.Desc, TextRole::Caption).Left().Wrap();
     const Box face = box.ButtonFace("Buy", ButtonStyle::Positive).Width(kPriceWidth);

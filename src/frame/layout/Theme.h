@@ -81,6 +81,23 @@ constexpr float kGap = 12;
 constexpr float kMargin = 20;
 // The ribbon that carries the title of every screen and dialog.
 constexpr float kTitleBarHeight = 84;
+// Between the lines of one block of text, as a name over its amount.
+constexpr float kLineGap = 2;
+// Between an icon and the number or word beside it.
+constexpr float kIconGap = 4;
+// Between the rows of a list, the tiles of a grid and the buttons or slots of a row.
+constexpr float kRowGap = 8;
+// Between the parts of a dialog's window, and between buttons side by side.
+constexpr float kDialogGap = 24;
+constexpr float kButtonGap = 24;
+// The width of a button at the end of a list's row, of each button of a pair side by side, of a dialog's one
+// button, and of a button alone under what it acts on.
+constexpr float kRowButtonWidth = 150;
+constexpr float kPairButtonWidth = 220;
+constexpr float kDialogButtonWidth = 260;
+constexpr float kWideButtonWidth = 300;
+// A counter's pill in a row.
+constexpr float kPillHeight = 52;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.

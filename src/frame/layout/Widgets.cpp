@@ -14,7 +14,7 @@ void InvisibleUIGraphic::OnCreate() {
 }
 
 ScreenTopExpandAreaUI& ScreenTopExpandAreaUI::Build(SceneObject& parent) {
-  const Box battery = Box(parent).Row("Battery").Gap(4);
+  const Box battery = Box(parent).Row("Battery").Gap(theme::kIconGap);
   Image& charge = battery.Icon("Charge", "sprites/ui/icon/up", 24).Tint(theme::kGood);
   const Box well = battery.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(56, 26).Padding(4);
   Image& bar = well.Solid("Level", theme::kGood);

@@ -43,7 +43,8 @@ SceneObject& BuildRelicPool(SceneObject& parent) {
   const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/relic pool");
   const Box jewel = window.Text("JewelGachaDesc", Tr("main/page/gacha/relic pool jewel"), TextRole::Caption).Wrap();
   const Box gold = window.Text("GoldGachaDesc", Tr("main/page/gacha/relic pool gold"), TextRole::Caption).Wrap();
-  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemView")).AsGrid(kColumns).Gap(8);
+  const Box items =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemView")).AsGrid(kColumns).Gap(theme::kRowGap);
   const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
   dialog.Add<RelicGachaItemPopupDialog>(RelicGachaItemPopupDialog::View{items, jewel.Object(), gold.Object(), *close});
   return dialog.Object();
@@ -52,7 +53,8 @@ SceneObject& BuildRelicPool(SceneObject& parent) {
 SceneObject& BuildStonePool(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneGachaItemPopupDialog::kName).BlockTouches();
   const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/stone pool");
-  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(8);
+  const Box items =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(theme::kRowGap);
   const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
   dialog.Add<NineStoneGachaItemPopupDialog>(NineStoneGachaItemPopupDialog::View{items, *close});
   return dialog.Object();

@@ -46,7 +46,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   detailArea.Text("Hint", Tr("main/page/hero/materials hint"), TextRole::Caption).Wrap().Tint(theme::kMuted);
   const Widget<Image> detail = detailArea.Panel("Detail", PanelStyle::Card).AsRow();
   Image& detailIcon = *detail.Icon("Icon", "", 110);
-  const Box texts = detail.Column("Texts").Grow().Gap(2);
+  const Box texts = detail.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& usage = *texts.Text("Use", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();

@@ -115,7 +115,7 @@ void HeroPageUi::Build(Box page) {
   Label& level = *line.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   Label& nickName = *line.Text("NickName", "", TextRole::Caption).Tint(theme::kMuted);
 
-  const Box grid = column.Grid("HeroBoxes", 3).Gap(8);
+  const Box grid = column.Grid("HeroBoxes", 3).Gap(theme::kRowGap);
   std::vector<HeroBoxUI*> boxes;
   for (int i = 0; i < kHeroBoxCount; ++i) boxes.push_back(&BuildHeroBox(grid, i));
   page.Add<HeroPageUi>(View{heroView, level, name, nickName, std::move(boxes)});

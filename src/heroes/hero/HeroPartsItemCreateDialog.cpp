@@ -46,7 +46,7 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(info);
 
   window.Text("MaterialsTitle", Tr("main/page/hero/parts recipe"), TextRole::Heading).Left();
-  const Box materialsRow = window.Grid("Materials", 2).Gap(8);
+  const Box materialsRow = window.Grid("Materials", 2).Gap(theme::kRowGap);
   // One slot a material and one a charm, made as a recipe or the charm list first needs them.
   auto makeMaterial = [materialsRow](size_t index) -> HeroPartsItemCreateDialog::MaterialSlot {
     const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(8);
@@ -66,9 +66,10 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
     Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
     Label& desc = *texts.Text("Value", "", TextRole::Caption).Left().Wrap();
     const Widget<ButtonControl> apply =
-        slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(150);
+        slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(theme::kRowButtonWidth);
     const Widget<ButtonControl> cancel =
-        slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary).Width(150);
+        slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary)
+            .Width(theme::kRowButtonWidth);
     return {slot.Object(), slotIcon, slotName, desc, *apply, *cancel};
   };
 

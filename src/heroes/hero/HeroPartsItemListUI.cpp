@@ -27,14 +27,14 @@ constexpr float kFadeSeconds = 0.3f;
 
 HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(12);
-  const Box left = row.Column("Item").Gap(2);
+  const Box left = row.Column("Item").Gap(theme::kLineGap);
   const Widget<Image> iconFrame = left.Icon("IconFrame", "", kIconSize);
   Image& icon = *iconFrame.Icon("Icon", "", kIconSize - 20).Anchor(0.5f, 0.5f);
   Image& lock = *iconFrame.Icon("Lock", "sprites/ui/icon/lock", 44).Anchor(1, 1);
   Image& effect = *iconFrame.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 16);
-  const Box middle = row.Column("Info").Grow().Gap(2);
+  const Box middle = row.Column("Info").Grow().Gap(theme::kLineGap);
   Label& name = *middle.Text("Name", "", TextRole::Body).Left().Wrap();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
   // The commands sit under the attributes, so that names and values keep the row's whole width.
@@ -122,7 +122,7 @@ HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
   const Widget<ButtonControl> materials = top.IconButton("Materials", CurrencyIcon(PossessionType::HeroMedal));
   Label& title = *top.Text("Title", "", TextRole::Title).Grow();
   const Widget<ButtonControl> close = top.IconButton("Close", "sprites/ui/icon/close");
-  const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(8);
+  const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(theme::kRowGap);
   HeroPartsItemListUI& list = panel.Add<HeroPartsItemListUI>(View{title, *close, *materials, rows});
   panel.Object().SetActive(false);
   return list;

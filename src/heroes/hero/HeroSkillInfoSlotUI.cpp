@@ -28,7 +28,7 @@ HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int ind
   Image& icon = *back.Icon("Icon", "", 96).Anchor(0.5f, 0.5f);
   Image& effect = *back.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  const Box texts = row.Column("View").Grow().Gap(2);
+  const Box texts = row.Column("View").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   PriceUnitButton& levelUp = BuildPriceButton(row, "LevelUpBtn", ButtonStyle::Positive, Tr("main/page/hero/skill up"));

@@ -25,7 +25,7 @@ SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box texts = head.Column("Texts").Grow().Gap(4);
   Label& nickName = *texts.Text("NickName", "", TextRole::Title).Left().Verbatim();
   Label& heroLevel = *texts.Text("HeroLevel", "", TextRole::Value).Left().Tint(theme::kGold);
-  const Box templars = texts.Row("Templars").Gap(8);
+  const Box templars = texts.Row("Templars").Gap(theme::kRowGap);
   templars.Text("Caption", Tr("main/page/other/templars"), TextRole::Caption).Tint(theme::kMuted);
   Label& templarsLevel = *templars.Text("Level", "", TextRole::Value);
 

@@ -27,13 +27,14 @@ void RelicsPageUI::Build(Box page) {
   const Box body = column.Stack("Body").Grow();
   const Widget<Image> well = body.Panel("Well", PanelStyle::Inset);
   const Widget<ScrollView> scroll = well.List("Relics");
-  const Box list = ContentOf(*scroll).AsGrid(kListColumns).Gap(8);
+  const Box list = ContentOf(*scroll).AsGrid(kListColumns).Gap(theme::kRowGap);
 
   const Widget<Image> equipPanel = body.Panel("EquipPanel", PanelStyle::Window).AnchorY(0).Gap(14);
   equipPanel.Text("Hint", Tr("main/page/relic/equip hint"), TextRole::Heading).Wrap();
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(equipPanel);
   const Widget<ButtonControl> exit =
-      equipPanel.Button("ExitEquip", Tr("main/page/relic/equip cancel"), ButtonStyle::Secondary).Width(260);
+      equipPanel.Button("ExitEquip", Tr("main/page/relic/equip cancel"), ButtonStyle::Secondary)
+          .Width(theme::kDialogButtonWidth);
   RelicEquipUI& equip = equipPanel.Add<RelicEquipUI>(RelicEquipUI::View{shortInfo, *exit});
   page.Add<RelicsPageUI>(View{deck, list, well.Group(), *scroll, equip});
 }

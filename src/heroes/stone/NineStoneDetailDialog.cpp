@@ -34,7 +34,7 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, 170);
   Image& effect = *left.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  const Box texts = head.Column("Texts").Grow().Gap(2);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Title).Left();
   Label& grade = *texts.Text("Grade", "", TextRole::Value).Left();
   Label& level = *texts.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);

@@ -57,7 +57,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
 
   const Widget<Image> plain = content.Panel("NoneDependencyView", PanelStyle::Card);
   plain.Text("Title", Tr("main/page/stone/owned"), TextRole::Heading).Left();
-  const Box available = plain.Grid("Boxes", 4).Gap(8);
+  const Box available = plain.Grid("Boxes", 4).Gap(theme::kRowGap);
 
   const Box dependency = content.Column("DependencyView").Gap(10);
   dependency.Text("Title", Tr("main/page/stone/groups"), TextRole::Heading).Left();

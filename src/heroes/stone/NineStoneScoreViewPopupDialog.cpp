@@ -33,7 +33,8 @@ SceneObject& BuildScoreView(SceneObject& parent) {
     Label& score = *row.Text("Score", "", TextRole::Value).Right().Tint(theme::kGold);
     rows.push_back({icon, name, score});
   }
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(260);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<NineStoneScoreViewPopupDialog>(NineStoneScoreViewPopupDialog::View{std::move(rows), *close});
   return dialog.Object();
 }

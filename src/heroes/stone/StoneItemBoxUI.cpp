@@ -16,7 +16,7 @@ namespace morvane {
 
 StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name, Kind kind, float size) {
   // Boxes of a row line up by their tops, whether their names take one line or two.
-  const Box outer = parent.Column(std::move(name)).Gap(2).AnchorY(0);
+  const Box outer = parent.Column(std::move(name)).Gap(theme::kLineGap).AnchorY(0);
   const Box box = outer.Stack("Box").Size(size, size);
   Image* empty = nullptr;
   if (kind == Kind::Group) {

@@ -28,14 +28,14 @@ SceneObject& BuildTemplars(SceneObject& parent) {
   const Box head = window.Row("Head").Gap(16);
   Image& icon = *head.Icon("HeroIcon", "", 140);
   const Box texts = head.Column("Texts").Grow().Gap(6);
-  const Box levelRow = texts.Row("LevelRow").Gap(8);
+  const Box levelRow = texts.Row("LevelRow").Gap(theme::kRowGap);
   levelRow.Text("Caption", Tr("main/page/templars/level"), TextRole::Body).Tint(theme::kMuted);
   Label& level = *levelRow.Text("Level", "", TextRole::Large).Tint(theme::kGold);
   const Widget<Slider> bar = texts.Bar("Progess", BarStyle::Gold);
   bar->SetRange(0, 1);
   Label& points = *bar.Text("Points", "", TextRole::Small);
   window.Text("AbilitiesTitle", Tr("main/page/templars/abilities"), TextRole::Heading).Left();
-  const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(8);
+  const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(theme::kRowGap);
   const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
   dialog.Add<TemplarsDetailDialog>(
       TemplarsDetailDialog::View{icon, level, points, *bar, abilities, *close, window.Object()});

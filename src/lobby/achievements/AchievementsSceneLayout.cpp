@@ -21,7 +21,7 @@ AchievementsInfoUI& MakeEntry(Box content, int index) {
   Label& state = bar.Text("State", "", TextRole::Small);
   ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), &state);
   const Box reward = entry.Column("Reward").Width(150).Gap(4);
-  const Box prize = reward.Row("Prize").Justify(0.5f).Gap(4);
+  const Box prize = reward.Row("Prize").Justify(0.5f).Gap(theme::kIconGap);
   Image& rewardIcon = prize.Icon("RewardIcon", "", 44);
   Label& rewardText = prize.Text("RewardText", "", TextRole::Value);
   ButtonControl& complete = reward.Button("CompleteBtn", Tr("achievement/claim"), ButtonStyle::Positive);
@@ -38,7 +38,7 @@ void AchievementsScene::Build(SceneObject& root) {
   const Box screen = scene.MainView();
   const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("achievement/title"));
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow();
-  const Box content = ContentOf(well.List("List")).Gap(8);
+  const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
   ButtonControl& all =
       page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary).Width(420).AnchorX(0.5f);
   scene.SetView(View{[content]() -> AchievementsInfoUI& {

@@ -33,10 +33,12 @@ OpenChestViewUI& BuildOpenView(Box parent) {
       OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
   const Box grid = ResultWell(view, "Grid", 260);
-  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(8);
+  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
-  ButtonControl& confirm = buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(300);
-  ButtonControl& next = buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(300);
+  ButtonControl& confirm =
+      buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
+  ButtonControl& next =
+      buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(theme::kWideButtonWidth);
   return view.Add<OpenChestViewUI>(OpenChestViewUI::View{
       chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); }, confirm, next});
 }
@@ -46,7 +48,8 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
   view.Text("Title", Tr("chest/acquire"), TextRole::Title);
   Image& icon = view.Icon("ChestIcon", "", 300).AnchorX(0.5f);
   Label& name = view.Text("ChestName", "", TextRole::Heading);
-  ButtonControl& confirm = view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(300);
+  ButtonControl& confirm =
+      view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
   return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm});
 }
 
@@ -76,7 +79,8 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box today = widget.Column("Today").Gap(0).Width(136);
   today.Text("Caption", Tr("chest/today"), TextRole::Small);
   Label& remain = today.Text("RemainCount", "", TextRole::Small);
-  ButtonControl& open = widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(150);
+  ButtonControl& open =
+      widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kRowButtonWidth);
   return widget.Add<UserChestStatusUI>(
       UserChestStatusUI::View{icon, name, points, message, remain, open, progress.Object(), popup});
 }

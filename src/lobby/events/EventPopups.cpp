@@ -144,7 +144,7 @@ void LoginEventBoxUI::OnFireComplete(std::function<void()> callback) {
 
 SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
   const Box main = PopupFrame(parent, kName, Tr("event/event login/title"));
-  const Box boxes = main.Grid("BoxUIView", 4).Gap(8);
+  const Box boxes = main.Grid("BoxUIView", 4).Gap(theme::kRowGap);
   for (int day = 1; day <= kLoginDays; ++day) {
     const Box box = boxes.Stack(FormatText("BoxUI{0}", day)).Size(140, 170);
     const Widget<Image> face = box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(2);

@@ -20,7 +20,7 @@ constexpr float kDayLock = 34;
 MailBoxUI& MakeMailRow(Box content) {
   const Box row = content.Panel("Mail", PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Widget<Image> icon = row.Icon("Icon", "", kMailIcon);
-  const Box texts = row.Column("Texts").Grow().Gap(2);
+  const Box texts = row.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap().Verbatim();
   Label& desc = texts.Text("Item", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& time = texts.Text("Time", "", TextRole::Caption).Left().Tint(theme::kMuted);
@@ -35,7 +35,7 @@ void BuildMailBox(SceneObject& dialogs) {
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
   ScrollView& list = well.List("List");
-  const Box content = ContentOf(list).Gap(8);
+  const Box content = ContentOf(list).Gap(theme::kRowGap);
   const Box empty = well.Text("Empty", Tr("mail/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.4f);
   SceneObject& popup = FinishPopup<MailBoxDialog>(
       window, MailBoxDialog::View{empty.Object(), list, [content]() -> MailBoxUI& { return MakeMailRow(content); }});
@@ -75,7 +75,7 @@ void BuildDailyRewards(SceneObject& dialogs) {
   top.TitleBar("Ribbon", Tr("daily/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   window.Text("Tip", Tr("daily/tip"), TextRole::Caption).Wrap();
-  const Box grid = window.Grid("Days", 4).Gap(8);
+  const Box grid = window.Grid("Days", 4).Gap(theme::kRowGap);
   SceneObject& popup =
       FinishPopup<DailyRewardsPopupDialog>(window, [grid]() -> DailyRewardBoxUI& { return MakeDayBox(grid); });
   DailyRewardsPopupDialog& dialog = *popup.Get<DailyRewardsPopupDialog>();

@@ -50,9 +50,11 @@ void BuildNicknameDialog(SceneObject& root) {
   window.Text("Rule", Tr("setting/nickname/rule"), TextRole::Caption).Wrap();
   TextInput& input = window.Input("Input", Tr("setting/nickname/placeholder"));
   input.SetCharacterLimit(kNicknameLimit);
-  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
-  ButtonControl& cancel = row.Button("Cancel", Tr("setting/nickname/cancel"), ButtonStyle::Secondary).Width(220);
-  ButtonControl& apply = row.Button("Apply", Tr("setting/nickname/apply"), ButtonStyle::Positive).Width(220);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  ButtonControl& cancel =
+      row.Button("Cancel", Tr("setting/nickname/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  ButtonControl& apply =
+      row.Button("Apply", Tr("setting/nickname/apply"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   FinishPopup<NickNamePopupDialog>(window, input, cancel, apply);
 }
 

@@ -78,7 +78,8 @@ LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Box empty =
       well.Text("Empty", Tr("shop/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
   const Box content = ContentOf(*list).Gap(15).Padding(theme::kMargin, 0);
-  ButtonControl& home = goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
+  ButtonControl& home =
+      goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(theme::kWideButtonWidth).AnchorX(0.5f);
   home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
   return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
       title, tip, *list, [content]() -> LobbyShopItemBoxUI& { return MakeImageBox(content); },
@@ -105,7 +106,8 @@ GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
 GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool withPoint,
                                               std::vector<std::unique_ptr<GachaItemOpenUI::CommandView>>& keep) {
   const Box view = parent.Row(std::move(name)).Justify(0.5f).Gap(theme::kGap).Hidden();
-  ButtonControl& exit = view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  ButtonControl& exit =
+      view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
   Label* oneMoreText = nullptr;
   PriceUnitButton& oneMore = PriceButton(view, "OneMoreBtn", 300, withPoint ? &oneMoreText : nullptr);
   // The count of today's draws takes two lines above the price.
@@ -113,7 +115,8 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
   ButtonControl* point = nullptr;
   Label* pointText = nullptr;
   if (withPoint) {
-    const Widget<ButtonControl> button = view.Button("OneMorePointBtn", "", ButtonStyle::Positive).Width(300);
+    const Widget<ButtonControl> button =
+        view.Button("OneMorePointBtn", "", ButtonStyle::Positive).Width(theme::kWideButtonWidth);
     LabelOf(*button).Object().SetActive(false);
     pointText = &*button.Text("Message", "", TextRole::Button);
     point = &*button;
@@ -141,7 +144,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
 
   const Box well = ResultWell(column, "ResultView", 300);
   SceneObject& results = *well.Object().Parent();
-  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(8);
+  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(theme::kRowGap);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + 40);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -196,7 +199,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
   const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
                                   Tr("shop/gacha/stone/text"), StonePool);
-  const Box stoneButtons = stones.Column("Buttons").Gap(8);
+  const Box stoneButtons = stones.Column("Buttons").Gap(theme::kRowGap);
   PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", 200);
   stoneButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
   PriceUnitButton& multiple = PriceButton(stoneButtons, "NineStoneMultipleGachaBtn", 200);
@@ -204,13 +207,13 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
   const Box gold = GachaCardBox(content, "GoldGacha", "sprites/lobby/tab/relic", Tr("shop/gacha/gold/title"),
                                 Tr("shop/gacha/gold/text"), RelicPool(false));
-  const Box goldButtons = gold.Column("Buttons").Gap(8);
+  const Box goldButtons = gold.Column("Buttons").Gap(theme::kRowGap);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
                                  Tr("shop/gacha/jewel/text"), RelicPool(true));
-  const Box jewelButtons = jewel.Column("Buttons").Gap(8);
+  const Box jewelButtons = jewel.Column("Buttons").Gap(theme::kRowGap);
   Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
   PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);
   const Widget<ButtonControl> free =
@@ -227,7 +230,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
 void ShopPageUI::Build(Box page) {
   const Box column = page.Column("Shop").Gap(theme::kGap).Padding(0, theme::kGap, 0, 0);
-  const Box tabs = column.Row("Categories").Gap(8).Padding(theme::kMargin, 0);
+  const Box tabs = column.Row("Categories").Gap(theme::kRowGap).Padding(theme::kMargin, 0);
   std::array<ButtonControl*, 4> buttons{};
   std::array<Label*, 4> texts{};
   for (size_t i = 0; i < kCategoryTexts.size(); ++i) {

@@ -32,7 +32,7 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
     const std::string detail = TextOf(request.Detail);
     window.Text("Detail", detail, detail == request.Detail ? TextRole::Large : TextRole::Caption).Wrap().Verbatim();
   }
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(8);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kRowGap);
   auto& view = sheet.Add<SimulatedSheetView>(std::move(callback));
   if (request.CanDecline) {
     buttons.Button("Fail", Tr("simulated/sheet/fail"), ButtonStyle::Danger).Width(kSheetButtonWidth)->action = [&view] {

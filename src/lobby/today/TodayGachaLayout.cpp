@@ -22,7 +22,7 @@ constexpr float kCaption = 52;
 SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName, 660);
   Label& title = TitleOf(window.TitleBar("Ribbon", ""));
-  const Box range = window.Row("Range").Justify(0.5f).Gap(8);
+  const Box range = window.Row("Range").Justify(0.5f).Gap(theme::kRowGap);
   std::array<Image*, kRangeIcons> icons{};
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
 
@@ -49,8 +49,9 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
       machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
 
   Label& remain = window.Text("GachaRemainCount", "", TextRole::Caption).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(24);
-  ButtonControl& exit = buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  ButtonControl& exit =
+      buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
   PriceUnitButton& price = PriceButton(buttons, "PriceUnitBtn", 260);
   return FinishPopup<TodayGachaPopupDialog>(window, View{title, remain, logic, icons, exit, price});
 }
@@ -59,7 +60,7 @@ TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   const bool relic = type == TodayGachaType::Relic;
   const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(8);
   card.Text("Title", Tr(relic ? "shop/today/relic" : "shop/today/stone"), TextRole::Heading).Left();
-  const Box slots = card.Row("ItemSlotRoot").Gap(8).Justify(0.5f);
+  const Box slots = card.Row("ItemSlotRoot").Gap(theme::kRowGap).Justify(0.5f);
   std::array<Image*, TodayGachaUI::kSlots> images{};
   for (size_t i = 0; i < images.size(); ++i) {
     const Box slot = slots.Stack(FormatText("Item{0:00}", i + 1)).Size(kSlotIcon + 12, kSlotIcon + 12);
