@@ -83,6 +83,8 @@ constexpr float kMargin = 20;
 constexpr float kTitleBarHeight = 84;
 // Between the lines of one block of text, as a name over its amount.
 constexpr float kLineGap = 2;
+// Between the texts of a card, one under another, and the rows of a list of attributes.
+constexpr float kTextGap = 4;
 // Between an icon and the number or word beside it.
 constexpr float kIconGap = 4;
 // Between the rows of a list, the tiles of a grid and the buttons or slots of a row.
@@ -90,6 +92,11 @@ constexpr float kRowGap = 8;
 // Between the parts of a dialog's window, and between buttons side by side.
 constexpr float kDialogGap = 24;
 constexpr float kButtonGap = 24;
+// A dialog that tells about one thing: its width, the gap between its parts, and the gap between its picture and
+// the texts beside it.
+constexpr float kDetailDialogWidth = 660;
+constexpr float kDetailGap = 14;
+constexpr float kPortraitGap = 16;
 // The width of a button at the end of a list's row, of each button of a pair side by side, of a dialog's one
 // button, and of a button alone under what it acts on.
 constexpr float kRowButtonWidth = 150;

@@ -35,13 +35,14 @@ int Held(int itemNumber) {
 SceneObject& BuildCreateDialog(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(HeroPartsItemCreateDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(14);
-  const Box head = window.Row("Head").Gap(16);
+  const Widget<Image> window =
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   const Widget<Image> frame = head.Icon("Frame", "", 150);
   Image& icon = *frame.Icon("Icon", "", 124).Anchor(0.5f, 0.5f);
   Image& production = *frame.Picture("Production", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   Image& outcome = *frame.Picture("Outcome", ItemSprites::Burst(), Image::Fit::Contain).Floating();
-  const Box info = head.Column("Info").Grow().Gap(4);
+  const Box info = head.Column("Info").Grow().Gap(theme::kTextGap);
   Label& name = *info.Text("Name", "", TextRole::Title).Left();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(info);
 

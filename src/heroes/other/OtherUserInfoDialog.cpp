@@ -19,10 +19,11 @@ constexpr float kBoxSize = 116;
 SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(OtherUserInfoDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(14);
-  const Box head = window.Row("Head").Gap(16);
+  const Widget<Image> window =
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& heroIcon = *head.Icon("HeroIcon", "", 130);
-  const Box texts = head.Column("Texts").Grow().Gap(4);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& nickName = *texts.Text("NickName", "", TextRole::Title).Left().Verbatim();
   Label& heroLevel = *texts.Text("HeroLevel", "", TextRole::Value).Left().Tint(theme::kGold);
   const Box templars = texts.Row("Templars").Gap(theme::kRowGap);
@@ -33,7 +34,8 @@ SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box stones = window.Panel("Stones", PanelStyle::Inset).Grid("Boxes", 5).Gap(6);
   window.Text("RelicsTitle", Tr("main/page/other/relics"), TextRole::Heading).Left();
   const Box relics = window.Panel("Relics", PanelStyle::Inset).Row("Boxes").Justify(0.5f).Gap(6);
-  const Widget<ButtonControl> exit = window.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> exit =
+      window.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<OtherUserInfoDialog>(
       OtherUserInfoDialog::View{heroIcon, templarsLevel, nickName, heroLevel, stones, relics, *exit});
   return dialog.Object();

@@ -29,7 +29,7 @@ void RelicsPageUI::Build(Box page) {
   const Widget<ScrollView> scroll = well.List("Relics");
   const Box list = ContentOf(*scroll).AsGrid(kListColumns).Gap(theme::kRowGap);
 
-  const Widget<Image> equipPanel = body.Panel("EquipPanel", PanelStyle::Window).AnchorY(0).Gap(14);
+  const Widget<Image> equipPanel = body.Panel("EquipPanel", PanelStyle::Window).AnchorY(0).Gap(theme::kDetailGap);
   equipPanel.Text("Hint", Tr("main/page/relic/equip hint"), TextRole::Heading).Wrap();
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(equipPanel);
   const Widget<ButtonControl> exit =

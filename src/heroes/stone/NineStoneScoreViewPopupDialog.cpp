@@ -21,7 +21,11 @@ constexpr std::string_view kKindKeys[NineStoneScoreViewPopupDialog::kKinds] = {
 SceneObject& BuildScoreView(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneScoreViewPopupDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(640).Height(1040).AnchorY(0.5f).Gap(14);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .Height(1040)
+                                   .AnchorY(0.5f)
+                                   .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/stone/scores"), TextRole::Title);
   const Widget<Image> well = window.Panel("Well", PanelStyle::Inset).Grow();
   const Box list = ContentOf(*well.List("Stones")).Gap(6);

@@ -23,9 +23,12 @@ constexpr float kOpenSeconds = 0.5f;
 SceneObject& BuildTemplars(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(14);
+  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .AnchorY(0.5f)
+                                   .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
-  const Box head = window.Row("Head").Gap(16);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& icon = *head.Icon("HeroIcon", "", 140);
   const Box texts = head.Column("Texts").Grow().Gap(6);
   const Box levelRow = texts.Row("LevelRow").Gap(theme::kRowGap);
@@ -36,7 +39,8 @@ SceneObject& BuildTemplars(SceneObject& parent) {
   Label& points = *bar.Text("Points", "", TextRole::Small);
   window.Text("AbilitiesTitle", Tr("main/page/templars/abilities"), TextRole::Heading).Left();
   const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(theme::kRowGap);
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<TemplarsDetailDialog>(
       TemplarsDetailDialog::View{icon, level, points, *bar, abilities, *close, window.Object()});
   return dialog.Object();
