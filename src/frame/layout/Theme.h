@@ -97,9 +97,10 @@ constexpr float kButtonGap = 24;
 constexpr float kDetailDialogWidth = 660;
 constexpr float kDetailGap = 14;
 constexpr float kPortraitGap = 16;
-// The width of a button at the end of a list's row, of each button of a pair side by side, of a dialog's one
-// button, and of a button alone under what it acts on.
+// The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
+// side, of a dialog's one button, and of a button alone under what it acts on.
 constexpr float kRowButtonWidth = 150;
+constexpr float kButtonWidth = 200;
 constexpr float kPairButtonWidth = 220;
 constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;

@@ -14,13 +14,14 @@ constexpr float kIcon = 96;
 AchievementsInfoUI& MakeEntry(Box content, int index) {
   const Box entry = content.Panel(FormatText("Entry{0:00}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
   Image& icon = entry.Icon("Icon", "", kIcon);
-  const Box texts = entry.Column("Texts").Grow().Gap(4);
+  const Box texts = entry.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& title = texts.Text("Title", "", TextRole::Heading).Left().Wrap();
   Label& description = texts.Text("Description", "", TextRole::Caption).Left().Wrap();
   const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(26);
   Label& state = bar.Text("State", "", TextRole::Small);
   ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), &state);
-  const Box reward = entry.Column("Reward").Width(150).Gap(4);
+  const Box reward = entry.Column("Reward").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
+
   const Box prize = reward.Row("Prize").Justify(0.5f).Gap(theme::kIconGap);
   Image& rewardIcon = prize.Icon("RewardIcon", "", 44);
   Label& rewardText = prize.Text("RewardText", "", TextRole::Value);

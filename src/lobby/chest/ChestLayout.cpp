@@ -70,9 +70,10 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(8).Padding(8, 4).Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
-  const Box top = texts.Row("Top").Gap(6);
+  const Box top = texts.Row("Top").Gap(theme::kIconGap);
   Label& name = top.Text("ChestName", "", TextRole::Value).Left().Grow();
-  const Box progress = texts.Row("Progress").Gap(6);
+  const Box progress = texts.Row("Progress").Gap(theme::kIconGap);
+
   Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
   Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
   // The chests that can still be opened today, apart from the points, which are this chest's own.

@@ -24,7 +24,7 @@ MailBoxUI& MakeMailRow(Box content) {
   Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap().Verbatim();
   Label& desc = texts.Text("Item", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& time = texts.Text("Time", "", TextRole::Caption).Left().Tint(theme::kMuted);
-  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(140);
+  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(theme::kRowButtonWidth);
   return row.Add<MailBoxUI>(MailBoxUI::View{message, time, icon, desc, take});
 }
 
@@ -51,7 +51,7 @@ void BuildMailBox(SceneObject& dialogs) {
 }
 
 DailyRewardBoxUI& MakeDayBox(Box grid) {
-  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(2).Padding(6);
+  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(theme::kLineGap).Padding(6);
   Label& day = box.Text("DayText", "", TextRole::Small);
   const Box art = box.Stack("Art").Size(90, 90).AnchorX(0.5f);
   Image& icon = art.Picture("Icon", "", Image::Fit::Contain);

@@ -28,7 +28,8 @@ constexpr std::array<std::array<const char*, 2>, 4> kOptionWords{{
 }};
 
 ImageSwapButton& SwapButton(Box row, std::string name, const LocalizedString& text) {
-  const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(150).Height(72);
+  const Widget<Image> face =
+      row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(theme::kRowButtonWidth).Height(theme::kTouchSize);
   face.Text("Label", text, TextRole::Button);
   return face.Add<ImageSwapButton>(std::string(theme::SpriteOf(ButtonStyle::Secondary)));
 }
@@ -71,7 +72,8 @@ void SettingScene::Build(SceneObject& root) {
   Label& number = account.Text("UserNumber", "", TextRole::Caption).Left().Verbatim();
   const Box nameRow = account.Row("NameRow").Gap(theme::kGap);
   Label& nickname = nameRow.Text("NickName", "", TextRole::Value).Left().Grow().Verbatim();
-  ButtonControl& rename = nameRow.Button("NickNameBtn", Tr("setting/nickname/change"), ButtonStyle::Info).Width(200);
+  ButtonControl& rename =
+      nameRow.Button("NickNameBtn", Tr("setting/nickname/change"), ButtonStyle::Info).Width(theme::kButtonWidth);
   ButtonControl& copy = account.Button("CopyInfo", Tr("setting/copy"), ButtonStyle::Secondary);
 
   const Box options = Section(page, "Options", Tr("setting/options"));
@@ -91,7 +93,8 @@ void SettingScene::Build(SceneObject& root) {
   const Box couponRow = coupons.Row("CouponRow").Gap(theme::kGap);
   TextInput& coupon = couponRow.Input("CouponInput", "XXXX-XXXX-XXXX").Grow();
   coupon.SetCharacterLimit(kCouponLimit);
-  ButtonControl& use = couponRow.Button("UseCoupon", Tr("setting/coupon/use"), ButtonStyle::Positive).Width(180);
+  ButtonControl& use =
+      couponRow.Button("UseCoupon", Tr("setting/coupon/use"), ButtonStyle::Positive).Width(theme::kButtonWidth);
 
   const Box service = Section(page, "GameService", Tr("setting/gameservice"));
   const Box serviceRow = service.Row("ServiceRow").Gap(theme::kGap);

@@ -41,7 +41,8 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
   const Widget<Image> face = parent.ButtonFace("Buy").Width(width).Height(theme::kButtonHeight);
   const Box cash = face.Row("Cash").Justify(0.5f);
   Label& cashPrice = cash.Text("Price", "", TextRole::Button).Verbatim();
-  const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(6);
+  const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(theme::kIconGap);
+
   Image& unit = noneCash.Icon("Unit", "", 40);
   Label& price = noneCash.Text("Price", "", TextRole::Button);
   return face.Add<ShopBuyItemButton>(
@@ -49,7 +50,7 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
 }
 
 LobbyShopItemBoxUI& MakeImageBox(Box content) {
-  const Box box = content.Panel("ImageBox", PanelStyle::CardLit).Gap(8);
+  const Box box = content.Panel("ImageBox", PanelStyle::CardLit).Gap(theme::kRowGap);
   Image& icon = box.Icon("Icon", "", kImageIcon).AnchorX(0.5f);
   Label& name = box.Text("Name", "", TextRole::Heading).Wrap();
   Label& remain = box.Text("Remain", "", TextRole::Caption).Tint(theme::kGold);
@@ -61,7 +62,7 @@ LobbyShopItemBoxUI& MakeImageBox(Box content) {
 LobbyShopItemBoxUI& MakePlainBox(Box content) {
   const Box box = content.Panel("PlainBox", PanelStyle::Card).AsRow().Gap(theme::kGap);
   Image& icon = box.Icon("Icon", "", kPlainIcon);
-  const Box texts = box.Column("Texts").Grow().Gap(4);
+  const Box texts = box.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left().Wrap();
   Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   ShopBuyItemButton& buy = BuyButton(box, 190);
@@ -153,7 +154,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       &MakeCommandView(commands, "CommandNineStoneMultiple", false, keep),
       &MakeCommandView(commands, "CommandRelicGold", false, keep),
       &MakeCommandView(commands, "CommandRelicJewel", true, keep)};
-  const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(8).Hidden();
+  const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(theme::kRowGap).Hidden();
   Label& message = autoNext.Text("Message", "", TextRole::Value);
   const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
   ButtonControl& next = autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(240);
@@ -175,7 +176,7 @@ Box GachaCardBox(Box parent, std::string name, std::string_view picture, const L
   side.Icon("Picture", picture, 130);
   ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(130);
   info.action = std::move(showPool);
-  const Box texts = card.Column("Texts").Grow().Gap(4);
+  const Box texts = card.Column("Texts").Grow().Gap(theme::kTextGap);
   texts.Text("Title", title, TextRole::Heading).Left();
   texts.Text("Text", text, TextRole::Caption).Left().Wrap();
   return card;
@@ -217,7 +218,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
   PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);
   const Widget<ButtonControl> free =
-      jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(200);
+      jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(theme::kButtonWidth);
   LabelOf(*free).Object().SetActive(false);
   Label& coins = free.Text("Message", "", TextRole::Button);
 

@@ -58,7 +58,8 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
 
 TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   const bool relic = type == TodayGachaType::Relic;
-  const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(8);
+  const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(theme::kRowGap);
+
   card.Text("Title", Tr(relic ? "shop/today/relic" : "shop/today/stone"), TextRole::Heading).Left();
   const Box slots = card.Row("ItemSlotRoot").Gap(theme::kRowGap).Justify(0.5f);
   std::array<Image*, TodayGachaUI::kSlots> images{};
@@ -68,12 +69,14 @@ TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
     images[i] = &*slot.Icon("Image", "", kSlotIcon).Anchor(0.5f, 0.5f);
   }
   const Box row = card.Row("Buttons").Gap(theme::kGap);
-  ButtonControl& refresh = row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(200);
+  ButtonControl& refresh =
+      row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(theme::kButtonWidth);
   // The count of new boards left today, under what it counts.
   const Box refreshes = row.Column("Refreshes").Gap(0).Grow();
   refreshes.Text("Caption", Tr("shop/today/refreshes left"), TextRole::Small).Tint(theme::kMuted);
   Label& count = refreshes.Text("RefreshCount", "", TextRole::Small);
-  ButtonControl& fire = row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(200);
+  ButtonControl& fire =
+      row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(theme::kButtonWidth);
   return card.Add<TodayGachaUI>(type, TodayGachaUI::View{images, refresh, fire, count});
 }
 
