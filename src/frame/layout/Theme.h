@@ -104,7 +104,10 @@ constexpr float kButtonWidth = 200;
 constexpr float kPairButtonWidth = 220;
 constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
+// The warning sign at the top of an alert.
+constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
+
 constexpr float kPillHeight = 52;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,

@@ -63,7 +63,8 @@ void Build(SceneObject& root) {
   screen.Solid("Shade", theme::kShade);
   const Box window =
       screen.Panel("StartupFault", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
-  window.Icon("Icon", "sprites/ui/icon/alert", 96);
+  window.Icon("Icon", "sprites/ui/icon/alert", theme::kAlertIcon);
+
   window.Text("Title", Tr(std::string(StartupFaultScene::TitleKey(state.kind))), TextRole::Title);
   window.Divider();
   window.Text("Message", StartupFaultScene::Message(fault)).Wrap().Verbatim();

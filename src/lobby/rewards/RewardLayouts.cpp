@@ -15,6 +15,8 @@ namespace {
 constexpr float kMailWidth = 660;
 constexpr float kMailIcon = 84;
 constexpr float kDayBox = 140;
+// Narrower than a row's button: a letter's text takes what it can of the row.
+constexpr float kTakeWidth = 140;
 constexpr float kDayLock = 34;
 
 MailBoxUI& MakeMailRow(Box content) {
@@ -24,7 +26,7 @@ MailBoxUI& MakeMailRow(Box content) {
   Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap().Verbatim();
   Label& desc = texts.Text("Item", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& time = texts.Text("Time", "", TextRole::Caption).Left().Tint(theme::kMuted);
-  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(theme::kRowButtonWidth);
+  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(kTakeWidth);
   return row.Add<MailBoxUI>(MailBoxUI::View{message, time, icon, desc, take});
 }
 

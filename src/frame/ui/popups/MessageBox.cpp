@@ -39,7 +39,7 @@ const char* TemplateOf(MessageBox::Kind kind) {
 Box Window(SceneObject& parent, std::string name) {
   const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
   screen.Solid("Shade", theme::kShade);
-  return screen.Panel("Window", PanelStyle::Window).Width(kBoxWidth).AnchorY(0.5f).Gap(28);
+  return screen.Panel("Window", PanelStyle::Window).Width(kBoxWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
 }
 
 SceneObject& Finish(Box window, bool blurs) {
