@@ -104,7 +104,12 @@ constexpr float kButtonWidth = 200;
 constexpr float kPairButtonWidth = 220;
 constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
+// Above and below the column of a lobby page or an overlay over it.
+constexpr float kPagePadding = 12;
+// The level's pill on a portrait.
+constexpr float kLevelPillHeight = 40;
 // The warning sign at the top of an alert.
+
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 

@@ -39,7 +39,8 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Widget<Image> window =
       dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).Height(1000).AnchorY(0.5f);
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
-  const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
+  const Box grid =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(theme::kRowGap);
   std::vector<HeroConsumItemDialog::Slot> slots;
   for (int i = 0; i < HeroConsumItemDialog::kLeastSlots; ++i) slots.push_back(HeroConsumItemDialog::BuildSlot(grid, i));
   // Until a material is chosen its detail is hidden, and a hint shows in its place.

@@ -59,9 +59,10 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   };
 
   window.Text("BuffsTitle", Tr("main/page/hero/parts charm"), TextRole::Heading).Left();
-  const Box buffsColumn = window.Column("Buffs").Gap(14);
+  const Box buffsColumn = window.Column("Buffs").Gap(theme::kDetailGap);
   auto makeBuff = [buffsColumn](size_t index) -> HeroPartsItemCreateDialog::BuffSlot {
-    const Widget<Image> slot = buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(10);
+    const Widget<Image> slot =
+        buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
     Image& slotIcon = *slot.Icon("Icon", "", 72);
     const Box texts = slot.Column("ItemInfo").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
@@ -75,8 +76,9 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   };
 
   Label& message = *window.Text("Message", "", TextRole::Heading);
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
-  const Widget<ButtonControl> close = buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(200);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  const Widget<ButtonControl> close =
+      buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kButtonWidth);
   PriceUnitButton& price =
       BuildPriceButton(buttons, "Craft", ButtonStyle::Primary, Tr("main/page/hero/parts item create"));
   price.Object().Ui()->EditStyle().size.x = 260;

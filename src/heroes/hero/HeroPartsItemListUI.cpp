@@ -26,7 +26,7 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
-  const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(12);
+  const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Box left = row.Column("Item").Gap(theme::kLineGap);
   const Widget<Image> iconFrame = left.Icon("IconFrame", "", kIconSize);
   Image& icon = *iconFrame.Icon("Icon", "", kIconSize - 20).Anchor(0.5f, 0.5f);
@@ -116,8 +116,10 @@ void HeroPartsItemSlotUI::ExecLevelUpEffect() {
 }
 
 HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
-  const Widget<Image> panel =
-      parent.Panel("PartsList", PanelStyle::Window).Floating().Margin(12, 12, 12, 12).BlockTouches();
+  const Widget<Image> panel = parent.Panel("PartsList", PanelStyle::Window)
+                                  .Floating()
+                                  .Margin(theme::kGap, theme::kGap, theme::kGap, theme::kGap)
+                                  .BlockTouches();
   const Box top = panel.Row("Top");
   const Widget<ButtonControl> materials = top.IconButton("Materials", CurrencyIcon(PossessionType::HeroMedal));
   Label& title = *top.Text("Title", "", TextRole::Title).Grow();

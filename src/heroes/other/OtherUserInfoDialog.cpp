@@ -96,8 +96,11 @@ OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent,
   Image& icon = *box.Icon("Icon", "", kBoxSize - 30).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 14);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
-  Label& level =
-      *box.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 0).Height(36).Text("Text", "", TextRole::Small);
+  Label& level = *box.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 0)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserStoneItemBoxUI>(View{button, icon, frame, level, mark});
 }

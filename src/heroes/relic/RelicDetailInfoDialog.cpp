@@ -41,7 +41,7 @@ SceneObject& BuildRelicDetail(SceneObject& parent) {
   const Box autoRows = lists.Column("AutoRows").Gap(theme::kTextGap);
   Label& guide = *lists.Text("EquipGuide", "", TextRole::Heading).Left();
   const Box equipRows = lists.Column("EquipRows").Gap(theme::kTextGap);
-  const Box commands = window.Grid("Commands", 2).Gap(10);
+  const Box commands = window.Grid("Commands", 2).Gap(theme::kGap);
   const Widget<ButtonControl> levelUp =
       commands.Button("GradeUp", Tr("main/page/relic/grade up"), ButtonStyle::Positive);
   const Widget<ButtonControl> equip = commands.Button("Equip", Tr("main/page/relic/equip"), ButtonStyle::Primary);

@@ -19,7 +19,9 @@ constexpr int kListColumns = 4;
 }  // namespace
 
 void RelicsPageUI::Build(Box page) {
-  const Box column = page.Column("RelicPage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
+  const Box column = page.Column("RelicPage")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
   const Widget<Image> deckPanel = column.Panel("Deck", PanelStyle::Card).Gap(6);
   deckPanel.Text("Title", Tr("main/page/relic/deck"), TextRole::Heading).Left();
   const Box deck = deckPanel.Row("Slots").Gap(0).Justify(0.5f);

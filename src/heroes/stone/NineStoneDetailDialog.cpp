@@ -51,7 +51,7 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   lists.Text("BonusTitle", Tr("ninestone/detail/bonus title"), TextRole::Heading).Left();
   const Box bonusRows = lists.Column("BonusRows").Gap(theme::kTextGap);
   Label& equipDesc = *window.Text("EquipDesc", "", TextRole::Caption).Wrap().Tint(theme::kMuted);
-  const Box commands = window.Row("Commands").Gap(10).Justify(0.5f);
+  const Box commands = window.Row("Commands").Gap(theme::kGap).Justify(0.5f);
   PriceUnitButton& levelUp =
       BuildPriceButton(commands, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
   PriceUnitButton& gradeUp = BuildPriceButton(commands, "GradeUp", ButtonStyle::Info, Tr("main/page/relic/grade up"));

@@ -28,10 +28,10 @@ SceneObject& BuildScoreView(SceneObject& parent) {
                                    .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/stone/scores"), TextRole::Title);
   const Widget<Image> well = window.Panel("Well", PanelStyle::Inset).Grow();
-  const Box list = ContentOf(*well.List("Stones")).Gap(6);
+  const Box list = ContentOf(*well.List("Stones")).Gap(theme::kRowGap);
   std::vector<NineStoneScoreViewPopupDialog::Row> rows;
   for (int i = 0; i < NineStoneScoreViewPopupDialog::kKinds; ++i) {
-    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(82).Gap(12);
+    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(82).Gap(theme::kGap);
     Image& icon = *row.Icon("Icon", "", 72);
     Label& name = *row.Text("Name", "", TextRole::Heading).Left().Grow();
     Label& score = *row.Text("Score", "", TextRole::Value).Right().Tint(theme::kGold);

@@ -28,8 +28,11 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   Image& icon = *main.Icon("Icon", "", size * 0.72f).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(main, size / 8);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.86f};
-  Label& level =
-      *main.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 0).Height(40).Text("Text", "", TextRole::Small);
+  Label& level = *main.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 0)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   SceneObject* badge = kind == Kind::Deck ? &box.Badge("Badge").Object() : nullptr;
   Label* stoneName = nullptr;
   Label* amount = nullptr;

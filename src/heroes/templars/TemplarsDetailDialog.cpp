@@ -30,7 +30,7 @@ SceneObject& BuildTemplars(SceneObject& parent) {
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& icon = *head.Icon("HeroIcon", "", 140);
-  const Box texts = head.Column("Texts").Grow().Gap(6);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
   const Box levelRow = texts.Row("LevelRow").Gap(theme::kRowGap);
   levelRow.Text("Caption", Tr("main/page/templars/level"), TextRole::Body).Tint(theme::kMuted);
   Label& level = *levelRow.Text("Level", "", TextRole::Large).Tint(theme::kGold);
@@ -51,8 +51,11 @@ SceneObject& BuildTemplars(SceneObject& parent) {
 TemplarsStatusControl& TemplarsStatusControl::Build(const BoxParent& parent) {
   const Box face = parent.Stack("TemplarsStatus").Size(110, 110);
   Image& icon = *face.Picture("HeroIcon", "", Image::Fit::Contain);
-  Label& level =
-      *face.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 1).Height(40).Text("Text", "", TextRole::Small);
+  Label& level = *face.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 1)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   ButtonControl& button = face.Tappable();
   return face.Add<TemplarsStatusControl>(View{button, icon, level});
 }
@@ -134,7 +137,8 @@ void TemplarsDetailDialog::OnUpdateAbilitiesView() {
   size_t shown = 0;
   config->ForEachCharItemAttributeEx(templars->Level, [&](const TemplarsAbilitiesAttrInfo& step) {
     if (shown == boxes_.size()) {
-      const Widget<Image> card = view_.abilities.Panel(FormatText("Ability{0}", shown), PanelStyle::Card).Gap(2);
+      const Widget<Image> card =
+          view_.abilities.Panel(FormatText("Ability{0}", shown), PanelStyle::Card).Gap(theme::kLineGap);
       Label& name = *card.Text("Name", "", TextRole::Body).Left();
       Label& value = *card.Text("Value", "", TextRole::Value).Left().Tint(theme::kGood);
       Label& next = *card.Text("NextLevel", "", TextRole::Caption).Left().Tint(theme::kMuted);

@@ -68,7 +68,7 @@ void HeroCostProgessUI::DoCleanup() {
 }
 
 HeroCostChangeProgessUI& HeroCostChangeProgessUI::Build(const BoxParent& parent, std::string name) {
-  const Box row = parent.Row(std::move(name)).Gap(6);
+  const Box row = parent.Row(std::move(name)).Gap(theme::kIconGap);
   HeroCostChangeProgessUI& bar = row.Add<HeroCostChangeProgessUI>(BuildParts(row, BarStyle::Purple));
   bar.parts_.bar.Object().Ui()->EditStyle().size.y = 40;
   return bar;
