@@ -79,8 +79,11 @@ constexpr float kButtonHeight = 80;
 constexpr float kSmallestText = 20;
 constexpr float kGap = 12;
 constexpr float kMargin = 20;
-// The ribbon that carries the title of every screen and dialog.
+// The ribbon that carries the title of every screen and dialog. One that holds buttons beside its title leaves
+// them its height.
 constexpr float kTitleBarHeight = 84;
+constexpr float kTitleBarInset = (kTitleBarHeight - kTouchSize) / 2;
+constexpr float kTitleBarSide = 16;
 // Between the lines of one block of text, as a name over its amount.
 constexpr float kLineGap = 2;
 // Between the texts of a card, one under another, and the rows of a list of attributes.
@@ -97,6 +100,9 @@ constexpr float kButtonGap = 24;
 constexpr float kDetailDialogWidth = 660;
 constexpr float kDetailGap = 14;
 constexpr float kPortraitGap = 16;
+// A fight's dialogs: its entry, its result and what it sells.
+constexpr float kResultDialogWidth = 620;
+
 // The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
 // side, of a dialog's one button, and of a button alone under what it acts on.
 constexpr float kRowButtonWidth = 150;
