@@ -22,7 +22,7 @@ OpenChestViewUI& BuildOpenView(Box parent) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   const Box stage = view.Stack("Stage").Height(520);
   Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
-  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
+  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
   Label& name = card.Text("Name", "", TextRole::Heading);

@@ -34,7 +34,7 @@ TopRankListBoxUI& MakeTopBox(Box parent, int place) {
                       .Width(kTopBoxWidth)
                       .Height(kTopBoxHeight - step)
                       .AnchorY(1)
-                      .Gap(4);
+                      .Gap(theme::kTextGap);
   box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
   Image& hero = box.Icon("Hero", "", kHeroIcon - step);
   Label& name = box.Text("Name", "", TextRole::Body).Verbatim();

@@ -71,7 +71,7 @@ LobbyShopItemBoxUI& MakePlainBox(Box content) {
 
 LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Box goods = area.Column("Goods").Floating().Gap(theme::kGap).Hidden();
-  const Box heading = goods.Panel("Heading", PanelStyle::Strip).Gap(2);
+  const Box heading = goods.Panel("Heading", PanelStyle::Strip).Gap(theme::kLineGap);
   Label& title = heading.Text("Title", "", TextRole::Heading);
   Label& tip = heading.Text("Tip", "", TextRole::Caption).Wrap();
   const Box well = goods.Stack("Well").Grow();
@@ -97,7 +97,7 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
 
 // A drawn item as it is revealed: its box with its name under it.
 GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
-  const Box column = parent.Column(std::move(name)).Gap(4).Width(kPickupNameWidth);
+  const Box column = parent.Column(std::move(name)).Gap(theme::kTextGap).Width(kPickupNameWidth);
   SceneObject& box = ItemBox(column, "Item", kPickupBoxSize).AnchorX(0.5f).Object();
   Label& label = column.Text("Name", "", TextRole::Small).Wrap();
   return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
@@ -157,8 +157,10 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(theme::kRowGap).Hidden();
   Label& message = autoNext.Text("Message", "", TextRole::Value);
   const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
-  ButtonControl& next = autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(240);
-  ButtonControl& skip = autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(240);
+  ButtonControl& next =
+      autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
+  ButtonControl& skip =
+      autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
 
   return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
       opening.Object(), pickup.Object(), pickups, results,
@@ -172,7 +174,7 @@ namespace {
 Box GachaCardBox(Box parent, std::string name, std::string_view picture, const LocalizedString& title,
                  const LocalizedString& text, std::function<void()> showPool) {
   const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
-  const Box side = card.Column("Side").Gap(4);
+  const Box side = card.Column("Side").Gap(theme::kTextGap);
   side.Icon("Picture", picture, 130);
   ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(130);
   info.action = std::move(showPool);

@@ -20,7 +20,7 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
   const Box sheet = Box(parent).Stack(std::string(kObjectName)).BlockTouches();
   sheet.Object().MoveToFront();
   sheet.Solid("Shade", theme::kShade);
-  const Box window = sheet.Panel("Window", PanelStyle::Window).Width(kSheetWidth).AnchorY(1).Gap(20);
+  const Box window = sheet.Panel("Window", PanelStyle::Window).Width(kSheetWidth).AnchorY(1).Gap(theme::kDialogGap);
   window.Panel("Badge", PanelStyle::Pill)
       .AnchorX(0.5f)
       .Text("Text", Tr("simulated/sheet/badge"), TextRole::Value)

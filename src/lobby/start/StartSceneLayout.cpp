@@ -44,8 +44,10 @@ GuestLoginPopUpDialog& BuildGuestDialog(SceneObject& root) {
   window.Divider();
   window.Text("Message", Tr("start/guest/message")).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f);
-  ButtonControl& cancel = buttons.Button("CancelButton", Tr("start/guest/cancel"), ButtonStyle::Secondary).Width(240);
-  ButtonControl& go = buttons.Button("ContinueButton", Tr("start/guest/continue"), ButtonStyle::Positive).Width(240);
+  ButtonControl& cancel =
+      buttons.Button("CancelButton", Tr("start/guest/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  ButtonControl& go = buttons.Button("ContinueButton", Tr("start/guest/continue"), ButtonStyle::Positive)
+                          .Width(theme::kPairButtonWidth);
   return dialog.Add<GuestLoginPopUpDialog>(go, cancel);
 }
 
@@ -103,7 +105,7 @@ void BuildStartScene(SceneObject& root, bool development) {
   Label& errorText = errorWindow.Text("Message", "").Wrap();
   // The road does not go on from here, and the message asks for a new start: closing the popup alone would leave a
   // screen with nothing to do.
-  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(240)->action = [] {
+  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(theme::kDialogButtonWidth)->action = [] {
     AppContext::ExecuteApplicationQuit();
   };
 
