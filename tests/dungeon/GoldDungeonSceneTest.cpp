@@ -82,7 +82,7 @@ class GoldDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IGoldDungeonHost>(std::move(made));
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
     engine.LoadScene(GoldDungeonScene::SceneName);
     Run(0.5f);
   }

@@ -105,9 +105,9 @@ class NormalDungeonSceneTest : public testing::Test {
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
-    engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+    engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
   }
 
@@ -550,7 +550,7 @@ TEST_F(NormalDungeonSceneTest, TheBossEntranceGivesTheClockBackAlsoWhenTheRunEnd
                                                                           Tap("ExitPopupDialog/Window/Buttons/Leave");
                                                                         }}};
   for (const auto& [name, end] : ends) {
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    engine.LoadScene(NormalDungeonScene::SceneName);
     Run(6);
     FightViewLogic& simulation = Scene().Normal()->Simulation();
     std::unique_ptr<FightMonsterCharacterInfo> boss = simulation.AllocateFightMonsterInfo();

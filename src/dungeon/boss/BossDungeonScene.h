@@ -23,6 +23,8 @@ struct BossDungeonStageConfig;
 class BossDungeonScene final : public SlotFightScene {
  public:
   static constexpr std::string_view SceneName = "BossDungeonScene";
+  // Lays the scene out under `root`, in its own layout file.
+  static void Build(SceneObject& root);
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
   // The fight starts as the curtain begins to clear, as in the normal dungeon.
@@ -118,7 +120,5 @@ class BossDungeonScene final : public SlotFightScene {
   // After a renewal that failed or brought no new day, the seconds before the day is looked at again.
   float backOffLeft_ = 0;
 };
-
-void BuildBossDungeonScene(SceneObject& root);
 
 }  // namespace morvane

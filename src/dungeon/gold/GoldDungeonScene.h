@@ -34,6 +34,8 @@ class GoldDungeonScene final : public DungeonScene,
  public:
   static constexpr int SlotMaxCount = 3;
   static constexpr std::string_view SceneName = "GoldlDungeonScene";
+  // Lays the scene out under `root`, in its own layout file.
+  static void Build(SceneObject& root);
 
   struct TicketDialog {
     UiRect& root;
@@ -106,7 +108,5 @@ class GoldDungeonScene final : public DungeonScene,
   DateTime fetchedAt_{};
   bool renewing_ = false;
 };
-
-void BuildGoldDungeonScene(SceneObject& root);
 
 }  // namespace morvane

@@ -470,7 +470,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   };
 }
 
-void BuildNormalDungeonScene(SceneObject& root) {
+void NormalDungeonScene::Build(SceneObject& root) {
   NormalDungeonScene& scene = root.Add<NormalDungeonScene>();
   scene.SetView(BuildSlotFightScreen(root, scene.MainView()));
 }

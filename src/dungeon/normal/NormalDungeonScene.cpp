@@ -43,7 +43,7 @@ namespace {}  // namespace
 
 NormalDungeonScene::~NormalDungeonScene() = default;
 
-void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(kSceneName)); }
+void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
 
 std::vector<LoadingScene::PreparationStep> NormalDungeonScene::Preparation() {
   const IDungeonHost* host = Engine::Current().FindService<IDungeonHost>();

@@ -52,8 +52,11 @@ class SceneLogic : public Component, public SceneSurface {
   // above the edge; lower down they fade in where they stay.
   virtual float ToastTop() const { return 0; }
 
+  // The purchase service tells the scene in front that the store is ready, that a purchase of a store product began,
+  // that the server confirmed it, or that the store failed or refused it.
   virtual void OnIapInitialized() {}
   virtual void OnBeginPurchase(const std::string& /*productId*/) {}
+  virtual void OnProcessPurchaseOk(const std::string& /*productId*/) {}
   virtual void OnPurchaseFailed(const std::string& /*productId*/) {}
 
   float sceneFadeInTime = kDefaultFadeInSeconds;

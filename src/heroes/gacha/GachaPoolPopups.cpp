@@ -65,7 +65,7 @@ SceneObject& BuildStonePool(SceneObject& parent) {
 
 }  // namespace
 
-void RelicGachaItemPopupDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicPool); }
+SceneObject& RelicGachaItemPopupDialog::Build(SceneObject& parent) { return BuildRelicPool(parent); }
 
 void RelicGachaItemPopupDialog::Open(bool isJewelGacha) {
   DialogUISystem::Instance().OpenDialogWithTemplate<RelicGachaItemPopupDialog>(
@@ -98,9 +98,7 @@ void RelicGachaItemPopupDialog::OnWillOpen() {
   view_.goldDesc.SetActive(!jewel_);
 }
 
-void NineStoneGachaItemPopupDialog::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(kTemplate, BuildStonePool);
-}
+SceneObject& NineStoneGachaItemPopupDialog::Build(SceneObject& parent) { return BuildStonePool(parent); }
 
 void NineStoneGachaItemPopupDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
 
