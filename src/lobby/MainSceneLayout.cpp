@@ -156,7 +156,6 @@ void MainScene::Build(SceneObject& root) {
     const Box button = extras.Stack(name).Size(kEventButtonSize, kEventButtonSize).BlockTouches();
     button.Picture("Face", theme::SpriteOf(ButtonStyle::Secondary));
     button.Icon("Icon", icon, kEventIcon).Anchor(0.5f, 0.5f);
-
     const Box badge = button.Badge("Badge");
     button.Add<EventButtonControl>(kind, &badge.Add<AlarmIconControl>());
   };

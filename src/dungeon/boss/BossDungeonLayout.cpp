@@ -27,7 +27,6 @@ constexpr float kTriesWidth = 160;
 constexpr float kCoinPillHeight = 60;
 constexpr float kCoinPillWidth = 190;
 constexpr float kBannerWidth = 560;
-
 constexpr std::string_view kCoinIcon = "fight/boss/coin";
 
 Box DialogWindow(Box screen, std::string name) {

@@ -84,7 +84,8 @@ class BossDungeonScene final : public SlotFightScene {
   // The slot machine keeps its pace through the boss's slow motions.
   bool TicksOnGameClock() const override { return false; }
   bool HoldsSlowMotion() const override { return gameOverSlowMotion_; }
-  bool ShowsFightCounters() const override { return isStartFight_ && SlotFightScene::ShowsFightCounters(); }
+  bool ShowsFight() const override { return isStartFight_; }
+  bool ShowsResult() const override { return IsResultOpen(); }
   std::string StageText(const FightData& record) const override;
   void OnStageCleared() override { clearLevel_ = true; }
 

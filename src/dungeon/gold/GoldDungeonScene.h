@@ -67,6 +67,9 @@ class GoldDungeonScene final : public DungeonScene,
                                                               const IGoldDungeonHost& host);
 
   bool IsActiveFight() const;
+  // The vaults fill the screen below the title, and a fight's fighters and counters reach both edges: toasts wait
+  // while any vault is fought, and rise from the bottom edge over the cards between fights.
+  ToastPlace ToastPlacement() const override { return {.waits = IsActiveFight()}; }
   GoldFightSceneLogic* GetFightLogic(int index) const;
   GoldDungeonFightSlotInfoUI* GetFightSlotInfoUI(int index) const;
   bool IsHeroFighting(int hero) const { return fightHero_.contains(hero); }

@@ -47,6 +47,7 @@ class NormalDungeonScene final : public SlotFightScene {
   void OnDestroy() override;
   bool OnBackBtn() override;
   std::string StageText(const FightData& record) const override;
+  bool ShowsResult() const override;
 
  private:
   void BindButtons();

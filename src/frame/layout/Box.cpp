@@ -22,7 +22,6 @@ constexpr float kButtonBottomPadding = 10;
 constexpr float kCheckWellSize = 52;
 constexpr float kCheckMarkSize = 46;
 // A slider's track is set in from its ends, so that the knob, centred on the track's end at 0 and 1, stays within.
-
 constexpr float kTrackHeight = 28;
 constexpr float kTrackInset = 4;
 constexpr float kKnobSize = 48;
@@ -181,7 +180,6 @@ Widget<TextInput> BoxParent::Input(std::string name, std::string_view placeholde
                         .Height(theme::kTouchSize)
                         .Padding(kInputSidePadding, kInputTopPadding)
                         .Clip();
-
   Label& hint = field.Text("Placeholder", placeholder, TextRole::Caption).Left().Wrap(false);
   Label& shown = field.Text("Text", "").Left().Wrap(false);
   return Widget(field.Add<TextInput>(shown, hint));

@@ -102,7 +102,6 @@ constexpr float kDetailGap = 14;
 constexpr float kPortraitGap = 16;
 // A fight's dialogs: its entry, its result and what it sells.
 constexpr float kResultDialogWidth = 620;
-
 // The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
 // side, of a dialog's one button, and of a button alone under what it acts on.
 constexpr float kRowButtonWidth = 150;
@@ -115,10 +114,8 @@ constexpr float kPagePadding = 12;
 // The level's pill on a portrait.
 constexpr float kLevelPillHeight = 40;
 // The warning sign at the top of an alert.
-
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
-
 constexpr float kPillHeight = 52;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,

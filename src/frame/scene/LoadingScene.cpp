@@ -82,7 +82,6 @@ void LoadingScene::Build(SceneObject& root) {
   FrontScreenView::Build(root);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Padding(theme::kMargin, kPageTop, theme::kMargin, kPageBottom).Gap(kPageGap);
-
   const Box emblem = page.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);
   Image& first = emblem.Picture("LoadingImage1", theme::kGlow).Tint(theme::kGold);
   Image& second = emblem.Picture("LoadingImage2", theme::kRays).Tint(theme::kGold);

@@ -64,7 +64,6 @@ void Build(SceneObject& root) {
   const Box window =
       screen.Panel("StartupFault", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Icon("Icon", "sprites/ui/icon/alert", theme::kAlertIcon);
-
   window.Text("Title", Tr(std::string(StartupFaultScene::TitleKey(state.kind))), TextRole::Title);
   window.Divider();
   window.Text("Message", StartupFaultScene::Message(fault)).Wrap().Verbatim();

@@ -73,7 +73,6 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box top = texts.Row("Top").Gap(theme::kIconGap);
   Label& name = top.Text("ChestName", "", TextRole::Value).Left().Grow();
   const Box progress = texts.Row("Progress").Gap(theme::kIconGap);
-
   Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
   Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
   // The chests that can still be opened today, apart from the points, which are this chest's own.

@@ -248,7 +248,6 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
     texts.Text("Goal", "", TextRole::Body).Left();
     texts.Text("Progress", "", TextRole::Caption).Left().Tint(theme::kMuted);
     const Box right = box.Stack("Right").Width(theme::kRowButtonWidth);
-
     right.Button("Button", Tr("event/quest/claim"), ButtonStyle::Positive);
     // On the greyed button's corner, clear of its caption.
     const Box stamp = right.Stack("Completed").Hidden();

@@ -36,7 +36,6 @@ SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(theme::kDetailGap);
   Label& title = TitleOf(main.TitleBar("Ribbon", ""));
   const Box items = main.Column("ItemView").Gap(theme::kRowGap);
-
   popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(), AcquireItemBoxUI::Build(items)});
   popup.Object().SetActive(false);
   return popup.Object();

@@ -42,7 +42,6 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
   const Box cash = face.Row("Cash").Justify(0.5f);
   Label& cashPrice = cash.Text("Price", "", TextRole::Button).Verbatim();
   const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(theme::kIconGap);
-
   Image& unit = noneCash.Icon("Unit", "", 40);
   Label& price = noneCash.Text("Price", "", TextRole::Button);
   return face.Add<ShopBuyItemButton>(

@@ -59,7 +59,6 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
 TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   const bool relic = type == TodayGachaType::Relic;
   const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(theme::kRowGap);
-
   card.Text("Title", Tr(relic ? "shop/today/relic" : "shop/today/stone"), TextRole::Heading).Left();
   const Box slots = card.Row("ItemSlotRoot").Gap(theme::kRowGap).Justify(0.5f);
   std::array<Image*, TodayGachaUI::kSlots> images{};
