@@ -29,9 +29,10 @@ std::string Json(const T& value) {
 // A server in a fresh data folder of its own, removed afterwards.
 class BenchServer {
  public:
-  BenchServer() : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench") {
+  explicit BenchServer(AttemptLimits limits = {})
+      : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench") {
     std::filesystem::remove_all(folder_);
-    server_ = std::make_unique<LocalServer>(GameOptions{.DataDir = folder_.string()});
+    server_ = std::make_unique<LocalServer>(GameOptions{.DataDir = folder_.string(), .Limits = limits});
   }
   ~BenchServer() {
     server_.reset();
@@ -220,10 +221,13 @@ void EightClientsTogether(benchmark::State& state) {
 }
 BENCHMARK(EightClientsTogether)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// One player's replies while eight clients guess another account's password as fast as they are answered.
+// One player's replies while eight clients guess another account's password as fast as they are answered, and are
+// never held: every guess is checked.
 void OnePlayerWhileEightGuess(benchmark::State& state) {
   constexpr int kGuessers = 8;
-  BenchServer server;
+  constexpr ThrottleRule kNever{.Free = 1'000'000};
+  BenchServer server(
+      {.Registrations = kNever, .FailedSignInsPerAddress = kNever, .FailedSignInsPerAccountAddress = kNever});
   Session player(server.Server());
   QueryRegisterPlayer registration;
   registration.SetLoginType(UserLoginType::Guest);
