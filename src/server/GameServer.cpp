@@ -45,6 +45,7 @@ CREATE TABLE IF NOT EXISTS replies (
   body TEXT NOT NULL,
   at INTEGER NOT NULL,
   PRIMARY KEY (user, request));
+CREATE INDEX IF NOT EXISTS replies_at ON replies (at);
 CREATE TABLE IF NOT EXISTS receipts (
   hash TEXT PRIMARY KEY,
   user INTEGER NOT NULL,
@@ -53,6 +54,8 @@ CREATE TABLE IF NOT EXISTS receipts (
 
 // Replies are kept this long for re-sent requests.
 constexpr int64_t kReplyLifeSeconds = 2 * kSecondsPerDay;
+// Each kept reply removes up to this many that have run out: more than come in, and few enough never to hold the turn.
+constexpr int64_t kRepliesPrunedEach = 4;
 constexpr size_t kMaxRequestIdLength = 128;
 
 Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
@@ -200,22 +203,26 @@ struct GameServer::Impl {
 
     // Replies of the open paths carry passwords and tokens, so they are never kept; those paths are safe to repeat.
     const bool keepsReply = entry->Token && !request.RequestId.empty();
+    const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
     try {
       Transaction transaction(db);
       if (keepsReply) {
-        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
-                                   {context.UserNumber, request.RequestId});
+        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ? AND at >= ?",
+                                   {context.UserNumber, request.RequestId, now - kReplyLifeSeconds});
         if (!rows.empty()) {
           // A re-sent request gets the first reply again; the same name on another path is a mistake.
           if (AsText(rows[0][0]) != path) return CodeOnly(NetTransfeErrorCode::INVAILD, 409);
           return Json(200, AsText(rows[0][1]));
         }
       }
+      const int64_t changesBefore = db.TotalChanges();
       std::string body = entry->Run(context, request.Body);
-      if (keepsReply) {
-        const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
-        db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
-        db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
+      // An operation that changed nothing has paid nothing, and run again it changes nothing either: only the replies
+      // of the others are kept, so that asking is never slowed by a write.
+      if (keepsReply && db.TotalChanges() != changesBefore) {
+        db.Query("DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE at < ? ORDER BY at LIMIT ?)",
+                 {now - kReplyLifeSeconds, kRepliesPrunedEach});
+        db.Query("INSERT OR REPLACE INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
                  {context.UserNumber, request.RequestId, path, body, now});
       }
       Commit(transaction);
