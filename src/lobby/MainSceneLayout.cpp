@@ -108,7 +108,7 @@ NoticeViewPopup& BuildNotice(Box screen) {
   const Box popup = screen.Stack("NoticePopup").BlockTouches().Hidden();
   popup.Solid("Shade", theme::kShade);
   const Box window = popup.Panel("Window", PanelStyle::Window).Width(640).AnchorY(0.5f).Gap(16);
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("main/notice/title"), TextRole::Title);
+  window.TitleBar("Ribbon", Tr("main/notice/title"));
 
   const Box frame = window.Stack("WebView").Height(620);
   const Box stand = frame.Panel("Stand", PanelStyle::Inset).Gap(20).Justify(0.5f);

@@ -262,7 +262,7 @@ TEST_F(FightWidgetsTest, AScoringLineLightsItsCellsInTurnThenItsLabelThenFadesIn
   EXPECT_FLOAT_EQ(line.Alpha(), 1);
   const Image& frame = CellImage(screen, 4, "Frame");
   EXPECT_TRUE(frame.Object().IsActive());
-  EXPECT_EQ(frame.GetColor(), SlotReels::kFrameColor);
+  EXPECT_EQ(frame.GetColor(), theme::kSlotFrame);
   EXPECT_EQ(screen.Object().Find("Reels/Grid/Bettings/h1/Text")->Get<Label>()->Text(), "x3");
 
   reels.StartSpin({.valueList = kValues, .result = &grid}, {}, 3);

@@ -16,7 +16,8 @@
 namespace morvane {
 namespace {
 
-constexpr float kTitleHeight = 104;
+// The bar's buttons fill its height.
+constexpr float kBarPadding = (theme::kTitleBarHeight - theme::kTouchSize) / 2;
 constexpr float kPreviewHeight = 360;
 constexpr std::string_view kCoinIcon = "fight/boss/coin";
 
@@ -69,7 +70,7 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
 
 BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   const Box window = DialogWindow(screen, "BossResultDialog");
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/boss/result/title"), TextRole::Title);
+  window.TitleBar("Ribbon", Tr("fight/boss/result/title"));
   const KillGoldCountUp::Lines counts =
       KillGoldCountUp::Build(window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
                              {.height = 72, .iconSize = 48, .value = TextRole::Large});
@@ -95,7 +96,7 @@ void BuildBossDungeonScene(SceneObject& root) {
   const Box lobby = screen.Stack("Lobby").BlockTouches();
   lobby.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = lobby.Column("Page").Gap(8);
-  const Box title = page.Panel("TitleBar", PanelStyle::Ribbon).AsRow().Height(kTitleHeight).Padding(16, 8).Gap(10);
+  const Box title = page.TitleBar("TitleBar").AsRow().Padding(16, kBarPadding).Gap(10);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Left().Grow();
   const Box coinPill = title.Panel("Coins", PanelStyle::Pill).AsRow().Height(60).Width(190).Gap(4);

@@ -15,12 +15,12 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/CharLogic.h"
 #include "frame/audio/AudioFx.h"
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
 namespace {
 
-constexpr Color kFlashColor{1, 0.35f, 0.35f, 1};
 // How far a fresh hit whitens the character, on top of the red.
 constexpr float kWhiteOut = 0.35f;
 // Monsters stand a little behind the hero.
@@ -52,7 +52,7 @@ void FightCharControl::OnCreate() {
   SceneObject& character = Object().CreateChild("Character");
   shadow_ = &AddSprite(Object(), "Shadow", "sprites/ui/glow", 1);
   shadow_->size = Vec2{1.3f, 0.3f};
-  shadow_->paint.tint = Color{0, 0, 0, 0.55f};
+  shadow_->paint.tint = theme::kGroundShadow;
   rig_ = &character.Add<WorldRig>();
   animation_ = std::make_unique<CharDummyAnimation>();
   animation_->SetListener(this);
@@ -177,7 +177,7 @@ void FightCharControl::OnCharAttackBy(const AttackInfo& attack) {
   if (attack.FinalAp > 0) {
     view_->ShowDamage(*this, attack.FinalAp, attack.IsCritical);
     animation_->OnAttacked();
-    hitFlash_.Flash(kFlashColor, kFlashSeconds);
+    hitFlash_.Flash(theme::kHitFlash, kFlashSeconds);
   }
   if (attack.Dodged) view_->ShowDodge(*this);
 }

@@ -7,6 +7,7 @@
 #include "engine/particles/WorldParticles.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/SceneObjectFactory.h"
 
 namespace morvane {
@@ -36,8 +37,8 @@ std::vector<ParticleEmitter> HitEmitters() {
                          .drag = 3,
                          .size = {12, 20},
                          .endScale = 0.3f,
-                         .color = Color{1, 0.9f, 0.6f, 1},
-                         .endColor = Color{1, 0.5f, 0.2f, 1}};
+                         .color = theme::kSparkHot,
+                         .endColor = theme::kSparkCool};
   return {flash, sparks};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
@@ -27,7 +28,7 @@ std::vector<ParticleEmitter> TraceEmitters() {
                        .size = {56, 64},
                        .endScale = 0.8f,
                        .spin = {-180, 180},
-                       .color = Color{1, 0.95f, 0.7f, 1},
+                       .color = theme::kSparkHead,
                        .fadeOut = 0.4f};
   ParticleEmitter trail{.sprite = "fight/fx/burst",
                         .rate = 50,
@@ -37,8 +38,8 @@ std::vector<ParticleEmitter> TraceEmitters() {
                         .speed = {10, 40},
                         .size = {12, 20},
                         .endScale = 0.2f,
-                        .color = Color{1, 0.85f, 0.4f, 1},
-                        .endColor = Color{1, 0.45f, 0.15f, 1}};
+                        .color = theme::kTrailHot,
+                        .endColor = theme::kTrailCool};
   return {head, trail};
 }
 
@@ -60,8 +61,8 @@ std::vector<ParticleEmitter> SparkEmitters() {
                          .drag = 3,
                          .size = {14, 24},
                          .endScale = 0.3f,
-                         .color = Color{1, 0.9f, 0.6f, 1},
-                         .endColor = Color{1, 0.5f, 0.2f, 1}};
+                         .color = theme::kSparkHot,
+                         .endColor = theme::kSparkCool};
   return {flash, sparks};
 }
 

@@ -19,7 +19,8 @@
 namespace morvane {
 namespace {
 
-constexpr float kTitleHeight = 104;
+// The bar's buttons fill its height.
+constexpr float kBarPadding = (theme::kTitleBarHeight - theme::kTouchSize) / 2;
 constexpr float kHeroSize = 112;
 constexpr float kHeroLevelWidth = 175;
 // Wide enough for seven digits with their separators; the time left needs only two or three.
@@ -122,7 +123,7 @@ void BuildGoldDungeonScene(SceneObject& root) {
   const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Gap(6);
-  const Box title = page.Panel("TitleBar", PanelStyle::Ribbon).AsRow().Height(kTitleHeight).Padding(16, 8).Gap(10);
+  const Box title = page.TitleBar("TitleBar").AsRow().Padding(16, kBarPadding).Gap(10);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/gold/title"), TextRole::Title).Grow();
   const Widget<ButtonControl> powerSaving = title.IconButton("PowerSaving", "sprites/ui/icon/moon");

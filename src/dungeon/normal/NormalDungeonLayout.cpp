@@ -74,7 +74,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   // Below the band where a toast comes down from the top edge over the result.
   const Box window =
       result.Panel("Window", PanelStyle::Window).Width(620).Margin(0, kToastRoom, 0, 0).AnchorY(0.5f).Gap(14);
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(84).Text("Title", Tr("fight/result/title"), TextRole::Title);
+  window.TitleBar("Ribbon", Tr("fight/result/title"));
   // The caption and its icon above, the value below at the right: a run's gains grow long ("1,095 + 9 (0.9%)"), and
   // each keeps the whole width of the card.
   const auto line = [&window](std::string name, const LocalizedString& caption, std::string_view icon) -> Label& {
@@ -158,7 +158,7 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   glow->SetAdditive(true);
   const Box iconSlot = face.Stack("IconSlot").Size(72, 72);
   Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", 72);
-  const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(Color::Hex(0x090614, 0.7f));
+  const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(theme::kGaugeShade);
   gauge->SetFill(Image::Fill::BottomToTop);
   const Box texts = face.Column("Texts").Gap(0);
   texts.Text("Label", Tr("fight/skill"), TextRole::Button);
@@ -360,7 +360,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
   // The clock fills round towards the next spin.
   const Box gauge = spinsPill.Stack("Gauge").Size(34, 34);
-  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(Color{1, 1, 1, 0.3f});
+  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(theme::kGaugeTrack);
   Image& rechargeGauge = gauge.Icon("Fill", "sprites/ui/icon/clock", 34).Tint(theme::kGold);
   rechargeGauge.SetFill(Image::Fill::Clockwise);
   rechargeGauge.SetFillAmount(0);

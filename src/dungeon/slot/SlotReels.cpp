@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "fight/slot/FightNineStoneLogic.h"
 #include "fight/slot/InputLogic.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "frame/time/QORTime.h"
 
@@ -310,7 +311,7 @@ void SlotReels::AnimationShowLine(int index, Direction direction) {
 void SlotReels::AnimationShowFrame(int index) {
   if (index < 0 || index >= SlotmachineLogic::N || cells_[index].IsClosed()) return;
   if (Image* frame = view_.cells[index].frame) {
-    frame->SetColor(kFrameColor);
+    frame->SetColor(theme::kSlotFrame);
     frame->Object().SetActive(true);
   }
   animationEnded_ = false;

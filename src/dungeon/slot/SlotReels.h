@@ -80,8 +80,6 @@ class SlotReels final : public Component, public ISlotmachineControl {
   static constexpr float kStopInterval = 0.25f;
   static constexpr float kShowSeconds = 0.7f;
   static constexpr int kLines = 8;
-  // The frame of a king, a skill cell or a full grid.
-  static constexpr Color kFrameColor{1, 0.9216f, 0.0157f, 1};
 
   // The seconds of a result's pieces, from the moment it is fired.
   static constexpr float kHighlightStep = 0.1f;  // The n-th cell of a line lights up (n + 1) steps in.

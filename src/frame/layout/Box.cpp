@@ -36,6 +36,23 @@ Widget<Image> BoxParent::Panel(std::string name, PanelStyle style) const {
   return style == PanelStyle::Pill || style == PanelStyle::Ribbon ? panel.Justify(0.5f) : panel;
 }
 
+Widget<Image> BoxParent::TitleBar(std::string name) const {
+  const Widget<Image> bar = Panel(std::move(name), PanelStyle::Ribbon).Height(theme::kTitleBarHeight);
+  return Ui().Style().flow == Flow::Row ? bar.Grow() : bar;
+}
+
+Widget<Image> BoxParent::TitleBar(std::string name, std::string_view title) const {
+  const Widget<Image> bar = TitleBar(std::move(name));
+  bar.Text("Title", title, TextRole::Title);
+  return bar;
+}
+
+Widget<Image> BoxParent::TitleBar(std::string name, const LocalizedString& title) const {
+  const Widget<Image> bar = TitleBar(std::move(name));
+  bar.Text("Title", title, TextRole::Title);
+  return bar;
+}
+
 Widget<Label> BoxParent::Text(std::string name, std::string_view text, TextRole role) const {
   Label& label = Stack(std::move(name)).Add<Label>();
   label.SetStyle(theme::StyleOf(role));
@@ -156,5 +173,7 @@ void BoxParent::SetBackground(std::string_view sprite) const { Object().GetOrAdd
 Box ContentOf(const ScrollView& list) { return Box(list.Content()); }
 
 Label& LabelOf(const Component& button) { return *button.Object().GetInChildren<Label>(); }
+
+Label& TitleOf(const BoxParent& bar) { return *bar.Object().Find("Title")->Get<Label>(); }
 
 }  // namespace morvane

@@ -53,6 +53,12 @@ class BoxParent {
   Box Spacer() const;
   // A padded column on one of the theme's frames.
   Widget<Image> Panel(std::string name, PanelStyle style) const;
+  // The ribbon of a screen's or a dialog's title, of the one height that all of them have; in a row it takes the
+  // spare width beside the back or close button. Without a title it is an empty centred column for a screen's own.
+  Widget<Image> TitleBar(std::string name) const;
+  // Its text is the child "Title".
+  Widget<Image> TitleBar(std::string name, std::string_view title) const;
+  Widget<Image> TitleBar(std::string name, const LocalizedString& title) const;
 
   Widget<Label> Text(std::string name, std::string_view text, TextRole role = TextRole::Body) const;
   // A fixed translated text (one from Tr without arguments) follows reloads of the table.
@@ -195,5 +201,7 @@ class Widget : public BoxStyling<Widget<T>> {
 Box ContentOf(const ScrollView& list);
 // The text of a Button or Toggle.
 Label& LabelOf(const Component& button);
+// The text of a TitleBar.
+Label& TitleOf(const BoxParent& bar);
 
 }  // namespace morvane

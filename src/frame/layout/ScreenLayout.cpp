@@ -6,7 +6,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kRibbonHeight = 84;
 constexpr float kSectionGap = 10;
 constexpr float kAlertGap = 24;
 constexpr float kAlertIcon = 96;
@@ -18,7 +17,7 @@ TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const 
   const Box column = screen.Column(std::move(columnName)).Padding(theme::kMargin).Gap(theme::kGap);
   const Box top = column.Row("Top").Gap(theme::kGap);
   ButtonControl& back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(kRibbonHeight).Text("Title", title, TextRole::Title);
+  top.TitleBar("Ribbon", title);
   return {column, back};
 }
 

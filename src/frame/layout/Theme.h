@@ -46,12 +46,41 @@ constexpr Color kInfo = Color::Hex(0x7cc6ff);
 constexpr Color kShade = Color::Hex(0x090614, 0.66f);
 // Behind a full-screen show that the scene would only distract from.
 constexpr Color kDeepShade = Color::Hex(0x090614, 0.9f);
+// Behind a portrait or an icon in its frame.
+constexpr Color kWell = Color::Hex(0x241c46);
+// What is left of a draining gauge over its icon.
+constexpr Color kGaugeShade = Color::Hex(0x090614, 0.7f);
+// The empty part of a gauge that fills over a copy of its own picture.
+constexpr Color kGaugeTrack = Color::White().WithA(0.3f);
+// A count that has reached what it needs.
+constexpr Color kFull = Color::Hex(0xffe27a);
+// What is locked, or failed.
+constexpr Color kLocked = Color::Hex(0x6b6b6b);
+// The line drawn across a machine's winning row, and the rays behind a reward.
+constexpr Color kWinLine = kGold.WithA(0.8f);
+constexpr Color kRaysTint = kGold.WithA(0.25f);
+// The bars beside the stage of a wide screen: the backdrop tinted, and the shadow that they cast on the stage.
+constexpr Color kSideBar = Color::Hex(0x5a4d8c);
+constexpr Color kSideBarShadow = Color::Hex(0x090614, 0.55f);
+// The frame around a slot cell or grid that a result shows.
+constexpr Color kSlotFrame{1, 0.9216f, 0.0157f, 1};
+// A fighter that is struck flashes red; its shadow on the ground.
+constexpr Color kHitFlash{1, 0.35f, 0.35f, 1};
+constexpr Color kGroundShadow = Color::Black().WithA(0.55f);
+// Sparks: a bright head, and the trail or the ring, which cool from the first colour to the second as they fade.
+constexpr Color kSparkHead{1, 0.95f, 0.7f, 1};
+constexpr Color kTrailHot{1, 0.85f, 0.4f, 1};
+constexpr Color kTrailCool{1, 0.45f, 0.15f, 1};
+constexpr Color kSparkHot{1, 0.9f, 0.6f, 1};
+constexpr Color kSparkCool{1, 0.5f, 0.2f, 1};
 
 constexpr float kTouchSize = 72;
 constexpr float kButtonHeight = 80;
 constexpr float kSmallestText = 20;
 constexpr float kGap = 12;
 constexpr float kMargin = 20;
+// The ribbon that carries the title of every screen and dialog.
+constexpr float kTitleBarHeight = 84;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.

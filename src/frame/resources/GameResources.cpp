@@ -213,8 +213,7 @@ Color GameResources::ItemGradeColor(int grade) {
 }
 
 Color GameResources::ItemDisabledGradeMarkColor(int grade) {
-  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].second
-                                  : Color{0.286f, 0.286f, 0.286f, 1};
+  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].second : kOtherDisabledGrade;
 }
 
 }  // namespace morvane

@@ -157,6 +157,7 @@ class GameResources : public SingletonBehaviour<GameResources> {
   }
 
   static constexpr Color kOtherGrade{0.42f, 0.42f, 0.42f, 1};
+  static constexpr Color kOtherDisabledGrade{0.286f, 0.286f, 0.286f, 1};
 
  private:
   static std::string Lowered(std::string text);

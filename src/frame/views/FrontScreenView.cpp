@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kTrimThickness = 4;
 constexpr float kShadowThickness = 10;
-constexpr Color kBarTint = Color::Hex(0x5a4d8c);
-constexpr Color kShadow = Color::Hex(0x090614, 0.55f);
 
 float ScreenRatio() {
   const Vec2 size = UiSystem::Current().ScreenSize();
@@ -30,10 +28,10 @@ SceneObject& BuildBar(const Box& frame, const char* name, int across, float end)
     return across == 0 ? box.Width(thickness) : box.Height(thickness);
   };
   const Box bar = anchored(frame.Stack(name).Floating(), end).BlockTouches();
-  bar.Picture("Ground", theme::kBackdrop, Image::Fit::Cover).Tint(kBarTint);
+  bar.Picture("Ground", theme::kBackdrop, Image::Fit::Cover).Tint(theme::kSideBar);
   const float inner = 1 - end;
   const float towardsStage = inner > 0.5f ? 1.0f : -1.0f;
-  const Box shadow = thick(anchored(bar.Solid("Shadow", kShadow).Floating(), inner), kShadowThickness);
+  const Box shadow = thick(anchored(bar.Solid("Shadow", theme::kSideBarShadow).Floating(), inner), kShadowThickness);
   const float shift = towardsStage * kShadowThickness;
   shadow.Offset(across == 0 ? shift : 0, across == 0 ? 0 : shift);
   thick(anchored(bar.Solid("Trim", theme::kGold).Floating(), inner), kTrimThickness);

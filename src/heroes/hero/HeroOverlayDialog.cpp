@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "heroes/hero/HeroAbilitiesUI.h"
 #include "heroes/hero/HeroPartsItemGroupUI.h"
@@ -34,7 +35,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box column = screen.Column("Column").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).Text("Title", Tr("main/page/hero/title"), TextRole::Title);
+  top.TitleBar("Ribbon", Tr("main/page/hero/title"));
   top.Stack("Balance").Width(theme::kTouchSize);
 
   const Box body = column.Stack("Body").Grow();
@@ -42,7 +43,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box content = ContentOf(*list).Gap(12);
 
   const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(14);
-  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(Color::Hex(0x241c46));
+  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(theme::kWell);
   HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
   Box(*heroView.Object().Ui()).Margin(14, 14, 14, 10);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();

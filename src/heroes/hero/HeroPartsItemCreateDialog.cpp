@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/BackdropBlur.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -210,7 +211,7 @@ Routine HeroPartsItemCreateDialog::Produce() {
   Image& shown = view_.outcome;
   shown.Object().SetActive(true);
   shown.SetGrey(!*outcome);
-  shown.SetColor(*outcome ? Color::White() : Color::Hex(0x6b6b6b));
+  shown.SetColor(*outcome ? Color::White() : theme::kLocked);
   co_await Seconds{kOutcomeSeconds};
   shown.Object().SetActive(false);
   if (*outcome) {

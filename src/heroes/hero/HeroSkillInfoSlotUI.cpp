@@ -6,6 +6,7 @@
 #include "config/characters/SkillConfigs.h"
 #include "engine/base/TextFormat.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "heroes/hero/HeroStats.h"
 #include "heroes/model/HeroScreenServices.h"
@@ -23,7 +24,7 @@ constexpr Color kDimText{0.42f, 0.42f, 0.42f, 1};
 
 HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int index) {
   const Widget<Image> row = parent.Panel(FormatText("Skill{0}", index), PanelStyle::Card).AsRow().Gap(14);
-  const Widget<Image> back = row.Icon("IconImage", theme::kRounded, 104).Tint(Color::Hex(0x241c46));
+  const Widget<Image> back = row.Icon("IconImage", theme::kRounded, 104).Tint(theme::kWell);
   Image& icon = *back.Icon("Icon", "", 96).Anchor(0.5f, 0.5f);
   Image& effect = *back.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);

@@ -32,7 +32,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box column = screen.Column("Column").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(12);
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
-  const Widget<Image> ribbon = top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(84).AsRow().Justify(0.5f);
+  const Widget<Image> ribbon = top.TitleBar("Ribbon").AsRow().Justify(0.5f);
   const Box titleArt = ribbon.Stack("TitleArt").Size(kTitleSize, kTitleSize);
   const Box aura = titleArt.Stack("Skeleton").Floating();
   aura.Object().scale = {kAuraScale, kAuraScale};

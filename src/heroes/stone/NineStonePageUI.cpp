@@ -17,7 +17,7 @@ void NineStonePageUI::Build(Box page) {
   const Box column = page.Column("StonePage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(12);
   const Box top = column.Row("Top").Gap(12);
   top.Stack("Balance").Width(theme::kTouchSize);
-  top.Panel("Title", PanelStyle::Ribbon).Grow().Height(84).Text("Text", Tr("main/page/stone/title"), TextRole::Title);
+  top.TitleBar("Title", Tr("main/page/stone/title"));
   const Widget<ButtonControl> scores = top.IconButton("Scores", "sprites/ui/icon/help");
   const Widget<Image> well = column.Panel("Deck", PanelStyle::Inset).Grow();
   const Box deck = well.Grid("Boxes", 3).Gap(20).Justify(0.5f);

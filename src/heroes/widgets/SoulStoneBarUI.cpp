@@ -1,5 +1,6 @@
 #include "heroes/widgets/SoulStoneBarUI.h"
 
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "heroes/model/ItemSprites.h"
@@ -8,7 +9,6 @@ namespace morvane {
 namespace {
 
 constexpr float kRiseSeconds = 1;
-constexpr Color kFullText = Color::Hex(0xffe27a);
 constexpr float kGlowScale = 1.5f;
 constexpr float kGlowDegreesPerSecond = 40;
 
@@ -107,7 +107,7 @@ void HeroCostChangeProgessUI::SetProgress(int count, int max) {
 void HeroCostChangeProgessUI::ApplyLook(bool full) {
   if (hero_ > 0) parts_.icon.SetSprite(ItemSprites::HeroSoul(hero_, full));
   parts_.bar.FillImage().SetSprite(theme::SpriteOf(full ? BarStyle::Gold : BarStyle::Purple));
-  parts_.value.SetColor(full ? kFullText : Color::White());
+  parts_.value.SetColor(full ? theme::kFull : Color::White());
 }
 
 Routine HeroCostChangeProgessUI::Pulse() {

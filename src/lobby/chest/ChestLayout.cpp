@@ -56,7 +56,7 @@ OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
   // Deep enough that the lobby's buttons below do not read as part of the show.
   popup.Solid("Shade", theme::kDeepShade);
-  popup.Picture("Rays", theme::kRays).Tint(Color::Hex(0xffd266, 0.25f)).Size(900, 900).Anchor(0.5f, 0.4f);
+  popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(900, 900).Anchor(0.5f, 0.4f);
   const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);
   OpenChestViewUI& open = BuildOpenView(column);
   AcquireChestViewUI& acquire = BuildAcquireView(column);

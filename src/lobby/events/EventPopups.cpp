@@ -67,7 +67,7 @@ Box PopupFrame(SceneObject& parent, const char* name, const LocalizedString& tit
   popup.Solid("Shade", theme::kShade);
   const Box main = popup.Panel("MainView", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(12);
   const Box top = main.Row("Top").Gap(theme::kGap);
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", title, TextRole::Title);
+  top.TitleBar("Ribbon", title);
   top.IconButton("ExitButton", "sprites/ui/icon/close");
   main.Text("Date", "", TextRole::Caption).Tint(theme::kMuted);
   return main;

@@ -34,9 +34,8 @@ SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   const Box popup = Box(parent).Stack(kName).Floating().BlockTouches();
   popup.Solid("Shade", theme::kShade);
   const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(16);
-  main.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("Title", "", TextRole::Title);
+  Label& title = TitleOf(main.TitleBar("Ribbon", ""));
   const Box items = main.Column("ItemView").Gap(8);
-  Label& title = *main.Object().Find("Ribbon/Title")->Get<Label>();
   popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(), AcquireItemBoxUI::Build(items)});
   popup.Object().SetActive(false);
   return popup.Object();

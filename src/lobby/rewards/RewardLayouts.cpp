@@ -31,7 +31,7 @@ MailBoxUI& MakeMailRow(Box content) {
 void BuildMailBox(SceneObject& dialogs) {
   const Box window = PopupWindow(dialogs, MailBoxDialog::kName, kMailWidth);
   const Box top = window.Row("Top").Gap(theme::kGap);
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", Tr("mail/title"), TextRole::Title);
+  top.TitleBar("Ribbon", Tr("mail/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
   ScrollView& list = well.List("List");
@@ -72,7 +72,7 @@ DailyRewardBoxUI& MakeDayBox(Box grid) {
 void BuildDailyRewards(SceneObject& dialogs) {
   const Box window = PopupWindow(dialogs, DailyRewardsPopupDialog::kName, 660);
   const Box top = window.Row("Top").Gap(theme::kGap);
-  top.Panel("Ribbon", PanelStyle::Ribbon).Grow().Height(80).Text("Title", Tr("daily/title"), TextRole::Title);
+  top.TitleBar("Ribbon", Tr("daily/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   window.Text("Tip", Tr("daily/tip"), TextRole::Caption).Wrap();
   const Box grid = window.Grid("Days", 4).Gap(8);

@@ -21,8 +21,7 @@ constexpr float kCaption = 52;
 
 SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName, 660);
-  window.Panel("Ribbon", PanelStyle::Ribbon).Height(80).Text("MachineTitle", "", TextRole::Title);
-  Label& title = *window.Object().Find("Ribbon/MachineTitle")->Get<Label>();
+  Label& title = TitleOf(window.TitleBar("Ribbon", ""));
   const Box range = window.Row("Range").Justify(0.5f).Gap(8);
   std::array<Image*, kRangeIcons> icons{};
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
@@ -45,7 +44,7 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
     reel.Stack("Caption").Height(kCaption).Text("Text", "", TextRole::Small).Wrap().Hidden();
   }
   GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
-  const Box line = machine.Solid("LineEffect", Color::Hex(0xffd266, 0.8f)).Height(10).Floating().AnchorY(0.5f);
+  const Box line = machine.Solid("LineEffect", theme::kWinLine).Height(10).Floating().AnchorY(0.5f);
   TodayGachaSlotMachineLogic& logic =
       machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
 

@@ -42,7 +42,7 @@ class PriceUnitButton : public ButtonControl {
   bool IsInteractable() const { return ButtonControl::IsInteractable(); }
   void SetIsInteractable(bool value) { SetEnableState(value); }
 
-  Color DissableColor = Color::Hex(0xffffff);
+  Color DissableColor = Color::White();
   // A further condition of the screen; none means no condition.
   std::function<bool()> ExtraCanBuyFunc;
 

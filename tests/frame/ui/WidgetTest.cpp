@@ -50,6 +50,21 @@ TEST_F(WidgetTest, ButtonsDimTheirFacesAndGreyButtonsChangeOnlyOnce) {
   EXPECT_EQ(label.Alpha(), 1);
 }
 
+// Every screen's and dialog's title lies on a ribbon of one height: beside a back button it takes the rest of the
+// row, in a window it spans the width and leaves the window's height to what follows it.
+TEST_F(WidgetTest, TitleBarsAreOfOneHeightAndTakeTheRestOfARow) {
+  const Box window = Box(Scene().MainView()).Column("Window").Size(600, 800).Gap(0);
+  const Box top = window.Row("Top").Gap(0);
+  top.IconButton("Back", "sprites/ui/icon/back");
+  const Box screenTitle = top.TitleBar("Ribbon", "Heroes");
+  const Box dialogTitle = window.TitleBar("DialogRibbon", "Mail");
+  window.Spacer();
+  engine_.Step(kFrame);
+  EXPECT_EQ(screenTitle.Ui().Size(), Vec2(600 - theme::kTouchSize, theme::kTitleBarHeight));
+  EXPECT_EQ(dialogTitle.Ui().Size(), Vec2(600, theme::kTitleBarHeight));
+  EXPECT_EQ(TitleOf(dialogTitle).Text(), "Mail");
+}
+
 TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {
   const auto sizes = [](const std::string& text) {
     std::vector<size_t> lengths;
