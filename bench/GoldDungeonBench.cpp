@@ -57,7 +57,7 @@ struct GoldFrame : HeadlessFightFrame {
   GoldFrame() {
     engine.Provide<IGoldDungeonHost>(std::make_unique<BenchHost>());
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
     Prepare(GoldDungeonScene::Rehearsal(ShippedConfig(), *engine.FindService<IGoldDungeonHost>()));
     engine.LoadScene(GoldDungeonScene::SceneName);
     Frame();

@@ -48,9 +48,9 @@ struct DungeonFrame : HeadlessFightFrame {
   DungeonFrame() {
     engine.Provide<IDungeonHost>(std::make_unique<BenchHost>());
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+    engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     Prepare(FightView::Rehearsal(ShippedConfig(), 1, NormalDungeonScene::kPreparedStages));
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    engine.LoadScene(NormalDungeonScene::SceneName);
     Show();
     StartCounting();
   }

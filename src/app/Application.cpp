@@ -146,7 +146,7 @@ void Application::Draw() {
   // A new scene lets go of the pictures of the one before; but what the loading scene drew ahead of the scene that
   // follows it stays, or that scene would rasterise it all again in its first frame.
   if (drawnScene_ != engine_.SceneName()) {
-    if (drawnScene_ != LoadingScene::kSceneName) painter.DropAtlases();
+    if (drawnScene_ != LoadingScene::SceneName) painter.DropAtlases();
     drawnScene_ = engine_.SceneName();
   }
   const UiSystem& ui = UiSystem::Current();

@@ -25,7 +25,6 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/HeroScreens.h"
 #include "lobby/MainScene.h"
-#include "lobby/MainSceneLayout.h"
 #include "lobby/achievements/AchievementsScene.h"
 #include "lobby/events/EventPopups.h"
 #include "lobby/gameservice/GameCenterLogic.h"
@@ -134,36 +133,37 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
-  engine.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+  engine.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
   FxManager::RegisterTemplates(engine);
   UIFx::RegisterTemplates(engine);
-  engine.RegisterTemplate(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
-  engine.RegisterTemplate(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
-  engine.RegisterTemplate(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
+  engine.RegisterTemplate<LoginEventPopupUI>(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
+  engine.RegisterTemplate<TodayGachaPopupDialog>(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
+  engine.RegisterTemplate<EventQuestPopupUI>(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
-  engine.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
+  engine.RegisterScene(std::string(MainScene::SceneName), MainScene::Build);
   engine.RegisterScene(std::string(RankScene::SceneName), RankScene::Build);
   engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
   engine.RegisterScene(std::string(SettingScene::SceneName),
                        options.development ? WithDevConsoleEntry(SettingScene::Build) : SettingScene::Build);
   engine.Provide<IDungeonHost>(std::make_unique<NetDungeonHost>());
-  engine.RegisterScene(std::string(NormalDungeonScene::kSceneName),
-                       options.development ? WithFightDebugOverlay(BuildNormalDungeonScene) : BuildNormalDungeonScene);
-  LoadingScene::SetPreparation(std::string(NormalDungeonScene::kSceneName), NormalDungeonScene::Preparation);
+  engine.RegisterScene(
+      std::string(NormalDungeonScene::SceneName),
+      options.development ? WithFightDebugOverlay(NormalDungeonScene::Build) : NormalDungeonScene::Build);
+  LoadingScene::SetPreparation(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Preparation);
   LoadingScene::SetPreparation(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Preparation);
   engine.Provide<IGoldDungeonHost>(std::make_unique<NetGoldDungeonHost>());
   engine.Provide<IBossDungeonHost>(std::make_unique<NetBossDungeonHost>());
   engine.RegisterScene(std::string(BossDungeonScene::SceneName),
-                       options.development ? WithFightDebugOverlay(BuildBossDungeonScene) : BuildBossDungeonScene);
-  engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
-  engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, BuildDungeonPage);
+                       options.development ? WithFightDebugOverlay(BossDungeonScene::Build) : BossDungeonScene::Build);
+  engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
+  engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, DungeonPageUI::Build);
   WirePlatform(engine, options);
   RegisterStartScenes(engine);
   RegisterHeroScreens(engine);
   // Only a development start has a way into the console.
   if (options.development) DevConsoleScene::Register(engine);
-  engine.LoadScene(options.development ? "StartDev" : ReleaseStartScene::SceneName);
+  engine.LoadScene(options.development ? ReleaseStartScene::DevSceneName : ReleaseStartScene::SceneName);
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "dungeon/DungeonScene.h"
 
+#include <utility>
+
 #include "config/GameData.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
@@ -155,6 +157,10 @@ void SlotFightScene::FixedUpdate() {
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
+  // The rewards held back by a warning rain once it has gone.
+  if (!heldMissions_.empty() && !posing_ && !gameOver_ && !Screen().bossWarning.IsShowing()) {
+    for (const FightSlotMissions::Mission& mission : std::exchange(heldMissions_, {})) ShowMission(mission);
+  }
   if (!IsFightTicking()) return;
   slot_->Update(TicksOnGameClock() ? QORTime::DeltaTime() : FrameDelta());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
@@ -175,23 +181,38 @@ void SlotFightScene::OnGameStateChanged() {
   }
   switch (state) {
     case FightViewLogicState::StageChange:
-      Screen().fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
-        if (slot_ && !gameOver_) slot_->CompleteStageChange();
-        RefreshCounters();
-      });
+      Screen().bossWarning.Cut();
+      StartRoutine(PoseAfterClear(false));
       break;
     case FightViewLogicState::StageGameOver:
+      Screen().bossWarning.Cut();
       OnStageCleared();
-      StartRoutine(EndAfterClear());
+      StartRoutine(PoseAfterClear(true));
       break;
     default: break;
   }
   RefreshCounters();
 }
 
-Routine SlotFightScene::EndAfterClear() {
-  co_await Seconds{kGameOverDelay};
-  if (slot_) slot_->OnGameOver();
+// A quick clear brings the warning's end, a mission's reward and the pose together; each gets its turn, so that the
+// winners are seen on a clear field.
+Routine SlotFightScene::PoseAfterClear(bool lastStage) {
+  for (float waited = 0; waited < kMostRainBeforePose; waited += FrameDelta()) {
+    if (!Screen().mission.popup.IsShowing() && heldMissions_.empty()) break;
+    co_await NextFrame{};
+  }
+  posing_ = true;
+  if (lastStage) {
+    co_await Seconds{kGameOverDelay};
+    PayHeldMissions();
+    if (slot_) slot_->OnGameOver();
+    co_return;
+  }
+  Screen().fader.StartFade(kStageFadeDelay, kStageFadeSeconds, [this] {
+    posing_ = false;
+    if (slot_ && !gameOver_) slot_->CompleteStageChange();
+    RefreshCounters();
+  });
 }
 
 Routine SlotFightScene::BossEntrance() {
@@ -224,6 +245,21 @@ void SlotFightScene::OnGain(const FightGain& gain) {
 }
 
 void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
+  if (posing_ || Screen().bossWarning.IsShowing()) {
+    heldMissions_.push_back(mission);
+    return;
+  }
+  ShowMission(mission);
+}
+
+void SlotFightScene::PayHeldMissions() {
+  const std::vector<FightSlotMissions::Mission> held = std::exchange(heldMissions_, {});
+  if (!slot_) return;
+  for (const FightSlotMissions::Mission& mission : held) slot_->SlotMissions().OnMissionPopup(mission);
+  if (!held.empty()) RefreshMission();
+}
+
+void SlotFightScene::ShowMission(const FightSlotMissions::Mission& mission) {
   Screen().mission.popup.StartRain(mission.rewardType, mission.rewardCount, [this, mission] {
     if (!slot_) return;
     // Paid as a gain; the next mission starts.
@@ -247,6 +283,12 @@ void SlotFightScene::RefreshCounters() {
 }
 
 void SlotFightScene::OnCloseFightTabUI() { Screen().tabs.CloseUIs(); }
+
+void SlotFightScene::CloseWhatTheEndLeavesPointless() {
+  PayHeldMissions();
+  posing_ = false;
+  if (HasScreen()) Screen().tabs.CloseUIs();
+}
 
 int SlotFightScene::GetUserPossessionOf(PossessionType type) const {
   return slot_ ? slot_->CurrentFightData().GetPossessionOf(type, FightData::CurrentFight | FightData::CurrentUser) : 0;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dungeon/pages/IFightShopPageContext.h"
 #include "fight/run/SlotFight.h"
@@ -85,6 +86,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   static constexpr float kBossSlowScale = 0.3f;
   static constexpr float kBossSlowSeconds = 3;
   static constexpr float kBossWarningSeconds = 4;
+  // How long a clear's pose waits at most for rewards still raining.
+  static constexpr float kMostRainBeforePose = 8;
   static constexpr int kGoldPerIcon = 5;
 
   struct Counters {
@@ -137,11 +140,9 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     FightBuffItemUI& buffs;
     Achievement achievement;
     PowerSavingModeLogic* powerSaving = nullptr;
-    // The bottom of the counters, the stage and the tabs across the field's top.
-    float hudBottom = 0;
   };
 
-  bool IsGameOver() const { return gameOver_; }
+  bool IsGameOver() const override { return gameOver_; }
 
   // The player's amounts with the gains of the fight, which the fight's prices are paid from.
   int GetUserPossessionOf(PossessionType type) const override;
@@ -150,8 +151,13 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
-  // Toasts hang below the counters while a fight shows them, and come from the top edge over the result.
-  float ToastTop() const override { return screen_ && ShowsFightCounters() ? screen_->hudBottom : 0; }
+  // A fight leaves no room to spare: its fighters fill the field, from their heads and health bars under the counters
+  // down to the ground, and the counters and reels the rest. So toasts wait while it shows, also through the pose
+  // and the slow motion of its end, and come over its result from the top edge, into the band the result leaves free.
+  ToastPlace ToastPlacement() const override {
+    if (ShowsResult()) return {.fromTop = true};
+    return {.waits = ShowsFight()};
+  }
 
  protected:
   void FixedUpdate() override;
@@ -172,8 +178,11 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void StartInput();
   void RefreshCounters();
   void RefreshMission();
-  // The fight's counters are in sight, not yet covered by its result.
-  virtual bool ShowsFightCounters() const { return !gameOver_; }
+  // At the end of a run: the pages go, and with them the shop's question, whose answer could no longer be bought.
+  void CloseWhatTheEndLeavesPointless();
+  // A fight is on the screen, running or ending; its result is open.
+  virtual bool ShowsFight() const { return true; }
+  virtual bool ShowsResult() const = 0;
   // The ticks run while this holds.
   virtual bool IsFightTicking() const { return slot_ && !gameOver_ && !IsGamePaused(); }
   // Whether the spin panel, the missions and the spin budget tick on the game clock, and so slow down with the fight's
@@ -194,12 +203,20 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   void OnGameStateChanged();
   void OnGain(const FightGain& gain);
   void OnMissionCompleted(FightSlotMissions::Mission mission);
+  void ShowMission(const FightSlotMissions::Mission& mission);
+  // Pays the rewards that wait for their turn, without their rain.
+  void PayHeldMissions();
   Routine BossEntrance();
-  Routine EndAfterClear();
+  // The winners' pose after a clear, once the reward that the clearing spin won has rained; then the curtain, or
+  // the end of the run after the last stage.
+  Routine PoseAfterClear(bool lastStage);
 
   std::optional<View> screen_;
   SlotFight* slot_ = nullptr;
   Event<> noPossessions_;
+  // Completed missions whose reward waits for the boss warning to end, or for the pose and the curtain of a clear.
+  std::vector<FightSlotMissions::Mission> heldMissions_;
+  bool posing_ = false;
 };
 
 }  // namespace morvane

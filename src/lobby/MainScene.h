@@ -22,6 +22,9 @@ class MainScene : public QORSceneLogic {
  public:
   using PageIndex = LobbyPage;
   static constexpr std::string_view SceneName = kLobbySceneName;
+  // The top bar, the news ticker, the five page slots filled by their registered builders, the tab bar and the notice
+  // page, laid out in their own file.
+  static void Build(SceneObject& root);
 
   struct TopBar {
     ButtonControl& achievements;

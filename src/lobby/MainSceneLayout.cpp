@@ -1,5 +1,5 @@
-#include "lobby/MainSceneLayout.h"
-
+// The layout of the lobby scene "MainScene": the top bar, the news ticker, the five page slots filled by their
+// registered builders, the tab bar and the notice page.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "frame/data/Translations.h"
@@ -131,7 +131,7 @@ NoticeViewPopup& BuildNotice(Box screen) {
 
 }  // namespace
 
-void BuildMainScene(SceneObject& root) {
+void MainScene::Build(SceneObject& root) {
   MainScene& scene = root.Add<MainScene>();
   const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);

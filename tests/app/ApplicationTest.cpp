@@ -26,7 +26,7 @@ class ApplicationTest : public testing::Test {
   ApplicationTest() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
     Engine& engine = app.GetEngine();
-    for (const char* name : {LoadingScene::kSceneName, "Fight", "Lobby"}) engine.RegisterScene(name, BuildPictureScene);
+    for (const char* name : {LoadingScene::SceneName, "Fight", "Lobby"}) engine.RegisterScene(name, BuildPictureScene);
   }
 
   // The pictures rasterised while the scene shows for a few frames.
@@ -48,7 +48,7 @@ class ApplicationTest : public testing::Test {
 
 TEST_F(ApplicationTest, WhatTheLoadingSceneDrewStaysForTheSceneThatFollowsItAndNoOtherScenesDo) {
   RasterisedIn("Lobby");
-  EXPECT_GT(RasterisedIn(LoadingScene::kSceneName), 0);  // The lobby's pictures went with it.
+  EXPECT_GT(RasterisedIn(LoadingScene::SceneName), 0);  // The lobby's pictures went with it.
   EXPECT_EQ(RasterisedIn("Fight"), 0);
   EXPECT_GT(RasterisedIn("Lobby"), 0);
 }

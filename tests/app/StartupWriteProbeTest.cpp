@@ -39,7 +39,7 @@ TEST(StartupWriteProbeTest, AFullDiskIsToldApartFromOtherFaults) {
   }
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, previous);
-  EXPECT_EQ(scene, StartupFaultScene::kSceneName);
+  EXPECT_EQ(scene, StartupFaultScene::SceneName);
   EXPECT_EQ(title, "The game cannot save");
 }
 

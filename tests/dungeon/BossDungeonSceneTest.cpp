@@ -11,6 +11,7 @@
 #include "dungeon/boss/BossFightEnterDialog.h"
 #include "dungeon/boss/MonsterCharViewUI.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightView.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Sprite.h"
@@ -105,7 +106,7 @@ class BossDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IBossDungeonHost>(std::move(made));
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BuildBossDungeonScene);
+    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BossDungeonScene::Build);
   }
 
   void Start() {
@@ -164,6 +165,24 @@ TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDial
   Run(4);
   Back();  // Once counted, the back key leaves.
   EXPECT_EQ(host->exits, 1);
+}
+
+// The field's camera draws only while a fight runs: not over the lobby before the first, nor after one has ended.
+TEST_F(BossDungeonSceneTest, TheFieldCameraIsOnOnlyWhileAFightRuns) {
+  Start();
+  const Camera& camera = engine.SceneRoot().GetInChildren<FightView>()->FieldCamera();
+  EXPECT_FALSE(camera.IsEnabled());
+  EnterFight();
+  EXPECT_TRUE(camera.IsEnabled());
+  Scene().Boss()->OnGameOver();
+  Run(2.5f);
+  std::exchange(host->pending, nullptr)(true);
+  Run(4);
+  engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
+  ASSERT_FALSE(Scene().IsStartFight());
+  EXPECT_FALSE(camera.IsEnabled());
+  EnterFight();
+  EXPECT_TRUE(camera.IsEnabled());
 }
 
 TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {

@@ -86,7 +86,7 @@ TEST_F(FightEffectsTest, AHitFiredWhilePausedWaitsAndThenPlaysItsWholeTime) {
 
 TEST_F(FightEffectsTest, AnEffectPausedAfterItsParticlesAreGoneResumesWithoutStartingOver) {
   // A flash of a tenth of a second in an effect that lasts half a second.
-  engine.RegisterTemplate("prefabs/fx/short", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate<FxControl>("prefabs/fx/short", [](SceneObject& parent) -> SceneObject& {
     SceneObject& object = parent.CreateChild("short");
     object.Add<WorldParticles>(std::vector<ParticleEmitter>{{.sprite = "fight/fx/hit", .burst = 1, .life = {0.1f}},
                                                             {.sprite = "fight/fx/hit", .life = {0.5f}}});

@@ -10,10 +10,12 @@
 #include "dungeon/gold/GoldFightSceneLogic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -82,7 +84,7 @@ class GoldDungeonSceneTest : public testing::Test {
     host = made.get();
     engine.Provide<IGoldDungeonHost>(std::move(made));
     RegisterFrame(engine);
-    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), BuildGoldDungeonScene);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
     engine.LoadScene(GoldDungeonScene::SceneName);
     Run(0.5f);
   }
@@ -171,6 +173,28 @@ TEST_F(GoldDungeonSceneTest, AResultTheServerDidNotTakeIsShownAgainAndOkSendsItO
   EXPECT_FALSE(Slot(0).IsActiveLogic());
   EXPECT_FALSE(Scene().IsHeroFighting(1));
   EXPECT_TRUE(Button(Hero(1, 1)).IsInteractable());
+}
+
+// A fight's fighters and counters reach from the title to the bottom edge, so a toast waits for the end of the fights,
+// and then keeps clear of the title.
+TEST_F(GoldDungeonSceneTest, AToastWaitsWhileAVaultIsFoughtAndThenKeepsClearOfTheTitle) {
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  toasts.AddEntry({.title = "Achievement reached", .message = "Defeat fifteen monsters in one run."});
+  Run(4);
+  EXPECT_EQ(toasts.Widget(), nullptr);
+  Slot(0).OnGameOver();
+  Run(3);
+  Button("Page/Slot1/Result/Window/OK").action();
+  host->pendingResult(true);
+  Run(1);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  const Rect toast = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
+  const Rect title = Find("Page/TitleBar")->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(toast.Intersect(title).IsEmpty()) << toast.y << " " << title.y + title.height;
+  toasts.OnEndScene(Scene());
 }
 
 TEST_F(GoldDungeonSceneTest, TheTimeRunsOnRealTimeFromTheFirstStageAndNotWhilePaused) {

@@ -9,6 +9,7 @@
 #include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
+#include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
@@ -38,6 +39,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/pages/PagesUI.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
@@ -76,9 +78,14 @@ class TestHost final : public IDungeonHost {
     multiplies.push_back(useCoin);
     pendingMultiply = std::move(done);
   }
-  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override { done(false); }
+  void BuyFightShopItem(FightData&, const ShopItemConfig&, std::function<void(bool)> done) override {
+    ++purchases;
+    done(false);
+  }
   void SwitchFightUsingItem(int, bool, std::function<void(bool)> done) override { done(false); }
   void OnExitFightScene() override { ++exits; }
+
+  int purchases = 0;
 
   bool noServices = false;
   int mainHero = 1;
@@ -105,9 +112,9 @@ class NormalDungeonSceneTest : public testing::Test {
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
-    engine.RegisterScene(std::string(NormalDungeonScene::kSceneName), BuildNormalDungeonScene);
+    engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
   }
 
@@ -258,7 +265,9 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToTheirOwnPlace) {
+// The warning and the reward keep to their own places, and the toast, for which the field has no room beside its
+// fighters, waits for the result.
+TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPlaceAndAToastWaitsForTheResult) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
   toasts.OnBeginScene(Scene());
@@ -269,10 +278,9 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
   view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
   view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
   Run(0.8f);
-  ASSERT_NE(toasts.Widget(), nullptr);
+  EXPECT_EQ(toasts.Widget(), nullptr);
   const std::vector<std::pair<std::string, const SceneObject*>> shown{
       {"counters", view.Find("Page/Field/Hud/Tabs")},
-      {"toast", &toasts.Widget()->Object()},
       {"warning", view.Find("Page/Field/BossWarning")},
       {"reward", view.Find("Page/Field/MissionReward/Info")},
       {"reels", view.Find("Page/Controls")}};
@@ -284,6 +292,47 @@ TEST_F(NormalDungeonSceneTest, AToastTheBossWarningAndAMissionsRewardEachKeepToT
       EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
     }
   }
+  Scene().OnShowGameResultPopDialog();
+  Run(1);
+  EXPECT_NE(toasts.Widget(), nullptr);
+}
+
+// A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
+// and only then do the winners pose on a clear field before the curtain falls.
+TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  BossWarningUI& warning = *view.Find("Page/Field/BossWarning")->Get<BossWarningUI>();
+  const SceneObject& reward = *view.Find("Page/Field/MissionReward");
+  const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(0.5f);
+  EXPECT_FALSE(reward.IsActive()) << "The reward waits for the warning";
+
+  fight.Simulation().StartChangeStage();
+  Run(0.5f);
+  EXPECT_FALSE(warning.Object().IsActive()) << "The warning goes with its boss";
+  EXPECT_TRUE(reward.IsActive());
+  float rained = 0;
+  for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
+    Run(kSceneFrame);
+  }
+  EXPECT_FALSE(reward.IsActive());
+  Run(kSceneFrame);
+  // The pose, with nothing over the field, and then the curtain.
+  for (float posed = 0; posed < SlotFightScene::kStageFadeDelay - 0.1f; posed += kSceneFrame) {
+    fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Water, PossessionType::Gold, 7});
+    Run(kSceneFrame);
+    EXPECT_FALSE(reward.IsActive()) << posed;
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << posed;
+  }
+  Run(SlotFightScene::kStageFadeSeconds);
+  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
+  EXPECT_TRUE(reward.IsActive()) << "What the pose held back rains in the next stage";
 }
 
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
@@ -433,6 +482,9 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
   EXPECT_EQ(toasts->NumEntries(), 1);
   Run(1);
+  EXPECT_EQ(toasts->Widget(), nullptr);  // The toast waits for the result.
+  Scene().Normal()->Hero()->SetStateDead();
+  Run(1);
   ASSERT_NE(toasts->Widget(), nullptr);
   const SceneObject& toast = toasts->Widget()->Object();
   const auto text = [&toast](std::string_view name) {
@@ -474,6 +526,30 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
       [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::NormalFight); });
   EXPECT_EQ(shop->BoxCount(), goods);
   EXPECT_EQ(shop->AdBoxCount(), 2);
+}
+
+// The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
+// bought from the result.
+TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
+  Run(6);
+  FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
+  tabs.ShowFightShopPage();
+  Run(0.5f);
+  ButtonControl* buy = nullptr;
+  engine.SceneRoot().ForEachInChildren<ButtonControl>([&buy](ButtonControl& button) {
+    if (!buy && button.Object().Name() == "Buy") buy = &button;
+  });
+  ASSERT_NE(buy, nullptr);
+  buy->action();
+  const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
+  ASSERT_TRUE(question && question->IsShown());
+
+  Scene().Normal()->Hero()->SetStateDead();
+  Run(1);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_FALSE(question->IsShown());
+  EXPECT_FALSE(tabs.IsOpen());
+  EXPECT_EQ(host->purchases, 0);
 }
 
 TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {
@@ -550,7 +626,7 @@ TEST_F(NormalDungeonSceneTest, TheBossEntranceGivesTheClockBackAlsoWhenTheRunEnd
                                                                           Tap("ExitPopupDialog/Window/Buttons/Leave");
                                                                         }}};
   for (const auto& [name, end] : ends) {
-    engine.LoadScene(NormalDungeonScene::kSceneName);
+    engine.LoadScene(NormalDungeonScene::SceneName);
     Run(6);
     FightViewLogic& simulation = Scene().Normal()->Simulation();
     std::unique_ptr<FightMonsterCharacterInfo> boss = simulation.AllocateFightMonsterInfo();

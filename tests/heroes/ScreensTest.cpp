@@ -17,10 +17,11 @@ class ScreensTest : public HeroesFixture {
   ScreensTest() {
     GameData& data = engine.SceneRoot().CreateChild("GameData").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData());
-    OtherUserInfoDialog::RegisterTemplate(engine);
-    RelicDetailInfoDialog::RegisterTemplate(engine);
-    NineStoneDetailDialog::RegisterTemplate(engine);
-    HeroPartsItemCreateDialog::RegisterTemplate(engine);
+    engine.RegisterTemplate<OtherUserInfoDialog>(OtherUserInfoDialog::kTemplate, OtherUserInfoDialog::Build);
+    engine.RegisterTemplate<RelicDetailInfoDialog>(RelicDetailInfoDialog::kTemplate, RelicDetailInfoDialog::Build);
+    engine.RegisterTemplate<NineStoneDetailDialog>(NineStoneDetailDialog::kTemplate, NineStoneDetailDialog::Build);
+    engine.RegisterTemplate<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::kTemplate,
+                                                       HeroPartsItemCreateDialog::Build);
   }
 
   template <class T>

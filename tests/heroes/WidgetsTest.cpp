@@ -132,7 +132,7 @@ TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
   RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
   EXPECT_EQ(ended, 1);
 
-  RelicLevelUpView::RegisterTemplate(engine);
+  engine.RegisterTemplate<RelicLevelUpView>(RelicLevelUpView::kTemplate, RelicLevelUpView::Build);
   RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
   EXPECT_EQ(ended, 1);
   Run(RelicLevelUpView::kFadeSeconds + RelicLevelUpView::kBurstSeconds + 0.2f);

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "config/GameConfigLoader.h"
+#include "engine/gfx/TextLayout.h"
+#include "engine/ui/Label.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
@@ -41,7 +46,7 @@ class AchievementsSceneTest : public testing::Test {
       Translations::Instance().AddData(FormatText("achievement/name/{0}", id), FormatText("Deed {0}", id));
       Translations::Instance().AddData(FormatText("achievement/desc fmt/{0}", id), "Defeat {0} foes");
     }
-    engine_.RegisterTemplate(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+    engine_.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
     GameData& data = engine_.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData(text)) << data.LoadingError();
     AppServiceFactory& services = engine_.Service<AppServiceFactory>();
@@ -128,6 +133,40 @@ TEST_F(AchievementsSceneTest, AClaimRefusedAtHomeLeavesTheOtherClaimsWorking) {
   EXPECT_EQ(Record(kPaysToo).Level, 1);
   EXPECT_EQ(Record(kPaysNothing).Level, 0);
   EXPECT_FALSE(Offers(ClaimAll(scene)));
+}
+
+// In any room wide enough for the count "(a / b)" alone, the title keeps it on one line, and draws every character of
+// it.
+TEST_F(AchievementsSceneTest, ATitleNeverBreaksInsideItsCount) {
+  Record(kPays).AchievePoint = 12'345;
+  AchievementsScene& scene = OpenScene();
+  AchievementsInfoUI* entry = EntryOf(scene, kPays);
+  ASSERT_NE(entry, nullptr);
+  SceneObject* found = entry->Object().Find("Texts/Title");
+  ASSERT_NE(found, nullptr);
+  Label& title = *found->Get<Label>();
+  const size_t count = title.Text().find('(');
+  ASSERT_NE(count, std::string::npos);
+  FontLibrary& fonts = *title.Layout().Fonts();
+  TextLayout alone;
+  alone.Build(fonts, title.Text().substr(count), title.Style());
+  const uint16_t missing = fonts.Glyph(title.Style().face, '?').id.index;
+  for (const TextLayout::PlacedGlyph& glyph : alone.Glyphs()) {
+    EXPECT_NE(glyph.id.index, missing) << static_cast<uint32_t>(glyph.character);
+  }
+  for (float width = std::ceil(alone.Size().x); width <= 600; width += 4) {
+    TextLayout layout;
+    layout.Build(fonts, title.Text(), title.Style(), {width, 0});
+    std::optional<float> line;
+    bool inside = false;
+    for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
+      inside = inside || glyph.character == '(';
+      if (!inside) continue;
+      if (!line) line = glyph.position.y;
+      EXPECT_EQ(glyph.position.y, *line) << width << " at '" << static_cast<char>(glyph.character) << "'";
+      if (glyph.character == ')') break;
+    }
+  }
 }
 
 // The lobby's badge is lit exactly when the scene would offer a claim.

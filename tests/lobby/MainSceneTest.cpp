@@ -7,7 +7,6 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/popups/MessageBox.h"
-#include "lobby/MainSceneLayout.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
 
@@ -38,7 +37,7 @@ class LobbyTest : public testing::Test {
   LobbyTest() {
     engine_.Clock().utcSeconds = 1.8e9;
     RegisterFrame(engine_);
-    engine_.RegisterScene(std::string(MainScene::SceneName), BuildMainScene);
+    engine_.RegisterScene(std::string(MainScene::SceneName), MainScene::Build);
     engine_.RegisterScene("Elsewhere", [](SceneObject&) {});
   }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
+#include "frame/scene/SceneLogic.h"
 #include "net/iap/IapLogicImplStore.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -106,6 +107,17 @@ class IapLogicTest : public ::testing::Test {
   FakeServer server;
   IapLogic* iap = nullptr;
   std::vector<Code> codes;
+};
+
+// Notes the purchase hooks as the service calls them on the scene in front.
+class PurchaseWatchingScene final : public SceneLogic {
+ public:
+  void OnIapInitialized() override { heard.emplace_back("ready"); }
+  void OnBeginPurchase(const std::string& productId) override { heard.push_back("begin " + productId); }
+  void OnProcessPurchaseOk(const std::string& productId) override { heard.push_back("ok " + productId); }
+  void OnPurchaseFailed(const std::string& productId) override { heard.push_back("failed " + productId); }
+
+  std::vector<std::string> heard;
 };
 
 TEST(IapProductIds, StoreIdentifiersMapToShopNumbers) {
@@ -251,6 +263,26 @@ TEST_F(IapLogicTest, ServerThatDoesNotConfirmLeavesTheReceiptKept) {
   store->listener->ProcessPurchase(store->ReceiptFor("a.101", "payload-1"));
   EXPECT_EQ(codes, std::vector<Code>{Code::ERROR_UNKNOWN});
   EXPECT_EQ(iap->KeptReceipts().googlePurchaseReceipts.size(), 1u);
+}
+
+// The scene in front hears when the store is ready and how each purchase goes: begun, then confirmed by the server
+// or failed in the store, refused by it included.
+TEST_F(IapLogicTest, TheSceneInFrontHearsEachStepOfAPurchase) {
+  engine.RegisterScene("Shop", [](SceneObject& root) { root.Add<PurchaseWatchingScene>(); });
+  engine.LoadScene("Shop");
+  engine.Step(0.02f);
+  Start();
+  const std::vector<std::string>& heard = engine.SceneRoot().Get<PurchaseWatchingScene>()->heard;
+  EXPECT_EQ(heard, std::vector<std::string>{"ready"});
+
+  iap->OnProductPurchase(101, Record());
+  store->listener->ProcessPurchase(store->ReceiptFor("a.101", "payload-1"));
+  iap->OnProductPurchase(101, Record());
+  store->listener->OnPurchaseFailed({"a.101", StoreFailureReason::UserCancelled});
+  store->products["a.101"].AvailableToPurchase = false;
+  iap->OnProductPurchase(101, Record());
+  EXPECT_EQ(heard, (std::vector<std::string>{"ready", "begin a.101", "ok a.101", "begin a.101", "failed a.101",
+                                             "failed a.101"}));
 }
 
 }  // namespace

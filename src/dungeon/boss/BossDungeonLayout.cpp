@@ -87,7 +87,7 @@ BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
 
 }  // namespace
 
-void BuildBossDungeonScene(SceneObject& root) {
+void BossDungeonScene::Build(SceneObject& root) {
   BossDungeonScene& scene = root.Add<BossDungeonScene>();
   const Box screen = scene.MainView();
   const NormalDungeonScene::View fight = BuildSlotFightScreen(root, screen);

@@ -227,6 +227,7 @@ void BossDungeonScene::OnGameOver() {
   gameOver_ = true;
   VibrateOnFightEnd();
   WakeFromPowerSaving(Screen().powerSaving);
+  CloseWhatTheEndLeavesPointless();
   StartRoutine(GameOverRoutine());
 }
 

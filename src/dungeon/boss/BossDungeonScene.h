@@ -23,6 +23,8 @@ struct BossDungeonStageConfig;
 class BossDungeonScene final : public SlotFightScene {
  public:
   static constexpr std::string_view SceneName = "BossDungeonScene";
+  // Lays the scene out under `root`, in its own layout file.
+  static void Build(SceneObject& root);
   static constexpr float kSlowMotionScale = 0.3f;
   static constexpr float kSlowMotionSeconds = 2;
   // The fight starts as the curtain begins to clear, as in the normal dungeon.
@@ -82,7 +84,8 @@ class BossDungeonScene final : public SlotFightScene {
   // The slot machine keeps its pace through the boss's slow motions.
   bool TicksOnGameClock() const override { return false; }
   bool HoldsSlowMotion() const override { return gameOverSlowMotion_; }
-  bool ShowsFightCounters() const override { return isStartFight_ && SlotFightScene::ShowsFightCounters(); }
+  bool ShowsFight() const override { return isStartFight_; }
+  bool ShowsResult() const override { return IsResultOpen(); }
   std::string StageText(const FightData& record) const override;
   void OnStageCleared() override { clearLevel_ = true; }
 
@@ -118,7 +121,5 @@ class BossDungeonScene final : public SlotFightScene {
   // After a renewal that failed or brought no new day, the seconds before the day is looked at again.
   float backOffLeft_ = 0;
 };
-
-void BuildBossDungeonScene(SceneObject& root);
 
 }  // namespace morvane

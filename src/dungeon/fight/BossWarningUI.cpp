@@ -16,6 +16,12 @@ void BossWarningUI::OnFireWarningUI(float seconds) {
   running_ = StartRoutine(StartWarningUI(seconds));
 }
 
+void BossWarningUI::Cut() {
+  if (!showing_) return;
+  running_.Stop();
+  running_ = StartRoutine(FadeAway());
+}
+
 Routine BossWarningUI::StartWarningUI(float seconds) {
   showing_ = true;
   CanvasGroup* group = &view_.group;
@@ -28,7 +34,11 @@ Routine BossWarningUI::StartWarningUI(float seconds) {
     view_.bottomBand.position.x = (u - 1) * view_.tileWidth;
     co_await NextFrame{};
   }
-  co_await Tween::Fade(group, 0.0f, kFadeSeconds);
+  co_await FadeAway();
+}
+
+Routine BossWarningUI::FadeAway() {
+  co_await Tween::Fade(&view_.group, 0.0f, kFadeSeconds);
   showing_ = false;
   // Faded out, it is put away until the next boss, so that nothing takes the clear banner for a shown one.
   Object().SetActive(false);

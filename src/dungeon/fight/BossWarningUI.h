@@ -23,6 +23,8 @@ class BossWarningUI final : public Component {
   explicit BossWarningUI(View view) : view_(view) {}
 
   void OnFireWarningUI(float seconds);
+  // Fades out at once, as when the boss it announces has fallen within its time.
+  void Cut();
   bool IsShowing() const { return showing_; }
 
  protected:
@@ -30,6 +32,7 @@ class BossWarningUI final : public Component {
 
  private:
   Routine StartWarningUI(float seconds);
+  Routine FadeAway();
 
   View view_;
   RoutineHandle running_;

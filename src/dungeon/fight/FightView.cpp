@@ -207,6 +207,8 @@ void FightView::OnCreate() {
   fx_ = &view_.field.CreateChild("Fx").Add<FxManager>();
   SceneObject& cameraObject = view_.field.CreateChild("Camera");
   camera_ = &cameraObject.Add<Camera>(view_.field, kHalfHeight);
+  // The field draws nothing until a fight starts on it.
+  camera_->SetEnabled(false);
   SceneObject& background = cameraObject.CreateChild("Background");
   background.Add<WorldGroup>().depth = kBackgroundDepth;
   background_ = &background.Add<GameFieldViewBg>(*camera_);
@@ -311,9 +313,13 @@ void FightView::ClearCurrentGame() {
     if (control) control->DestroyCharControl();
   }
   characters_.clear();
+  camera_->SetEnabled(false);
 }
 
-void FightView::OnStartGame() { fx_->Pause(false); }
+void FightView::OnStartGame() {
+  fx_->Pause(false);
+  camera_->SetEnabled(true);
+}
 
 void FightView::SetPaused(bool paused) {
   paused_ = paused;

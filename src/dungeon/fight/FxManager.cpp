@@ -64,10 +64,10 @@ SceneObject& BuildSkeletonFx(SceneObject& parent, std::string_view kind, bool lo
 }  // namespace
 
 void FxManager::RegisterTemplates(Engine& engine) {
-  engine.RegisterTemplate(kHitTemplate, BuildHit);
-  engine.RegisterTemplate(kHealTemplate,
-                          [](SceneObject& parent) -> SceneObject& { return BuildSkeletonFx(parent, "heal", false); });
-  engine.RegisterTemplate(kInvincibleTemplate, [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate<FxControl>(kHitTemplate, BuildHit);
+  engine.RegisterTemplate<FightCharSkeletonFx>(
+      kHealTemplate, [](SceneObject& parent) -> SceneObject& { return BuildSkeletonFx(parent, "heal", false); });
+  engine.RegisterTemplate<FightCharSkeletonFx>(kInvincibleTemplate, [](SceneObject& parent) -> SceneObject& {
     return BuildSkeletonFx(parent, "invincible", true);
   });
 }

@@ -119,10 +119,10 @@ class UIFx::TraceFxEntry final : public IFxEntry {
 };
 
 void UIFx::RegisterTemplates(Engine& engine) {
-  engine.RegisterTemplate("prefabs/effects/trace", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate<ParticleGraphic>("prefabs/effects/trace", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "trace", TraceEmitters(), true);
   });
-  engine.RegisterTemplate("prefabs/effects/spark", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate<ParticleGraphic>("prefabs/effects/spark", [](SceneObject& parent) -> SceneObject& {
     return BuildParticles(parent, "spark", SparkEmitters(), false);
   });
 }

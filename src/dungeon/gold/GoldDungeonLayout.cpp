@@ -117,7 +117,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
 
 }  // namespace
 
-void BuildGoldDungeonScene(SceneObject& root) {
+void GoldDungeonScene::Build(SceneObject& root) {
   GoldDungeonScene& scene = root.Add<GoldDungeonScene>();
   SceneObject& worlds = root.CreateChild("Worlds");
   const Box screen = scene.MainView();

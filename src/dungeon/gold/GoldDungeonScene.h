@@ -34,6 +34,8 @@ class GoldDungeonScene final : public DungeonScene,
  public:
   static constexpr int SlotMaxCount = 3;
   static constexpr std::string_view SceneName = "GoldlDungeonScene";
+  // Lays the scene out under `root`, in its own layout file.
+  static void Build(SceneObject& root);
 
   struct TicketDialog {
     UiRect& root;
@@ -65,6 +67,9 @@ class GoldDungeonScene final : public DungeonScene,
                                                               const IGoldDungeonHost& host);
 
   bool IsActiveFight() const;
+  // The vaults fill the screen below the title, and a fight's fighters and counters reach both edges: toasts wait
+  // while any vault is fought, and rise from the bottom edge over the cards between fights.
+  ToastPlace ToastPlacement() const override { return {.waits = IsActiveFight()}; }
   GoldFightSceneLogic* GetFightLogic(int index) const;
   GoldDungeonFightSlotInfoUI* GetFightSlotInfoUI(int index) const;
   bool IsHeroFighting(int hero) const { return fightHero_.contains(hero); }
@@ -106,7 +111,5 @@ class GoldDungeonScene final : public DungeonScene,
   DateTime fetchedAt_{};
   bool renewing_ = false;
 };
-
-void BuildGoldDungeonScene(SceneObject& root);
 
 }  // namespace morvane

@@ -43,8 +43,9 @@ namespace {
 
 constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 260;
-// The field below the counters holds, from the top down: a toast, the boss warning, and the mission's reward low on
-// the right, clear of the buffs on the left; each keeps to its own band, so that all three can show at once.
+// The field below the counters holds, from the top down: the fighters' heads and health bars, the boss warning, and
+// the mission's reward low on the right, clear of the buffs on the left. Toasts wait for the result, above which the
+// same room is left for them.
 constexpr float kToastRoom = 186;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
@@ -107,7 +108,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.root, exit.leave, exit.stay, dialog};
 }
 
-// Below the counters and the room of a toast.
+// Below the counters and the fighters' heads.
 BossWarningUI& BuildBossWarning(Box field) {
   const Box warning = field.Column("BossWarning").Margin(0, kHudHeight + kToastRoom, 0, 0).AnchorY(0).Gap(0).Hidden();
   constexpr float kTile = 128;
@@ -403,11 +404,10 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .buffs = buffs,
       .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
-      .hudBottom = kHudHeight,
   };
 }
 
-void BuildNormalDungeonScene(SceneObject& root) {
+void NormalDungeonScene::Build(SceneObject& root) {
   NormalDungeonScene& scene = root.Add<NormalDungeonScene>();
   scene.SetView(BuildSlotFightScreen(root, scene.MainView()));
 }

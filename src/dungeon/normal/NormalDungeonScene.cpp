@@ -43,7 +43,7 @@ namespace {}  // namespace
 
 NormalDungeonScene::~NormalDungeonScene() = default;
 
-void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(kSceneName)); }
+void NormalDungeonScene::Load(SceneLogic* fromScene) { LoadingScene::LoadLevel(fromScene, std::string(SceneName)); }
 
 std::vector<LoadingScene::PreparationStep> NormalDungeonScene::Preparation() {
   const IDungeonHost* host = Engine::Current().FindService<IDungeonHost>();
@@ -176,6 +176,7 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
   resultSent_ = true;
   gameOver_ = true;
   SetGamePaused(true);
+  CloseWhatTheEndLeavesPointless();
   const FightNormalDungeonResultLogic result = fight_->CalcResult();
   const FightData& record = fight_->CurrentFightData();
   NormalDungeonResultDialog& dialog = Screen().dialogs.result;
@@ -189,6 +190,8 @@ void NormalDungeonScene::OnShowGameResultPopDialog() {
                                    if (exitRequested_) OnExitFightScene();
                                  }));
 }
+
+bool NormalDungeonScene::ShowsResult() const { return HasScreen() && Screen().dialogs.result.Object().IsActive(); }
 
 void NormalDungeonScene::OnExitFightScene() {
   // The exit waits for the server's reply to the result, and follows it once it comes.

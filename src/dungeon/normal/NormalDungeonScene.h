@@ -21,7 +21,9 @@ class NormalDungeonScene final : public SlotFightScene {
   static constexpr int kAchievementsId = 1;
   static constexpr float kAchievementFadeSeconds = 1;
 
-  static constexpr std::string_view kSceneName = "NormalDungeon";
+  static constexpr std::string_view SceneName = "NormalDungeon";
+  // Lays the scene out under `root`, in its own layout file.
+  static void Build(SceneObject& root);
 
   ~NormalDungeonScene() override;
   void SetView(const View& view) { SetScreen(view); }
@@ -45,6 +47,7 @@ class NormalDungeonScene final : public SlotFightScene {
   void OnDestroy() override;
   bool OnBackBtn() override;
   std::string StageText(const FightData& record) const override;
+  bool ShowsResult() const override;
 
  private:
   void BindButtons();
@@ -66,6 +69,5 @@ class NormalDungeonScene final : public SlotFightScene {
 // Lays the slot-machine fight screen out under `mainView`, with its world under `root`: the field and its widgets,
 // the reels and the spin panel, the exit popup and the result dialog. The boss dungeon fights on the same screen.
 NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& mainView);
-void BuildNormalDungeonScene(SceneObject& root);
 
 }  // namespace morvane

@@ -118,7 +118,7 @@ void DungeonPageUI::UpdateDailyRewardBadge() {
   }
 }
 
-void BuildDungeonPage(Box page) {
+void DungeonPageUI::Build(Box page) {
   page.Add<DungeonPageUI>();
   const Box column = page.Column("Dungeons").Padding(theme::kMargin).Gap(theme::kGap);
   const Box pagination = column.Row("Pagination").Height(kPageButtonHeight).Gap(theme::kGap);

@@ -45,6 +45,9 @@ class DungeonInfoUI final : public Component {
 // raise, mail to open and a daily reward to take. Mail and the daily reward follow their changes meanwhile.
 class DungeonPageUI final : public LobbyPageUI {
  public:
+  // Fills the lobby's dungeon page.
+  static void Build(Box page);
+
   void OnShowPage(bool isCurrent) override;
   void OnUpdatePageView();
 
@@ -56,8 +59,5 @@ class DungeonPageUI final : public LobbyPageUI {
   void UpdateMailBadge();
   void UpdateDailyRewardBadge();
 };
-
-// Fills the lobby's dungeon page.
-void BuildDungeonPage(Box page);
 
 }  // namespace morvane

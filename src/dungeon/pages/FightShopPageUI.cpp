@@ -1,5 +1,7 @@
 #include "dungeon/pages/FightShopPageUI.h"
 
+#include <utility>
+
 #include "config/ConfigLookups.h"
 #include "config/GameData.h"
 #include "config/enums/QORRewardInfo.h"
@@ -30,6 +32,7 @@ constexpr float kPriceWidth = 190;
 void FightShopPageUI::OnShowFightPage(bool shown) {
   if (!shown) {
     stale_ = true;
+    CloseQuestion();
     return;
   }
   if (stale_) Rebuild();
@@ -73,19 +76,27 @@ void FightShopPageUI::Rebuild() {
 }
 
 void FightShopPageUI::OnBuy(const ShopItemConfig& product) {
-  if (buying_ || !Context()) return;
+  if (buying_ || !Context() || Context()->IsGameOver()) return;
   const ShopItemConfig* chosen = &product;
   const std::string question = Translations::Instance().Format("fight/shop/buy question", product.Name);
+  asking_ = true;
   MessageBox::ShowYesNoMessageT(question, Bind(this, [this, chosen](bool yes) {
+                                  asking_ = false;
                                   IDungeonHost* host = Context() ? Context()->Host() : nullptr;
                                   FightData* record = Context() ? Context()->GetCurrentFightData() : nullptr;
-                                  if (!yes || !host || !record || buying_) return;
+                                  if (!yes || !host || !record || buying_ || Context()->IsGameOver()) return;
                                   buying_ = true;
                                   host->BuyFightShopItem(*record, *chosen, Bind(this, [this](bool ok) {
                                     buying_ = false;
                                     if (ok) Rebuild();
                                   }));
                                 }));
+}
+
+void FightShopPageUI::CloseQuestion() {
+  if (!std::exchange(asking_, false)) return;
+  // Closed without an answer, as by the back key.
+  if (MessageBox* box = MessageBox::Find(MessageBox::Kind::YesNo); box && box->IsShown()) box->CloseDialog();
 }
 
 void FightShopPageUI::OnAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result) {
@@ -105,7 +116,7 @@ void FightShopPageUI::OnAdvertisement(AdvertisementBoxUI& box, AdvertisementShow
 }
 
 void FightShopPageUI::OnAdRewardClosed(const QORRewardInfo& reward) {
-  if (reward.TypeId != RewardItemType::FightUsingItem || !Context()) return;
+  if (reward.TypeId != RewardItemType::FightUsingItem || !Context() || Context()->IsGameOver()) return;
   const NetClientLogic* net = AppContext::HasInstance() ? AppContext::NetLogic() : nullptr;
   const IUserFightUsingItem* item = net ? net->GetFightUsingItem(reward.Identity) : nullptr;
   if (!item || item->Count <= 0) return;

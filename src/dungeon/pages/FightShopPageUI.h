@@ -26,12 +26,15 @@ class FightShopPageUI final : public FightPageUI {
 
  private:
   void OnBuy(const ShopItemConfig& product);
+  // Closes the purchase question this page asked, when it is still open.
+  void CloseQuestion();
   void OnAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result);
   void OnAdRewardClosed(const QORRewardInfo& reward);
 
   UiRect& rows_;
   bool stale_ = true;
   bool buying_ = false;
+  bool asking_ = false;
   int boxes_ = 0;
   int adBoxes_ = 0;
 };

@@ -17,6 +17,8 @@ class IFightShopPageContext {
   // Null before the fight has begun.
   virtual SlotFight* Fight() const = 0;
   virtual IDungeonHost* Host() const = 0;
+  // True once the run has ended: nothing is bought from then on.
+  virtual bool IsGameOver() const = 0;
 
  protected:
   ~IFightShopPageContext() = default;

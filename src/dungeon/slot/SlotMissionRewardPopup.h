@@ -40,6 +40,8 @@ class SlotMissionRewardPopup final : public Component {
 
   // `onPopup` pays the reward once the popup is in. Every call pays, also while an earlier one still shows.
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
+  // A run is under way: the box or its coins are on the field.
+  bool IsShowing() const { return runs_ > 0; }
 
   static std::string_view PossessionSprite(PossessionType type);
 

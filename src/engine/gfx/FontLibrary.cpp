@@ -67,6 +67,8 @@ FontLibrary::~FontLibrary() {
 }
 
 GlyphMetrics FontLibrary::Glyph(FontFace face, char32_t character) {
+  // A no-break space looks like a space; only line breaking tells them apart.
+  if (character == kNoBreakSpace) character = ' ';
   const size_t font = face == FontFace::Title ? kTitleFont : kBodyFont;
   const auto [entry, isNew] = fonts_->metrics.try_emplace(character * kFontFiles.size() + font);
   if (isNew) {

@@ -28,6 +28,9 @@ struct GlyphBitmap {
 
 class FontLibrary {
  public:
+  // Drawn as a space, but no line breaks at it.
+  static constexpr char32_t kNoBreakSpace = 0xa0;
+
   FontLibrary();
   ~FontLibrary();
 

@@ -1,5 +1,10 @@
 #include "engine/scene/Engine.h"
 
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -8,6 +13,17 @@ namespace morvane {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+// A class by its own name, for the log.
+std::string ReadableTypeName(const char* mangled) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  // Without its namespaces; those of template arguments stay.
+  const size_t scope = name.substr(0, name.find('<')).rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 }  // namespace
 
@@ -64,14 +80,30 @@ float Engine::LoadProgress() const {
   return kLoadedButNotShown * static_cast<float>(kBackgroundLoadFrames - framesToLoad_) / (kBackgroundLoadFrames - 1);
 }
 
-void Engine::RegisterTemplate(std::string path, TemplateBuilder builder) {
-  templates_[std::move(path)] = std::move(builder);
-}
+void Engine::AddTemplate(std::string path, Template entry) { templates_[std::move(path)] = std::move(entry); }
 
 SceneObject* Engine::Instantiate(std::string_view path, SceneObject& parent) {
-  if (const auto found = templates_.find(path); found != templates_.end()) return &found->second(parent);
-  ReportMissing("template", path);
-  return nullptr;
+  const auto found = templates_.find(path);
+  if (found == templates_.end()) {
+    ReportMissing("template", path);
+    return nullptr;
+  }
+  SceneObject& copy = found->second.build(parent);
+  if (!found->second.carries(copy)) {
+    LogError(fmt::format("template \"{}\" makes no {}", path, ReadableTypeName(found->second.carriedType)));
+  }
+  return &copy;
+}
+
+std::vector<std::string> Engine::TemplatePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, entry] : templates_) paths.push_back(path);
+  return paths;
+}
+
+bool Engine::CarriesItsComponent(std::string_view path, const SceneObject& copy) const {
+  const auto found = templates_.find(path);
+  return found != templates_.end() && found->second.carries(copy);
 }
 
 RoutineHandle Engine::StartRoutine(const Tracked& owner, Routine routine) {

@@ -56,10 +56,20 @@ class Engine {
   // The parent of the objects that are kept across scenes.
   SceneObject& PersistentRoot() { return *persistentRoot_; }
 
-  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  // A template is registered with the component that its copies carry at their root, which the callers that make it
+  // look for: engine.RegisterTemplate<Popup>(Popup::kTemplate, Popup::Build).
+  template <class Carried>
+  void RegisterTemplate(std::string path, TemplateBuilder builder) {
+    AddTemplate(std::move(path), {std::move(builder), typeid(Carried).name(),
+                                  [](const SceneObject& copy) { return copy.Get<Carried>() != nullptr; }});
+  }
   bool HasTemplate(std::string_view path) const { return templates_.contains(path); }
-  // nullptr, and a report, when no template has this path.
+  // nullptr, and a report, when no template has this path. A copy without its component is logged as an error and
+  // returned all the same, for its caller to refuse.
   SceneObject* Instantiate(std::string_view path, SceneObject& parent);
+  // Every registered path, in order, and whether a copy of one carries the component that it was registered with.
+  std::vector<std::string> TemplatePaths() const;
+  bool CarriesItsComponent(std::string_view path, const SceneObject& copy) const;
 
   // The one T of this application, default-constructed on first use. Services are destroyed after the scene tree,
   // last made first.
@@ -96,12 +106,19 @@ class Engine {
   friend class SceneObject;
   static constexpr int kBackgroundLoadFrames = 6;
 
+  struct Template {
+    TemplateBuilder build;
+    const char* carriedType;
+    bool (*carries)(const SceneObject& copy);
+  };
+
   struct ServiceSlot {
     const std::type_info* type;
     std::unique_ptr<void, void (*)(void*)> instance;
   };
 
   void* FindService(const std::type_info& type) const;
+  void AddTemplate(std::string path, Template entry);
   void RequestScene(std::string_view name, int frames);
   void AdvanceSceneLoad();
   void CollectRunning(const SceneObject& object);
@@ -118,7 +135,7 @@ class Engine {
   SceneObject* persistentRoot_;
   SceneObject* sceneRoot_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
-  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::map<std::string, Template, std::less<>> templates_;
   std::string pendingScene_;
   int framesToLoad_ = 0;
   std::vector<Component*> running_;

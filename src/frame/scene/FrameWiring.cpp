@@ -24,16 +24,17 @@ constexpr std::string_view kReleaseStartScene = "StartRelease";
 void RegisterFrame(Engine& engine) {
   engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
                                            static_cast<float>(FrontScreenView::kWideRatio));
-  engine.RegisterScene(LoadingScene::kSceneName, LoadingScene::Build);
-  engine.RegisterTemplate(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
-  engine.RegisterTemplate(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
-  engine.RegisterTemplate(SaveFaultScreenUI::kTemplate, SaveFaultScreenUI::Build);
-  engine.RegisterTemplate(MessageBox::kShortTimeTemplate, MessageBox::BuildShortTime);
-  engine.RegisterTemplate(MessageBox::kOkTemplate, MessageBox::BuildOk);
-  engine.RegisterTemplate(MessageBox::kYesNoTemplate, MessageBox::BuildYesNo);
-  engine.RegisterTemplate(ErrorMessgePopupDialog::kTemplate, ErrorMessgePopupDialog::Build);
-  engine.RegisterTemplate(BuyItemQuestionPopupDialog::kTemplate, BuyItemQuestionPopupDialog::Build);
-  engine.RegisterTemplate(CommonGuidPopupDialog::kTemplate, CommonGuidPopupDialog::Build);
+  engine.RegisterScene(LoadingScene::SceneName, LoadingScene::Build);
+  engine.RegisterTemplate<UpdateJobScreenUI>(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
+  engine.RegisterTemplate<FatalErrorScreenUI>(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
+  engine.RegisterTemplate<SaveFaultScreenUI>(SaveFaultScreenUI::kTemplate, SaveFaultScreenUI::Build);
+  engine.RegisterTemplate<MessageBox>(MessageBox::kShortTimeTemplate, MessageBox::BuildShortTime);
+  engine.RegisterTemplate<MessageBox>(MessageBox::kOkTemplate, MessageBox::BuildOk);
+  engine.RegisterTemplate<MessageBox>(MessageBox::kYesNoTemplate, MessageBox::BuildYesNo);
+  engine.RegisterTemplate<ErrorMessgePopupDialog>(ErrorMessgePopupDialog::kTemplate, ErrorMessgePopupDialog::Build);
+  engine.RegisterTemplate<BuyItemQuestionPopupDialog>(BuyItemQuestionPopupDialog::kTemplate,
+                                                      BuyItemQuestionPopupDialog::Build);
+  engine.RegisterTemplate<CommonGuidPopupDialog>(CommonGuidPopupDialog::kTemplate, CommonGuidPopupDialog::Build);
   engine.Service<AppServiceFactory>().openStartScene = [] {
     LoadingScene::LoadLevel(SceneLogic::Current(), std::string(kReleaseStartScene));
   };

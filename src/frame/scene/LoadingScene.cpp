@@ -59,9 +59,9 @@ void LoadingScene::LoadLevel(SceneLogic* fromScene, const std::string& name) {
   SceneRequests& requests = Requests();
   requests.prevSceneName = std::exchange(requests.nextSceneName, name);
   requests.currentSceneName = name;
-  if (!fromScene) return Engine::Current().LoadScene(kSceneName);
+  if (!fromScene) return Engine::Current().LoadScene(SceneName);
   FadeInOutScreen::StartFadeOut(fromScene->PopupCanvas(), kLeaveFadeSeconds,
-                                [] { Engine::Current().LoadScene(kSceneName); });
+                                [] { Engine::Current().LoadScene(SceneName); });
 }
 
 void LoadingScene::SetPreparation(const std::string& name, std::function<std::vector<PreparationStep>()> steps) {

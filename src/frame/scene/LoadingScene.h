@@ -36,7 +36,7 @@ class LoadingImageAnim : public Component {
 
 class LoadingScene : public Component {
  public:
-  static constexpr const char* kSceneName = "Loading";
+  static constexpr const char* SceneName = "Loading";
   static constexpr float kLeaveFadeSeconds = 0.2f;
   static constexpr float kShowSeconds = 0.5f;
 

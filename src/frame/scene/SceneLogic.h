@@ -48,12 +48,23 @@ class SceneLogic : public Component, public SceneSurface {
   // An override must call this one.
   virtual void SaveData() { saveDataCalled_ = true; }
 
-  // How far below the screen's top the toasts hang, clear of what the scene keeps there. At 0 they slide in from
-  // above the edge; lower down they fade in where they stay.
-  virtual float ToastTop() const { return 0; }
+  // Where toasts show, clear of what the scene keeps in sight. By default they rise from the bottom edge, over what
+  // a screen needs least while one shows (the lobby's tabs, the end of a list), and leave its title, counters and
+  // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With an `inset` they hang
+  // that far in from their edge, clear of what the scene keeps there, and fade in where they stay. While a scene
+  // `waits`, as when fighters fill it from edge to edge, the next toast waits in the queue.
+  struct ToastPlace {
+    bool fromTop = false;
+    float inset = 0;
+    bool waits = false;
+  };
+  virtual ToastPlace ToastPlacement() const { return {}; }
 
+  // The purchase service tells the scene in front that the store is ready, that a purchase of a store product began,
+  // that the server confirmed it, or that the store failed or refused it.
   virtual void OnIapInitialized() {}
   virtual void OnBeginPurchase(const std::string& /*productId*/) {}
+  virtual void OnProcessPurchaseOk(const std::string& /*productId*/) {}
   virtual void OnPurchaseFailed(const std::string& /*productId*/) {}
 
   float sceneFadeInTime = kDefaultFadeInSeconds;

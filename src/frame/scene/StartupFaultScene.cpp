@@ -87,8 +87,8 @@ void Build(SceneObject& root) {
 void StartupFaultScene::Show(Engine& engine, const StartupFault& fault) {
   engine.Service<StartupFaultState>() = {.kind = fault.kind(), .detail = fault.what()};
   RegisterFrame(engine);
-  engine.RegisterScene(std::string(kSceneName), Build);
-  engine.LoadScene(kSceneName);
+  engine.RegisterScene(std::string(SceneName), Build);
+  engine.LoadScene(SceneName);
 }
 
 bool StartupFaultScene::IsRetryAsked(Engine& engine) {

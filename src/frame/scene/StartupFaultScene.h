@@ -15,7 +15,7 @@ class SceneObject;
 
 class StartupFaultScene {
  public:
-  static constexpr std::string_view kSceneName = "StartupFault";
+  static constexpr std::string_view SceneName = "StartupFault";
 
   // Registers the scene for this fault and loads it.
   static void Show(Engine& engine, const StartupFault& fault);

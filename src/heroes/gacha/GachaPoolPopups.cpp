@@ -60,7 +60,7 @@ SceneObject& BuildStonePool(SceneObject& parent) {
 
 }  // namespace
 
-void RelicGachaItemPopupDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicPool); }
+SceneObject& RelicGachaItemPopupDialog::Build(SceneObject& parent) { return BuildRelicPool(parent); }
 
 void RelicGachaItemPopupDialog::Open(bool isJewelGacha) {
   DialogUISystem::Instance().OpenDialogWithTemplate<RelicGachaItemPopupDialog>(
@@ -93,9 +93,7 @@ void RelicGachaItemPopupDialog::OnWillOpen() {
   view_.goldDesc.SetActive(!jewel_);
 }
 
-void NineStoneGachaItemPopupDialog::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(kTemplate, BuildStonePool);
-}
+SceneObject& NineStoneGachaItemPopupDialog::Build(SceneObject& parent) { return BuildStonePool(parent); }
 
 void NineStoneGachaItemPopupDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
 

@@ -23,7 +23,7 @@ class RelicGachaItemPopupDialog : public DialogUI {
   };
   explicit RelicGachaItemPopupDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(bool isJewelGacha);
   void Init(bool isJewelGacha) { jewel_ = isJewelGacha; }
 
@@ -47,7 +47,7 @@ class NineStoneGachaItemPopupDialog : public DialogUI {
   };
   explicit NineStoneGachaItemPopupDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open();
 
  protected:

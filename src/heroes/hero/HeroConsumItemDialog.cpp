@@ -58,7 +58,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
 
 }  // namespace
 
-void HeroConsumItemDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildConsumDialog); }
+SceneObject& HeroConsumItemDialog::Build(SceneObject& parent) { return BuildConsumDialog(parent); }
 
 void HeroConsumItemDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
 

@@ -37,7 +37,7 @@ class HeroConsumItemDialog : public DialogUI {
   };
   explicit HeroConsumItemDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open();
   static Slot BuildSlot(Box grid, int index);
   void OnUpdateView();

@@ -78,7 +78,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
 HeroOverlayDialog::HeroOverlayDialog(View view) : view_(std::move(view)) {}
 HeroOverlayDialog::~HeroOverlayDialog() = default;
 
-void HeroOverlayDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildHeroOverlay); }
+SceneObject& HeroOverlayDialog::Build(SceneObject& parent) { return BuildHeroOverlay(parent); }
 
 void HeroOverlayDialog::Open(int hero, std::function<void()> fillIn, std::function<void()> onClose) {
   OverlayDialogUISystem::Instance().OpenDialogWithTemplate<HeroOverlayDialog>(

@@ -48,7 +48,7 @@ class HeroOverlayDialog : public OverlayDialogUI {
   explicit HeroOverlayDialog(View view);
   ~HeroOverlayDialog() override;
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   // `fillIn` runs before the overlay opens, `onClose` when it starts to close.
   static void Open(int hero, std::function<void()> fillIn, std::function<void()> onClose);
 

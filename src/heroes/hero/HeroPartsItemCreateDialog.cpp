@@ -85,9 +85,7 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
 
 }  // namespace
 
-void HeroPartsItemCreateDialog::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(kTemplate, BuildCreateDialog);
-}
+SceneObject& HeroPartsItemCreateDialog::Build(SceneObject& parent) { return BuildCreateDialog(parent); }
 
 void HeroPartsItemCreateDialog::Open(int itemNumber) {
   DialogUISystem::Instance().OpenDialogWithTemplate<HeroPartsItemCreateDialog>(

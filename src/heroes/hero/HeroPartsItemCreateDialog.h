@@ -57,7 +57,7 @@ class HeroPartsItemCreateDialog : public DialogUI {
   };
   explicit HeroPartsItemCreateDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(int itemNumber);
 
   void InitPartsItem(int itemNumber);

@@ -131,7 +131,7 @@ void OtherUserStoneItemBoxUI::OnSelect() {
   });
 }
 
-void OtherUserInfoDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildOtherUser); }
+SceneObject& OtherUserInfoDialog::Build(SceneObject& parent) { return BuildOtherUser(parent); }
 
 void OtherUserInfoDialog::Open(const NetFightOtherUserInfo& info) {
   DialogUISystem::Instance().OpenDialogWithTemplate<OtherUserInfoDialog>(

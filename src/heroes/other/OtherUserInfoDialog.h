@@ -81,7 +81,7 @@ class OtherUserInfoDialog : public DialogUI {
   };
   explicit OtherUserInfoDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(const NetFightOtherUserInfo& info);
 
   void OnUpdateInfo(const NetFightOtherUserInfo* info);

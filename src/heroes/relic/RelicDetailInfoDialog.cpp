@@ -51,7 +51,7 @@ SceneObject& BuildRelicDetail(SceneObject& parent) {
 
 }  // namespace
 
-void RelicDetailInfoDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicDetail); }
+SceneObject& RelicDetailInfoDialog::Build(SceneObject& parent) { return BuildRelicDetail(parent); }
 
 void RelicDetailInfoDialog::Open(std::function<void(RelicDetailInfoDialog&)> fillIn) {
   DialogUISystem::Instance().OpenDialogWithTemplate<RelicDetailInfoDialog>(kTemplate, kName, fillIn);

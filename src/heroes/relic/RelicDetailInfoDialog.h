@@ -48,7 +48,7 @@ class RelicDetailInfoDialog : public DialogUI {
   };
   explicit RelicDetailInfoDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(std::function<void(RelicDetailInfoDialog&)> fillIn);
 
   // `config` may be missing, for an open slot of another player without a relic.

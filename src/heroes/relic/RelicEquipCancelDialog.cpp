@@ -28,7 +28,7 @@ SceneObject& BuildEquipCancel(SceneObject& parent) {
 
 }  // namespace
 
-void RelicEquipCancelDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildEquipCancel); }
+SceneObject& RelicEquipCancelDialog::Build(SceneObject& parent) { return BuildEquipCancel(parent); }
 
 void RelicEquipCancelDialog::Open(int itemNumber, std::function<void()> priceAction) {
   DialogUISystem::Instance().OpenDialogWithTemplate<RelicEquipCancelDialog>(

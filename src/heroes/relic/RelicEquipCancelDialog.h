@@ -24,7 +24,7 @@ class RelicEquipCancelDialog : public DialogUI {
   };
   explicit RelicEquipCancelDialog(View view) : view_(view) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   // Without `priceAction` paying takes `itemNumber` out of its slot.
   static void Open(int itemNumber, std::function<void()> priceAction);
 

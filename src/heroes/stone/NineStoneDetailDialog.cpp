@@ -64,7 +64,7 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
 
 }  // namespace
 
-void NineStoneDetailDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildStoneDetail); }
+SceneObject& NineStoneDetailDialog::Build(SceneObject& parent) { return BuildStoneDetail(parent); }
 
 void NineStoneDetailDialog::Open(std::function<void(NineStoneDetailDialog&)> fillIn, std::function<void()> onClose) {
   DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneDetailDialog>(kTemplate, kName, fillIn,

@@ -44,7 +44,7 @@ class NineStoneDetailDialog : public DialogUI {
   };
   explicit NineStoneDetailDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(std::function<void(NineStoneDetailDialog&)> fillIn, std::function<void()> onClose = {});
 
   void InitItem(const NineStoneItemConfig* config, StoneDisplayType display);

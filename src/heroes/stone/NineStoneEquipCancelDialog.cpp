@@ -30,9 +30,7 @@ SceneObject& BuildStoneEquip(SceneObject& parent) {
 
 }  // namespace
 
-void NineStoneEquipCancelDialog::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(kTemplate, BuildStoneEquip);
-}
+SceneObject& NineStoneEquipCancelDialog::Build(SceneObject& parent) { return BuildStoneEquip(parent); }
 
 void NineStoneEquipCancelDialog::Open(int itemNumber, std::function<void(bool)> done) {
   DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneEquipCancelDialog>(

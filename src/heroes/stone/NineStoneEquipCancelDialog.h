@@ -24,7 +24,7 @@ class NineStoneEquipCancelDialog : public DialogUI {
   };
   explicit NineStoneEquipCancelDialog(View view) : view_(view) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   // `done` hears whether the equip went through.
   static void Open(int itemNumber, std::function<void(bool)> done);
 

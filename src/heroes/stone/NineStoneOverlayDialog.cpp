@@ -124,7 +124,7 @@ void StoneGroup::SetEmptyGroup() {
   }
 }
 
-void NineStoneOverlayDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildStoneOverlay); }
+SceneObject& NineStoneOverlayDialog::Build(SceneObject& parent) { return BuildStoneOverlay(parent); }
 
 void NineStoneOverlayDialog::Open(NineStoneIds id, std::function<void()> fillIn, std::function<void()> onClose) {
   OverlayDialogUISystem::Instance().OpenDialogWithTemplate<NineStoneOverlayDialog>(

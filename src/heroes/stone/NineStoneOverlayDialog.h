@@ -67,7 +67,7 @@ class NineStoneOverlayDialog : public OverlayDialogUI {
   };
   explicit NineStoneOverlayDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open(NineStoneIds id, std::function<void()> fillIn, std::function<void()> onClose);
 
   void InitNinestoneOverlayUI(NineStoneIds id);

@@ -40,9 +40,7 @@ SceneObject& BuildScoreView(SceneObject& parent) {
 
 }  // namespace
 
-void NineStoneScoreViewPopupDialog::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(kTemplate, BuildScoreView);
-}
+SceneObject& NineStoneScoreViewPopupDialog::Build(SceneObject& parent) { return BuildScoreView(parent); }
 
 void NineStoneScoreViewPopupDialog::Open() {
   DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneScoreViewPopupDialog>(

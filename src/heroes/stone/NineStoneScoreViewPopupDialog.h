@@ -28,7 +28,7 @@ class NineStoneScoreViewPopupDialog : public DialogUI {
   };
   explicit NineStoneScoreViewPopupDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void Open();
 
   // What a line of the kind scores: its stone's line score and the kind's bonus, 0 without a stone in the slot.

@@ -81,7 +81,7 @@ void TemplarsStatusControl::OnUpdateActiveHero() {
   view_.heroIcon.SetSprite(ItemSprites::HeroRing(hero > 0 ? hero : 1));
 }
 
-void TemplarsDetailDialog::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildTemplars); }
+SceneObject& TemplarsDetailDialog::Build(SceneObject& parent) { return BuildTemplars(parent); }
 
 void TemplarsDetailDialog::OnOpenDialog() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
 

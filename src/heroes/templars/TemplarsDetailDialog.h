@@ -58,7 +58,7 @@ class TemplarsDetailDialog : public DialogUI {
   };
   explicit TemplarsDetailDialog(View view) : view_(std::move(view)) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   static void OnOpenDialog();
 
   void OnUpdateView();

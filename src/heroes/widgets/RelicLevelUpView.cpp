@@ -27,7 +27,7 @@ SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
 
 }  // namespace
 
-void RelicLevelUpView::RegisterTemplate(Engine& engine) { engine.RegisterTemplate(kTemplate, BuildRelicLevelUpView); }
+SceneObject& RelicLevelUpView::Build(SceneObject& parent) { return BuildRelicLevelUpView(parent); }
 
 void RelicLevelUpView::OnFireLevelUp(SceneObject& popupLayer, int itemNumber, ItemGradePosition grade,
                                      std::function<void()> end) {

@@ -30,7 +30,7 @@ class RelicLevelUpView : public Component {
   };
   explicit RelicLevelUpView(View view) : view_(view) {}
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   // Shows the view under `popupLayer`; `end` runs once the burst is over, or at once when there is no view.
   static void OnFireLevelUp(SceneObject& popupLayer, int itemNumber, ItemGradePosition grade,
                             std::function<void()> end);

@@ -52,7 +52,9 @@ bool AchievementsInfoUI::OnUpdateView() {
     view_.allCompleted.SetActive(true);
     return false;
   }
-  view_.title.SetText(FormatText("{0} ({1:N0} / {2:N0})", config->Name, record_->AchievePoint, info.GoalPoint));
+  // No-break spaces hold the count together when the title wraps.
+  view_.title.SetText(
+      FormatText("{0} ({1:N0}\u00a0/\u00a0{2:N0})", config->Name, record_->AchievePoint, info.GoalPoint));
   view_.description.SetText(FormatText(config->DescFmt, info.GoalPoint));
   GameResources* resources = GameResources::Instance();
   view_.rewardIcon.SetSprite(resources ? resources->GetRewardItemImage(info.Rewardtype, info.RewardValueID) : nullptr);

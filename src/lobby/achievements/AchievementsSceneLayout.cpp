@@ -17,9 +17,9 @@ AchievementsInfoUI& MakeEntry(Box content, int index) {
   const Box texts = entry.Column("Texts").Grow().Gap(4);
   Label& title = texts.Text("Title", "", TextRole::Heading).Left().Wrap();
   Label& description = texts.Text("Description", "", TextRole::Caption).Left().Wrap();
-  const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(26);
-  Label& state = bar.Text("State", "", TextRole::Small);
-  ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), &state);
+  // The title carries the count, so the bar shows none of its own.
+  const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(20);
+  ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), nullptr);
   const Box reward = entry.Column("Reward").Width(150).Gap(4);
   const Box prize = reward.Row("Prize").Justify(0.5f).Gap(4);
   Image& rewardIcon = prize.Icon("RewardIcon", "", 44);

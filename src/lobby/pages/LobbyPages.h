@@ -2,7 +2,7 @@
 // the pages (heroes, relics, stones, dungeons) sit above the lobby, so they register a builder for their slot when the
 // game is wired, and the lobby calls it each time the scene is made.
 //
-//   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, [](Box page) { BuildDungeonPage(page); });
+//   engine.Service<LobbyPages>().Register(LobbyPage::DungeonsPage, DungeonPageUI::Build);
 //
 // The builder fills `page`, a stack the size of the page area. A page that wants to hear when it is shown, or to take
 // the back key, adds a LobbyPageUI (or a subclass) to the page object.

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/time/QORTime.h"
@@ -15,18 +16,18 @@ namespace {
 
 constexpr float kIconSize = 88;
 constexpr float kSideMargin = 24;
-constexpr float kTopMargin = 16;
+constexpr float kEdgeMargin = 16;
 // A toast that hangs lower than the top edge moves only this far while it fades.
 constexpr float kInsetSlideDistance = 40;
 
-// A strip across the top, above the position it slides from.
+// A strip across the screen; Notification puts it at the edge its scene asks for.
 NotificationUI& BuildNotificationUI(SceneObject& popupView) {
   const Box strip = Box(popupView)
                         .Panel("NotificationUI", PanelStyle::Window)
                         .AsRow()
                         .Floating()
                         .AnchorY(0)
-                        .Margin(kSideMargin, kTopMargin, kSideMargin, 0)
+                        .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
                         .Gap(16);
   Image& icon = strip.Icon("Icon", "", kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(4);
@@ -92,6 +93,8 @@ bool Notification::PrepareWidget() {
 Routine Notification::DisplayLoop() {
   for (;;) {
     co_await NextFrame{};
+    const SceneLogic* scene = SceneLogic::Current();
+    if (scene && scene->ToastPlacement().waits) continue;
     if (active_ && !entries_.empty() && PrepareWidget()) co_await ShowToast(entries_.front(), entries_.size() > 1);
   }
 }
@@ -100,15 +103,18 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   if (!widget_) co_return;
   SceneObject& banner = widget_->Object();
   const SceneLogic* scene = SceneLogic::Current();
-  const float top = scene ? scene->ToastTop() : 0;
-  // From above the screen's edge; or, below the scene's own top widgets, rising a short way into its place as it
-  // fades in, so that it never passes over them.
-  const float slide = top > 0 ? kInsetSlideDistance : kSlideDistance;
-  const auto place = [this, top, slide](float share) {
+  const SceneLogic::ToastPlace at = scene ? scene->ToastPlacement() : SceneLogic::ToastPlace{};
+  banner.GetOrAdd<UiRect>().EditStyle().anchor.y = at.fromTop ? 0 : 1;
+  // From beyond the screen's edge; or, in from it past the scene's own widgets there, moving a short way into its
+  // place as it fades in, so that it never passes over them. Down is positive.
+  const bool inset = at.inset > 0;
+  const float inward = at.fromTop ? 1 : -1;
+  const float slide = inset ? kInsetSlideDistance : kSlideDistance;
+  const auto place = [this, at, inset, inward, slide](float share) {
     NotificationUI* widget = widget_.Get();
     if (!widget) return;
-    widget->Object().position = {0, top + (top > 0 ? slide : -slide) * share};
-    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(top > 0 ? 1 - share : 1);
+    widget->Object().position = {0, inward * at.inset + (inset ? inward : -inward) * slide * share};
+    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(inset ? 1 - share : 1);
   };
   banner.SetActive(true);
   place(1);

@@ -54,6 +54,10 @@ class StartScene : public QORSceneLogic {
 class ReleaseStartScene : public StartScene {
  public:
   static constexpr std::string_view SceneName = "StartRelease";
+  // The same scene with the way into the developer console, for a development start.
+  static constexpr std::string_view DevSceneName = "StartDev";
+  static void Build(SceneObject& root);
+  static void BuildDev(SceneObject& root);
 
   struct Buttons {
     ButtonControl& GuestLoginBtn;

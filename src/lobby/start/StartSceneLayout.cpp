@@ -114,11 +114,14 @@ void BuildStartScene(SceneObject& root, bool development) {
 
 }  // namespace
 
+void ReleaseStartScene::Build(SceneObject& root) { BuildStartScene(root, false); }
+void ReleaseStartScene::BuildDev(SceneObject& root) { BuildStartScene(root, true); }
+
 void RegisterStartScenes(Engine& engine) {
-  engine.RegisterScene(std::string(ReleaseStartScene::SceneName),
-                       [](SceneObject& root) { BuildStartScene(root, false); });
-  engine.RegisterScene("StartDev", [](SceneObject& root) { BuildStartScene(root, true); });
-  PopupTryNetworkConnect::RegisterTemplate(engine);
+  engine.RegisterScene(std::string(ReleaseStartScene::SceneName), ReleaseStartScene::Build);
+  engine.RegisterScene(std::string(ReleaseStartScene::DevSceneName), ReleaseStartScene::BuildDev);
+  engine.RegisterTemplate<PopupTryNetworkConnect>(std::string(PopupTryNetworkConnect::kTemplatePath),
+                                                  PopupTryNetworkConnect::Build);
 }
 
 }  // namespace morvane

@@ -8,12 +8,18 @@
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
+#include "frame/scene/SceneLogic.h"
 #include "net/iap/IapLogicImplStore.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::string_view kProductPrefix = "a.";
+
+// The scene in front hears of the store and of each purchase; between scenes nobody does.
+void TellScene(const std::function<void(SceneLogic&)>& tell) {
+  if (SceneLogic* scene = SceneLogic::Current()) tell(*scene);
+}
 
 }  // namespace
 
@@ -114,6 +120,10 @@ bool IapLogic::ProcessPurchase(const IapProduct* product, const ApplePurchaseRec
                              if (code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS) {
                                kept_.RemovePurchase(receipt);
                                SaveReceipts();
+                               if (transaction_) {
+                                 const std::string id = transaction_->Product->ProductId;
+                                 TellScene([&id](SceneLogic& scene) { scene.OnProcessPurchaseOk(id); });
+                               }
                              }
                              EndTransaction(code);
                            }));
@@ -125,6 +135,8 @@ void IapLogic::OnPurchaseFailed(const IapProduct* product, IAP_EERROR error) {
   // Without a product it is the adapter's refusal of the purchase just asked for: it ends the open one too.
   if (!IsStoreAnswerFor(product)) return;
   transaction_->AwaitsStore = false;
+  const std::string id = transaction_->Product->ProductId;
+  TellScene([&id](SceneLogic& scene) { scene.OnPurchaseFailed(id); });
   server_->FailedPurchase(transaction_->ProductNumber, error,
                           Bind(this, [this](SHOP_BUY_ITEM_ERROR_CODE code) { EndTransaction(code); }));
 }
@@ -153,7 +165,13 @@ void IapLogic::OnProcessPurchaseRestore() {
   }
 }
 
-void IapLogic::OnIapInitialized() {}
+void IapLogic::OnIapInitialized() {
+  TellScene([](SceneLogic& scene) { scene.OnIapInitialized(); });
+}
+
+void IapLogic::OnBeginPurchase(const IapProduct& product) {
+  TellScene([&product](SceneLogic& scene) { scene.OnBeginPurchase(product.ProductId); });
+}
 
 void IapLogic::EnumProductName(const std::function<void(const StoreProductDefinition&)>& action) {
   if (!gameData_) return;

@@ -70,6 +70,7 @@ class IapLogic : public AppContextBehaviour, private IIapLogicContext {
   };
 
   void OnIapInitialized() override;
+  void OnBeginPurchase(const IapProduct& product) override;
   void EnumProductName(const std::function<void(const StoreProductDefinition&)>& action) override;
   bool ProcessPurchase(const IapProduct* product, const ApplePurchaseReceipt* apple,
                        const GooglePurchaseReceipt* google) override;

@@ -18,6 +18,11 @@ void IapLogicImplStore::Init(IIapLogicContext& context) {
   store_.Initialize(products, *this);
 }
 
+void IapLogicImplStore::OnInitialized() {
+  isInitialized_ = true;
+  if (context_) context_->OnIapInitialized();
+}
+
 void IapLogicImplStore::OnInitializeFailed(StoreInitFailure reason) {
   LogWarning("The store did not initialise");
   switch (reason) {

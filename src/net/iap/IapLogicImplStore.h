@@ -21,7 +21,7 @@ class IapLogicImplStore : public IIapLogicImpl, public IStoreListener {
   static IAP_EERROR ToError(StoreFailureReason reason);
 
  private:
-  void OnInitialized() override { isInitialized_ = true; }
+  void OnInitialized() override;
   void OnInitializeFailed(StoreInitFailure reason) override;
   bool ProcessPurchase(const StoreReceipt& receipt) override;
   void OnPurchaseFailed(const StorePurchaseFailure& failure) override;

@@ -35,13 +35,12 @@ SceneObject& BuildPopup(SceneObject& parent) {
 
 }  // namespace
 
-void PopupTryNetworkConnect::RegisterTemplate(Engine& engine) {
-  engine.RegisterTemplate(std::string(kTemplatePath), BuildPopup);
-}
+SceneObject& PopupTryNetworkConnect::Build(SceneObject& parent) { return BuildPopup(parent); }
 
 PopupTryNetworkConnect* PopupTryNetworkConnect::OnPopupUI(std::function<void(bool)> callback) {
   Engine& engine = Engine::Current();
-  if (!engine.HasTemplate(kTemplatePath)) engine.RegisterTemplate(std::string(kTemplatePath), BuildPopup);
+  if (!engine.HasTemplate(kTemplatePath))
+    engine.RegisterTemplate<PopupTryNetworkConnect>(std::string(kTemplatePath), Build);
   const NetScreens* screens = engine.FindService<NetScreens>();
   SceneObject* parent = screens && screens->PopupParent ? screens->PopupParent() : nullptr;
   if (!parent && SceneLogic::Current()) parent = &SceneLogic::Current()->PopupView();

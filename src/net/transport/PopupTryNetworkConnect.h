@@ -24,7 +24,7 @@ class PopupTryNetworkConnect : public Component {
     CanvasGroup& Group;
   };
 
-  static void RegisterTemplate(Engine& engine);
+  static SceneObject& Build(SceneObject& parent);
   // `callback` gets true for another try. Null when the template is missing.
   static PopupTryNetworkConnect* OnPopupUI(std::function<void(bool)> callback);
 

@@ -1,5 +1,6 @@
 #include "frame/ui/dialogs/DialogUI.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
@@ -48,6 +49,34 @@ class DialogTest : public KitTest {
   CountingDialog* stubborn_;
   OverlayDialogUI* overlay_;
 };
+
+// A template that does not make what it was registered with, or makes a dialog of the other stack, opens nothing and
+// says which template is wrong.
+TEST_F(DialogTest, ATemplateWithoutItsDialogOpensNothingAndIsLoggedAsAnError) {
+  engine_.RegisterTemplate<CountingDialog>("prefabs/test/Forgotten",
+                                           [](SceneObject& parent) -> SceneObject& { return parent.CreateChild("x"); });
+  engine_.RegisterTemplate<OverlayDialogUI>("prefabs/test/Overlay", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& object = parent.CreateChild("x");
+    object.Add<OverlayDialogUI>();
+    return object;
+  });
+  struct Owner : Tracked {
+  } owner;
+  std::vector<std::string> errors;
+  OnLog().Subscribe(&owner, [&errors](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"prefabs/test/Forgotten", "template \"prefabs/test/Forgotten\" makes no CountingDialog"},
+      {"prefabs/test/Overlay", "template \"prefabs/test/Overlay\" is no dialog of KZ.UI.DialogUISystem"}};
+  for (const auto& [path, error] : cases) {
+    errors.clear();
+    EXPECT_EQ(DialogUISystem::Instance().OpenDialogWithTemplate(path, "Wrong"), nullptr) << path;
+    EXPECT_NE(std::find(errors.begin(), errors.end(), error), errors.end()) << path;
+    Run(kFrame);
+    EXPECT_EQ(DialogUISystem::Instance().Object().Find("Wrong"), nullptr) << path;
+  }
+}
 
 TEST_F(DialogTest, AReopenedDialogStaysOpenThoughItsCloseFadeHadBegun) {
   DialogUISystem::Instance().OpenDialog("First");

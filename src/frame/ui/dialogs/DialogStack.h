@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -44,12 +45,13 @@ class DialogStack : public Component {
     return dialog;
   }
 
-  // nullptr when the template is missing or is not a dialog of this stack.
+  // nullptr when the template is missing or is not a dialog of this stack; the latter is logged as an error.
   Dialog* AppendDialogUIAtTemplate(std::string_view path, std::string_view name) {
     SceneObject* copy = Engine::Current().Instantiate(path, Object());
     if (!copy) return nullptr;
     Dialog* dialog = copy->Get<Dialog>();
     copy->SetName(std::string(name));
+    if (!dialog) LogError("template \"" + std::string(path) + "\" is no dialog of " + std::string(Self::kName));
     dialog ? copy->SetActive(false) : copy->Destroy();
     return dialog;
   }
