@@ -256,7 +256,9 @@ TEST_F(UnlimitedThrottleTest, GuessersDoNotHoldUpOtherPlayers) {
   const double quiet = median();
   const Guessers guessers(Port(), {}, PreLoginBody(target, "guess"), kGuessers);
   const double busy = median();
-  EXPECT_LT(busy, 2 * quiet + 10) << "quiet " << quiet << " ms";
+  // The guessers' hashing takes processors that other tests share too, which slows every reply a little; hashing
+  // under the server's lock made the median some sixty times the quiet one.
+  EXPECT_LT(busy, 3 * quiet + 25) << "quiet " << quiet << " ms";
 }
 
 }  // namespace
