@@ -324,9 +324,9 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// The warning and the reward keep to their own places, and the toast, for which the field has no room beside its
-// fighters, waits for the result.
-TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPlaceAndAToastWaitsForTheResult) {
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the toast shows at
+// once on the grass, and gives way there to the mission's reward.
+TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
   toasts.OnBeginScene(Scene());
@@ -335,25 +335,38 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPla
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  const auto expectApart = [](const std::vector<std::pair<std::string, const SceneObject*>>& shown) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
+        const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
+        EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
+      }
+    }
+  };
+  std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Tabs")},
+                                                                {"warning", view.Find("Page/Field/BossWarning")},
+                                                                {"buffs", view.Find("Page/Field/Buffs")},
+                                                                {"reels", view.Find("Page/Controls")}};
+  view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+    if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
+      shown.emplace_back("fighter's bar", &rect.Object());
+  });
+  ASSERT_GT(shown.size(), 5U);
+  shown.emplace_back("toast", &toasts.Widget()->Object());
+  expectApart(shown);
+
+  shown.pop_back();
   view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
   Run(0.8f);
-  EXPECT_EQ(toasts.Widget(), nullptr);
-  const std::vector<std::pair<std::string, const SceneObject*>> shown{
-      {"counters", view.Find("Page/Field/Hud/Tabs")},
-      {"warning", view.Find("Page/Field/BossWarning")},
-      {"reward", view.Find("Page/Field/MissionReward/Info")},
-      {"reels", view.Find("Page/Controls")}};
-  for (size_t i = 0; i < shown.size(); ++i) {
-    ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
-      const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
-      EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
-    }
-  }
-  Scene().OnShowGameResultPopDialog();
-  Run(1);
-  EXPECT_NE(toasts.Widget(), nullptr);
+  EXPECT_FALSE(toasts.Widget()->Object().IsActiveInHierarchy()) << "The toast gives way to the reward";
+  EXPECT_EQ(toasts.NumEntries(), 1) << "and shows again after it";
+  shown.emplace_back("reward", view.Find("Page/Field/MissionReward/Info"));
+  expectApart(shown);
 }
 
 // A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
@@ -583,10 +596,8 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
   EXPECT_EQ(toasts->NumEntries(), 1);
   Run(1);
-  EXPECT_EQ(toasts->Widget(), nullptr);  // The toast waits for the result.
-  Scene().Normal()->Hero()->SetStateDead();
-  Run(1);
   ASSERT_NE(toasts->Widget(), nullptr);
+  EXPECT_TRUE(toasts->Widget()->Object().IsActiveInHierarchy()) << "The toast shows in the fight";
   const SceneObject& toast = toasts->Widget()->Object();
   const auto text = [&toast](std::string_view name) {
     std::string found;
