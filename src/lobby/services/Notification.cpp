@@ -17,8 +17,6 @@ constexpr float kIconSize = 88;
 constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
-// A compact toast moves only this far while it fades in over its band.
-constexpr float kBandSlideDistance = 24;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -131,15 +129,14 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
     style.maxSize.y = 1e9f;
   }
   banner.GetOrAdd<UiRect>().Invalidate();
-  // From beyond the screen's edge; or, over a band, a short way into its place as it fades in, so that it never
-  // passes over what lies around the band. Down is positive.
+  // From beyond the screen's edge; or, over a band, fading in where it stays, so that it never passes over what lies
+  // around the band. Down is positive.
   const bool band = at.band != nullptr;
-  const float inward = at.fromTop || band ? 1 : -1;
-  const float slide = band ? kBandSlideDistance : kSlideDistance;
-  const auto place = [this, band, inward, slide](float share) {
+  const float inward = at.fromTop ? 1 : -1;
+  const auto place = [this, band, inward](float share) {
     NotificationUI* widget = widget_.Get();
     if (!widget) return;
-    widget->Object().position = {0, (band ? inward : -inward) * slide * share};
+    widget->Object().position = {0, band ? 0 : -inward * kSlideDistance * share};
     widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(band ? 1 - share : 1);
   };
   banner.SetActive(true);
