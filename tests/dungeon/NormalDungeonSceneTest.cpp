@@ -657,9 +657,17 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   ASSERT_TRUE(question && question->IsShown());
 
   Scene().Normal()->Hero()->SetStateDead();
+  for (float waited = 0; question->IsShown() && waited < 2; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_FALSE(question->IsShown());
+  // A "yes" that lands while the closed question fades buys nothing after the end.
+  ButtonControl* yes = nullptr;
+  question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
+    if (button.Object().Name() == "yes") yes = &button;
+  });
+  ASSERT_NE(yes, nullptr);
+  yes->action();
   Run(1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
-  EXPECT_FALSE(question->IsShown());
   EXPECT_FALSE(tabs.IsOpen());
   EXPECT_EQ(host->purchases, 0);
 }
