@@ -407,6 +407,25 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   EXPECT_TRUE(reward.IsActive()) << "What the pose held back rains in the next stage";
 }
 
+// A reward held back by the boss warning when the hero falls is still paid, once, and before the result counts it.
+TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResult) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto gold = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  };
+  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(0.5f);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  fight.Hero()->SetStateDead();
+  const int before = gold();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_EQ(gold(), before + 59);
+  Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(gold(), before + 59);
+}
+
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
   Run(6);
   Scene().OnShowGameResultPopDialog();
