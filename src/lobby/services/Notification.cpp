@@ -27,10 +27,10 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .Floating()
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                  .Gap(compact ? 10 : 16);
+                  .Gap(compact ? 10 : theme::kPortraitGap);
   if (compact) strip = strip.Padding(12, 4);
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
-  const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : 4);
+  const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
   Label& message = texts.Text("Message", "", compact ? TextRole::Caption : TextRole::Body).Left().Wrap();
   return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});
