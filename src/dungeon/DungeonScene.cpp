@@ -298,4 +298,11 @@ Event<>& SlotFightScene::OnUpdatePossessionInfo() {
   return slot_ ? slot_->CurrentFightData().OnUpdateFightPossessions : noPossessions_;
 }
 
+SceneLogic::ToastPlace SlotFightScene::ToastPlacement() const {
+  if (ShowsResult()) return {.fromTop = true};
+  if (!ShowsFight()) return {};
+  if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing()) return {.waits = true};
+  return {.band = Screen().toastBand};
+}
+
 }  // namespace morvane

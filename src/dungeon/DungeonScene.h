@@ -140,6 +140,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     FightBuffItemUI& buffs;
     Achievement achievement;
     PowerSavingModeLogic* powerSaving = nullptr;
+    // Where a toast shows during the fight.
+    const UiRect* toastBand = nullptr;
   };
 
   bool IsGameOver() const override { return gameOver_; }
@@ -151,13 +153,10 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   IUserPossessionContext* PossessionContext() override { return this; }
   void OnCloseFightTabUI() override;
   SlotFight* Fight() const override { return slot_; }
-  // A fight leaves no room to spare: its fighters fill the field, from their heads and health bars under the counters
-  // down to the ground, and the counters and reels the rest. So toasts wait while it shows, also through the pose
-  // and the slow motion of its end, and come over its result from the top edge, into the band the result leaves free.
-  ToastPlace ToastPlacement() const override {
-    if (ShowsResult()) return {.fromTop = true};
-    return {.waits = ShowsFight()};
-  }
+  // A fight's fighters fill the field, from their heads and health bars under the counters down to the ground, and
+  // the counters and reels the rest; toasts show compact in the band left on the grass beside the buffs, and wait
+  // while a mission's reward shows there. Over the result they come from the top edge, into the band it leaves free.
+  ToastPlace ToastPlacement() const override;
 
  protected:
   void FixedUpdate() override;

@@ -1,6 +1,7 @@
 #include "lobby/MainScene.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiRect.h"
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
 #include "frame/scene/LoadingScene.h"
@@ -76,6 +77,11 @@ bool MainScene::OnBackBtn() {
     });
   }
   return true;
+}
+
+SceneLogic::ToastPlace MainScene::ToastPlacement() const {
+  if (!view_) return {};
+  return {.band = view_->tabs.Object().Get<UiRect>()};
 }
 
 }  // namespace morvane

@@ -68,6 +68,8 @@ class MainScene : public QORSceneLogic {
   void ShowPage(PageIndex page);
   PageIndex CurrentPage() const;
   bool CanBackBtn() override { return true; }
+  // Over the tabs, which a player needs least while a toast shows: every page's own buttons and lists stay clear.
+  ToastPlace ToastPlacement() const override;
   // Always handles the key.
   bool OnBackBtn() override;
 

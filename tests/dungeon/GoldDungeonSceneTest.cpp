@@ -193,6 +193,24 @@ TEST_F(GoldDungeonSceneTest, AToastWaitsWhileAVaultIsFoughtAndThenKeepsClearOfTh
   toasts.OnEndScene(Scene());
 }
 
+// A toast that began over the cards is not carried over the fight's first frames: it leaves, and shows again in full
+// once the fights are over.
+TEST_F(GoldDungeonSceneTest, AToastOverTheCardsLeavesWhenAVaultsFightBegins) {
+  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
+  toasts.OnBeginScene(Scene());
+  toasts.AddEntry({.title = "Achievement reached", .message = "Defeat fifteen monsters in one run."});
+  Run(1);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(0.1f);
+  EXPECT_FALSE(toasts.Widget()->Object().IsActiveInHierarchy());
+  Run(4);
+  EXPECT_EQ(toasts.NumEntries(), 1);
+  toasts.OnEndScene(Scene());
+}
+
 TEST_F(GoldDungeonSceneTest, TheTimeRunsOnRealTimeFromTheFirstStageAndNotWhilePaused) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);

@@ -323,9 +323,9 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// The warning and the reward keep to their own places, and the toast, for which the field has no room beside its
-// fighters, waits for the result.
-TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPlaceAndAToastWaitsForTheResult) {
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the toast shows at
+// once on the grass, and gives way there to the mission's reward.
+TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
   toasts.OnBeginScene(Scene());
@@ -334,25 +334,38 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAndAMissionsRewardKeepToTheirOwnPla
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  const auto expectApart = [](const std::vector<std::pair<std::string, const SceneObject*>>& shown) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
+        const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
+        EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
+      }
+    }
+  };
+  std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Tabs")},
+                                                                {"warning", view.Find("Page/Field/BossWarning")},
+                                                                {"buffs", view.Find("Page/Field/Buffs")},
+                                                                {"reels", view.Find("Page/Controls")}};
+  view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+    if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
+      shown.emplace_back("fighter's bar", &rect.Object());
+  });
+  ASSERT_GT(shown.size(), 5U);
+  shown.emplace_back("toast", &toasts.Widget()->Object());
+  expectApart(shown);
+
+  shown.pop_back();
   view.Find("Page/Field/MissionReward")->Get<SlotMissionRewardPopup>()->StartRain(PossessionType::Gold, 1500, [] {});
   Run(0.8f);
-  EXPECT_EQ(toasts.Widget(), nullptr);
-  const std::vector<std::pair<std::string, const SceneObject*>> shown{
-      {"counters", view.Find("Page/Field/Hud/Tabs")},
-      {"warning", view.Find("Page/Field/BossWarning")},
-      {"reward", view.Find("Page/Field/MissionReward/Info")},
-      {"reels", view.Find("Page/Controls")}};
-  for (size_t i = 0; i < shown.size(); ++i) {
-    ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const Rect a = shown[i].second->Get<UiRect>()->CanvasBounds();
-      const Rect b = shown[j].second->Get<UiRect>()->CanvasBounds();
-      EXPECT_TRUE(a.Intersect(b).IsEmpty()) << shown[i].first << " and " << shown[j].first;
-    }
-  }
-  Scene().OnShowGameResultPopDialog();
-  Run(1);
-  EXPECT_NE(toasts.Widget(), nullptr);
+  EXPECT_FALSE(toasts.Widget()->Object().IsActiveInHierarchy()) << "The toast gives way to the reward";
+  EXPECT_EQ(toasts.NumEntries(), 1) << "and shows again after it";
+  shown.emplace_back("reward", view.Find("Page/Field/MissionReward/Info"));
+  expectApart(shown);
 }
 
 // A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
@@ -391,6 +404,25 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   Run(SlotFightScene::kStageFadeSeconds);
   EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
   EXPECT_TRUE(reward.IsActive()) << "What the pose held back rains in the next stage";
+}
+
+// A reward held back by the boss warning when the hero falls is still paid, once, and before the result counts it.
+TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResult) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto gold = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::Gold, FightData::CurrentFight);
+  };
+  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(0.5f);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  fight.Hero()->SetStateDead();
+  const int before = gold();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_EQ(gold(), before + 59);
+  Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(gold(), before + 59);
 }
 
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
@@ -582,10 +614,8 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
   EXPECT_EQ(toasts->NumEntries(), 1);
   Run(1);
-  EXPECT_EQ(toasts->Widget(), nullptr);  // The toast waits for the result.
-  Scene().Normal()->Hero()->SetStateDead();
-  Run(1);
   ASSERT_NE(toasts->Widget(), nullptr);
+  EXPECT_TRUE(toasts->Widget()->Object().IsActiveInHierarchy()) << "The toast shows in the fight";
   const SceneObject& toast = toasts->Widget()->Object();
   const auto text = [&toast](std::string_view name) {
     std::string found;
@@ -645,9 +675,17 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   ASSERT_TRUE(question && question->IsShown());
 
   Scene().Normal()->Hero()->SetStateDead();
+  for (float waited = 0; question->IsShown() && waited < 2; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_FALSE(question->IsShown());
+  // A "yes" that lands while the closed question fades buys nothing after the end.
+  ButtonControl* yes = nullptr;
+  question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
+    if (button.Object().Name() == "yes") yes = &button;
+  });
+  ASSERT_NE(yes, nullptr);
+  yes->action();
   Run(1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
-  EXPECT_FALSE(question->IsShown());
   EXPECT_FALSE(tabs.IsOpen());
   EXPECT_EQ(host->purchases, 0);
 }

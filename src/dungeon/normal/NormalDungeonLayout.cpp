@@ -44,9 +44,11 @@ namespace {
 constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 260;
 // The field below the counters holds, from the top down: the fighters' heads and health bars, the boss warning, and
-// the mission's reward low on the right, clear of the buffs on the left. Toasts wait for the result, above which the
-// same room is left for them.
-constexpr float kToastRoom = 186;
+// low on the right, clear of the buffs on the left, the mission's reward or a toast. The fighters' heads take the
+// room above the warning; above the result, the same room is left for a toast.
+constexpr float kHeadRoom = 186;
+constexpr float kToastBandWidth = 400;
+constexpr float kToastBandHeight = 112;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
@@ -109,7 +111,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   // Below the band where a toast comes down from the top edge over the result.
   const Box window = result.Panel("Window", PanelStyle::Window)
                          .Width(kResultWidth)
-                         .Margin(0, kToastRoom, 0, 0)
+                         .Margin(0, kHeadRoom, 0, 0)
                          .AnchorY(0.5f)
                          .Gap(theme::kDetailGap);
   window.TitleBar("Ribbon", Tr("fight/result/title"));
@@ -147,7 +149,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 
 // Below the counters and the fighters' heads.
 BossWarningUI& BuildBossWarning(Box field) {
-  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight + kToastRoom, 0, 0).AnchorY(0).Gap(0).Hidden();
+  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight + kHeadRoom, 0, 0).AnchorY(0).Gap(0).Hidden();
   constexpr float kTile = 128;
   constexpr int kTiles = 12;
   const auto band = [&warning](std::string name) -> SceneObject& {
@@ -376,6 +378,12 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
+  // Toasts show on the grass right of the buffs, below the fighters' feet, where a mission's reward shows too.
+  const Box toastBand = field.Stack("ToastBand")
+                            .Floating()
+                            .Anchor(1, 1)
+                            .Size(kToastBandWidth, kToastBandHeight)
+                            .Offset(-theme::kMargin, -4);
   // Drops jump about on the field, so an open page hides them.
   const Box drops = screen.Stack("DropLayer");
   UiRect* inventoryTab = nullptr;
@@ -473,6 +481,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .buffs = buffs,
       .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
+      .toastBand = &toastBand.Ui(),
   };
 }
 

@@ -20,6 +20,7 @@ class Canvas;
 class IUpdateJobScreenUI;
 class SaveFaultScreenUI;
 class UpdateJobScreenUI;
+class UiRect;
 
 class SceneLogic : public Component, public SceneSurface {
  public:
@@ -50,13 +51,15 @@ class SceneLogic : public Component, public SceneSurface {
 
   // Where toasts show, clear of what the scene keeps in sight. By default they rise from the bottom edge, over what
   // a screen needs least while one shows (the lobby's tabs, the end of a list), and leave its title, counters and
-  // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With an `inset` they hang
-  // that far in from their edge, clear of what the scene keeps there, and fade in where they stay. While a scene
-  // `waits`, as when fighters fill it from edge to edge, the next toast waits in the queue.
+  // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With a `band`, as in a
+  // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
+  // holds nothing that matters meanwhile. While a scene `waits`, the next toast waits in the queue. A toast on screen
+  // when its scene's place changes leaves, and shows again from the beginning in the new place.
   struct ToastPlace {
     bool fromTop = false;
-    float inset = 0;
+    const UiRect* band = nullptr;
     bool waits = false;
+    bool operator==(const ToastPlace&) const = default;
   };
   virtual ToastPlace ToastPlacement() const { return {}; }
 

@@ -9,31 +9,36 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/time/QORTime.h"
-#include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {
 namespace {
 
 constexpr float kIconSize = 88;
+constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
-// A toast that hangs lower than the top edge moves only this far while it fades.
-constexpr float kInsetSlideDistance = 40;
 
-// A strip across the screen; Notification puts it at the edge its scene asks for.
-NotificationUI& BuildNotificationUI(SceneObject& popupView) {
-  const Box strip = Box(popupView)
-                        .Panel("NotificationUI", PanelStyle::Window)
-                        .AsRow()
-                        .Floating()
-                        .AnchorY(0)
-                        .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                        .Gap(theme::kPortraitGap);
-  Image& icon = strip.Icon("Icon", "", kIconSize);
-  const Box texts = strip.Column("Texts").Grow().Gap(theme::kTextGap);
-  Label& title = texts.Text("Title", "", TextRole::Heading).Left();
-  Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap();
+// A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
+// fits a band of the scene.
+NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
+  Box strip = Box(popupView)
+                  .Panel("NotificationUI", PanelStyle::Window)
+                  .AsRow()
+                  .Floating()
+                  .AnchorY(0)
+                  .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
+                  .Gap(compact ? 10 : theme::kPortraitGap);
+  if (compact) strip = strip.Padding(12, 4);
+  Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
+  const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
+  Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
+  Label& message = texts.Text("Message", "", compact ? TextRole::Caption : TextRole::Body).Left().Wrap();
   return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});
+}
+
+SceneLogic::ToastPlace CurrentPlace() {
+  const SceneLogic* scene = SceneLogic::Current();
+  return scene ? scene->ToastPlacement() : SceneLogic::ToastPlace{};
 }
 
 }  // namespace
@@ -80,11 +85,16 @@ void Notification::Update() {
   onCheckUpdate.Fire();
 }
 
-bool Notification::PrepareWidget() {
+bool Notification::PrepareWidget(bool compact) {
+  if (widget_ && compact_ != compact) {
+    widget_->Object().Destroy();
+    widget_ = nullptr;
+  }
   if (!widget_) {
     SceneLogic* scene = SceneLogic::Current();
     if (!scene) return false;
-    widget_ = &BuildNotificationUI(scene->PopupView());
+    widget_ = &BuildNotificationUI(scene->PopupView(), compact);
+    compact_ = compact;
   }
   widget_->Object().MoveToFront();
   return true;
@@ -93,35 +103,66 @@ bool Notification::PrepareWidget() {
 Routine Notification::DisplayLoop() {
   for (;;) {
     co_await NextFrame{};
-    const SceneLogic* scene = SceneLogic::Current();
-    if (scene && scene->ToastPlacement().waits) continue;
-    if (active_ && !entries_.empty() && PrepareWidget()) co_await ShowToast(entries_.front(), entries_.size() > 1);
+    const SceneLogic::ToastPlace at = CurrentPlace();
+    if (at.waits) continue;
+    if (active_ && !entries_.empty() && PrepareWidget(at.band != nullptr))
+      co_await ShowToast(entries_.front(), entries_.size() > 1);
   }
 }
 
 Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   if (!widget_) co_return;
+  const SceneLogic::ToastPlace at = CurrentPlace();
   SceneObject& banner = widget_->Object();
-  const SceneLogic* scene = SceneLogic::Current();
-  const SceneLogic::ToastPlace at = scene ? scene->ToastPlacement() : SceneLogic::ToastPlace{};
-  banner.GetOrAdd<UiRect>().EditStyle().anchor.y = at.fromTop ? 0 : 1;
-  // From beyond the screen's edge; or, in from it past the scene's own widgets there, moving a short way into its
-  // place as it fades in, so that it never passes over them. Down is positive.
-  const bool inset = at.inset > 0;
+  LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
+  if (at.band) {
+    // Over the band, wherever the scene's layout put it.
+    const SceneLogic* scene = SceneLogic::Current();
+    const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
+    const Rect band = at.band->CanvasBounds();
+    style.anchor.y = 0;
+    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, 0};
+    style.maxSize.y = band.height;
+  } else {
+    style.anchor.y = at.fromTop ? 0 : 1;
+    style.margin = {kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin};
+    style.maxSize.y = 1e9f;
+  }
+  banner.GetOrAdd<UiRect>().Invalidate();
+  // From beyond the screen's edge; or, over a band, fading in where it stays, so that it never passes over what lies
+  // around the band. Down is positive.
+  const bool band = at.band != nullptr;
   const float inward = at.fromTop ? 1 : -1;
-  const float slide = inset ? kInsetSlideDistance : kSlideDistance;
-  const auto place = [this, at, inset, inward, slide](float share) {
+  const auto place = [this, band, inward](float share) {
     NotificationUI* widget = widget_.Get();
     if (!widget) return;
-    widget->Object().position = {0, inward * at.inset + (inset ? inward : -inward) * slide * share};
-    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(inset ? 1 - share : 1);
+    widget->Object().position = {0, band ? 0 : -inward * kSlideDistance * share};
+    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(band ? 1 - share : 1);
   };
   banner.SetActive(true);
-  place(1);
   widget_->Show(entry);
-  co_await AniUtil::RunTime(kSlideInSeconds, [&](float f) { place((1 - f) * (1 - f)); });
-  co_await Seconds{kStaySeconds};
-  co_await AniUtil::RunTime(moreWaiting ? kHurriedSlideOutSeconds : kSlideOutSeconds, [&](float f) { place(f * f); });
+  // In, a stay, and out again; the entry stays first in the queue when the place changes meanwhile, and shows again
+  // from the beginning where the scene now wants it.
+  const float out = moreWaiting ? kHurriedSlideOutSeconds : kSlideOutSeconds;
+  const float stayEnds = kSlideInSeconds + kStaySeconds;
+  for (float time = 0;; time += FrameDelta()) {
+    if (time < kSlideInSeconds) {
+      const float f = time / kSlideInSeconds;
+      place((1 - f) * (1 - f));
+    } else if (time < stayEnds) {
+      place(0);
+    } else {
+      const float f = std::min(1.0f, (time - stayEnds) / out);
+      place(f * f);
+      if (f >= 1) break;
+    }
+    co_await NextFrame{};
+    if (!widget_) co_return;
+    if (!(CurrentPlace() == at)) {
+      widget_->Object().SetActive(false);
+      co_return;
+    }
+  }
   if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
   if (widget_ && entries_.empty()) widget_->Object().SetActive(false);
 }

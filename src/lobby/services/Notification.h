@@ -72,13 +72,14 @@ class Notification : public AppContextBehaviour, public INotification {
  private:
   Routine DisplayLoop();
   Routine ShowToast(Entry entry, bool moreWaiting);
-  bool PrepareWidget();
+  bool PrepareWidget(bool compact);
 
   std::vector<Entry> entries_;
   float checkTime_ = 0;
   bool dirty_ = false;
   bool active_ = false;
   Handle<NotificationUI> widget_;
+  bool compact_ = false;
   RoutineHandle loop_;
 };
 
