@@ -46,7 +46,7 @@ class AchievementsSceneTest : public testing::Test {
       Translations::Instance().AddData(FormatText("achievement/name/{0}", id), FormatText("Deed {0}", id));
       Translations::Instance().AddData(FormatText("achievement/desc fmt/{0}", id), "Defeat {0} foes");
     }
-    engine_.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+    engine_.RegisterTemplate<AcquireItemWildPopupUI>();
     GameData& data = engine_.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData(text)) << data.LoadingError();
     AppServiceFactory& services = engine_.Service<AppServiceFactory>();
