@@ -116,7 +116,25 @@ void GiveFightItems(SimulatedPlayer& player, const ConfigLookups& config) {
   });
 }
 
-// Arguments: hero level, whether the hero carries the shop's fight items.
+// What luck and time bring a veteran at most: every relic at its highest grade, as many worn as there are slots, and
+// the templar order at its top level.
+void GrowToTheTop(SimulatedPlayer& player, const ConfigLookups& config) {
+  player.Relics.clear();
+  for (int i = 0; i < config.RelicItemCount(); ++i) {
+    player.Relics.push_back({.ItemNumber = config.GetAtRelicItemConfig(i)->ItemNumber,
+                             .GradeLevel = static_cast<int>(ItemGradePosition::Legend),
+                             .Count = 0,
+                             .Using = i < config.RelicSlotMaxCount()});
+  }
+  for (const TemplarsConfig& order : config.TemplarsConfigsMgr().Configs) {
+    for (const TemplarsLevelUpConfg& row : order.LevelUpConfigs) {
+      player.Templars.Level = std::max(player.Templars.Level, row.Level + 1);
+    }
+  }
+}
+
+// Arguments: hero level; 0 for a hero grown evenly, 1 with the shop's fight items besides, 2 with those and every
+// relic and the templar order at their top.
 void FightReportMargins(benchmark::State& state) {
   const ConfigLookups& config = ShippedConfig();
   const server::FightBounds bounds(config);
@@ -127,6 +145,7 @@ void FightReportMargins(benchmark::State& state) {
       SimulatedPlayer player(config);
       player.GrowEvenly(hero, level);
       if (state.range(1) != 0) GiveFightItems(player, config);
+      if (state.range(1) == 2) GrowToTheTop(player, config);
       for (int seed = 1; seed <= kRuns; ++seed) {
         Random::Global().Seed(static_cast<uint64_t>(seed * 31 + hero));
         NormalFight fight(player.Services());
@@ -138,7 +157,7 @@ void FightReportMargins(benchmark::State& state) {
         const FightData& record = fight.CurrentFightData();
         const int64_t kills = record.NumMonstersKilled + record.NumSkipMonster;
         normal.Hold(bounds.Normal(record.CurrentStage, kills, runner.Seconds()), ClaimOf(record),
-                    bounds.SecondsForKills(kills, 2, false), runner.Seconds());
+                    bounds.NormalSeconds(record.CurrentStage, kills), runner.Seconds());
       }
       config.BossDungeonFightStageConfig().ForEachFightConfig([&](const BossDungeonFightInfo& stage) {
         for (int bossLevel = 1; config.BossDungeonFightStageConfig().FindBossStage(stage.BossStageNumber, bossLevel);
@@ -154,8 +173,8 @@ void FightReportMargins(benchmark::State& state) {
           const int64_t reached = record.NumMonstersKilled + record.NumSkipMonster;
           auto allowance = bounds.Boss(stage.BossStageNumber, bossLevel, reached, 0, runner.Seconds());
           if (fight.IsCleared() && reached != bounds.BossMonsters(stage.BossStageNumber, bossLevel)) allowance.reset();
-          boss.Hold(allowance, ClaimOf(record), bounds.SecondsForKills(record.NumMonstersKilled, 2, false),
-                    runner.Seconds());
+          boss.Hold(allowance, ClaimOf(record),
+                    bounds.BossSeconds(stage.BossStageNumber, bossLevel, record.NumMonstersKilled), runner.Seconds());
 
           player.BossLevelsCleared = true;
           BossFight swept(player.Services());
@@ -174,22 +193,28 @@ void FightReportMargins(benchmark::State& state) {
         runner.Run();
         const FightData& record = fight.CurrentFightData();
         gold.Hold(bounds.Gold(level, record.NumMonstersKilled, runner.Seconds()), ClaimOf(record),
-                  bounds.SecondsForKills(record.NumMonstersKilled, 2, true), runner.Seconds());
+                  bounds.GoldSeconds(record.NumMonstersKilled), runner.Seconds());
       }
     }
   }
   // The shortest time in which the server lets a run kill every monster of the normal dungeon.
   int64_t everyMonster = 0;
+  int lastStage = 1;
   for (const DungeonMonsterConfig& row : config.NormalDungeonMonsterConfigs()) {
     everyMonster += int64_t{row.MonsterCount} * (row.Monster2Id > 0 ? 2 : 1);
+    lastStage = row.Stage;
   }
-  state.counters["normal.secondsForEveryMonster"] = bounds.SecondsForKills(everyMonster, 2, false);
+  state.counters["normal.secondsForEveryMonster"] = bounds.NormalSeconds(lastStage, everyMonster);
   normal.Report(state, "normal");
   boss.Report(state, "boss");
   gold.Report(state, "gold");
   sweep.Report(state, "sweep");
 }
-BENCHMARK(FightReportMargins)->ArgsProduct({{1, 10, 30, 60}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FightReportMargins)
+    ->ArgsProduct({{1, 10, 30, 60}, {0, 1}})
+    ->Args({60, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace morvane

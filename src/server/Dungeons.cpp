@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Records.h"
+#include "server/AchievementProgress.h"
 #include "server/FightBounds.h"
 #include "server/Routes.h"
 #include "server/Secrets.h"
@@ -19,12 +20,36 @@ constexpr int kSigninBytes = 16;
 constexpr int kGoldSlotCount = 3;
 constexpr int kBossRanks = static_cast<int>(BossDungeonClearType::GradeRank3);
 
+// Counts a currency that a fight brought for the achievements that collect it.
+void TallyCollected(Player& player, RewardItemType kind, int amount) {
+  switch (kind) {
+    case RewardItemType::Gold: return TallyProgress(player, AchievementCondition::GoldsCollected, amount);
+    case RewardItemType::HeroMedal: return TallyProgress(player, AchievementCondition::HeroMedalCollected, amount);
+    case RewardItemType::TimePiece: return TallyProgress(player, AchievementCondition::TimePieceCollected, amount);
+    default: return;
+  }
+}
+
+void GiveCollected(Player& player, PossessionType kind, int amount) {
+  const auto type = static_cast<RewardItemType>(kind);
+  player.Give({type, 0, amount});
+  TallyCollected(player, type, amount);
+}
+
 void BookGains(Player& player, const NetPossessionsInfo& gains) {
   for (const auto& [kind, amount] : gains.Possessions) {
     Require(kind >= static_cast<int>(PossessionType::Gold) && kind <= static_cast<int>(PossessionType::TimePiece));
     Require(amount >= 0 && amount <= kMaxCurrencyGain);
-    player.Give({static_cast<RewardItemType>(kind), 0, amount});
+    GiveCollected(player, static_cast<PossessionType>(kind), amount);
   }
+}
+
+// The slot machine's spins that a fight of `seconds` can have made, and the missions that they can have completed.
+void TallySpins(Player& player, double seconds) {
+  const int64_t spins = FightBounds::MostSpins(seconds);
+  TallyProgress(player, AchievementCondition::DragonSlotLine, spins);
+  TallyProgress(player, AchievementCondition::SixSlotLine, spins);
+  TallyProgress(player, AchievementCondition::SlotMissionCompleteCount, spins * FightBounds::kLinesPerSpin);
 }
 
 std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewardInfo>& drops) {
@@ -32,6 +57,8 @@ std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewa
   for (const QORRewardInfo& drop : drops) {
     Require(drop.Count >= 0 && drop.Count <= kMaxItemGain);
     player.Give(drop);
+    // A boss level's reward of a currency counts as collected, as the fight adds it among its gains.
+    TallyCollected(player, drop.TypeId, drop.Count);
     const NetUserItemInfo total = player.ItemInfo(drop.TypeId, drop.Identity);
     if (total.Pos < static_cast<int>(ItemPosition::NumValues)) totals.push_back(total);
   }
@@ -81,7 +108,11 @@ std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<Ne
     if (item.Position() == ItemPosition::FightBuff) type = RewardItemType::FightBuffItem;
     Require(type != RewardItemType::None);
     const int held = player.CountOf(type, item.IdentityNumber);
-    if (item.Count < held) player.Take(type, item.IdentityNumber, held - item.Count);
+    if (item.Count < held) {
+      player.Take(type, item.IdentityNumber, held - item.Count);
+      TallyProgress(player, AchievementCondition::FightUseItemUseCount, held - item.Count);
+      TallyProgress(player, AchievementCondition::RoyalStoneUseCount, held - item.Count);
+    }
     totals.push_back(player.ItemInfo(type, item.IdentityNumber));
   }
   return totals;
@@ -94,6 +125,7 @@ bool IsFighting(const Player& player) {
 
 void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
   player.Run = {.Signin = RandomHex(kSigninBytes), .Fight = {.EnteredAt = player.Now, .ShopBooked = {}}};
+  TallyProgress(player, AchievementCondition::FightCount, 1);
   result.Signin = player.Run.Signin;
 }
 
@@ -137,19 +169,26 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   claim.Currency(PossessionType::HeroMedal) += query.HeroMedal;
   claim.Currency(PossessionType::Gold) += query.Gold;
   claim.TemplarsPoint = query.TemplarsPoint;
-  RequireWithin(FightBounds::Of(player.Config)
-                    .Normal(static_cast<int>(std::min<int64_t>(query.CurrentStage, INT32_MAX)), query.NumMonstersKilled,
-                            SecondsSince(player, player.Run.Fight)),
-                claim);
+  const FightBounds& bounds = FightBounds::Of(player.Config);
+  const int stage = static_cast<int>(std::min<int64_t>(query.CurrentStage, INT32_MAX));
+  const double seconds = SecondsSince(player, player.Run.Fight);
+  RequireWithin(bounds.Normal(stage, query.NumMonstersKilled, seconds), claim);
   player.Run.Booked = true;
 
   BookGains(player, query);
   // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
-  player.Give({RewardItemType::HeroMedal, 0, query.HeroMedal});
-  player.Give({RewardItemType::Gold, 0, query.Gold});
+  GiveCollected(player, PossessionType::HeroMedal, query.HeroMedal);
+  GiveCollected(player, PossessionType::Gold, query.Gold);
+  TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
+  TallyProgress(player, AchievementCondition::NormalDungeonBossKillCount,
+                bounds.NormalBosses(stage, query.NumMonstersKilled));
+  TallySpins(player, seconds);
   result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal) + query.HeroMedal;
+  // The game counts the run's medals towards its achievement once more when the result arrives, beside each one
+  // picked up.
+  TallyProgress(player, AchievementCondition::HeroMedalCollected, result.MedalCount);
 
   NetNormalDungeonData& dungeon = player.Normal;
   dungeon.LastStage = query.CurrentStage;
@@ -168,7 +207,9 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
     player.Chest.AchievePoint += query.NumMonstersKilled;
     result.Chest = player.Chest;
   }
-  const int hero = query.HeroNumber > 0 ? query.HeroNumber : player.SelectedHero;
+  // The kills count for the quests of the hero that fought, which must be one the player has.
+  const NetUserHeroCharInfo* fought = Find(player.Heroes, query.HeroNumber);
+  const int hero = fought && fought->Level > 0 ? query.HeroNumber : player.SelectedHero;
   result.Quest = AdvanceQuests(player, hero, query.NumMonstersKilled);
 }
 
@@ -201,6 +242,7 @@ void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightS
         reward.TypeId == RewardItemType::FightUsingItem ? player.Config.GetFightUsingItem(reward.Identity) : nullptr;
     if (item && item->ItemType == FightUsingItemType::SpinCount && item->ImmediateUse) {
       // Spins are spent at once in the running fight and never kept.
+      TallyProgress(player, AchievementCondition::FightUseItemUseCount, reward.Count);
       result.Items.push_back({.Pos = static_cast<int>(ItemPosition::FightUsing),
                               .IdentityNumber = reward.Identity,
                               .Count = reward.Count});
@@ -258,11 +300,13 @@ void UnlockAfter(Player& player, int stage, int level) {
   });
 }
 
-void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result, int clears) {
+// Books `tries` fights of a boss level: one for an entry, the count paid for in a sweep.
+void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result, int tries,
+                 int clears) {
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
   NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
   BookGains(player, query);
-  level.TryFightCount += std::max(1, query.TryCount);
+  level.TryFightCount += tries;
   // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
   level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
   if (clears > 0) {
@@ -297,10 +341,12 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   RequireWithin(
       bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, SecondsSince(player, player.BossEntry)),
       ClaimOf(query, query.DropItems, player.BossEntry.ShopBooked));
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.NumMonstersKilled);
+  TallySpins(player, SecondsSince(player, player.BossEntry));
   player.BossFight = {};
   player.BossEntry = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
-  BookBossRun(player, query, result, query.ClearLevel ? 1 : 0);
+  BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0);
 }
 
 void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
@@ -318,7 +364,8 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
   // A sweep brings exactly what that many fights of the level do.
   RequireWithin(FightBounds::Of(player.Config).Sweep(query.bossStage, query.StageLevel, query.TryCount),
                 ClaimOf(query, query.DropItems, {}));
-  BookBossRun(player, query, result, 0);
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.TryCount);
+  BookBossRun(player, query, result, query.TryCount, 0);
 }
 
 void BuyBossCoin(Player& player, const QueryBuyBossEnterCoin& query, ResultBuyBossEnterCoin& result) {
@@ -376,6 +423,7 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
                 ClaimOf(query, {}, {}));
   slot.Fighting = false;
   BookGains(player, query);
+  TallySpins(player, player.Now - slot.EnteredAt);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);
   result.NumMonstersKilled = player.GoldBestKills;
 }

@@ -14,13 +14,22 @@
 namespace morvane::server {
 namespace {
 
-// A hero's motions play at most five times as fast while it rushes at the enemy. On the shipped content this and the
-// margin below let waves fall faster than the fight's 20 ms fixed step can bring them, one a step.
-constexpr float kFastestActionSpeed = 5.0f;
-// Kills may come twice as fast as the fastest strike allows: never refuse a fight that a faster machine played.
-constexpr float kKillTimeMargin = 2.0f;
-// A slot line is a row, a column or a diagonal of the 3 by 3 reels; each can complete the running mission.
-constexpr int kLinesPerSpin = 8;
+// How the fight lays out its waves: each one stands this far beyond the last, and the next comes in the fight step
+// after the last of it fell.
+constexpr float kEnemySpacing = 5.0f;
+constexpr double kFightStepSeconds = 0.02;
+// A hero walks at most five times its move speed while it rushes at the enemy with a slot attack to spend.
+constexpr float kRushSpeed = 5.0f;
+// A slot attack strikes from this many times the hero's attack distance, so the hero may stop that much further from
+// one wave than from the next.
+constexpr float kSlotAttackReach = 1.2f;
+// Kills may come twice as fast as the fastest walk allows: slot attacks that run on for seconds walk faster still.
+// The balance report shows that real fights stay well inside it.
+constexpr double kKillTimeMargin = 2.0;
+// A stage change holds the fight until the screen has faded to black, on the real clock: two seconds of the hero's
+// win pose and a second and a half of darkening.
+constexpr double kStageChangeSeconds = 3.5;
+constexpr int kLinesPerSpin = FightBounds::kLinesPerSpin;
 // From one spin to the next the reels take two seconds and more, however quickly they are stopped; half of that.
 constexpr double kFastestSpinSeconds = 1.0;
 // A fight starts only after its entry is answered, so the server's clock sees it last longer than it did; this slack
@@ -248,22 +257,23 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
                                       SkillEffectiveType::None),
       .TemplarsPoint = HighestAttribute(config, Attribute::TemplarsPointAddPer, &Stats::TemplarsPointAddPer,
                                         SkillEffectiveType::None)};
-  // The fastest strike: the quickest hero with every attack speed bonus at its highest. The skills' speed-up applies
-  // on top of the rest.
-  const float itemSpeedUp =
-      HighestAttribute(config, Attribute::AttackSpeedPer, &Stats::AttackSpeedUpPer, SkillEffectiveType::None,
-                       &FightCharacterStatsLevelUpConfig::AttackSpeedUpLvAdd);
-  const float skillSpeedUp = HighestAttribute(config, Attribute::None, nullptr, SkillEffectiveType::AttackSpeedAddPer);
-  fastestAttackSeconds_ = std::numeric_limits<float>::max();
+  // The fastest walk: the quickest hero with every move speed bonus at its highest, rushing. The skills' speed-up
+  // applies on top of the rest, and the gold dungeon's is added to the move speed before the rush.
+  const float itemWalkUp =
+      HighestAttribute(config, Attribute::MoveSpeedPer, &Stats::MoveSpeedUpPer, SkillEffectiveType::None);
+  const float skillWalkUp = HighestAttribute(config, Attribute::None, nullptr, SkillEffectiveType::MoveSpeedAddPer);
+  float walk = 0, reach = 0;
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
-    if (hero.Stats.BaseAttackSpeed > 0)
-      fastestAttackSeconds_ = std::min(fastestAttackSeconds_, hero.Stats.BaseAttackSpeed);
+    walk = std::max(walk, hero.Stats.BaseMoveSpeed);
+    reach = std::max(reach, hero.Stats.AttackDistance);
     soulStoneHeroes_.push_back(static_cast<int>(hero.HeroID));
   });
-  if (fastestAttackSeconds_ == std::numeric_limits<float>::max()) fastestAttackSeconds_ = 0;
-  fastestAttackSeconds_ /= (100.0f + itemSpeedUp) / 100.0f * ((100.0f + skillSpeedUp) / 100.0f);
+  fastestWalk_ = walk * (100.0f + itemWalkUp) / 100.0f * ((100.0f + skillWalkUp) / 100.0f) * kRushSpeed;
+  leastWalkPerWave_ = std::max(kEnemySpacing - (kSlotAttackReach - 1.0f) * reach, 0.0f);
+  // A stage starts with the hero where the last one's first wave would have been, one spacing short of its own.
+  stageStartCloser_ = std::min(kSlotAttackReach * reach, kEnemySpacing) - (kSlotAttackReach - 1.0f) * reach;
   const GoldDungeonFightConfig& gold = config.GoldDungeonConfig();
-  goldAttackSpeedUp_ = std::max(gold.AttackSpeedUp, 0.0f);
+  goldWalkUp_ = std::max(gold.MoveSpeedUp, 0.0f) * kRushSpeed;
   goldPlaySeconds_ = std::max(gold.FightPlayTime, 0.0f);
 
   // The normal dungeon's stages, each with what its monsters can leave.
@@ -273,6 +283,7 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
       NormalStage next = normal_.empty() ? NormalStage{} : normal_.back();
       next.Stage = row.Stage;
       next.Golds.clear();
+      next.Rows = {};
       next.TemplarsMultiple = config.TemplarsConfigsMgr().GetPointStageMultipleValue(row.Stage);
       next.MostMedals = 0;
       for (const NormalDungeonHeroMedalDropConfig& medals : config.NormalDungeonHeroMedalConfig()) {
@@ -285,9 +296,10 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     lastSubStage = row.SubStage;
     NormalStage& stage = normal_.back();
     stage.SubStagesSoFar = subStages;
-    normalPerWave_ = std::max(normalPerWave_, MonstersPerWave(row));
     const int64_t monsters = MonstersIn(row);
     stage.MonstersSoFar += monsters;
+    stage.WavesSoFar += std::max(row.MonsterCount, 0);
+    stage.Rows.Add(row);
     stage.GoldSoFar += monsters * std::max(row.Gold, 0);
     stage.SoulStonesSoFar += monsters * std::max(row.SoulStoneMaxCount, 0);
     stage.MaterialsSoFar += monsters * std::max(row.ItemDropMaxCount, 0);
@@ -308,7 +320,7 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
   for (const BossDungeonMonsterConfig& row : config.BossDungeonMonsterConfigs()) {
     BossLevel& level = bossLevels_[{row.BossStageNumber, row.Stage}];
     level.Golds.insert(level.Golds.end(), MonstersIn(row), std::max(row.Gold, 0));
-    level.PerWave = std::max(level.PerWave, MonstersPerWave(row));
+    level.Rows.Add(row);
   }
   for (auto& [key, level] : bossLevels_) {
     std::ranges::sort(level.Golds, std::greater<>());
@@ -318,6 +330,7 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     }
   }
   goldRows_ = config.GoldDungeonMonsterConfigs();
+  for (const GoldDungeonMonsterConfig& row : goldRows_) goldStageWaves_[row.Stage].Add(row);
 
   const int stages = normal_.empty() ? 0 : normal_.back().Stage;
   normalMissions_ =
@@ -325,24 +338,76 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
   bossMissions_ = MissionMaxima([&](int stage) { return config.GetBossDungeonSlotMiisionWithStage(stage); }, 1);
 }
 
-double FightBounds::SecondsForKills(int64_t kills, int perWave, bool goldDungeon) const {
-  const float attack = std::max(fastestAttackSeconds_ - (goldDungeon ? goldAttackSpeedUp_ : 0.0f), 0.0f);
-  const int64_t waves = (std::max<int64_t>(kills, 0) + perWave - 1) / std::max(perWave, 1);
-  const double seconds = static_cast<double>(waves) * attack / (kFastestActionSpeed * kKillTimeMargin);
-  return std::max(seconds - kClockSlackSeconds, 0.0);
+void FightBounds::Waves::Add(const DungeonMonsterConfig& row) {
+  (MonstersPerWave(row) == 2 ? Doubles : Singles) += std::max(row.MonsterCount, 0);
 }
+
+int64_t FightBounds::Waves::Fewest(int64_t kills) const {
+  if (kills <= 0) return 0;
+  if (kills <= 2 * Doubles) return (kills + 1) / 2;
+  return Doubles + (kills - 2 * Doubles);
+}
+
+double FightBounds::SecondsForWaves(int64_t waves, int64_t stages, bool goldDungeon) const {
+  const double walk = fastestWalk_ + (goldDungeon ? goldWalkUp_ : 0.0f);
+  if (waves <= 0 || walk <= 0) return 0;
+  const double distance = std::max(static_cast<double>(waves) * leastWalkPerWave_ -
+                                       static_cast<double>(std::max<int64_t>(stages, 0)) * stageStartCloser_,
+                                   0.0);
+  const double fighting = distance / walk + static_cast<double>(waves) * kFightStepSeconds;
+  return fighting / kKillTimeMargin + static_cast<double>(std::max<int64_t>(stages - 1, 0)) * kStageChangeSeconds;
+}
+
+double FightBounds::NormalSeconds(int stage, int64_t kills) const {
+  const auto found = std::ranges::find(normal_, stage, &NormalStage::Stage);
+  if (found == normal_.end()) return 0;
+  const bool first = found == normal_.begin();
+  const int64_t before = first ? 0 : std::prev(found)->MonstersSoFar;
+  const int64_t waves = (first ? 0 : std::prev(found)->WavesSoFar) + found->Rows.Fewest(kills - before);
+  return SecondsForWaves(waves, std::distance(normal_.begin(), found) + 1, false);
+}
+
+double FightBounds::BossSeconds(int bossStage, int level, int64_t fought) const {
+  const auto found = bossLevels_.find({bossStage, level});
+  return found == bossLevels_.end() ? 0 : SecondsForWaves(found->second.Rows.Fewest(fought), 1, false);
+}
+
+double FightBounds::GoldSeconds(int64_t kills) const {
+  std::optional<double> least;
+  for (const auto& [stage, waves] : goldStageWaves_) {
+    if (kills > waves.Singles + 2 * waves.Doubles) continue;
+    const double seconds = SecondsForWaves(waves.Fewest(kills), 1, true);
+    least = std::min(least.value_or(seconds), seconds);
+  }
+  return least.value_or(0);
+}
+
+namespace {
+
+// Whether `seconds` are enough for kills that need `needed` at the fastest, with the clock's slack.
+bool LongEnough(double seconds, double needed) { return seconds + kClockSlackSeconds >= needed; }
+
+}  // namespace
 
 int64_t FightBounds::WithGoldBonus(int64_t gold) const {
   // Each monster's gold is raised by the bonus and rounded on its own: one more for each rounding at most.
   return gold + PercentOf(gold, bonuses_.GoldGain);
 }
 
+int64_t FightBounds::MostSpins(double seconds) {
+  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
+}
+
+int64_t FightBounds::NormalBosses(int stage, int64_t kills) const {
+  const auto found = std::ranges::find(normal_, stage, &NormalStage::Stage);
+  return found == normal_.end() ? 0 : std::clamp<int64_t>(kills, 0, found->BossesSoFar);
+}
+
 void FightBounds::AddMissions(FightAllowance& allowance, const std::vector<std::array<int, 3>>& missions, int upToStage,
                               double seconds) const {
   if (missions.empty()) return;
   const auto& most = missions.at(static_cast<size_t>(std::clamp(upToStage, 1, static_cast<int>(missions.size())) - 1));
-  const auto spins = static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
-  const int64_t completed = spins * kLinesPerSpin;
+  const int64_t completed = MostSpins(seconds) * kLinesPerSpin;
   allowance.Most.Currency(PossessionType::Gold) += completed * most[kMissionGold];
   allowance.Most.Currency(PossessionType::Jewel) += completed * most[kMissionJewel];
   allowance.Most.Currency(PossessionType::HeroMedal) += completed * most[kMissionMedal];
@@ -354,7 +419,7 @@ std::optional<FightAllowance> FightBounds::Normal(int stage, int64_t kills, doub
   // Waves come in order: a run at this stage has beaten every monster before it, and none after it.
   const int64_t before = found == normal_.begin() ? 0 : std::prev(found)->MonstersSoFar;
   if (kills < before || kills > found->MonstersSoFar) return std::nullopt;
-  if (seconds < SecondsForKills(kills, normalPerWave_, false)) return std::nullopt;
+  if (!LongEnough(seconds, NormalSeconds(stage, kills))) return std::nullopt;
 
   FightAllowance allowance;
   FightGains& most = allowance.Most;
@@ -387,7 +452,7 @@ FightAllowance FightBounds::NormalSoFar(double seconds) const {
   for (const NormalStage& stage : normal_) {
     const int64_t before = stage.MonstersSoFar - static_cast<int64_t>(stage.Golds.size());
     int64_t kills = stage.MonstersSoFar;
-    while (kills > before && seconds < SecondsForKills(kills, normalPerWave_, false)) --kills;
+    while (kills > before && !LongEnough(seconds, NormalSeconds(stage.Stage, kills))) --kills;
     const auto allowance = Normal(stage.Stage, kills, seconds);
     if (!allowance) break;
     for (size_t kind = 0; kind < FightGains::kCurrencies; ++kind) {
@@ -409,7 +474,7 @@ std::optional<FightAllowance> FightBounds::Boss(int bossStage, int level, int64_
   const auto count = static_cast<int64_t>(monsters.Golds.size());
   if (kills > count) return std::nullopt;
   const int64_t fought = std::max<int64_t>(kills - earlier, 0);
-  if (seconds < SecondsForKills(fought, monsters.PerWave, false)) return std::nullopt;
+  if (!LongEnough(seconds, BossSeconds(bossStage, level, fought))) return std::nullopt;
 
   FightAllowance allowance;
   int64_t gold = 0;
@@ -458,15 +523,13 @@ std::optional<FightAllowance> FightBounds::Gold(int heroLevel, int64_t kills, do
   // A gold fight ends when its time runs out, however late its result comes.
   const double fought = std::min(seconds, static_cast<double>(goldPlaySeconds_) + kClockSlackSeconds);
   std::map<int, std::vector<std::array<int64_t, 3>>> stages;
-  int perWave = 1;
   for (const GoldDungeonMonsterConfig& row : goldRows_) {
     const int level = std::max(heroLevel, 1);
     const std::array<int64_t, 3> leaves{std::max(row.GoldAtLevel(level), 0), std::max(row.HeroMedalAtLevel(level), 0),
                                         std::max(row.TimePiece, 0)};
     stages[row.Stage].insert(stages[row.Stage].end(), MonstersIn(row), leaves);
-    perWave = std::max(perWave, MonstersPerWave(row));
   }
-  if (fought < SecondsForKills(kills, perWave, true)) return std::nullopt;
+  if (!LongEnough(fought, GoldSeconds(kills))) return std::nullopt;
   FightAllowance allowance;
   bool possible = false;
   for (auto& [stage, monsters] : stages) {
@@ -487,6 +550,17 @@ std::optional<FightAllowance> FightBounds::Gold(int heroLevel, int64_t kills, do
   }
   if (!possible) return std::nullopt;
   return allowance;
+}
+
+FightAllowance FightBounds::GoldSoFar(int heroLevel, double seconds) const {
+  std::map<int, int64_t> monsters;
+  for (const GoldDungeonMonsterConfig& row : goldRows_) monsters[row.Stage] += MonstersIn(row);
+  int64_t most = 0;
+  for (const auto& [stage, count] : monsters) most = std::max(most, count);
+  for (int64_t kills = most; kills > 0; --kills) {
+    if (auto allowance = Gold(heroLevel, kills, seconds)) return *allowance;
+  }
+  return Gold(heroLevel, 0, seconds).value_or(FightAllowance{});
 }
 
 }  // namespace morvane::server

@@ -53,12 +53,28 @@ struct FightAllowance {
 
 class FightBounds {
  public:
+  // A slot line is a row, a column or a diagonal of the 3 by 3 reels; each can complete the running mission.
+  static constexpr int kLinesPerSpin = 8;
+
   explicit FightBounds(const ConfigLookups& config);
   // One for each configuration document, made on first use and kept; safe from any thread.
   static const FightBounds& Of(const ConfigLookups& config);
 
-  // The seconds that the fastest hero needs at least for these kills, when a wave holds at most `perWave` monsters.
-  double SecondsForKills(int64_t kills, int perWave, bool goldDungeon) const;
+  // The seconds that a fight needs at least for `waves` waves over `stages` stages: the fastest grown hero walks
+  // from each wave to the next, at its fastest rush, and the next wave comes a fight step after the last one fell,
+  // with a margin on both; each stage starts with the hero nearer its first wave, and each change of stage holds the
+  // fight for its fade.
+  double SecondsForWaves(int64_t waves, int64_t stages, bool goldDungeon) const;
+  // The least time for the kills of a normal run that reached `stage`, of a boss try that killed `fought` monsters
+  // of its level, and of a gold fight: a report that comes sooner after its entry is refused.
+  double NormalSeconds(int stage, int64_t kills) const;
+  double BossSeconds(int bossStage, int level, int64_t fought) const;
+  double GoldSeconds(int64_t kills) const;
+
+  // The most spins of the slot machine that a fight can have made in `seconds`.
+  static int64_t MostSpins(double seconds);
+  // The bosses among the first `kills` monsters of a normal run that reached `stage`, at most.
+  int64_t NormalBosses(int stage, int64_t kills) const;
 
   // A normal-dungeon run that reached `stage` with `kills` in `seconds`; nothing when no run does that.
   std::optional<FightAllowance> Normal(int stage, int64_t kills, double seconds) const;
@@ -76,6 +92,8 @@ class FightBounds {
   std::optional<FightAllowance> Sweep(int bossStage, int level, int tries) const;
   // A gold-dungeon fight of a hero at `heroLevel` with `kills` in `seconds`, in whichever of its stages gives most.
   std::optional<FightAllowance> Gold(int heroLevel, int64_t kills, double seconds) const;
+  // What a gold fight may have gained by `seconds` after its entry, as far as it can have come.
+  FightAllowance GoldSoFar(int heroLevel, double seconds) const;
 
   // The highest each bonus can be raised, in per cent, over everything that can carry it.
   struct Bonuses {
@@ -87,16 +105,27 @@ class FightBounds {
   const Bonuses& HighestBonuses() const { return bonuses_; }
 
  private:
+  // The waves of a stretch of rows: those of one monster and those of two.
+  struct Waves {
+    int64_t Singles = 0, Doubles = 0;
+
+    void Add(const DungeonMonsterConfig& row);
+    // The fewest waves that hold `kills` monsters: the waves of two first.
+    int64_t Fewest(int64_t kills) const;
+  };
   struct BossLevel {
     // The gold of each monster, the largest first.
     std::vector<int64_t> Golds;
-    int PerWave = 1;
+    Waves Rows;
     QORRewardInfo Reward;
   };
   struct NormalStage {
     int Stage = 0;
-    // Monsters of all stages up to and including this one.
+    // Monsters and waves of all stages up to and including this one.
     int64_t MonstersSoFar = 0;
+    int64_t WavesSoFar = 0;
+    // This stage's own waves.
+    Waves Rows;
     int64_t GoldSoFar = 0;
     int64_t BossesSoFar = 0;
     int64_t SoulStonesSoFar = 0;
@@ -119,11 +148,15 @@ class FightBounds {
   std::vector<std::pair<int, int>> materials_;
   std::map<std::pair<int, int>, BossLevel> bossLevels_;
   std::vector<GoldDungeonMonsterConfig> goldRows_;
-  float fastestAttackSeconds_ = 0;
-  float goldAttackSpeedUp_ = 0;
+  // The fastest walk in units a second, and the gold dungeon's own addition to it.
+  float fastestWalk_ = 0;
+  float goldWalkUp_ = 0;
+  // How far the hero walks at least from one wave to the next, and how much nearer it starts at a stage's first.
+  float leastWalkPerWave_ = 0;
+  float stageStartCloser_ = 0;
   float goldPlaySeconds_ = 0;
   std::vector<NormalStage> normal_;
-  int normalPerWave_ = 1;
+  std::map<int, Waves> goldStageWaves_;
   // Gold, jewel and medal maxima of the slot missions, by fight stage.
   std::vector<std::array<int, 3>> normalMissions_, bossMissions_;
   std::vector<int> soulStoneHeroes_;

@@ -34,12 +34,14 @@ void PlayerState::Members(JsonMembers& m) {
   m("todayrelics", TodayRelics);
   m("todaystones", TodayStones);
   m("achievements", Achievements);
+  m("tally", Tally);
   m("daily", Daily);
   m("eventlogins", EventLogins);
   m("questgroups", QuestGroups);
   m("adverts", Adverts);
   m("purchases", PurchaseCounts);
-  m("payloads", Payloads);
+  m("payloads", EarlierPayloads);
+  m("openpurchases", Purchases);
   m("mail", Mail);
   m("lastmail", LastMailNumber);
   m("coupons", Coupons);

@@ -65,6 +65,32 @@ struct QuestGroupState {
   }
 };
 
+// A payload handed out for a store purchase, kept until its receipt is paid or it runs out, whatever the device
+// reports meanwhile: a store may still charge for a purchase that the device saw fail.
+struct OpenPurchase {
+  int Product = 0;
+  DateTime IssuedAt;
+
+  void Members(JsonMembers& m) {
+    m("product", Product);
+    m("issued", IssuedAt);
+  }
+};
+
+// What the server has booked itself towards the achievements that count play, by condition: the sum over all fights
+// and draws, and the most of any one fight. A client's report of progress is believed only as far as these reach.
+struct AchievementTally {
+  // Set once the progress stored before there was a tally has been taken in as its start.
+  bool Started = false;
+  std::map<int, int64_t> Totals, Bests;
+
+  void Members(JsonMembers& m) {
+    m("started", Started);
+    m("totals", Totals);
+    m("bests", Bests);
+  }
+};
+
 // Maps are keyed by the number of what they hold: hero, item, group, product, advert.
 struct PlayerState {
   std::string NickName;
@@ -105,13 +131,16 @@ struct PlayerState {
   NetRelicJewelGachaInfo JewelGacha;
   TodayBoard TodayRelics, TodayStones;
   std::map<int, NetUserAchievementsData> Achievements;
+  AchievementTally Tally;
   NetUserDailyRewardInfo Daily;
   std::map<int, NetEventLoginInfo> EventLogins;
   std::map<int, QuestGroupState> QuestGroups;
   std::map<int, NetUserAdsInfo> Adverts;
   std::map<int, int> PurchaseCounts;
-  // The payload of each store purchase under way, with its product. Paid receipts are kept for all accounts at once.
-  std::map<std::string, int> Payloads;
+  // The store purchases under way, by payload. Paid receipts are kept for all accounts at once.
+  std::map<std::string, OpenPurchase> Purchases;
+  // Payloads kept by an earlier version, with their product alone; they join the purchases under way when next read.
+  std::map<std::string, int> EarlierPayloads;
 
   std::map<int64_t, NetUserMailBoxInfo> Mail;
   int64_t LastMailNumber = 0;

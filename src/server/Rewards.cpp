@@ -3,6 +3,7 @@
 
 #include "config/GameConfigs.h"
 #include "config/Records.h"
+#include "server/AchievementProgress.h"
 #include "server/Routes.h"
 
 namespace morvane::server {
@@ -29,6 +30,7 @@ void NineStoneGacha(Player& player, const QueryTryNineStoneGacha& query, ResultT
     result.Result.Reward.push_back({RewardItemType::NineStoneItem, stone.ItemNumber, 1});
   }
   GiveAll(player, result.Result.Reward);
+  TallyProgress(player, AchievementCondition::ShopGachaCount, picks);
   result.items = player.ChangedItems();
 }
 
@@ -68,6 +70,7 @@ void RelicGacha(Player& player, const QueryTryRelicGacha& query, ResultTryRelicG
   for (int pick = 0; pick < picks; ++pick)
     result.Result.Reward.push_back({RewardItemType::Relic, Pick(range, player.Dice), 1});
   GiveAll(player, result.Result.Reward);
+  TallyProgress(player, AchievementCondition::ShopGachaCount, picks);
   result.Items = player.ChangedItems();
 }
 
@@ -106,6 +109,7 @@ void TodayTry(Player& player, const QueryTryTodayGacha& query, ResultTryTodayGac
   for (int reel = 0; reel < TodayGachaConfig::TodayGachaReelCount; ++reel)
     result.Result.Reward.push_back({board.Reward, Pick(board.State.ItemRange, player.Dice), 1});
   GiveAll(player, result.Result.Reward);
+  TallyProgress(player, AchievementCondition::ShopGachaCount, TodayGachaConfig::TodayGachaReelCount);
   ++board.State.DailyTryCount;
   result.TryIndex = board.State.DailyTryCount;
   result.items = player.ChangedItems();
@@ -180,11 +184,16 @@ NetUserAchievementsData& Achievement(Player& player, int id) {
   return Need(Find(player.Achievements, id));
 }
 
+// The client counts progress as it plays and sends it here; the server keeps it only as far as what it booked itself
+// reaches. Stored progress is never lowered by the clip, so a report that arrives before its fight is booked loses
+// nothing that a later report brings again.
 void UpdateAchievements(Player& player, const QueryAchievementsUpdate& query, ResultAchievementsUpdate& /*result*/) {
   for (const NetAchievementUpdate& update : query.Achievements) {
     Require(update.AchievePoint >= 0);
     NetUserAchievementsData& achievement = Achievement(player, update.Id);
-    achievement.AchievePoint = update.AchievePoint;
+    const int64_t known = KnownProgress(player, Need(player.Config.GetAchievementsConfig(update.Id)));
+    achievement.AchievePoint =
+        static_cast<int>(std::min<int64_t>(update.AchievePoint, std::max<int64_t>(achievement.AchievePoint, known)));
     achievement.LevelCompletionNotified = update.LevelCompletionNotified;
   }
 }

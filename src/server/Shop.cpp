@@ -1,5 +1,6 @@
 // The shop page, purchases for game currency and the three server steps of a store purchase.
 #include <algorithm>
+#include <utility>
 
 #include "config/Records.h"
 #include "server/Routes.h"
@@ -10,6 +11,13 @@ namespace morvane::server {
 namespace {
 
 constexpr int kPayloadBytes = 16;
+// A payload stays payable this long: longer than a store leaves a purchase pending, and than a receipt kept on a
+// device that is not started meanwhile usually waits.
+constexpr double kPayloadDays = 30;
+// At most this many purchases are kept under way for a player; the oldest give way. A device buys one at a time.
+constexpr size_t kMostOpenPurchases = 32;
+// The state of a purchase that the store has charged, as it signs it; others are pending or cancelled.
+constexpr int kStorePurchased = 0;
 using ShopCode = SHOP_BUY_ITEM_ERROR_CODE;
 
 int Code(ShopCode code) { return static_cast<int>(code); }
@@ -36,6 +44,16 @@ std::optional<ShopCode> CannotBuy(Player& player, const ShopItemConfig& product)
   const int* bought = Find(player.PurchaseCounts, product.ProductId);
   if (product.IsLimitPurchaseCount() && bought && *bought >= product.PurchaseCount) return ShopCode::PURCHASE_COUNT;
   return std::nullopt;
+}
+
+// The purchases under way that have not run out, the earlier version's payloads among them.
+std::map<std::string, OpenPurchase>& OpenPurchases(Player& player) {
+  for (const auto& [payload, product] : std::exchange(player.EarlierPayloads, {})) {
+    player.Purchases.try_emplace(payload, OpenPurchase{.Product = product, .IssuedAt = player.Now});
+  }
+  std::erase_if(player.Purchases,
+                [&](const auto& entry) { return player.Now - entry.second.IssuedAt > kPayloadDays * kSecondsPerDay; });
+  return player.Purchases;
 }
 
 template <class Result>
@@ -70,10 +88,14 @@ void BeginPurchase(Player& player, const QueryPurchasePayload& query, ResultPurc
     result.Result = Code(*refused);
     return;
   }
-  // One purchase of a product is under way at a time.
-  std::erase_if(player.Payloads, [&](const auto& entry) { return entry.second == query.Product; });
+  // Earlier payloads stay payable: the limit is held by what was paid, and a purchase that the store charged is
+  // delivered even past it.
+  auto& open = OpenPurchases(player);
+  while (open.size() >= kMostOpenPurchases) {
+    open.erase(std::ranges::min_element(open, {}, [](const auto& entry) { return entry.second.IssuedAt; }));
+  }
   result.Payload = RandomHex(kPayloadBytes);
-  player.Payloads[result.Payload] = query.Product;
+  open[result.Payload] = {.Product = query.Product, .IssuedAt = player.Now};
   result.Result = Code(ShopCode::SUCCESS_PAYLOAD);
 }
 
@@ -82,25 +104,27 @@ std::string StoreProductId(int product) { return "a." + std::to_string(product);
 
 enum class ReceiptCheck { Unsigned, PaidOut, UnknownPayload, WrongProduct, Good };
 
-// A receipt is believed only as the store signed it, and pays out once across all accounts: for the payload this
-// player was handed for this very product. `key` names the receipt once it is known to be the store's.
+// A receipt is believed only as the store signed it, for a purchase that it charged, and pays out once across all
+// accounts: for the payload this player was handed for this very product. `key` names the receipt once it is known to
+// be the store's.
 ReceiptCheck CheckReceipt(Player& player, int product, const std::string& payload,
                           const std::optional<GooglePurchasePayLoad>& google, std::string& key) {
   Context& context = *player.Server;
   const auto data = google ? VerifiedPurchase(context.Options, *google) : std::nullopt;
-  if (!data || data->Token.empty()) return ReceiptCheck::Unsigned;
+  if (!data || data->Token.empty() || data->State != kStorePurchased) return ReceiptCheck::Unsigned;
   key = Sha256Hex("store:" + data->Token);
   const auto paid = context.Db.QueryValue("SELECT COUNT(*) FROM receipts WHERE hash = ?", {key});
   if (paid && AsInt(*paid) > 0) return ReceiptCheck::PaidOut;
-  const int* pending = Find(player.Payloads, payload);
-  if (!pending || data->Payload != payload) return ReceiptCheck::UnknownPayload;
-  if (*pending != product || data->Product != StoreProductId(product)) return ReceiptCheck::WrongProduct;
+  const auto& open = OpenPurchases(player);
+  const auto pending = open.find(payload);
+  if (pending == open.end() || data->Payload != payload) return ReceiptCheck::UnknownPayload;
+  if (pending->second.Product != product || data->Product != StoreProductId(product)) return ReceiptCheck::WrongProduct;
   return ReceiptCheck::Good;
 }
 
 void BookReceipt(Player& player, const std::string& payload, const std::string& key) {
   Context& context = *player.Server;
-  player.Payloads.erase(payload);
+  player.Purchases.erase(payload);
   context.Db.Query("INSERT INTO receipts (hash, user, at) VALUES (?, ?, ?)",
                    {key, player.UserNumber, static_cast<int64_t>(context.Now.ToUnixSeconds())});
 }
@@ -129,8 +153,8 @@ constexpr int kStoreUserCancelled = 7;
 
 // The answer says why, so that the player reads that the purchase was cancelled rather than an error number.
 void CancelPurchase(Player& player, const QueryCancelledPurchase& query, ResultCancelledPurchase& result) {
+  // The payload is kept: the store may yet charge the purchase, and then its receipt pays.
   Need(player.Config.GetShopProduct(query.Product));
-  std::erase_if(player.Payloads, [&](const auto& entry) { return entry.second == query.Product; });
   switch (query.Reason) {
     case kStoreUserCancelled: result.Result = Code(ShopCode::USER_CANCELLED); break;
     case kStorePurchasingUnavailable: result.Result = Code(ShopCode::PURCHASING_UNAVAILABLE); break;

@@ -87,6 +87,41 @@ TEST_F(FightBackgroundTest, LayersAreAsLargeAsTheViewTheGroundItsLowerHalfAndThe
   EXPECT_FLOAT_EQ(bg.Layers()[3].quad->Mesh1().source.x, 0);
 }
 
+// The foreground lies where the ground does, under the object in front of the fighters, and slides faster.
+TEST_F(FightBackgroundTest, AStagesForegroundPassesInFrontLikeTheGroundButFasterAndAStageWithoutOneShowsNone) {
+  SceneObject& front = camera.Object().CreateChild("Foreground");
+  bg.SetFront(front);
+  const FightSceneBgSetting setting = Setting(4);
+  bg.Init(&setting);
+  const GameFieldViewBg::LayerInfo& fore = bg.Front();
+  ASSERT_NE(fore.quad.Get(), nullptr);
+  EXPECT_TRUE(fore.quad->IsVisible());
+  EXPECT_EQ(fore.quad->Object().Parent(), &front);
+  // The ground's half of the view is 2 high; the foreground its bottom band, as much of it as its picture's height is
+  // of the ground's, and as wide.
+  const SceneObject& ground = bg.Layers()[0].quad->Object();
+  const float band = 2 * fore.picture.y / bg.Layers()[0].picture.y;
+  EXPECT_LT(band, 1);
+  EXPECT_EQ(fore.quad->Object().scale, (Vec2{4, band}));
+  EXPECT_FLOAT_EQ(fore.quad->Object().position.y, -2 + band / 2);
+  EXPECT_FLOAT_EQ(ground.position.y - ground.scale.y / 2, -2);
+
+  // The camera moves 6 units: the ground slides 1.5 views, the foreground 2.1.
+  camera.Object().position.x = 6;
+  engine.Step(1.0f / 30);
+  EXPECT_NEAR(fore.quad->Mesh1().source.x, 0.1f, 1e-4f);
+
+  FightSceneBgSetting without = setting;
+  without.stage = 999;
+  bg.Init(&without);
+  EXPECT_FALSE(fore.quad->IsVisible());
+  bg.Init(&setting);
+  EXPECT_TRUE(fore.quad->IsVisible());
+  int strips = 0;
+  front.ForEachInChildren<ScrollableQuad>([&](ScrollableQuad&) { ++strips; });
+  EXPECT_EQ(strips, 1);
+}
+
 TEST_F(FightBackgroundTest, BuildingAgainReusesTheStripsAndAStageWithoutSettingShowsNone) {
   const FightSceneBgSetting four = Setting(4);
   bg.Init(&four);

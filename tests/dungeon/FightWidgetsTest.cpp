@@ -6,6 +6,7 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightMiniMapUI.h"
+#include "dungeon/fight/FightPossessionBoxUI.h"
 #include "dungeon/pages/FightBuffItemUI.h"
 #include "dungeon/pages/FightGuidePageUI.h"
 #include "dungeon/slot/FightInputControlUI.h"
@@ -510,6 +511,50 @@ TEST_F(FightWidgetsTest, TheMiniMapShowsTheFacesOfTheBossLastMetAndOfTheNextOne)
   EXPECT_FALSE(shown(next));
   EXPECT_EQ(map.PreBossResId(), 1);
   EXPECT_FLOAT_EQ(map.Fill(), 0);
+}
+
+// On the dark pill a tint of the background could only darken it: a gain has to read green and a loss red.
+TEST_F(FightWidgetsTest, ACounterReadsGreenOnAGainAndRedOnALossThenReturnsToItsColours) {
+  const Box pill = screen.Panel("Gold", PanelStyle::Pill).AsRow();
+  Image& glow = *pill.Picture("Glow", "sprites/ui/rounded").Floating();
+  Label& value = pill.Text("Value", "0", TextRole::Small);
+  FightPossessionBoxUI& counter = pill.Add<FightPossessionBoxUI>(PossessionType::Gold, value, glow);
+  SimulatedPlayer player(ShippedConfig());
+  FightData record(player);
+  record.Init(false, 0);
+  counter.Init(record);
+  Run(0.5f);
+  const Color rest = value.GetColor();
+  // How far one channel stands above the other two.
+  const auto lead = [](Color c, float Color::*channel) {
+    float others = 0;
+    for (float Color::*each : {&Color::r, &Color::g, &Color::b}) {
+      if (each != channel) others = std::max(others, c.*each);
+    }
+    return c.*channel - others;
+  };
+  // The number and the glow at the pulse's height.
+  const auto peak = [&] {
+    std::pair<Color, Color> strongest{rest, Color::Clear()};
+    for (float t = 0; t < 0.8f; t += kFrame) {
+      engine.Step(kFrame);
+      if (glow.GetColor().a > strongest.second.a) strongest = {value.GetColor(), glow.GetColor()};
+    }
+    return strongest;
+  };
+  record.AddPossessionOf(PossessionType::Gold, 500, FightData::TakePossessionsGroup::Enemy);
+  const auto [gainNumber, gainGlow] = peak();
+  EXPECT_GT(lead(gainNumber, &Color::g), 0.3f);
+  EXPECT_GT(lead(gainGlow, &Color::g), 0.3f);
+  EXPECT_GT(gainGlow.a, 0.3f);
+  Run(1);
+  record.AddPossessionOf(PossessionType::Gold, -200, FightData::TakePossessionsGroup::Enemy);
+  const auto [lossNumber, lossGlow] = peak();
+  EXPECT_GT(lead(lossNumber, &Color::r), 0.3f);
+  EXPECT_GT(lead(lossGlow, &Color::r), 0.3f);
+  Run(1);
+  EXPECT_EQ(value.GetColor().g, rest.g);
+  EXPECT_LT(glow.GetColor().a, 0.01f);
 }
 
 TEST(FightBuffItemTest, ATimedBuffShowsHoursAndMinutesThenMinutesThenSeconds) {

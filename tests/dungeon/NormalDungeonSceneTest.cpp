@@ -32,6 +32,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/WorldSprite.h"
+#include "fight/character/AttackInfo.h"
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
@@ -241,6 +242,64 @@ TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
   EXPECT_EQ(shown(), first);
 }
 
+// Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart.
+TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
+  Run(6);
+  Scene().SetGamePaused(true);
+  Run(2);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  ASSERT_NE(hero, nullptr);
+  int overlaps = 0;
+  size_t most = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 3 == 0) view.ShowDamage(*hero, 1000 + frame, frame % 9 == 0);
+    engine.Step(kSceneFrame);
+    std::vector<Rect> readable;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
+        readable.push_back(object.Get<UiRect>()->CanvasBounds());
+      }
+    });
+    most = std::max(most, readable.size());
+    for (size_t i = 0; i < readable.size(); ++i) {
+      for (size_t j = i + 1; j < readable.size(); ++j) {
+        const Rect both = readable[i].Intersect(readable[j]);
+        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
+      }
+    }
+  }
+  EXPECT_GE(most, 3u);
+  EXPECT_EQ(overlaps, 0);
+}
+
+// A fighter as tall as the field: its level and bar stay whole, below the counters and the page buttons.
+TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndButtons) {
+  Run(6);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  hero.Object().Find("Character")->scale = {5, 5};
+  Run(3 * kSceneFrame);
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  const Rect hud = field.Find("Hud/Tabs")->Get<UiRect>()->CanvasBounds();
+  const Rect whole = field.Get<UiRect>()->CanvasBounds();
+  int statuses = 0;
+  field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+    if (rect.Object().Name() != "Status" || !rect.Object().IsActiveInHierarchy()) return;
+    ++statuses;
+    const Rect status = rect.CanvasBounds();
+    EXPECT_GE(status.y, hud.y + hud.height - 0.5f);
+    EXPECT_LE(status.y + status.height, whole.y + whole.height);
+    EXPECT_GE(status.x, whole.x - 0.5f);
+    EXPECT_LE(status.x + status.width, whole.x + whole.width + 0.5f);
+  });
+  EXPECT_GT(statuses, 0);
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
@@ -347,6 +406,48 @@ TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNo
   const Rect result =
       engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog/Window")->Get<UiRect>()->CanvasBounds();
   EXPECT_TRUE(toast.Intersect(result).IsEmpty()) << toast.y + toast.height << " " << result.y;
+}
+
+TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  const auto bounds = [&view](std::string_view path) {
+    const SceneObject* found = view.Find(std::string(path));
+    return found && found->IsActiveInHierarchy() ? found->Get<UiRect>()->CanvasBounds() : Rect{};
+  };
+  const Rect top = bounds("Intro/Top");
+  const Rect bottom = bounds("Intro/Bottom");
+  // A second in, the bars are still closed over the field, its counters and the controls below it alike.
+  for (const std::string_view covered : {"Page/Field", "Page/Controls"}) {
+    const Rect rect = bounds(covered);
+    EXPECT_LE(top.x, rect.x) << covered;
+    EXPECT_GE(top.x + top.width, rect.x + rect.width) << covered;
+    EXPECT_LE(top.y, rect.y) << covered;
+    EXPECT_GE(bottom.y + bottom.height, rect.y + rect.height) << covered;
+    EXPECT_GE(top.y + top.height, bottom.y) << covered;
+  }
+  Run(4);
+  EXPECT_FALSE(view.Find("Intro")->IsActiveInHierarchy());
+}
+
+// Under blow after blow, a fighter pulses red and is seen in its own colours between the pulses.
+TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsColoursBetween) {
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  const WorldRig& rig = *hero.Object().GetInChildren<WorldRig>();
+  AttackInfo blow;
+  blow.FinalAp = 1;
+  int frames = 0;
+  int red = 0;
+  int ownColours = 0;
+  for (float t = 0; t < 3; t += kSceneFrame, ++frames) {
+    if (frames % 3 == 0) hero.OnCharAttackBy(blow);
+    engine.Step(kSceneFrame);
+    red += rig.paint.tint.g < 0.6f;
+    ownColours += rig.paint.tint.g > 0.95f;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_LT(red, frames * 3 / 10);
+  EXPECT_GT(ownColours, frames * 3 / 10);
 }
 
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {

@@ -63,5 +63,21 @@ TEST_F(TodayGachaTest, DifferentItemsPlayNoLineAndARefusedTryFreesTheDialog) {
   EXPECT_FALSE(dialog_->IsActiveSlotMachine());
 }
 
+TEST_F(TodayGachaTest, TheDialogOpensAndClosesOverSixTenthsOfASecond) {
+  popup_->SetActive(false);
+  dialog_->OpenDialog();
+  const CanvasGroup& group = *dialog_->DialogCanvas();
+  Run(0.5f);
+  EXPECT_LT(group.Alpha(), 1);
+  Run(0.15f);
+  EXPECT_EQ(group.Alpha(), 1);
+  dialog_->CloseDialog();
+  Run(0.5f);
+  EXPECT_TRUE(popup_->IsActive());
+  EXPECT_GT(group.Alpha(), 0);
+  Run(0.15f);
+  EXPECT_FALSE(popup_->IsActive());
+}
+
 }  // namespace
 }  // namespace morvane

@@ -141,6 +141,8 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
     });
     ASSERT_NE(buff, nullptr);
     ok(client.Await([&](auto done) { net.ExecuteFireUseBuffItem(buff->ItemNumber, 1, done); }), "use buff");
+    // The run took its time: the server books no run faster than a hero walks its waves.
+    serverNow = serverNow + 3 * kSecondsPerMinute;
     ok(client.Await([&](auto done) { net.ExecuteFightNormalDungeonResultAsync(fight, done); }), "normal result");
     net.OnCleanupFightScene(DungeonIds::NormalDungeon);
     net.OnExitFightScene();

@@ -154,6 +154,8 @@ TEST_P(ServerFaultTest, AFightResultIsBookedOnceAndAsTheClientWasTold) {
     user = net.AppUserInfo()->GameUserNum;
     gold = net.GetUserPossessionOf(PossessionType::Gold);
     ASSERT_EQ(client.Await([&](auto done) { net.ExecuteEnterNormalDungeonAsync(done); }), true);
+    // The run takes its time: the server books no run faster than a hero walks its waves.
+    local->Game().AdvanceClock(kSecondsPerMinute);
     LiveFight fight;
     // 300 picked up in the fight and a bonus of 100 paid with the result.
     // Thirty kills beat the first stage's waves and reach the second.

@@ -30,6 +30,8 @@ class DungeonTest : public ServerFixture {
   }
 };
 
+constexpr double kMinute = 60;
+
 QueryFightNormalResult RunReport(const std::string& signin, int gold, int kills) {
   QueryFightNormalResult query;
   query.Signin = signin;
@@ -51,6 +53,7 @@ TEST_F(DungeonTest, ANormalRunIsBookedOnceHoweverOftenItIsSent) {
   // A first run may clear several stages before the hero falls.
   QueryFightNormalResult report = RunReport(signin, 500, MonstersBefore(3) + 1);
   report.CurrentStage = 3;
+  Game().AdvanceClock(kMinute);
   const auto booked = Call(Api::kFightNormalDungeonResult, report, "run-1");
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(Possession(booked, PossessionType::Gold), gold + 500);
@@ -69,6 +72,7 @@ TEST_F(DungeonTest, ARunThatClearsSeveralStagesIsBookedAtTheStageItReached) {
   SignUp();
   QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, MonstersBefore(8) + 2);
   query.CurrentStage = 8;
+  Game().AdvanceClock(2 * kMinute);
   const auto booked = Call(Api::kFightNormalDungeonResult, query);
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(booked.dungeon.MaxStage, 8);
@@ -136,6 +140,12 @@ TEST_F(DungeonTest, ANormalReportIsBoundByItsStageKillsAndTime) {
        [&](auto& q) {
          q.CurrentStage = lastStage;
          q.NumMonstersKilled = everyMonster;
+       }},
+      // Within what one run brings, but far sooner than a hero walks there, with a fade at every change of stage.
+      {"a run to the last stage half a minute after entering", 30,
+       [&](auto& q) {
+         q.CurrentStage = lastStage;
+         q.NumMonstersKilled = MonstersBefore(lastStage) + 1;
        }},
       {"templar points of no stage", 60, [](auto& q) { q.TemplarsPoint = 10'000'000; }},
       {"soul stones by the thousand", 60,
@@ -269,12 +279,18 @@ TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
   QueryFightBossResult query;
   query.bossStage = query.StageLevel = 1;
   query.ClearLevel = true;
-  query.TryCount = 1;
+  // One entry is one try, however many the report counts.
+  query.TryCount = 1000;
   query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
   query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
   query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
   ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
+  const PlayerState after = State();
+  const auto tried = std::ranges::find_if(
+      after.BossLevels, [](const NetBossStageData& entry) { return entry.BossNumber == 1 && entry.LevelIndex == 1; });
+  ASSERT_NE(tried, after.BossLevels.end());
+  EXPECT_EQ(tried->TryFightCount, 1);
 }
 
 TEST_F(DungeonTest, ABossReportIsBoundByItsLevel) {

@@ -6,7 +6,27 @@
 namespace morvane::server {
 namespace {
 
-using RewardTest = ServerFixture;
+class RewardTest : public ServerFixture {
+ protected:
+  // A normal run as the game reports it: `kills` reach the stage that their waves come to, after a fight long enough
+  // for them.
+  ResultFightNormalResult BookRun(const std::string& signin, int kills, int gold = 0, int hero = 1) {
+    QueryFightNormalResult run;
+    run.Signin = signin;
+    run.NumMonstersKilled = kills;
+    int64_t waves = 0;
+    for (const DungeonMonsterConfig& row : Config().NormalDungeonMonsterConfigs()) {
+      if (waves < run.NumMonstersKilled) run.CurrentStage = row.Stage;
+      waves += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
+    }
+    run.TryOpenRelicSlot = -1;
+    run.HeroNumber = hero;
+    if (gold > 0) run.SetPossessionOf(PossessionType::Gold, gold);
+    constexpr double kSecondsAKill = 3;
+    Game().AdvanceClock(kills * kSecondsAKill);
+    return Call(Api::kFightNormalDungeonResult, run);
+  }
+};
 
 TEST_F(RewardTest, NineStoneDrawsChargeTheirPriceAndFollowTheConfiguredOdds) {
   SignUp();
@@ -154,6 +174,11 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   SignUp();
   const AchievementsConfig& kills = *Config().GetAchievementsConfig(1);
   const AchievementInfo first = kills.FindAchievementsInfo(0);
+  const QuestConfig& quest = *Config().GetQuestConfig(1, 1);
+  // The best run's kills count towards the one and the quest advances with them.
+  const auto booked = BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, std::max(first.GoalPoint, quest.GoalPoint));
+  ASSERT_TRUE(booked.IsAccepted());
+
   ASSERT_TRUE(
       Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 1, .AchievePoint = first.GoalPoint - 1}}}).IsAccepted());
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0}).IsAccepted());
@@ -165,25 +190,79 @@ TEST_F(RewardTest, AchievementsAndQuestsPayOnceAtTheirGoal) {
   EXPECT_EQ(Possession(claimed, PossessionType::Jewel), jewels + first.RewardCount);
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 1, .CurrentLevel = 0}).IsAccepted());
 
-  // A quest advances with normal-dungeon kills and pays once.
-  const QuestConfig& quest = *Config().GetQuestConfig(1, 1);
-  QueryFightNormalResult run;
-  run.Signin = Call(Api::kEnterNormalDungeon, {}).Signin;
-  run.NumMonstersKilled = quest.GoalPoint;
-  // The stage that those kills reach, as the waves come.
-  int64_t waves = 0;
-  for (const DungeonMonsterConfig& row : Config().NormalDungeonMonsterConfigs()) {
-    if (waves < run.NumMonstersKilled) run.CurrentStage = row.Stage;
-    waves += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
-  }
-  run.TryOpenRelicSlot = -1;
-  const auto booked = Call(Api::kFightNormalDungeonResult, run);
-  ASSERT_TRUE(booked.IsAccepted());
   EXPECT_TRUE(
       std::ranges::any_of(booked.Quest, [&](const NetQuestData& q) { return q.AchievePoint == quest.GoalPoint; }));
   EXPECT_TRUE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestComplete, {.GroupNum = 1, .Sequence = 1}).IsAccepted());
   EXPECT_FALSE(Call(Api::kTryQuestGroupComplete, {.GroupNum = 1}).IsAccepted());  // the others are open
+}
+
+// A client that makes up progress to claim rewards keeps only what the server has seen: of what the player holds, and
+// of the play it booked.
+TEST_F(RewardTest, AchievementProgressGoesNoFurtherThanTheServerKnows) {
+  SignUp();
+  constexpr int kKills = 40, kGold = 300;
+  ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, kKills, kGold).IsAccepted());
+  ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, kKills / 2).IsAccepted());
+  ASSERT_TRUE(Call(Api::kTryNineStoneGacha, {.IsDefaultGacha = true}).IsAccepted());
+  const int gacha = Config().NineStoneGachaConfigs().DefaultPickupCount;
+  const struct {
+    int id;
+    int known;
+  } cases[] = {
+      {1, kKills},  // the best run's kills
+      {5, kGold},   // gold picked up in fights
+      {9, 1},       // heroes held
+      {10, 2},      // fights entered
+      {17, 0},      // parts held
+      {25, gacha},  // gacha picks
+      {29, State().Templar.Level},
+  };
+  constexpr int kMadeUp = 1'000'000;
+  std::vector<NetAchievementUpdate> updates;
+  for (const auto& test : cases) updates.push_back({.Id = test.id, .AchievePoint = kMadeUp});
+  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = updates}).IsAccepted());
+  const PlayerState after = State();
+  for (const auto& test : cases) EXPECT_EQ(after.Achievements.at(test.id).AchievePoint, test.known) << test.id;
+  EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 9, .CurrentLevel = 0}).IsAccepted());
+  EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 10, .CurrentLevel = 0}).IsAccepted());
+}
+
+// A run's kills advance the quests of the hero that fought; a report that names a hero the player lacks counts for
+// the selected one.
+TEST_F(RewardTest, KillsCountForTheQuestsOfAHeroThePlayerHas) {
+  SignUp();
+  const auto questOf = [](int hero) {
+    int sequence = 0;
+    Config().GetQuestGroup(1)->ForEachConfigs([&](const QuestConfig& quest) {
+      if (static_cast<int>(quest.HeroId) == hero) sequence = quest.Sequence;
+    });
+    return sequence;
+  };
+  const int selected = questOf(1), other = questOf(2);
+  ASSERT_TRUE(selected > 0 && other > 0);
+  const PlayerState before = State();
+  ASSERT_TRUE(before.Heroes.at(1).Level > 0 && (!before.Heroes.contains(2) || before.Heroes.at(2).Level == 0));
+  constexpr int kKills = 20;
+  ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, kKills, 0, 2).IsAccepted());
+  const PlayerState after = State();
+  const auto& quests = after.QuestGroups.at(1).Quests;
+  EXPECT_EQ(quests.at(selected).AchievePoint, kKills);
+  EXPECT_EQ(quests.at(other).AchievePoint, 0);
+}
+
+// Progress stored before the server kept its tally is where the tally starts, so an honest player keeps it.
+TEST_F(RewardTest, ProgressStoredEarlierStillCounts) {
+  SignUp();
+  constexpr int kEarlier = 5000, kGold = 200;
+  Edit([](Player& player) {
+    player.Tally = {};
+    player.Achievements.at(5).AchievePoint = kEarlier;
+  });
+  ASSERT_TRUE(BookRun(Call(Api::kEnterNormalDungeon, {}).Signin, 10, kGold).IsAccepted());
+  ASSERT_TRUE(
+      Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 5, .AchievePoint = kEarlier + kGold}}}).IsAccepted());
+  EXPECT_EQ(State().Achievements.at(5).AchievePoint, kEarlier + kGold);
 }
 
 // A group that can be taken on again pays its reward once a day and then starts over with every quest open.

@@ -11,6 +11,8 @@ using Restore = SHOP_BUY_ITEM_RESTORE_ERROR_CODE;
 constexpr int kGoldForJewels = 301;
 constexpr int kStarterPack = 101;  // cash, once per account
 constexpr int kJewelPack = 201;    // cash, no limit
+// A store purchase's states, as the store signs them.
+constexpr int kStorePurchased = 0, kStoreCancelled = 1, kStorePending = 2;
 
 TEST_F(ShopTest, CurrencyPurchasesChargeDeliverAndAreCounted) {
   SignUp();
@@ -77,20 +79,81 @@ TEST_F(ShopTest, AKeptReceiptIsRestoredByMailAfterARestart) {
             static_cast<int>(ShopCode::SUCCESS));
 }
 
-TEST_F(ShopTest, APurchaseLimitHoldsAcrossCancellations) {
+// A store can still charge for a purchase whose device saw it fail or asked again, so no payload handed out is
+// forgotten before it is paid: a player who paid always gets what he paid for. The limit counts what was paid.
+TEST_F(ShopTest, EveryPayloadHandedOutPaysOnceEvenAfterACancellation) {
   SignUp();
   EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kGoldForJewels}).Code(),
             NetTransfeErrorCode::INVAILD);
   const auto first = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
   EXPECT_EQ(Call(Api::kCancelledPurchase, {.DeviceType = 2, .Product = kStarterPack, .Reason = 1}).Result,
             static_cast<int>(ShopCode::ERROR_IAP));
-  EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kStarterPack, first.Payload, "t-3")).Result,
-            static_cast<int>(ShopCode::ERROR_NOT_FIND_PAYLOAD));
   const auto second = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack});
-  ASSERT_EQ(Call(Api::kProcessPurchase, Receipt(kStarterPack, second.Payload, "t-4")).Result,
+  ASSERT_EQ(second.Result, static_cast<int>(ShopCode::SUCCESS_PAYLOAD));
+  ASSERT_EQ(Call(Api::kProcessPurchase, Receipt(kStarterPack, second.Payload, "t-3")).Result,
             static_cast<int>(ShopCode::SUCCESS));
   EXPECT_EQ(Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kStarterPack}).Result,
             static_cast<int>(ShopCode::PURCHASE_COUNT));
+  // The store charged the cancelled purchase after all.
+  const auto late = Call(Api::kProcessPurchase, Receipt(kStarterPack, first.Payload, "t-4"));
+  EXPECT_EQ(late.Result, static_cast<int>(ShopCode::SUCCESS));
+  EXPECT_EQ(late.PurchaseCount, 2);
+  EXPECT_NE(Call(Api::kProcessPurchase, Receipt(kStarterPack, first.Payload, "t-5")).Result,
+            static_cast<int>(ShopCode::SUCCESS));
+
+  // Two payloads of one product, the earlier restored after the later was paid.
+  const auto one = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  const auto two = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kJewelPack, two.Payload, "t-6")).Result,
+            static_cast<int>(ShopCode::SUCCESS));
+  EXPECT_EQ(Call(Api::kRestorePurchase, Restoring(Receipt(kJewelPack, one.Payload, "t-7"))).Result,
+            static_cast<int>(Restore::SUCCESS));
+}
+
+TEST_F(ShopTest, APayloadRunsOutUnpaid) {
+  SignUp();
+  const auto old = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  Game().AdvanceClock(kSecondsPerDay * 31);
+  Login(me);
+  EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kJewelPack, old.Payload, "t-8")).Result,
+            static_cast<int>(ShopCode::ERROR_NOT_FIND_PAYLOAD));
+}
+
+TEST_F(ShopTest, APayloadKeptByAnEarlierVersionStillPays) {
+  SignUp();
+  Edit([](Player& player) { player.EarlierPayloads["kept"] = kJewelPack; });
+  EXPECT_EQ(Call(Api::kProcessPurchase, Receipt(kJewelPack, "kept", "t-10")).Result,
+            static_cast<int>(ShopCode::SUCCESS));
+}
+
+// The store signs pending and cancelled purchases too; only a purchased one pays, and its token stays payable once
+// the store has charged it.
+TEST_F(ShopTest, OnlyAPurchasedReceiptPays) {
+  const int jewels = Wallet(SignUp(), PossessionType::Jewel);
+  const auto payload = Call(Api::kBeginPurchase, {.DeviceType = 2, .Product = kJewelPack});
+  const auto inState = [&](int state) {
+    StoreReceipt receipt{.ProductId = "a.201",
+                         .TransactionId = "order-t-9",
+                         .PurchaseToken = "t-9",
+                         .PurchaseState = state,
+                         .DeveloperPayload = payload.Payload};
+    LocalStore::Sign(TestKeys::Get().Store, receipt);
+    return Purchase(kJewelPack, payload.Payload,
+                    {.Payload = payload.Payload,
+                     .ProductID = receipt.ProductId,
+                     .purchaseToken = receipt.PurchaseToken,
+                     .SignedData = receipt.SignedData,
+                     .Signature = receipt.Signature});
+  };
+  for (const int state : {kStoreCancelled, kStorePending, -1}) {
+    EXPECT_EQ(Call(Api::kProcessPurchase, inState(state)).Result,
+              static_cast<int>(ShopCode::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT))
+        << state;
+    EXPECT_EQ(Call(Api::kRestorePurchase, Restoring(inState(state))).Result, static_cast<int>(Restore::INVAILD))
+        << state;
+  }
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Jewel), jewels);
+  EXPECT_EQ(Call(Api::kProcessPurchase, inState(kStorePurchased)).Result, static_cast<int>(ShopCode::SUCCESS));
 }
 
 // A cheater's receipts, which the store did not sign as they stand, pay nothing by purchase or by restore.

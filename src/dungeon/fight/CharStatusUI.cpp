@@ -1,4 +1,5 @@
 #include "dungeon/fight/CharStatusUI.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -24,7 +25,8 @@ constexpr float kRaise = 20;
 
 }  // namespace
 
-void CharStatusUI::Init(Camera& camera, FightCharControl& control) {
+void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function<Rect()> room) {
+  room_ = std::move(room);
   camera_ = camera;
   control_ = control;
   const CharLogic* logic = control.Logic();
@@ -130,7 +132,15 @@ void CharStatusUI::LateUpdate() {
     view_.hp.SetValue(static_cast<float>(logic->Hp()) / static_cast<float>(logic->MaxHp()));
   }
   const Vec2 head = camera_->WorldToCanvas(control->HeadPosition() + Vec2{0, kAboveHead});
-  Object().Ui()->MoveToCanvasPoint(head - Vec2{0, kRaise});
+  UiRect& rect = *Object().Ui();
+  rect.MoveToCanvasPoint(head - Vec2{0, kRaise});
+  if (!room_) return;
+  // Over a tall fighter, or one at the edge of the view, the level and the bar stay whole and clear of the counters.
+  const Rect room = room_();
+  const Rect bounds = rect.CanvasBounds();
+  const Vec2 shift{std::clamp(bounds.x, room.x, std::max(room.x, room.x + room.width - bounds.width)) - bounds.x,
+                   std::clamp(bounds.y, room.y, std::max(room.y, room.y + room.height - bounds.height)) - bounds.y};
+  if (shift.x != 0 || shift.y != 0) rect.MoveToCanvasPoint(head - Vec2{0, kRaise} + shift);
 }
 
 }  // namespace morvane

@@ -4,6 +4,8 @@
 // icon fades out keeps that icon. Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -31,7 +33,8 @@ class CharStatusUI final : public Component {
 
   explicit CharStatusUI(View view) : view_(view) {}
 
-  void Init(Camera& camera, FightCharControl& control);
+  // `room`, in canvas units, is where the widget stays whole wherever its fighter stands.
+  void Init(Camera& camera, FightCharControl& control, std::function<Rect()> room);
   void SetBarsVisible(bool visible);
   void ActiveSkill(const FightSkillEntry& entry);
   void InActiveSkill(const FightSkillEntry& entry);
@@ -58,6 +61,7 @@ class CharStatusUI final : public Component {
 
   View view_;
   Handle<Camera> camera_;
+  std::function<Rect()> room_;
   Handle<FightCharControl> control_;
   std::vector<Icon> icons_;
   std::vector<Handle<SceneObject>> freeIcons_;

@@ -95,6 +95,7 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   paused_ = dead_ = destroyed_ = false;
   deadTime_ = destroyTime_ = 0;
   hitFlash_.Reset();
+  rig_->paint.flash = 0;
   SetColor(Color::White());
   logic_ = logic;
   view_ = view;
@@ -177,7 +178,7 @@ void FightCharControl::OnCharAttackBy(const AttackInfo& attack) {
   if (attack.FinalAp > 0) {
     view_->ShowDamage(*this, attack.FinalAp, attack.IsCritical);
     animation_->OnAttacked();
-    hitFlash_.Flash(theme::kHitFlash, kFlashSeconds);
+    hitFlash_.Hit();
   }
   if (attack.Dodged) view_->ShowDodge(*this);
 }
@@ -231,9 +232,8 @@ void FightCharControl::Update() {
   const float dt = paused_ ? 0 : QORTime::DeltaTime();
   if (hitFlash_.IsActive()) {
     hitFlash_.Advance(dt);
-    const float t = hitFlash_.Factor();
-    rig_->paint.tint = hitFlash_.Color().WithA(rig_->paint.tint.a);
-    rig_->paint.flash = kWhiteOut * t * t;
+    rig_->paint.tint = hitFlash_.Tint().WithA(rig_->paint.tint.a);
+    rig_->paint.flash = kWhiteOut * hitFlash_.Strength();
   }
   animation_->Update(dt);
   if (destroyed_) return;

@@ -7,9 +7,10 @@
 #include <memory>
 
 #include "dungeon/fight/CharAnimation.h"
+#include "dungeon/fight/HitFlash.h"
 #include "engine/scene/Component.h"
 #include "fight/character/IFightCharControl.h"
-#include "frame/ui/anim/ColorAnimation.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 
@@ -95,7 +96,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   bool destroyed_ = true;
   float deadTime_ = 0;
   float destroyTime_ = 0;
-  ColorAnimation hitFlash_;
+  HitFlash hitFlash_{theme::kHitFlash, kFlashSeconds};
 };
 
 }  // namespace morvane

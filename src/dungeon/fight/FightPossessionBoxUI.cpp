@@ -10,15 +10,25 @@
 #include "frame/layout/Theme.h"
 
 namespace morvane {
+namespace {
+
+// How strongly a pulse at its height lights the background.
+constexpr float kGlowStrength = 0.45f;
+
+}  // namespace
 
 void FightPossessionBoxUI::OnCreate() {
-  baseColor_ = background_.GetColor();
+  textColor_ = text_.GetColor();
+  glow_.SetAdditive(true);
+  glow_.SetColor(Color::Clear());
   number_.emplace(*this);
   number_->onIntValueChanged = [this](int value) { text_.SetText(FormatAmount(value)); };
   number_->onUpdateAnimation = [this](float factor) {
     const float pulse = std::abs(factor);
+    const Color towards = lastDelta_ > 0 ? theme::kGood : theme::kBad;
     text_.Object().scale = Lerp(Vec2{1, 1}, Vec2{0.98f, 1.5f}, pulse);
-    background_.SetColor(Lerp(baseColor_, lastDelta_ > 0 ? theme::kGood : theme::kBad, pulse * 0.5f));
+    text_.SetColor(Lerp(textColor_, towards, pulse));
+    glow_.SetColor(towards.WithA(kGlowStrength * pulse));
   };
 }
 

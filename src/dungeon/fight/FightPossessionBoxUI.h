@@ -1,5 +1,6 @@
 // A currency counter of the fight: it rolls towards the player's amount with the fight's gains, and pulses green when
-// it rises or red when a purchase lowers it.
+// it rises or red when a purchase lowers it. The pulse lights the background from within (an additive glow over it)
+// and colours the number, since tinting the dark pill itself could only darken it.
 #pragma once
 
 #include <optional>
@@ -16,8 +17,9 @@ class Label;
 
 class FightPossessionBoxUI final : public Component {
  public:
-  FightPossessionBoxUI(PossessionType possession, Label& text, Image& background)
-      : possession_(possession), text_(text), background_(background) {}
+  // `glow` lies over the background and under the icon and the number.
+  FightPossessionBoxUI(PossessionType possession, Label& text, Image& glow)
+      : possession_(possession), text_(text), glow_(glow) {}
 
   void Init(FightData& record);
   void Refresh();
@@ -31,10 +33,10 @@ class FightPossessionBoxUI final : public Component {
  private:
   PossessionType possession_;
   Label& text_;
-  Image& background_;
+  Image& glow_;
   Handle<FightData> record_;
   std::optional<AnimatableNumberUi> number_;
-  Color baseColor_{};
+  Color textColor_{};
   int value_ = -1;
   int lastDelta_ = 0;
 };

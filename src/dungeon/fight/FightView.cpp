@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -36,8 +38,9 @@
 namespace morvane {
 namespace {
 
-// The background lies behind everything else of the field.
+// The background lies behind everything else of the field, and its foreground in front of the fighters.
 constexpr float kBackgroundDepth = 100;
+constexpr float kForegroundDepth = -10;
 // Numbers start a little off the head and apart from each other: a hit's a fixed step below and up to this far to
 // either side, a heal's up to three times as far to either side and somewhat higher (canvas units, y down).
 constexpr float kNumberJitter = 10;
@@ -48,6 +51,9 @@ constexpr float kHealLift = 10;
 constexpr float kDamageSize = 32, kCriticalDamageSize = 44, kCriticalSize = 26, kDodgeSize = 28, kHealSize = 32;
 constexpr float kNumberPop = 1.5f;
 constexpr float kNumberSwellSeconds = 0.5f;
+// Numbers over one fighter keep this far apart (canvas units); beyond this many, the oldest gives way to the newest.
+constexpr float kNumberGap = 2;
+constexpr size_t kMostNumbersOverOne = 5;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
@@ -177,10 +183,17 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   for (const int background : cast.backgrounds) {
     const FightSceneBgSetting* setting = config.FindFightSceneBg(background);
     if (!setting || !settings.insert(setting->stage).second) continue;
-    for (int i = 0; i < setting->LayerCount(); ++i) {
+    // Layer 0 is the foreground, the bottom band of the ground.
+    SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
+    const Sprite* ground = sprites.FindOptional(fmt::format("fight/bg/bg-{:03d}-001", setting->stage));
+    const Sprite* front = sprites.FindOptional(fmt::format("fight/bg/bg-{:03d}-000", setting->stage));
+    const float band = front && ground ? GameFieldViewBg::FrontShare(front->size, ground->size) : 1;
+    for (int i = -1; i < setting->LayerCount(); ++i) {
       const std::string path = fmt::format("fight/bg/bg-{:03d}-{:03d}", setting->stage, i + 1);
       const bool still = i == setting->LayerCount() - 1;
-      const Vec2 layer = i == 0 || still ? Vec2{field.x, field.y / 2} : field;
+      const Vec2 layer = i < 0             ? Vec2{field.x, field.y / 2 * band}
+                         : i == 0 || still ? Vec2{field.x, field.y / 2}
+                                           : field;
       steps.emplace_back([path, layer, still, perUnit](Painter& painter) {
         if (const Sprite* sprite = Engine::Current().Service<SpriteLibrary>().FindOptional(path)) {
           const Vec2 size = GameFieldViewBg::PictureSize(layer, sprite->size, still);
@@ -212,6 +225,9 @@ void FightView::OnCreate() {
   SceneObject& background = cameraObject.CreateChild("Background");
   background.Add<WorldGroup>().depth = kBackgroundDepth;
   background_ = &background.Add<GameFieldViewBg>(*camera_);
+  SceneObject& foreground = cameraObject.CreateChild("Foreground");
+  foreground.Add<WorldGroup>().depth = kForegroundDepth;
+  background_->SetFront(foreground);
 }
 
 void FightView::OnStart() {
@@ -357,6 +373,41 @@ void FightView::LateUpdate() {
   const float fieldHeight = view_.overlay.Size().y;
   if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
   PlaceCamera();
+  StackNumbers();
+}
+
+Rect FightView::WidgetRoom() const {
+  Rect room = view_.overlay.CanvasBounds();
+  if (cover_ && cover_->Object().IsActiveInHierarchy()) {
+    const Rect band = cover_->CanvasBounds();
+    const float bottom = std::min(band.y + band.height, room.y + room.height);
+    if (bottom > room.y) room = {room.x, bottom, room.width, room.y + room.height - bottom};
+  }
+  return room;
+}
+
+void FightView::StackNumbers() {
+  std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
+  // Over each fighter, from the newest number up to the oldest: each sits at its own place or above the one after it.
+  std::map<const FightCharControl*, std::vector<std::pair<UiRect*, Vec2>>> stacks;
+  for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
+    stacks[number->over].emplace_back(&number->label->Ui(), number->at);
+  }
+  const float fieldTop = WidgetRoom().y;
+  for (auto& [over, numbers] : stacks) {
+    float top = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      auto& [rect, at] = numbers[i];
+      rect->MoveToCanvasPoint(at);
+      const Rect bounds = rect->CanvasBounds();
+      const float overlap = i == 0 ? 0 : bounds.y + bounds.height + kNumberGap - top;
+      if (overlap > 0) rect->MoveToCanvasPoint(at -= Vec2{0, overlap});
+      top = rect->CanvasBounds().y;
+    }
+    // A stack that would rise out of the field, or under its counters, comes down whole.
+    if (top >= fieldTop) continue;
+    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, fieldTop - top});
+  }
 }
 
 CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
@@ -377,7 +428,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   Slider& hp = *status->Object().Find("Bar/Hp")->Get<Slider>();
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
-  status->Init(*camera_, control);
+  status->Init(*camera_, control, [this] { return WidgetRoom(); });
   return *status;
 }
 
@@ -390,29 +441,38 @@ void FightView::FreeStatus(CharStatusUI& status) {
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
   const Color color = victim.IsPlayer() ? theme::kBad : (critical ? theme::kGold : theme::kText);
   // Named by whom they hit and how, so that a look at the screen tells the hero's plain blows from the rest.
-  ShowNumber(victim.HeadPosition(), FormatText("{0}", amount), color, critical ? kCriticalDamageSize : kDamageSize,
-             kDamageRise, HitJitter(),
+  ShowNumber(victim, victim.HeadPosition(), FormatText("{0}", amount), color,
+             critical ? kCriticalDamageSize : kDamageSize, kDamageRise, HitJitter(),
              std::string(victim.IsPlayer() ? "Hurt" : "Damage") + (critical ? "Critical" : ""));
   if (critical)
-    ShowNumber(victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize, kDamageRise,
-               HitJitter());
+    ShowNumber(victim, victim.HeadPosition() + Vec2{0, 0.4f}, Tr("fight/critical"), theme::kGold, kCriticalSize,
+               kDamageRise, HitJitter());
 }
 
 void FightView::ShowDodge(const FightCharControl& victim) {
-  ShowNumber(victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise,
+  ShowNumber(victim, victim.HeadPosition() + Vec2{0, 0.3f}, Tr("fight/dodge"), theme::kInfo, kDodgeSize, kDamageRise,
              HitJitter());
 }
 
 void FightView::ShowHeal(const FightCharControl& target, int64_t amount) {
   Random& random = Random::Cosmetic();
   const Vec2 jitter{random.Range(-kHealJitter, kHealJitter), -random.Range(0.0f, kHealLift)};
-  ShowNumber(target.HeadPosition(), FormatText("+{0}", amount), theme::kGood, kHealSize, kHealRise, jitter, "Heal");
+  ShowNumber(target, target.HeadPosition(), FormatText("+{0}", amount), theme::kGood, kHealSize, kHealRise, jitter,
+             "Heal");
 }
 
 Vec2 FightView::HitJitter() { return {Random::Cosmetic().Range(-kNumberJitter, kNumberJitter), kNumberDrop}; }
 
-void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, Vec2 jitter,
-                           std::string name) {
+void FightView::ShowNumber(const FightCharControl& over, Vec2 world, std::string text, Color color, float size,
+                           float rise, Vec2 jitter, std::string name) {
+  std::erase_if(floating_, [](const FloatingNumber& each) { return !each.label; });
+  // The oldest over a crowded fighter goes back to the pool at once.
+  const auto overThis = [&over](const FloatingNumber& each) { return each.over == &over; };
+  if (static_cast<size_t>(std::ranges::count_if(floating_, overThis)) >= kMostNumbersOverOne) {
+    const auto oldest = std::ranges::find_if(floating_, overThis);
+    ReturnNumber(*oldest);
+    floating_.erase(oldest);
+  }
   Label* number = nullptr;
   while (!number && !freeNumbers_.empty()) {
     number = freeNumbers_.back().Get();
@@ -428,25 +488,33 @@ void FightView::ShowNumber(Vec2 world, std::string text, Color color, float size
   number->EditStyle().color = color;
   const Vec2 from = WorldToCanvas(world) + jitter;
   number->Ui().MoveToCanvasPoint(from);
+  const int serial = ++numberSerial_;
+  floating_.push_back({*number, &over, from, serial});
   object.GetOrAdd<CanvasGroup>().SetAlpha(1);
   object.scale = {1, 1};
-  StartRoutine(FloatNumber(*number, from, rise));
+  StartRoutine(FloatNumber(serial, from, rise));
 }
 
 // Rises and fades on the game clock, so that it stands still while the fight's time does; meanwhile it swells to half
 // as large again and settles back. Then it waits in the pool for the next hit.
-Routine FightView::FloatNumber(Handle<Label> number, Vec2 from, float rise) {
+Routine FightView::FloatNumber(int serial, Vec2 from, float rise) {
+  // Given back early to make room for a newer number, it may already fly for another hit.
+  const auto record = [this, serial] {
+    const auto found = std::ranges::find(floating_, serial, &FloatingNumber::serial);
+    return found == floating_.end() || !found->label ? nullptr : &*found;
+  };
   float time = 0;
   float grow = 0;
   bool growing = true;
-  while (number && time < kNumberSeconds) {
+  while (time < kNumberSeconds) {
     co_await NextFrame{};
-    if (!number) co_return;
+    FloatingNumber* mine = record();
+    if (!mine) co_return;
     const float dt = QORTime::DeltaTime();
     time += dt;
     const float t = Clamp01(time / kNumberSeconds);
-    SceneObject& object = number->Object();
-    number->Ui().MoveToCanvasPoint(from - Vec2{0, rise * t});
+    SceneObject& object = mine->label->Object();
+    mine->at = from - Vec2{0, rise * t};
     object.GetOrAdd<CanvasGroup>().SetAlpha(1 - SmoothStep(t));
     grow += dt;
     if (growing) {
@@ -456,10 +524,15 @@ Routine FightView::FloatNumber(Handle<Label> number, Vec2 from, float rise) {
       object.scale = Vec2{1, 1} * Lerp(object.scale.x, 1.0f, SmoothStep(grow));
     }
   }
-  if (!number) co_return;
-  number->Object().scale = {1, 1};
-  number->Object().SetActive(false);
-  freeNumbers_.emplace_back(*number);
+  if (FloatingNumber* mine = record()) ReturnNumber(*mine);
+}
+
+void FightView::ReturnNumber(FloatingNumber& number) {
+  Label& label = *number.label;
+  label.Object().scale = {1, 1};
+  label.Object().SetActive(false);
+  freeNumbers_.emplace_back(label);
+  number.label = nullptr;
 }
 
 }  // namespace morvane

@@ -86,6 +86,11 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   CharStatusUI& CreateStatus(FightCharControl& control);
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
+  // The lowest row of what covers the field's top (counters, buttons): the fighters' levels, bars and numbers keep
+  // below it.
+  void KeepClearOf(const UiRect& cover) { cover_ = &cover; }
+  // Where the fighters' widgets and numbers stay, in canvas units: the field less the band that is covered.
+  Rect WidgetRoom() const;
   void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
   void ShowDodge(const FightCharControl& victim);
   void ShowHeal(const FightCharControl& target, int64_t amount);
@@ -99,9 +104,13 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
  private:
   void CreateCharacter(CharLogic& logic);
   static Vec2 HitJitter();
-  void ShowNumber(Vec2 world, std::string text, Color color, float size, float rise, Vec2 jitter,
-                  std::string name = "Number");
-  Routine FloatNumber(Handle<Label> number, Vec2 from, float rise);
+  void ShowNumber(const FightCharControl& over, Vec2 world, std::string text, Color color, float size, float rise,
+                  Vec2 jitter, std::string name = "Number");
+  struct FloatingNumber;
+  Routine FloatNumber(int serial, Vec2 from, float rise);
+  void ReturnNumber(FloatingNumber& number);
+  // Stacks the numbers over each fighter, the newest at its own place and each older one above the one after it.
+  void StackNumbers();
   void PlaceCamera();
 
   View view_;
@@ -117,6 +126,17 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   std::vector<Handle<CharStatusUI>> freeStatus_;
   FxManager* fx_ = nullptr;
   std::vector<Handle<Label>> freeNumbers_;
+  // The numbers in the air, oldest first, with the fighter each belongs to and where it would be on its own; a
+  // number given back to the pool has no label.
+  struct FloatingNumber {
+    Handle<Label> label;
+    const FightCharControl* over = nullptr;
+    Vec2 at;
+    int serial = 0;
+  };
+  std::vector<FloatingNumber> floating_;
+  int numberSerial_ = 0;
+  const UiRect* cover_ = nullptr;
   int backgroundNumber_ = 0;
   bool paused_ = false;
 };

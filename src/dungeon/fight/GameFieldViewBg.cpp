@@ -42,6 +42,8 @@ void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
     }
   }
   layers_.clear();
+  if (ScrollableQuad* front = front_.quad.Get()) front->SetVisible(false);
+  front_.picture = {0, 0};
   if (!setting) return;
   stage_ = setting->stage;
   SpriteLibrary& sprites = Engine::Current().Service<SpriteLibrary>();
@@ -56,9 +58,23 @@ void GameFieldViewBg::Init(const FightSceneBgSetting* setting) {
     layers_.push_back(
         {setting->LayerTypeAt(i), speed, static_cast<float>(i), quad, picture ? picture->size : Vec2{0, 0}});
   }
+  InitFront(*setting);
   imageScale_ = {0, 0};
   Layout();
   Scroll();
+}
+
+void GameFieldViewBg::InitFront(const FightSceneBgSetting& setting) {
+  if (!frontParent_) return;
+  const Sprite* picture =
+      Engine::Current().Service<SpriteLibrary>().FindOptional(FormatText("fight/bg/bg-{0:000}-000", stage_));
+  if (!picture) return;
+  if (!front_.quad) front_.quad = ScrollableQuad::Create(*frontParent_);
+  ScrollableQuad& quad = *front_.quad;
+  quad.SetVisible(true);
+  quad.SetTexture(picture);
+  front_.speed = (setting.LayerCount() > 1 ? setting.ScrollSpeedAt(0) : 1) * kFrontSpeed;
+  front_.picture = picture->size;
 }
 
 Vec2 GameFieldViewBg::PictureSize(Vec2 layer, Vec2 picture, bool still) {
@@ -72,45 +88,53 @@ void GameFieldViewBg::Layout() {
   const Vec2 view{2 * viewCamera_.HalfWidth(), 2 * viewCamera_.HalfHeight()};
   if (view == imageScale_) return;
   imageScale_ = view;
-  const Vec2 anchor = image1pos_->position;
-  for (LayerInfo& layer : layers_) {
-    ScrollableQuad* quad = layer.quad.Get();
-    if (!quad) continue;
-    SceneObject& object = quad->Object();
-    object.scale = imageScale_;
-    object.position = anchor;
-    // Further layers lie deeper.
-    quad->SetDepth(layer.z);
-    if (layer.z == 0) {
-      // The ground covers the lower half of the view.
-      object.scale.y = imageScale_.y / 2;
-      object.position.y -= imageScale_.y / 4;
-    } else if (&layer == &layers_.back()) {
-      // The sky its upper half: the other layers stand before the rest.
-      object.scale.y = imageScale_.y / 2;
-      object.position.y += imageScale_.y / 4;
-    }
-    // A picture keeps its shape whatever the view's (see PictureSize): it repeats across a wide view and shows a part
-    // of itself across a narrow one, or a still one shows the top of itself.
-    const Vec2 layerSize{object.scale.x, object.scale.y};
-    const Vec2 whole = PictureSize(layerSize, layer.picture, layer.speed == 0);
-    layer.periods = whole.x > 0 ? std::min(layerSize.x / whole.x, ScrollableQuad::kMostPeriods) : 1;
-    quad->SetPeriods(layer.periods, 0, whole.y > 0 ? std::min(1.0f, layerSize.y / whole.y) : 1);
+  for (LayerInfo& layer : layers_)
+    PlaceLayer(layer, layer.z == 0, &layer != &layers_.front() && &layer == &layers_.back());
+  if (front_.picture.x > 0) {
+    PlaceLayer(front_, true, false, FrontShare(front_.picture, layers_.empty() ? Vec2{0, 0} : layers_.front().picture));
   }
+}
+
+void GameFieldViewBg::PlaceLayer(LayerInfo& layer, bool lowerHalf, bool upperHalf, float band) {
+  ScrollableQuad* quad = layer.quad.Get();
+  if (!quad) return;
+  SceneObject& object = quad->Object();
+  object.scale = imageScale_;
+  object.position = image1pos_->position;
+  // Further layers lie deeper.
+  quad->SetDepth(layer.z);
+  if (lowerHalf) {
+    // The ground covers the lower half of the view, and the foreground the bottom band of it.
+    object.scale.y = imageScale_.y / 2 * band;
+    object.position.y -= imageScale_.y / 2 - object.scale.y / 2;
+  } else if (upperHalf) {
+    // The sky its upper half: the other layers stand before the rest.
+    object.scale.y = imageScale_.y / 2;
+    object.position.y += imageScale_.y / 4;
+  }
+  // A picture keeps its shape whatever the view's (see PictureSize): it repeats across a wide view and shows a part
+  // of itself across a narrow one, or a still one shows the top of itself.
+  const Vec2 layerSize{object.scale.x, object.scale.y};
+  const Vec2 whole = PictureSize(layerSize, layer.picture, layer.speed == 0);
+  layer.periods = whole.x > 0 ? std::min(layerSize.x / whole.x, ScrollableQuad::kMostPeriods) : 1;
+  quad->SetPeriods(layer.periods, 0, whole.y > 0 ? std::min(1.0f, layerSize.y / whole.y) : 1);
 }
 
 void GameFieldViewBg::Scroll() {
   const float x = Object().WorldPosition().x;
-  for (const LayerInfo& layer : layers_) {
-    ScrollableQuad* quad = layer.quad.Get();
-    if (!quad || quad->Object().scale.x == 0) continue;
-    if (layer.speed == 0) {
-      // Part of a still picture is the part towards its light, three quarters across.
-      quad->SetScrollPos(std::max(0.0f, 1 - layer.periods) * 0.75f);
-      continue;
-    }
-    quad->SetScrollPos(std::fmod(x * layer.speed * layer.periods / quad->Object().scale.x, 1.0f));
+  for (const LayerInfo& layer : layers_) ScrollLayer(layer, x);
+  if (front_.picture.x > 0) ScrollLayer(front_, x);
+}
+
+void GameFieldViewBg::ScrollLayer(const LayerInfo& layer, float x) {
+  ScrollableQuad* quad = layer.quad.Get();
+  if (!quad || quad->Object().scale.x == 0) return;
+  if (layer.speed == 0) {
+    // Part of a still picture is the part towards its light, three quarters across.
+    quad->SetScrollPos(std::max(0.0f, 1 - layer.periods) * 0.75f);
+    return;
   }
+  quad->SetScrollPos(std::fmod(x * layer.speed * layer.periods / quad->Object().scale.x, 1.0f));
 }
 
 void GameFieldViewBg::LateUpdate() {

@@ -23,9 +23,10 @@ namespace {
 constexpr float kBarPadding = (theme::kTitleBarHeight - theme::kTouchSize) / 2;
 constexpr float kHeroSize = 112;
 constexpr float kHeroLevelWidth = 175;
-// Wide enough for seven digits with their separators; the time left needs only two or three.
-constexpr float kCounterWidth = 184;
-constexpr float kTimeWidth = 116;
+// The time left is widest at a fight's start, a whole minute ("01  :  00"); the three counters share the rest of the
+// row, each wide enough for six digits at full size and seven where it shrinks.
+constexpr float kTimeWidth = 168;
+constexpr float kCounterWidth = 164;
 constexpr float kThumbWidth = 160;
 constexpr float kThumbHeight = 90;
 
@@ -90,9 +91,6 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
-  const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
-  Fader& fader = curtain.Add<Fader>(*curtain);
-
   const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
   const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
   time.Icon("Icon", "sprites/ui/icon/clock", 32);
@@ -103,6 +101,9 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Gold", "sprites/possession/gold"),
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
+  // The time and the counters come in from black with the field.
+  const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
+  Fader& fader = curtain.Add<Fader>(*curtain);
 
   const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);

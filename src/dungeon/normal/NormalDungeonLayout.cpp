@@ -62,9 +62,10 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
                                  .Height(52)
                                  .Padding(10, 0)
                                  .Gap(2);
+  Image& glow = *pill.Picture("Glow", theme::kRounded).Floating();
   pill.Icon("Icon", icon, 32);
   Label& value = pill.Text("Value", "0", TextRole::Small).Right().Grow();
-  return pill.Add<FightPossessionBoxUI>(possession, value, *pill);
+  return pill.Add<FightPossessionBoxUI>(possession, value, glow);
 }
 
 NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
@@ -145,9 +146,11 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
 }
 
-FightIntroFadeProduction& BuildIntroBars(Box field) {
-  constexpr float kBarHeight = 640;
-  const Box bars = field.Stack("Intro");
+// The bars close over the whole screen, the field and the controls below it, so that the screen opens as one. Each
+// reaches past the middle of the tallest stage.
+FightIntroFadeProduction& BuildIntroBars(Box screen) {
+  constexpr float kBarHeight = 760;
+  const Box bars = screen.Stack("Intro");
   const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(4096, kBarHeight);
   const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(4096, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
@@ -311,6 +314,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
   tabRow.Spacer();
+  // Big fighters' levels and bars, and the numbers over them, stay below the counters and the page buttons.
+  fightView.KeepClearOf(tabRow.Ui());
 
   // The buffs held, low on the field's left, above the grass.
   const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
@@ -321,7 +326,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  FightIntroFadeProduction& intro = BuildIntroBars(field);
   Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
@@ -367,10 +371,15 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
-  Label& betting = counts.Panel("Bet", PanelStyle::Pill).Height(52).Width(76).Text("Value", "x1", TextRole::Value);
+  // The bet is only shown here (the shop's items raise it), so it is a plain caption and value, not a framed box
+  // that would look like a button.
+  const Box bet = counts.Row("Bet").Height(52).Width(80).Gap(4);
+  bet.Text("Caption", Tr("fight/bet"), TextRole::Small).Tint(theme::kMuted);
+  Label& betting = bet.Text("Value", "x1", TextRole::Value).Left().Grow();
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
+  FightIntroFadeProduction& intro = BuildIntroBars(screen);
   const Box fly = screen.Stack("FlyLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);

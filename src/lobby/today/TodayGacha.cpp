@@ -149,6 +149,8 @@ void TodayGachaPopupDialog::OnOpenDialog(TodayGachaType type) {
 
 void TodayGachaPopupDialog::OnCreate() {
   SetUsingBlurPostEffect(false);
+  openTime = kDialogSeconds;
+  closeTime = kDialogSeconds;
   view_.price.action = [this] { OnFireSlotMachine(); };
   view_.exit.action = [this] {
     if (!active_) CloseDialog();

@@ -1,7 +1,8 @@
 """The fight's layered backgrounds and the pictures of the slot machine and its effects.
 
 A background has four layers that tile sideways: -001 the ground, -002 the near scenery, -003 the far scenery and
--004 the sky, which stands still. Each realm has its own palette and its own shapes. The field shows every layer as
+-004 the sky, which stands still; and a foreground, -000, that passes in front of the fighters, faster than the
+ground. Each realm has its own palette and its own shapes. The field shows every layer as
 high as its view, the ground only over the view's lower half and the sky over its upper half, so the pictures are
 drawn for a square view: the fighters' feet stand at FEET of a full layer, 16.3 % of its height above its bottom. The
 field keeps each picture's shape, repeating it across a wider view, so nothing may be drawn for one place only but
@@ -339,6 +340,86 @@ def ground(look, rng):
     return svg
 
 
+# What of the foreground each realm's trees bring close to the eye: blades of grass, bare twigs or shards.
+FRONT_KINDS = {"pine": "grass", "snowpine": "grass", "willow": "reed", "dead": "twig", "crystal": "shard",
+               "pillar": "rubble", "spire": "shard", "tower": "twig"}
+
+
+# The foreground is the bottom band of the ground's half of the view, drawn at the ground's scale: the field shows it
+# as much lower than the ground as it is here, so only the band that holds something is rasterised.
+FRONT_HEIGHT = 192
+
+
+def front(look, rng):
+    """What lies between the eye and the lane, along the bottom of the view: a few clumps along the bottom edge, dark
+    against the field with a rim of the realm's glow, low enough that they pass below the fighters' feet and never
+    stand in front of a fighter, its bar or a number."""
+    svg = Svg(WIDTH, FRONT_HEIGHT)
+    bottom = FRONT_HEIGHT
+    # The tallest blade reaches a little above the feet, at the very edge of the lane.
+    tallest = VIEW // 2 - (GROUND_FEET - 20)
+    base = dark(mix(look["ground"][1], look["near"], 0.5), 0.45)
+    rim = mix(look["glow"], look["ground"][0], 0.35)
+    kind = FRONT_KINDS.get(look["trees"], "grass")
+    # Clumps stand apart, so that most of the lane's width is clear at any moment.
+    for i in range(4):
+        x = 60 + i * 250 + rng.random() * 90
+        h = tallest * (0.45 + rng.random() * 0.55)
+        for at in (x - WIDTH, x, x + WIDTH):
+            if -160 < at < WIDTH + 160:
+                clump(svg, kind, at, bottom, h, base, rim, random.Random(i))
+    # Stones and roots half sunk in the bottom edge, between the clumps.
+    for i in range(4):
+        x = 185 + i * 250 + rng.random() * 40
+        r = 22 + rng.random() * 20
+        for at in (x - WIDTH, x, x + WIDTH):
+            if -60 < at < WIDTH + 60:
+                svg.fill(blob((at - r * 1.6, bottom + 6), (at - r, bottom - r * 0.9), (at + r * 0.6, bottom - r),
+                              (at + r * 1.7, bottom + 6)),
+                         svg.linear(mix(base, rim, 0.3), base), 1, INK, 3)
+                svg.line(f"M{at - r * 0.8} {bottom - r * 0.7}q{r * 0.5} {-r * 0.25} {r * 1.1} {-r * 0.1}", rim, 2.5,
+                         0.7)
+    return svg
+
+
+def clump(svg, kind, x, bottom, h, base, rim, rng):
+    """One clump of the foreground, its foot below the picture's bottom edge, lit from the upper left."""
+    if kind == "rubble":
+        for dx, s in ((-30, 0.7), (0, 1), (34, 0.55)):
+            w = h * 0.55 * s
+            svg.fill(poly((x + dx - w, bottom + 4), (x + dx - w * 0.8, bottom - h * 0.5 * s),
+                          (x + dx - w * 0.1, bottom - h * 0.62 * s), (x + dx + w * 0.9, bottom - h * 0.4 * s),
+                          (x + dx + w, bottom + 4)),
+                     svg.linear(mix(base, rim, 0.35), base, across=True), 1, INK, 3.5)
+        return
+    if kind == "shard":
+        for dx, s, lean in ((-22, 0.6, -8), (0, 1, 4), (20, 0.75, 12)):
+            w = 14 * s + 6
+            svg.fill(poly((x + dx - w, bottom + 4), (x + dx + lean, bottom - h * s), (x + dx + w, bottom + 4)),
+                     svg.linear(mix(base, rim, 0.45), base, across=True), 1, INK, 3.5)
+            svg.line(polyline((x + dx - w * 0.4, bottom - 4), (x + dx + lean * 0.9, bottom - h * s * 0.9)), rim, 2,
+                     0.6)
+        return
+    blades = 7 if kind == "grass" else 5
+    for b in range(blades):
+        spread = (b - (blades - 1) / 2) / blades
+        tip_x = x + spread * h * 0.9 + (rng.random() - 0.5) * 16
+        tip_y = bottom - h * (0.55 + 0.45 * (1 - abs(spread) * 1.6) * (0.8 + rng.random() * 0.2))
+        foot = x + spread * 30
+        if kind == "twig":
+            svg.rod(f"M{foot} {bottom + 6}Q{foot + spread * 10} {(bottom + tip_y) / 2} {tip_x} {tip_y}", base, 7)
+            svg.rod(f"M{(foot + tip_x) / 2} {(bottom + tip_y) / 2}l{spread * 40 + 12} -16", base, 4)
+            continue
+        width = 16 if kind == "grass" else 10
+        svg.fill(f"M{foot - width / 2} {bottom + 6}Q{foot + spread * 20} {(bottom + tip_y) / 2} {tip_x} {tip_y}"
+                 f"Q{foot + spread * 26 + width / 2} {(bottom + tip_y) / 2 + 6} {foot + width / 2} {bottom + 6}Z",
+                 svg.linear(mix(base, rim, 0.3), base), 1, INK, 3)
+        svg.line(f"M{foot - width / 4} {bottom - 6}Q{foot + spread * 18} {(bottom + tip_y) / 2} {tip_x} {tip_y + 6}",
+                 rim, 2, 0.55)
+        if kind == "reed" and b % 2 == 0:
+            svg.rod(polyline((tip_x, tip_y + 2), (tip_x + 1, tip_y + 22)), dark(rim, 0.5), 7)
+
+
 def card(number, look, rng):
     """The picture of a realm on the dungeon page: its field in little, far range to near ground."""
     svg = Svg(480, 240)
@@ -527,6 +608,7 @@ def generate():
             yield make(look, rng).file(f"fight/bg/bg-{number:03d}-{layer:03d}")
         yield card(number, look, rng).file(f"fight/bg/bg-{number:03d}")
         yield lair(look, rng).file(f"fight/bg/lair-{number:03d}")
+        yield front(look, random.Random(number * 31 + 7)).file(f"fight/bg/bg-{number:03d}-000")
     for name, (color, sign) in STONES.items():
         yield stone(color, sign).file(f"fight/stones/{name.lower()}")
     yield reel_frame().file("fight/reel_frame")

@@ -1,0 +1,116 @@
+#include "server/AchievementProgress.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "config/Records.h"
+#include "server/FightBounds.h"
+
+namespace morvane::server {
+namespace {
+
+using enum AchievementCondition;
+
+constexpr int kGrades = static_cast<int>(ItemGradePosition::NumValues) - 1;
+
+bool IsPerFight(AchievementCondition condition) {
+  return condition == KillCount || condition == DragonSlotLine || condition == SixSlotLine;
+}
+
+// A tally began after some players had progress already: what was stored then is taken as where it starts.
+AchievementTally& Started(Player& player) {
+  AchievementTally& tally = player.Tally;
+  if (tally.Started) return tally;
+  tally.Started = true;
+  for (const auto& [id, stored] : player.Achievements) {
+    const AchievementsConfig* config = player.Config.GetAchievementsConfig(id);
+    if (!config) continue;
+    const int condition = static_cast<int>(config->Condition);
+    tally.Totals[condition] = std::max<int64_t>(tally.Totals[condition], stored.AchievePoint);
+    tally.Bests[condition] = std::max<int64_t>(tally.Bests[condition], stored.AchievePoint);
+  }
+  return tally;
+}
+
+// How many held things have at least each grade, from Normal up.
+template <class Range, class GradeOf>
+std::array<int64_t, kGrades> AtLeastEachGrade(const Range& held, GradeOf gradeOf) {
+  std::array<int64_t, kGrades> counts{};
+  for (const auto& item : held) {
+    for (int grade = 1; grade <= std::min(gradeOf(item), kGrades); ++grade) ++counts.at(static_cast<size_t>(grade - 1));
+  }
+  return counts;
+}
+
+int64_t HeldCount(const Player& player, AchievementCondition condition) {
+  const int relicGrade = static_cast<int>(condition) - static_cast<int>(NormalRelicCount);
+  if (relicGrade >= 0 && relicGrade < kGrades) {
+    const auto counts = AtLeastEachGrade(player.Relics, [](const auto& entry) { return entry.second.GradeLevel; });
+    return counts.at(static_cast<size_t>(relicGrade));
+  }
+  const int partsGrade = static_cast<int>(condition) - static_cast<int>(NormalPartsCount);
+  if (partsGrade >= 0 && partsGrade < kGrades) {
+    const auto counts = AtLeastEachGrade(player.Parts, [&](const NetUserHeroPartsData& part) {
+      const HeroPartsItemConfig* config = player.Config.GetHeroPartsItem(part.ItemNumber);
+      return config ? static_cast<int>(config->Grade) : 0;
+    });
+    return counts.at(static_cast<size_t>(partsGrade));
+  }
+  int64_t count = 0;
+  switch (condition) {
+    case HeroCharCount:
+      player.Config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+        const NetUserHeroCharInfo* owned = Find(player.Heroes, hero.UniqNumber);
+        if (owned && owned->Level > 0) ++count;
+      });
+      return count;
+    case PartsConsumItemCount:
+      for (const auto& [number, item] : player.Consumables) count += std::max(item.Count, 0);
+      return count;
+    case TemplarsLevel: return player.Templar.Level;
+    default: return -1;
+  }
+}
+
+// A gold fight reports its pick-ups to the achievements while it runs, before its result is booked: what it can have
+// picked up so far counts too.
+int64_t OpenGoldFights(const Player& player, AchievementCondition condition) {
+  PossessionType kind = PossessionType::None;
+  if (condition == GoldsCollected) kind = PossessionType::Gold;
+  if (condition == HeroMedalCollected) kind = PossessionType::HeroMedal;
+  if (condition == TimePieceCollected) kind = PossessionType::TimePiece;
+  if (kind == PossessionType::None) return 0;
+  int heroLevel = 1;
+  for (const auto& [number, hero] : player.Heroes) heroLevel = std::max(heroLevel, hero.Level);
+  int64_t sum = 0;
+  for (const GoldSlot& slot : player.GoldSlots) {
+    if (!slot.Fighting) continue;
+    sum += FightBounds::Of(player.Config).GoldSoFar(heroLevel, player.Now - slot.EnteredAt).Most.CurrencyOf(kind);
+  }
+  return sum;
+}
+
+}  // namespace
+
+void TallyProgress(Player& player, AchievementCondition condition, int64_t amount) {
+  if (amount <= 0) return;
+  AchievementTally& tally = Started(player);
+  const int key = static_cast<int>(condition);
+  int64_t& total = tally.Totals[key];
+  total = std::min(total + amount, int64_t{std::numeric_limits<int>::max()});
+  tally.Bests[key] = std::max(tally.Bests[key], std::min(amount, int64_t{std::numeric_limits<int>::max()}));
+}
+
+int64_t KnownProgress(Player& player, const AchievementsConfig& achievement) {
+  const AchievementCondition condition = achievement.Condition;
+  // The damage of a slot attack happens inside the fight alone; nothing that the server books tells it.
+  if (condition == SlotDamage) return std::numeric_limits<int>::max();
+  if (const int64_t held = HeldCount(player, condition); held >= 0) return held;
+  const AchievementTally& tally = Started(player);
+  const auto& counts = IsPerFight(condition) && !achievement.Accumulative ? tally.Bests : tally.Totals;
+  const auto found = counts.find(static_cast<int>(condition));
+  return (found == counts.end() ? 0 : found->second) + OpenGoldFights(player, condition);
+}
+
+}  // namespace morvane::server
