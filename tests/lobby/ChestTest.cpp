@@ -10,21 +10,18 @@
 #include "lobby/chest/ChestLayout.h"
 #include "lobby/chest/ChestScreens.h"
 #include "lobby/widgets/RevealBurst.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
 
-class ChestTest : public testing::Test {
+class ChestTest : public EngineTest {
  protected:
-  ChestTest() {
-    RegisterFrame(engine_);
-    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  ChestTest() : EngineTest(0.1f) {
+    RegisterFrame(engine);
+    screen_ = &Canvas::Create(engine.SceneRoot(), "Canvas").Object();
     popup_ = &BuildChestPopup(Box(*screen_));
     Run(0.1f);
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
   }
 
   bool Shown(std::string_view path) const {
@@ -32,7 +29,6 @@ class ChestTest : public testing::Test {
     return object && object->IsActiveInHierarchy();
   }
 
-  Engine engine_;
   SceneObject* screen_ = nullptr;
   OpenChestPopupUI* popup_ = nullptr;
   ChestConfig config_;

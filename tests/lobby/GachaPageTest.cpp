@@ -15,6 +15,7 @@
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
 #include "lobby/widgets/LobbyLayout.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -33,18 +34,13 @@ struct FakeRunner : IGachaDrawRunner {
   std::vector<Draw> relicDraws;
 };
 
-class GachaPageTest : public testing::Test {
+class GachaPageTest : public EngineTest {
  protected:
-  GachaPageTest() {
-    RegisterFrame(engine_);
-    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  GachaPageTest() : EngineTest(0.1f) {
+    RegisterFrame(engine);
+    screen_ = &Canvas::Create(engine.SceneRoot(), "Canvas").Object();
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
-  }
-
-  Engine engine_;
   SceneObject* screen_ = nullptr;
 };
 
@@ -183,6 +179,7 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   // The next group comes by itself after five seconds.
   Run(5.5f);
   EXPECT_GE(overlay.ItemPickupIndex(), 6);
+  // The tap comes while the second group scales in: its stones are still listed.
   overlay.OnStartNineStoneMultiple(true);
   Run(2.5f);
   EXPECT_EQ(overlay.ItemPickupIndex(), 11);
@@ -294,10 +291,27 @@ TEST_F(GachaPageTest, AnotherDrawFromTheCommandViewKeepsTheOverlayCovering) {
   overlay.BeginDraw(GachaType::RelicGold, [] {});
   float lowest = group.Alpha();
   for (int frame = 0; frame < 20; ++frame) {
-    engine_.Step(0.05f);
+    engine.Step(0.05f);
     lowest = std::min(lowest, group.Alpha());
   }
   EXPECT_EQ(lowest, 1);
+}
+
+// A new draw whose reply is slow (a phone network) shows only its opening: the last draw's finds are not revealed
+// again into its grid.
+TEST_F(GachaPageTest, ANewDrawWaitingForItsReplyNeverRevealsTheLastDrawsFinds) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  overlay.OnReceiveRewards(&relics);
+  Run(3);
+  ASSERT_EQ(overlay.ResultBoxCount(), 1);
+  overlay.OnCloseUI();
+  Run(2);
+  overlay.BeginDraw(GachaType::RelicJewel, [] {});
+  Run(2.5f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 0);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 0);
 }
 
 TEST_F(GachaPageTest, TheCountdownMessagePulsesWhileTheNextGroupWaits) {
@@ -309,7 +323,7 @@ TEST_F(GachaPageTest, TheCountdownMessagePulsesWhileTheNextGroupWaits) {
   ASSERT_TRUE(overlay.IsAutoNextRunning());
   float lowest = 2, highest = 0;
   for (int frame = 0; frame < 30; ++frame) {
-    engine_.Step(1.0f / 30);
+    engine.Step(1.0f / 30);
     lowest = std::min(lowest, overlay.AutoNextPulse().scale.x);
     highest = std::max(highest, overlay.AutoNextPulse().scale.x);
   }

@@ -7,15 +7,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/FrameWiring.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
 
-class TodayGachaTest : public testing::Test {
+class TodayGachaTest : public EngineTest {
  protected:
-  TodayGachaTest() {
-    RegisterFrame(engine_);
-    SceneObject& canvas = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  TodayGachaTest() : EngineTest(0.05f) {
+    RegisterFrame(engine);
+    SceneObject& canvas = Canvas::Create(engine.SceneRoot(), "Canvas").Object();
     popup_ = &TodayGachaPopupDialog::Build(canvas);
     popup_->SetActive(true);
     dialog_ = popup_->Get<TodayGachaPopupDialog>();
@@ -23,15 +24,10 @@ class TodayGachaTest : public testing::Test {
     Run(0.1f);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.05f) engine_.Step(0.05f);
-  }
-
   const Image& Value(int reel) const {
     return *popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Cell/Value")->Get<Image>();
   }
 
-  Engine engine_;
   SceneObject* popup_ = nullptr;
   TodayGachaPopupDialog* dialog_ = nullptr;
   TodayGachaSlotMachineLogic* machine_ = nullptr;

@@ -122,7 +122,9 @@ void GachaItemOpenUI::FinishClose() {
 }
 
 void GachaItemOpenUI::BeginDraw(GachaType type, std::function<void()> endAction) {
-  // The kind first: the opening shows it.
+  // Nothing of the last draw is kept: showing the overlay would otherwise reveal its finds again while this one
+  // waits for its reply. The kind comes before the overlay shows, since the opening shows it.
+  received_.clear();
   type_ = type;
   OnOpenUI();
   endAction_ = std::move(endAction);
@@ -257,7 +259,9 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     if (shown.burst) bursts.emplace_back(shown.burst, RevealGradeOf(item));
   }
   for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
+  // Counted and listed together: a tap for the next group may stop this routine while the group scales in.
   pickupIndex_ += static_cast<int>(items.size());
+  for (const QORRewardInfo& item : items) AppendResultItem(item);
   view_.pickupView.SetActive(true);
   ItemGradePosition loudest = ItemGradePosition::None;
   for (const auto& [burst, grade] : bursts) {
@@ -267,7 +271,6 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   if (!bursts.empty()) PlayRevealSound(loudest);
   view_.pickupView.scale = {0, 0};
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
-  for (const QORRewardInfo& item : items) AppendResultItem(item);
   AfterPickup(lastGroup);
 }
 
