@@ -23,75 +23,6 @@ struct Route {
   std::string example;
 };
 
-template <class Q, class R>
-Route RouteOf(const Operation<Q, R>& operation) {
-  return {std::string(operation.Path), JsonWriter::WriteToString(Q{}, BindingFlags::Public)};
-}
-
-const std::vector<Route>& Routes() {
-  static const std::vector<Route> routes{
-      RouteOf(Api::kServerInfo),
-      RouteOf(Api::kTokenRevalidate),
-      RouteOf(Api::kPreLogin),
-      RouteOf(Api::kLogin),
-      RouteOf(Api::kRegisterUserAccount),
-      RouteOf(Api::kRelicItemGradeLevelUp),
-      RouteOf(Api::kEquipRelicItem),
-      RouteOf(Api::kMainSelectedHero),
-      RouteOf(Api::kHeroLevelUp),
-      RouteOf(Api::kHeroSkillLevelUp),
-      RouteOf(Api::kHeroPartItemCreate),
-      RouteOf(Api::kHeroPartItemLevelUp),
-      RouteOf(Api::kEnterNormalDungeon),
-      RouteOf(Api::kFightNormalDungeonResult),
-      RouteOf(Api::kBuyFightShopItem),
-      RouteOf(Api::kFightUseItemList),
-      RouteOf(Api::kGetBossDungeonInfo),
-      RouteOf(Api::kEnterFightBossDungeon),
-      RouteOf(Api::kFightBossDungeonNormalResult),
-      RouteOf(Api::kFightBossDungeonSweepResult),
-      RouteOf(Api::kBuyBossDungeonEnterCoin),
-      RouteOf(Api::kGetGoldDungeonInfo),
-      RouteOf(Api::kEnterFightGoldDungeon),
-      RouteOf(Api::kFightGoldDungeonResult),
-      RouteOf(Api::kBuyGoldDungeonEnterCoin),
-      RouteOf(Api::kAchievementsUpdate),
-      RouteOf(Api::kCompletedAchievements),
-      RouteOf(Api::kAllCompletedAchievements),
-      RouteOf(Api::kReceiveDailyReward),
-      RouteOf(Api::kRewardAdvertisement),
-      RouteOf(Api::kGetNormalFightRank),
-      RouteOf(Api::kNineStoneItemLevelUp),
-      RouteOf(Api::kNineStoneItemGradeUp),
-      RouteOf(Api::kNineStoneEquip),
-      RouteOf(Api::kOpenChest),
-      RouteOf(Api::kUpdateChest),
-      RouteOf(Api::kTryNineStoneGacha),
-      RouteOf(Api::kTryRelicGacha),
-      RouteOf(Api::kTryTodayGachaRefresh),
-      RouteOf(Api::kTryTodayGacha),
-      RouteOf(Api::kModifyUserNickName),
-      RouteOf(Api::kUpdateUserMailBox),
-      RouteOf(Api::kConfirmMailBox),
-      RouteOf(Api::kUserMailBoxCount),
-      RouteOf(Api::kUseCoupon),
-      RouteOf(Api::kUpdateShopPageData),
-      RouteOf(Api::kBuyShopItem),
-      RouteOf(Api::kBeginPurchase),
-      RouteOf(Api::kProcessPurchase),
-      RouteOf(Api::kCancelledPurchase),
-      RouteOf(Api::kRestorePurchase),
-      RouteOf(Api::kTryEventLoginReward),
-      RouteOf(Api::kTryQuestComplete),
-      RouteOf(Api::kTryQuestGroupComplete),
-      RouteOf(Api::kTryTemplarsPointMultiple),
-      RouteOf(Api::kTryGetOtherUserInfo),
-      RouteOf(Api::kDevSetCount),
-      RouteOf(Api::kDevSetAllCounts),
-  };
-  return routes;
-}
-
 template <class Result>
 std::optional<Result> Ask(server::GameServer& game, std::string_view path, const std::string& body,
                           const std::string& token = {}) {
@@ -209,6 +140,18 @@ struct Served {
 Served& TheServer() {
   static Served served;
   return served;
+}
+
+// Every route that the server has, so that a new one is fuzzed without being named here.
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes = [] {
+    std::vector<Route> served;
+    for (const server::GameServer::Route& route : TheServer().game.ServedRoutes()) {
+      served.push_back({route.Path, route.Example});
+    }
+    return served;
+  }();
+  return routes;
 }
 
 size_t RouteNumber(std::string_view path) {

@@ -42,6 +42,7 @@
 #include "net/iap/NetClientPurchaseServer.h"
 #include "net/sync/IDataSyncProvider.h"
 #include "net/transport/NetTransferManager.h"
+#include "net/transport/PopupTryNetworkConnect.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/outside/LocalOutsideServices.h"
@@ -133,12 +134,13 @@ void WireGame(Engine& engine, const AppOptions& options) {
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
-  engine.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+  engine.RegisterTemplate<PopupTryNetworkConnect>();
+  engine.RegisterTemplate<AcquireItemWildPopupUI>();
   FxManager::RegisterTemplates(engine);
   UIFx::RegisterTemplates(engine);
-  engine.RegisterTemplate<LoginEventPopupUI>(LoginEventPopupUI::kTemplate, LoginEventPopupUI::Build);
-  engine.RegisterTemplate<TodayGachaPopupDialog>(TodayGachaPopupDialog::kTemplate, TodayGachaPopupDialog::Build);
-  engine.RegisterTemplate<EventQuestPopupUI>(EventQuestPopupUI::kTemplate, EventQuestPopupUI::Build);
+  engine.RegisterTemplate<LoginEventPopupUI>();
+  engine.RegisterTemplate<TodayGachaPopupDialog>();
+  engine.RegisterTemplate<EventQuestPopupUI>();
   LobbyPages& lobbyPages = engine.Service<LobbyPages>();
   lobbyPages.Register(LobbyPage::ShopPage, ShopPageUI::Build);
   engine.RegisterScene(std::string(MainScene::SceneName), MainScene::Build);
@@ -162,7 +164,10 @@ void WireGame(Engine& engine, const AppOptions& options) {
   RegisterStartScenes(engine);
   RegisterHeroScreens(engine);
   // Only a development start has a way into the console.
-  if (options.development) DevConsoleScene::Register(engine);
+  if (options.development) {
+    engine.RegisterScene(std::string(DevConsoleScene::SceneName), DevConsoleScene::Build);
+    DevConsoleScene::LinkScenes(engine);
+  }
   engine.LoadScene(options.development ? ReleaseStartScene::DevSceneName : ReleaseStartScene::SceneName);
 }
 

@@ -20,8 +20,7 @@ void DevConsoleScene::Load(SceneLogic* fromScene) {
   LoadingScene::LoadLevel(fromScene, std::string(SceneName));
 }
 
-void DevConsoleScene::Register(Engine& engine) {
-  engine.RegisterScene(std::string(SceneName), Build);
+void DevConsoleScene::LinkScenes(Engine& engine) {
   // The log view then holds the entries from the first frame on.
   engine.Service<LogHistory>();
   engine.Service<SceneLinks>().openDevConsole = [](SceneLogic* from) { Load(from); };

@@ -28,7 +28,7 @@ class DevConsoleScene : public QORSceneLogic, public IDevConsoleScene {
   static void Load(SceneLogic* fromScene);
   static void Build(SceneObject& root);
   // Lets every game scene open the console, and the start scene reset; only a development start does this.
-  static void Register(Engine& engine);
+  static void LinkScenes(Engine& engine);
   // Removes every local data file, the account too, reloads the configuration and opens the scene again.
   static void ResetStart(SceneLogic* fromScene);
 

@@ -45,26 +45,21 @@ void RegisterHeroScreens(Engine& engine) {
   pages.Register(LobbyPage::HerosPage, HeroPageUi::Build);
   pages.Register(LobbyPage::RelicsPage, RelicsPageUI::Build);
   pages.Register(LobbyPage::NineStonePage, NineStonePageUI::Build);
-  engine.RegisterTemplate<HeroOverlayDialog>(HeroOverlayDialog::kTemplate, HeroOverlayDialog::Build);
-  engine.RegisterTemplate<NineStoneOverlayDialog>(NineStoneOverlayDialog::kTemplate, NineStoneOverlayDialog::Build);
-  engine.RegisterTemplate<NineStoneDetailDialog>(NineStoneDetailDialog::kTemplate, NineStoneDetailDialog::Build);
-  engine.RegisterTemplate<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::kTemplate,
-                                                      NineStoneEquipCancelDialog::Build);
-  engine.RegisterTemplate<NineStoneScoreViewPopupDialog>(NineStoneScoreViewPopupDialog::kTemplate,
-                                                         NineStoneScoreViewPopupDialog::Build);
-  engine.RegisterTemplate<RelicDetailInfoDialog>(RelicDetailInfoDialog::kTemplate, RelicDetailInfoDialog::Build);
+  engine.RegisterTemplate<HeroOverlayDialog>();
+  engine.RegisterTemplate<NineStoneOverlayDialog>();
+  engine.RegisterTemplate<NineStoneDetailDialog>();
+  engine.RegisterTemplate<NineStoneEquipCancelDialog>();
+  engine.RegisterTemplate<NineStoneScoreViewPopupDialog>();
+  engine.RegisterTemplate<RelicDetailInfoDialog>();
   engine.Provide<IRelicDetailsOpener>(std::make_unique<RelicDetailsOpener>());
-  engine.RegisterTemplate<RelicEquipCancelDialog>(RelicEquipCancelDialog::kTemplate, RelicEquipCancelDialog::Build);
-  engine.RegisterTemplate<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::kTemplate,
-                                                     HeroPartsItemCreateDialog::Build);
-  engine.RegisterTemplate<HeroConsumItemDialog>(HeroConsumItemDialog::kTemplate, HeroConsumItemDialog::Build);
-  engine.RegisterTemplate<RelicLevelUpView>(RelicLevelUpView::kTemplate, RelicLevelUpView::Build);
-  engine.RegisterTemplate<OtherUserInfoDialog>(OtherUserInfoDialog::kTemplate, OtherUserInfoDialog::Build);
-  engine.RegisterTemplate<RelicGachaItemPopupDialog>(RelicGachaItemPopupDialog::kTemplate,
-                                                     RelicGachaItemPopupDialog::Build);
-  engine.RegisterTemplate<NineStoneGachaItemPopupDialog>(NineStoneGachaItemPopupDialog::kTemplate,
-                                                         NineStoneGachaItemPopupDialog::Build);
-  engine.RegisterTemplate<TemplarsDetailDialog>(TemplarsDetailDialog::kTemplate, TemplarsDetailDialog::Build);
+  engine.RegisterTemplate<RelicEquipCancelDialog>();
+  engine.RegisterTemplate<HeroPartsItemCreateDialog>();
+  engine.RegisterTemplate<HeroConsumItemDialog>();
+  engine.RegisterTemplate<RelicLevelUpView>();
+  engine.RegisterTemplate<OtherUserInfoDialog>();
+  engine.RegisterTemplate<RelicGachaItemPopupDialog>();
+  engine.RegisterTemplate<NineStoneGachaItemPopupDialog>();
+  engine.RegisterTemplate<TemplarsDetailDialog>();
   pages.showOtherPlayer = [](const NetFightOtherUserInfo& info) { OtherUserInfoDialog::Open(info); };
   pages.showRelicPool = [](bool isJewelGacha) { RelicGachaItemPopupDialog::Open(isJewelGacha); };
   pages.showStonePool = [] { NineStoneGachaItemPopupDialog::Open(); };

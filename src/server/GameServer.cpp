@@ -346,6 +346,16 @@ void GameServer::SeedDice(uint64_t seed) {
   impl_->dice.Seed(seed);
 }
 
+std::vector<GameServer::Route> GameServer::ServedRoutes() const {
+  std::vector<Route> served;
+  for (const bool developer : {false, true}) {
+    for (const auto& [path, entry] : (developer ? impl_->developerRoutes : impl_->routes).Table()) {
+      served.push_back({.Path = path, .Token = entry.Token, .Developer = developer, .Example = entry.Example()});
+    }
+  }
+  return served;
+}
+
 void GameServer::SetDeveloperOperations(bool open) {
   const std::lock_guard lock(impl_->mutex);
   impl_->developerOpen = open || impl_->options.Development;

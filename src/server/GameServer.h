@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/util/DateTime.h"
 #include "server/Throttle.h"
@@ -94,6 +95,16 @@ class GameServer {
   void SetRequiredVersion(std::string version);
 
   // The rest serves tools and tests in the same process; no request reaches it.
+
+  // Every path that the server has a route for, the development operations' too, whether they are open or not.
+  struct Route {
+    std::string Path;
+    bool Token = true;
+    bool Developer = false;
+    // The body of a query with every member at its default.
+    std::string Example;
+  };
+  std::vector<Route> ServedRoutes() const;
   void AdvanceClock(double seconds);
   // Starts the server's dice afresh, so that what they draw next does not depend on what was drawn before.
   void SeedDice(uint64_t seed);

@@ -84,14 +84,17 @@ class Routes {
   struct Entry {
     bool Token = true;
     std::function<std::string(Context&, std::string_view body)> Run;
+    // The body of a query with every member at its default.
+    std::string (*Example)() = nullptr;
   };
 
   // A path whose handler does its own reading and writing.
   template <class Q, class R>
   void Add(const Operation<Q, R>& operation, R (*handler)(Context&, const Q&)) {
-    table_[std::string(operation.Path)] = {operation.Token, [handler](Context& context, std::string_view body) {
-                                             return Write(handler(context, Read<Q>(body)));
-                                           }};
+    table_[std::string(operation.Path)] = {
+        operation.Token,
+        [handler](Context& context, std::string_view body) { return Write(handler(context, Read<Q>(body))); },
+        &ExampleOf<Q>};
   }
 
   // A path that changes the token holder's game: the player is loaded and caught up with the day before the
@@ -99,7 +102,8 @@ class Routes {
   // currencies gets the new totals of those the operation changed.
   template <class Q, class R>
   void Add(const Operation<Q, R>& operation, void (*handler)(Player&, const Q&, R&)) {
-    table_[std::string(operation.Path)] = {true, [handler](Context& context, std::string_view body) {
+    table_[std::string(operation.Path)] = {true,
+                                           [handler](Context& context, std::string_view body) {
                                              const Q query = Read<Q>(body);
                                              Player player(context.Config, context.Dice, context.Now);
                                              player.Server = &context;
@@ -116,8 +120,11 @@ class Routes {
                                              }
                                              SavePlayer(context, context.UserNumber, player);
                                              return Write(result);
-                                           }};
+                                           },
+                                           &ExampleOf<Q>};
   }
+
+  const std::map<std::string, Entry, std::less<>>& Table() const { return table_; }
 
   const Entry* Find(std::string_view path) const {
     const auto found = table_.find(std::string(path));
@@ -138,6 +145,10 @@ class Routes {
   template <class R>
   static std::string Write(const R& result) {
     return JsonWriter::WriteToString(result, BindingFlags::Public | BindingFlags::OmitAbsent);
+  }
+  template <class Q>
+  static std::string ExampleOf() {
+    return JsonWriter::WriteToString(Q{}, BindingFlags::Public);
   }
 
  private:

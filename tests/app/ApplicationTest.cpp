@@ -26,11 +26,14 @@ class ApplicationTest : public testing::Test {
   ApplicationTest() {
     UiSystem::Current().SetScreenSize(kReferenceSize);
     Engine& engine = app.GetEngine();
-    for (const char* name : {LoadingScene::SceneName, "Fight", "Lobby"}) engine.RegisterScene(name, BuildPictureScene);
+    for (const std::string_view name :
+         {LoadingScene::SceneName, std::string_view("Fight"), std::string_view("Lobby")}) {
+      engine.RegisterScene(std::string(name), BuildPictureScene);
+    }
   }
 
   // The pictures rasterised while the scene shows for a few frames.
-  int64_t RasterisedIn(const std::string& scene) {
+  int64_t RasterisedIn(std::string_view scene) {
     app.GetEngine().LoadScene(scene);
     const int64_t before = app.GetEngine().Service<Painter>().Atlases().rasterised;
     for (int frame = 0; frame < 10; ++frame) {

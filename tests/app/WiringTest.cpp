@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
@@ -37,6 +38,20 @@ TEST(WiringTest, EveryRegisteredTemplateMakesWhatItsCallersLookFor) {
     SceneObject* copy = engine.Instantiate(path, SceneLogic::Current()->PopupView());
     ASSERT_NE(copy, nullptr) << path;
     EXPECT_TRUE(engine.CarriesItsComponent(path, *copy)) << path;
+    copy->Destroy();
+    app.Step(kWiringFrame, 0);
+  }
+  // What the code makes or opens by class at that class's own template is registered there and carries it.
+  EXPECT_GT(WantedTemplates().size(), 20u);
+  for (const WantedTemplate& wanted : WantedTemplates()) {
+    const std::string looked = fmt::format("{} at \"{}\"", ReadableTypeName(wanted.carriedType), wanted.path);
+    if (!engine.HasTemplate(wanted.path)) {
+      ADD_FAILURE() << "no template for " << looked;
+      continue;
+    }
+    SceneObject* copy = engine.Instantiate(wanted.path, SceneLogic::Current()->PopupView());
+    ASSERT_NE(copy, nullptr) << looked;
+    EXPECT_TRUE(wanted.carries(*copy)) << "the template makes no " << looked;
     copy->Destroy();
     app.Step(kWiringFrame, 0);
   }

@@ -20,8 +20,8 @@ void AddCommands(Driver& driver) {
   AddDataFolderCommands(driver);
 
   driver.onStarted.Add([] {
-    Engine::Current().RegisterScene("Gallery", BuildGalleryScene);
-    RegisterUiKitScene(Engine::Current());
+    Engine::Current().RegisterScene(std::string(GalleryScene::SceneName), GalleryScene::Build);
+    Engine::Current().RegisterScene(std::string(UiKitScene::SceneName), UiKitScene::Build);
   });
 }
 

@@ -35,7 +35,7 @@ class FlowTest : public PlayerFixture {
  protected:
   FlowTest() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {
     engine.Service<HeroScreenSources>().net = logic;
-    engine.RegisterTemplate<HeroOverlayDialog>(HeroOverlayDialog::kTemplate, HeroOverlayDialog::Build);
+    engine.RegisterTemplate<HeroOverlayDialog>();
   }
 
   void Tap(SceneObject& root, std::string_view name) {
@@ -130,8 +130,7 @@ TEST_F(FlowTest, ACraftFailsOnceAndThenSucceeds) {
   Store().UserConsumableItems.Add({.ItemNumber = 10001, .Count = 6});
   SetPossession(PossessionType::HeroMedal, 100);
   ASSERT_TRUE(Login());
-  engine.RegisterTemplate<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::kTemplate,
-                                                     HeroPartsItemCreateDialog::Build);
+  engine.RegisterTemplate<HeroPartsItemCreateDialog>();
   HeroPartsItemCreateDialog::Open(1101);
   Run(0.6f);
   SceneObject& dialogs = DialogUISystem::Instance().Object();
@@ -170,7 +169,7 @@ TEST_F(FlowTest, RelicsEquipIntoEmptySlotsAndReplaceForJewels) {
   Store().UserRelicDeck.Deck = {{0, false, 0}, {1, false, 102}, {2, true, 0}};
   SetPossession(PossessionType::Jewel, 1000);
   ASSERT_TRUE(Login());
-  engine.RegisterTemplate<RelicEquipCancelDialog>(RelicEquipCancelDialog::kTemplate, RelicEquipCancelDialog::Build);
+  engine.RegisterTemplate<RelicEquipCancelDialog>();
   RelicsPageUI::Build(screen.Stack("Page"));
   RelicsPageUI& page = *FindNamed(screen.Object(), "Page")->Get<RelicsPageUI>();
   page.OnShowPage(true);
@@ -210,9 +209,8 @@ TEST_F(FlowTest, AnOwnedStoneLevelsUpAndEquipsThroughItsDialogs) {
   SetPossession(PossessionType::Gold, 100'000);
   SetPossession(PossessionType::Jewel, 1000);
   ASSERT_TRUE(Login());
-  engine.RegisterTemplate<NineStoneDetailDialog>(NineStoneDetailDialog::kTemplate, NineStoneDetailDialog::Build);
-  engine.RegisterTemplate<NineStoneEquipCancelDialog>(NineStoneEquipCancelDialog::kTemplate,
-                                                      NineStoneEquipCancelDialog::Build);
+  engine.RegisterTemplate<NineStoneDetailDialog>();
+  engine.RegisterTemplate<NineStoneEquipCancelDialog>();
   const NineStoneItemConfig* stone = data->GetNineStoneItemConfig(1001);
   NineStoneDetailDialog::Open(
       [stone](NineStoneDetailDialog& dialog) { dialog.InitItem(stone, StoneDisplayType::MainLobby); });
@@ -239,7 +237,7 @@ TEST_F(FlowTest, AnOwnedStoneLevelsUpAndEquipsThroughItsDialogs) {
 TEST_F(FlowTest, AStoneShownFromTheShopDrawsItsBoxAsItsTexts) {
   Store().UserNineStoneItems.Add({.ItemNumber = 1001, .Count = 2, .Level = 2, .GradeLevel = 4});
   ASSERT_TRUE(Login());
-  engine.RegisterTemplate<NineStoneDetailDialog>(NineStoneDetailDialog::kTemplate, NineStoneDetailDialog::Build);
+  engine.RegisterTemplate<NineStoneDetailDialog>();
   const NineStoneItemConfig* stone = data->GetNineStoneItemConfig(1001);
   NineStoneDetailDialog::Open(
       [stone](NineStoneDetailDialog& dialog) { dialog.InitItem(stone, StoneDisplayType::ShopGacha); });
@@ -259,8 +257,8 @@ TEST_F(FlowTest, AStoneShownFromTheShopDrawsItsBoxAsItsTexts) {
 TEST_F(FlowTest, ARelicDialogClosedDuringItsGradeUpOpensWholeAgain) {
   Store().UserRelicItems.Add({.ItemNumber = 101, .GradeLevel = 1, .Count = 100});
   ASSERT_TRUE(Login());
-  engine.RegisterTemplate<RelicDetailInfoDialog>(RelicDetailInfoDialog::kTemplate, RelicDetailInfoDialog::Build);
-  engine.RegisterTemplate<RelicLevelUpView>(RelicLevelUpView::kTemplate, RelicLevelUpView::Build);
+  engine.RegisterTemplate<RelicDetailInfoDialog>();
+  engine.RegisterTemplate<RelicLevelUpView>();
   const RelicItemConfig* relic = data->GetRelicItemConfig(101);
   const auto open = [relic] {
     RelicDetailInfoDialog::Open([relic](RelicDetailInfoDialog& dialog) {

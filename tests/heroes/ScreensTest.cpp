@@ -17,11 +17,10 @@ class ScreensTest : public HeroesFixture {
   ScreensTest() {
     GameData& data = engine.SceneRoot().CreateChild("GameData").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData());
-    engine.RegisterTemplate<OtherUserInfoDialog>(OtherUserInfoDialog::kTemplate, OtherUserInfoDialog::Build);
-    engine.RegisterTemplate<RelicDetailInfoDialog>(RelicDetailInfoDialog::kTemplate, RelicDetailInfoDialog::Build);
-    engine.RegisterTemplate<NineStoneDetailDialog>(NineStoneDetailDialog::kTemplate, NineStoneDetailDialog::Build);
-    engine.RegisterTemplate<HeroPartsItemCreateDialog>(HeroPartsItemCreateDialog::kTemplate,
-                                                       HeroPartsItemCreateDialog::Build);
+    engine.RegisterTemplate<OtherUserInfoDialog>();
+    engine.RegisterTemplate<RelicDetailInfoDialog>();
+    engine.RegisterTemplate<NineStoneDetailDialog>();
+    engine.RegisterTemplate<HeroPartsItemCreateDialog>();
   }
 
   template <class T>

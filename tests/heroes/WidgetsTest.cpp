@@ -132,7 +132,7 @@ TEST_F(WidgetsTest, RelicLevelUpEndsEvenWithoutItsView) {
   RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
   EXPECT_EQ(ended, 1);
 
-  engine.RegisterTemplate<RelicLevelUpView>(RelicLevelUpView::kTemplate, RelicLevelUpView::Build);
+  engine.RegisterTemplate<RelicLevelUpView>();
   RelicLevelUpView::OnFireLevelUp(screen, 101, ItemGradePosition::Rare, [&ended] { ++ended; });
   EXPECT_EQ(ended, 1);
   Run(RelicLevelUpView::kFadeSeconds + RelicLevelUpView::kBurstSeconds + 0.2f);

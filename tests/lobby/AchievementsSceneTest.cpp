@@ -47,7 +47,7 @@ class AchievementsSceneTest : public EngineTest {
       Translations::Instance().AddData(FormatText("achievement/name/{0}", id), FormatText("Deed {0}", id));
       Translations::Instance().AddData(FormatText("achievement/desc fmt/{0}", id), "Defeat {0} foes");
     }
-    engine.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+    engine.RegisterTemplate<AcquireItemWildPopupUI>();
     GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData(text)) << data.LoadingError();
     AppServiceFactory& services = engine.Service<AppServiceFactory>();

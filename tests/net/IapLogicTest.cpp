@@ -285,5 +285,28 @@ TEST_F(IapLogicTest, TheSceneInFrontHearsEachStepOfAPurchase) {
                                              "failed a.101"}));
 }
 
+// Only the server's confirmation is told as a purchase done; a refusal of the receipt ends the purchase in silence.
+TEST_F(IapLogicTest, TheSceneInFrontHearsOfADonePurchaseOnlyWhenTheServerConfirmedIt) {
+  engine.RegisterScene("Shop", [](SceneObject& root) { root.Add<PurchaseWatchingScene>(); });
+  engine.LoadScene("Shop");
+  engine.Step(0.02f);
+  Start();
+  std::vector<std::string>& heard = engine.SceneRoot().Get<PurchaseWatchingScene>()->heard;
+  const std::pair<Code, std::vector<std::string>> cases[] = {
+      {Code::SUCCESS, {"begin a.101", "ok a.101"}},
+      {Code::ERROR_GOOGLE_VERIFYAPPLE_RECEIPT, {"begin a.101"}},
+      {Code::ERROR_NOT_FIND_PAYLOAD, {"begin a.101"}},
+      {Code::ERROR_UNKNOWN, {"begin a.101"}},
+  };
+  for (const auto& [code, expected] : cases) {
+    heard.clear();
+    server.purchaseCode = code;
+    iap->OnProductPurchase(101, Record());
+    store->listener->ProcessPurchase(store->ReceiptFor("a.101", "payload-1"));
+    EXPECT_EQ(heard, expected) << static_cast<int>(code);
+    EXPECT_FALSE(iap->HasOpenTransaction()) << static_cast<int>(code);
+  }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -179,6 +179,7 @@ inline Records Describe(UserGameDbSetAccessHelper& db) {
 class LiveClient {
  public:
   LiveClient(const std::string& folder, server::LocalServer& local) {
+    engine.RegisterTemplate<PopupTryNetworkConnect>();
     engine.Clock().utcSeconds = kLiveStart;
     NetSettings& settings = engine.Service<NetSettings>();
     settings.GatewayServerUrl = local.Url();

@@ -22,6 +22,7 @@ constexpr int kWaitMilliseconds = 20;
 class LocalServerRoadTest : public ::testing::Test {
  protected:
   void Start(bool trustServer) {
+    engine.RegisterTemplate<PopupTryNetworkConnect>();
     NetSettings& settings = engine.Service<NetSettings>();
     settings.GatewayServerUrl = local.Url();
     if (trustServer) settings.GameServerCertificateFile = local.CertificatePath();

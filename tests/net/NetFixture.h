@@ -59,6 +59,7 @@ class NetFixture : public ::testing::Test {
   static constexpr std::string_view kServer = "game.test:7283";
 
   NetFixture() {
+    engine.RegisterTemplate<PopupTryNetworkConnect>();
     engine.Clock().utcSeconds = kNoon;
     auto fake = std::make_unique<FakeHttp>();
     http = fake.get();

@@ -291,57 +291,14 @@ TEST_F(AccountTest, KeptRepliesRunOutAfterTwoDays) {
 
 TEST_F(AccountTest, EveryGameOperationIsServedOnlyWithAToken) {
   SignUp();
-  for (const std::string_view path : {Api::kRelicItemGradeLevelUp.Path,
-                                      Api::kEquipRelicItem.Path,
-                                      Api::kMainSelectedHero.Path,
-                                      Api::kHeroLevelUp.Path,
-                                      Api::kHeroSkillLevelUp.Path,
-                                      Api::kHeroPartItemCreate.Path,
-                                      Api::kHeroPartItemLevelUp.Path,
-                                      Api::kEnterNormalDungeon.Path,
-                                      Api::kFightNormalDungeonResult.Path,
-                                      Api::kBuyFightShopItem.Path,
-                                      Api::kFightUseItemList.Path,
-                                      Api::kGetBossDungeonInfo.Path,
-                                      Api::kEnterFightBossDungeon.Path,
-                                      Api::kFightBossDungeonNormalResult.Path,
-                                      Api::kFightBossDungeonSweepResult.Path,
-                                      Api::kBuyBossDungeonEnterCoin.Path,
-                                      Api::kGetGoldDungeonInfo.Path,
-                                      Api::kEnterFightGoldDungeon.Path,
-                                      Api::kFightGoldDungeonResult.Path,
-                                      Api::kBuyGoldDungeonEnterCoin.Path,
-                                      Api::kAchievementsUpdate.Path,
-                                      Api::kCompletedAchievements.Path,
-                                      Api::kAllCompletedAchievements.Path,
-                                      Api::kReceiveDailyReward.Path,
-                                      Api::kRewardAdvertisement.Path,
-                                      Api::kGetNormalFightRank.Path,
-                                      Api::kNineStoneItemLevelUp.Path,
-                                      Api::kNineStoneItemGradeUp.Path,
-                                      Api::kNineStoneEquip.Path,
-                                      Api::kOpenChest.Path,
-                                      Api::kUpdateChest.Path,
-                                      Api::kTryNineStoneGacha.Path,
-                                      Api::kTryRelicGacha.Path,
-                                      Api::kTryTodayGachaRefresh.Path,
-                                      Api::kTryTodayGacha.Path,
-                                      Api::kModifyUserNickName.Path,
-                                      Api::kUpdateUserMailBox.Path,
-                                      Api::kConfirmMailBox.Path,
-                                      Api::kUserMailBoxCount.Path,
-                                      Api::kUseCoupon.Path,
-                                      Api::kUpdateShopPageData.Path,
-                                      Api::kBuyShopItem.Path,
-                                      Api::kBeginPurchase.Path,
-                                      Api::kProcessPurchase.Path,
-                                      Api::kCancelledPurchase.Path,
-                                      Api::kRestorePurchase.Path,
-                                      Api::kTryEventLoginReward.Path,
-                                      Api::kTryQuestComplete.Path,
-                                      Api::kTryQuestGroupComplete.Path,
-                                      Api::kTryTemplarsPointMultiple.Path,
-                                      Api::kTryGetOtherUserInfo.Path}) {
+  // The paths that a player uses before having a token; every other path of the server needs one.
+  const std::set<std::string_view> open = {Api::kServerInfo.Path, Api::kTokenRevalidate.Path, Api::kPreLogin.Path,
+                                           Api::kRegisterUserAccount.Path};
+  const std::vector<GameServer::Route> routes = Game().ServedRoutes();
+  EXPECT_GT(routes.size(), 40u);
+  for (const GameServer::Route& route : routes) {
+    if (route.Developer || open.contains(route.Path)) continue;
+    const std::string_view path = route.Path;
     EXPECT_EQ(Post(path, "{}").Status, 401) << path;
     // An empty query is understood everywhere, though what it asks for may be refused.
     const Reply reply = Post(path, "{}", me.Token.Token);

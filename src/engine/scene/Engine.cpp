@@ -14,7 +14,8 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-// A class by its own name, for the log.
+}  // namespace
+
 std::string ReadableTypeName(const char* mangled) {
   int status = 0;
   const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
@@ -24,8 +25,6 @@ std::string ReadableTypeName(const char* mangled) {
   const size_t scope = name.substr(0, name.find('<')).rfind("::");
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
-
-}  // namespace
 
 Engine::Engine() : persistentRoot_(&root_.CreateChild("Persistent")), sceneRoot_(&root_.CreateChild("")) {
   if (currentEngine) throw std::logic_error("only one engine may exist at a time");
@@ -90,10 +89,26 @@ SceneObject* Engine::Instantiate(std::string_view path, SceneObject& parent) {
   }
   SceneObject& copy = found->second.build(parent);
   if (!found->second.carries(copy)) {
-    LogError(fmt::format("template \"{}\" makes no {}", path, ReadableTypeName(found->second.carriedType)));
+    ReportNotCarried(path, found->second.carriedType);
   }
   return &copy;
 }
+
+void Engine::ReportNotCarried(std::string_view path, const char* typeName) {
+  LogError(fmt::format("template \"{}\" makes no {}", path, ReadableTypeName(typeName)));
+}
+
+namespace {
+
+std::vector<WantedTemplate>& WantedTemplateList() {
+  static std::vector<WantedTemplate> wanted;
+  return wanted;
+}
+
+}  // namespace
+
+const std::vector<WantedTemplate>& WantedTemplates() { return WantedTemplateList(); }
+void AddWantedTemplate(WantedTemplate wanted) { WantedTemplateList().push_back(wanted); }
 
 std::vector<std::string> Engine::TemplatePaths() const {
   std::vector<std::string> paths;

@@ -30,6 +30,33 @@ using SceneBuilder = std::function<void(SceneObject& root)>;
 // Makes one copy of a template as a child of `parent` and returns it.
 using TemplateBuilder = std::function<SceneObject&(SceneObject& parent)>;
 
+// A class by its own name, without its namespaces, for the log: ReadableTypeName(typeid(T).name()).
+std::string ReadableTypeName(const char* mangled);
+
+// What the code asks of the templates it makes by class: each T that is made from, or opened at, its own
+// `kTemplate` is noted here once, before the application starts, so that a test can hold the registry against it.
+struct WantedTemplate {
+  std::string_view path;
+  const char* carriedType;
+  bool (*carries)(const SceneObject& copy);
+};
+const std::vector<WantedTemplate>& WantedTemplates();
+void AddWantedTemplate(WantedTemplate wanted);
+
+template <class T>
+struct WantedTemplateNote {
+  static inline const bool noted =
+      (AddWantedTemplate(
+           {T::kTemplate, typeid(T).name(), [](const SceneObject& copy) { return copy.Get<T>() != nullptr; }}),
+       true);
+};
+
+// Uses the note, so that it exists in every program that makes a T.
+template <class T>
+void NoteWantedTemplate() {
+  [[maybe_unused]] const bool& noted = WantedTemplateNote<T>::noted;
+}
+
 class Engine {
  public:
   Engine();
@@ -56,17 +83,36 @@ class Engine {
   // The parent of the objects that are kept across scenes.
   SceneObject& PersistentRoot() { return *persistentRoot_; }
 
-  // A template is registered with the component that its copies carry at their root, which the callers that make it
-  // look for: engine.RegisterTemplate<Popup>(Popup::kTemplate, Popup::Build).
+  // A screen is registered by its class alone, which names its template path and builds it:
+  // engine.RegisterTemplate<Popup>() for a Popup with `kTemplate` and `Build`.
+  template <class Screen>
+  void RegisterTemplate() {
+    RegisterTemplate<Screen>(std::string(Screen::kTemplate), Screen::Build);
+  }
+  // A template made in some other way, for a class with several templates: the component is the one that its copies
+  // carry at their root, which the callers that make it look for.
   template <class Carried>
   void RegisterTemplate(std::string path, TemplateBuilder builder) {
-    AddTemplate(std::move(path), {std::move(builder), typeid(Carried).name(),
-                                  [](const SceneObject& copy) { return copy.Get<Carried>() != nullptr; }});
+    AddTemplate(std::move(path), {std::move(builder), typeid(Carried).name(), &Carries<Carried>});
   }
   bool HasTemplate(std::string_view path) const { return templates_.contains(path); }
   // nullptr, and a report, when no template has this path. A copy without its component is logged as an error and
   // returned all the same, for its caller to refuse.
   SceneObject* Instantiate(std::string_view path, SceneObject& parent);
+  // A copy of T's own template, or nullptr. A copy that carries no T is logged as an error and destroyed.
+  template <class T>
+  T* Instantiate(SceneObject& parent) {
+    NoteWantedTemplate<T>();
+    SceneObject* copy = Instantiate(T::kTemplate, parent);
+    T* found = copy ? copy->Get<T>() : nullptr;
+    if (copy && !found) {
+      ReportNotCarried(T::kTemplate, typeid(T).name());
+      copy->Destroy();
+    }
+    return found;
+  }
+  // Logs that a copy of the template at `path` is no `typeName`, for those who look a component up in a copy.
+  static void ReportNotCarried(std::string_view path, const char* typeName);
   // Every registered path, in order, and whether a copy of one carries the component that it was registered with.
   std::vector<std::string> TemplatePaths() const;
   bool CarriesItsComponent(std::string_view path, const SceneObject& copy) const;
@@ -77,6 +123,11 @@ class Engine {
   T& Service() {
     T* service = FindService<T>();
     return service ? *service : Provide(std::make_unique<T>());
+  }
+
+  template <class Carried>
+  static bool Carries(const SceneObject& copy) {
+    return copy.Get<Carried>() != nullptr;
   }
 
   template <class T>

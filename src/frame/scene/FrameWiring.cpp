@@ -24,17 +24,16 @@ constexpr std::string_view kReleaseStartScene = "StartRelease";
 void RegisterFrame(Engine& engine) {
   engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
                                            static_cast<float>(FrontScreenView::kWideRatio));
-  engine.RegisterScene(LoadingScene::SceneName, LoadingScene::Build);
-  engine.RegisterTemplate<UpdateJobScreenUI>(UpdateJobScreenUI::kTemplate, UpdateJobScreenUI::Build);
-  engine.RegisterTemplate<FatalErrorScreenUI>(FatalErrorScreenUI::kTemplate, FatalErrorScreenUI::Build);
-  engine.RegisterTemplate<SaveFaultScreenUI>(SaveFaultScreenUI::kTemplate, SaveFaultScreenUI::Build);
+  engine.RegisterScene(std::string(LoadingScene::SceneName), LoadingScene::Build);
+  engine.RegisterTemplate<UpdateJobScreenUI>();
+  engine.RegisterTemplate<FatalErrorScreenUI>();
+  engine.RegisterTemplate<SaveFaultScreenUI>();
   engine.RegisterTemplate<MessageBox>(MessageBox::kShortTimeTemplate, MessageBox::BuildShortTime);
   engine.RegisterTemplate<MessageBox>(MessageBox::kOkTemplate, MessageBox::BuildOk);
   engine.RegisterTemplate<MessageBox>(MessageBox::kYesNoTemplate, MessageBox::BuildYesNo);
-  engine.RegisterTemplate<ErrorMessgePopupDialog>(ErrorMessgePopupDialog::kTemplate, ErrorMessgePopupDialog::Build);
-  engine.RegisterTemplate<BuyItemQuestionPopupDialog>(BuyItemQuestionPopupDialog::kTemplate,
-                                                      BuyItemQuestionPopupDialog::Build);
-  engine.RegisterTemplate<CommonGuidPopupDialog>(CommonGuidPopupDialog::kTemplate, CommonGuidPopupDialog::Build);
+  engine.RegisterTemplate<ErrorMessgePopupDialog>();
+  engine.RegisterTemplate<BuyItemQuestionPopupDialog>();
+  engine.RegisterTemplate<CommonGuidPopupDialog>();
   engine.Service<AppServiceFactory>().openStartScene = [] {
     LoadingScene::LoadLevel(SceneLogic::Current(), std::string(kReleaseStartScene));
   };

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -36,7 +37,7 @@ class LoadingImageAnim : public Component {
 
 class LoadingScene : public Component {
  public:
-  static constexpr const char* SceneName = "Loading";
+  static constexpr std::string_view SceneName = "Loading";
   static constexpr float kLeaveFadeSeconds = 0.2f;
   static constexpr float kShowSeconds = 0.5f;
 

@@ -41,9 +41,7 @@ void SceneLogic::OnCreate() {
   CanvasAspectRatioHelper::AdoptCanvases();
   updateJobScreen_ = popupCanvas_->Object().GetInChildren<UpdateJobScreenUI>();
   if (!updateJobScreen_) {
-    if (SceneObject* screen = Engine::Current().Instantiate(UpdateJobScreenUI::kTemplate, *popupView_)) {
-      updateJobScreen_ = screen->Get<UpdateJobScreenUI>();
-    }
+    updateJobScreen_ = Engine::Current().Instantiate<UpdateJobScreenUI>(*popupView_);
   }
   FadeInOutScreen::StartFadeIn(*popupCanvas_, sceneFadeInTime);
 }
@@ -83,8 +81,7 @@ void SceneLogic::FollowHeldFiles() {
   const DataFileManager* files = Engine::Current().FindService<DataFileManager>();
   const std::vector<std::string> held = files ? files->HeldFiles() : std::vector<std::string>{};
   if (!saveFault_ && !held.empty()) {
-    SceneObject* screen = Engine::Current().Instantiate(SaveFaultScreenUI::kTemplate, *popupView_);
-    saveFault_ = screen ? screen->Get<SaveFaultScreenUI>() : nullptr;
+    saveFault_ = Engine::Current().Instantiate<SaveFaultScreenUI>(*popupView_);
   }
   if (saveFault_) saveFault_->Follow(held);
 }
@@ -98,8 +95,7 @@ bool SceneLogic::OnBackBtn() {
 }
 
 void SceneLogic::OpenFatalErrorScreenUI(const std::string& title, const std::string& message) {
-  SceneObject* screen = Engine::Current().Instantiate(FatalErrorScreenUI::kTemplate, *popupView_);
-  if (FatalErrorScreenUI* fatal = screen ? screen->Get<FatalErrorScreenUI>() : nullptr) {
+  if (FatalErrorScreenUI* fatal = Engine::Current().Instantiate<FatalErrorScreenUI>(*popupView_)) {
     fatal->OpenFatalErrorScreen(title, message);
   }
 }

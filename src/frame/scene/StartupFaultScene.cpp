@@ -55,7 +55,9 @@ std::string LostFileNames(std::string_view names) {
   return text;
 }
 
-void Build(SceneObject& root) {
+}  // namespace
+
+void StartupFaultScene::Build(SceneObject& root) {
   StartupFaultState& state = Engine::Current().Service<StartupFaultState>();
   const StartupFault fault(state.kind, state.detail);
   const Box screen = Canvas::Create(root, "Canvas").Object();
@@ -82,8 +84,6 @@ void Build(SceneObject& root) {
     Engine::Current().RequestQuit();
   };
 }
-
-}  // namespace
 
 void StartupFaultScene::Show(Engine& engine, const StartupFault& fault) {
   engine.Service<StartupFaultState>() = {.kind = fault.kind(), .detail = fault.what()};

@@ -17,6 +17,8 @@ class StartupFaultScene {
  public:
   static constexpr std::string_view SceneName = "StartupFault";
 
+  // The scene for the fault that Show was given.
+  static void Build(SceneObject& root);
   // Registers the scene for this fault and loads it.
   static void Show(Engine& engine, const StartupFault& fault);
   // The player asked to start again, and the engine to end: the host then builds the application anew.

@@ -100,7 +100,9 @@ void RelicGachaItemPopupDialog::OnWillOpen() {
 
 SceneObject& NineStoneGachaItemPopupDialog::Build(SceneObject& parent) { return BuildStonePool(parent); }
 
-void NineStoneGachaItemPopupDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
+void NineStoneGachaItemPopupDialog::Open() {
+  DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneGachaItemPopupDialog>(kTemplate, kName);
+}
 
 void NineStoneGachaItemPopupDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };

@@ -64,7 +64,9 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
 
 SceneObject& HeroConsumItemDialog::Build(SceneObject& parent) { return BuildConsumDialog(parent); }
 
-void HeroConsumItemDialog::Open() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
+void HeroConsumItemDialog::Open() {
+  DialogUISystem::Instance().OpenDialogWithTemplate<HeroConsumItemDialog>(kTemplate, kName);
+}
 
 void HeroConsumItemDialog::OnCreate() {
   for (size_t i = 0; i < view_.slots.size(); ++i) view_.slots[i].button.action = [this, i] { Select(i); };

@@ -90,7 +90,9 @@ void TemplarsStatusControl::OnUpdateActiveHero() {
 
 SceneObject& TemplarsDetailDialog::Build(SceneObject& parent) { return BuildTemplars(parent); }
 
-void TemplarsDetailDialog::OnOpenDialog() { DialogUISystem::Instance().OpenDialogWithTemplate(kTemplate, kName); }
+void TemplarsDetailDialog::OnOpenDialog() {
+  DialogUISystem::Instance().OpenDialogWithTemplate<TemplarsDetailDialog>(kTemplate, kName);
+}
 
 void TemplarsDetailDialog::OnCreate() {
   view_.close.action = [this] { CloseDialog(); };

@@ -33,8 +33,10 @@ void RelicLevelUpView::OnFireLevelUp(SceneObject& popupLayer, int itemNumber, It
                                      std::function<void()> end) {
   SceneObject* object = popupLayer.Find(kName);
   if (!object && Engine::Current().HasTemplate(kTemplate)) {
-    object = Engine::Current().Instantiate(kTemplate, popupLayer);
-    if (object) object->SetName(kName);
+    if (RelicLevelUpView* made = Engine::Current().Instantiate<RelicLevelUpView>(popupLayer)) {
+      object = &made->Object();
+      object->SetName(kName);
+    }
   }
   RelicLevelUpView* view = object ? object->Get<RelicLevelUpView>() : nullptr;
   if (!view) {

@@ -19,8 +19,9 @@ AcquireItemWildPopupUI* Load() {
   if (!scene) return nullptr;
   SceneObject* popup = scene->PopupView().Find(AcquireItemWildPopupUI::kName);
   if (!popup) {
-    popup = Engine::Current().Instantiate(AcquireItemWildPopupUI::kTemplate, scene->PopupView());
-    if (!popup) return nullptr;
+    AcquireItemWildPopupUI* made = Engine::Current().Instantiate<AcquireItemWildPopupUI>(scene->PopupView());
+    if (!made) return nullptr;
+    popup = &made->Object();
     popup->SetName(AcquireItemWildPopupUI::kName);
     popup->SetActive(false);
   }

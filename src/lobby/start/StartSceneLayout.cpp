@@ -10,7 +10,6 @@
 #include "lobby/start/GuestLoginPopUpDialog.h"
 #include "lobby/start/StartScene.h"
 #include "lobby/start/StartViews.h"
-#include "net/transport/PopupTryNetworkConnect.h"
 
 namespace morvane {
 namespace {
@@ -124,8 +123,6 @@ void ReleaseStartScene::BuildDev(SceneObject& root) { BuildStartScene(root, true
 void RegisterStartScenes(Engine& engine) {
   engine.RegisterScene(std::string(ReleaseStartScene::SceneName), ReleaseStartScene::Build);
   engine.RegisterScene(std::string(ReleaseStartScene::DevSceneName), ReleaseStartScene::BuildDev);
-  engine.RegisterTemplate<PopupTryNetworkConnect>(std::string(PopupTryNetworkConnect::kTemplatePath),
-                                                  PopupTryNetworkConnect::Build);
 }
 
 }  // namespace morvane

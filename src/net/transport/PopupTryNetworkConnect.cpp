@@ -40,16 +40,13 @@ SceneObject& PopupTryNetworkConnect::Build(SceneObject& parent) { return BuildPo
 
 PopupTryNetworkConnect* PopupTryNetworkConnect::OnPopupUI(std::function<void(bool)> callback) {
   Engine& engine = Engine::Current();
-  if (!engine.HasTemplate(kTemplatePath))
-    engine.RegisterTemplate<PopupTryNetworkConnect>(std::string(kTemplatePath), Build);
   const NetScreens* screens = engine.FindService<NetScreens>();
   SceneObject* parent = screens && screens->PopupParent ? screens->PopupParent() : nullptr;
   if (!parent && SceneLogic::Current()) parent = &SceneLogic::Current()->PopupView();
-  SceneObject* made = engine.Instantiate(kTemplatePath, parent ? *parent : engine.SceneRoot());
-  PopupTryNetworkConnect* popup = made ? made->Get<PopupTryNetworkConnect>() : nullptr;
+  PopupTryNetworkConnect* popup = engine.Instantiate<PopupTryNetworkConnect>(parent ? *parent : engine.SceneRoot());
   if (!popup) return nullptr;
-  made->MoveToFront();
-  made->SetActive(true);
+  popup->Object().MoveToFront();
+  popup->Object().SetActive(true);
   popup->Show(std::move(callback));
   return popup;
 }

@@ -14,7 +14,7 @@ class Engine;
 
 class PopupTryNetworkConnect : public Component {
  public:
-  static constexpr std::string_view kTemplatePath = "prefabs/ui/PopupTryNetworkConnection";
+  static constexpr const char* kTemplate = "prefabs/ui/PopupTryNetworkConnection";
   static constexpr std::string_view kObjectName = "PopupTryNetworkConnection";
 
   struct View {
@@ -25,7 +25,7 @@ class PopupTryNetworkConnect : public Component {
   };
 
   static SceneObject& Build(SceneObject& parent);
-  // `callback` gets true for another try. Null when the template is missing.
+  // `callback` gets true for another try. Null, and an error, when the template is not registered.
   static PopupTryNetworkConnect* OnPopupUI(std::function<void(bool)> callback);
 
   explicit PopupTryNetworkConnect(View view) : view_(view) {}

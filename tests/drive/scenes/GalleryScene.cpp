@@ -84,7 +84,7 @@ void BuildGalleryList(Box parent, Label& status) {
 
 }  // namespace
 
-void BuildGalleryScene(SceneObject& root) {
+void GalleryScene::Build(SceneObject& root) {
   const Box screen = Canvas::Create(root, "Canvas").Object();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box page = screen.Column("Page").Width(kReferenceSize.x).Padding(theme::kMargin);

@@ -20,8 +20,6 @@
 namespace morvane {
 namespace {
 
-constexpr const char* kSceneName = "UiKit";
-
 // How often the scene was entered, and what was bought, in this run.
 struct KitRecord {
   int visits = 0;
@@ -51,7 +49,7 @@ Box RoundButton(Box parent, std::string name, std::string_view icon) {
   return face;
 }
 
-class UiKitScene : public QORSceneLogic {
+class UiKitLogic : public QORSceneLogic {
  public:
   void Build() {
     const Box page = Box(MainView()).Column("Page").Padding(theme::kMargin).Gap(theme::kGap);
@@ -67,7 +65,7 @@ class UiKitScene : public QORSceneLogic {
     const auto add = [&](const char* name, ButtonStyle style, std::function<void()> action) {
       buttons.Button(name, name, style)->action = std::move(action);
     };
-    add("Switch", ButtonStyle::Primary, [this] { LoadingScene::LoadLevel(this, kSceneName); });
+    add("Switch", ButtonStyle::Primary, [this] { LoadingScene::LoadLevel(this, std::string(UiKitScene::SceneName)); });
     add("Busy", ButtonStyle::Secondary, [this] { UpdateJobScreen()->OnStartupJob(2); });
     add("Dialog", ButtonStyle::Info, [] { DialogUISystem::Instance().OpenDialog("KitDialog"); });
     add("Overlay", ButtonStyle::Info, [] { OverlayDialogUISystem::Instance().OpenDialog("KitOverlay"); });
@@ -121,7 +119,7 @@ class UiKitScene : public QORSceneLogic {
         row.Button("Stubborn", "Stubborn").Width(160)->action = [&modal] { modal.OpenDialog("StubbornDialog"); };
         row.Button("Leave", "Leave", ButtonStyle::Danger).Width(160)->action = [this, &modal] {
           modal.CloseDialog("KitDialog");
-          LoadingScene::LoadLevel(this, kSceneName);
+          LoadingScene::LoadLevel(this, std::string(UiKitScene::SceneName));
         };
       }
       FinishPopup<KitDialog>(window, backCloses);
@@ -169,10 +167,8 @@ class UiKitScene : public QORSceneLogic {
   PagesUI* pages_ = nullptr;
 };
 
-void BuildUiKitScene(SceneObject& root) { root.Add<UiKitScene>().Build(); }
-
 }  // namespace
 
-void RegisterUiKitScene(Engine& engine) { engine.RegisterScene(kSceneName, BuildUiKitScene); }
+void UiKitScene::Build(SceneObject& root) { root.Add<UiKitLogic>().Build(); }
 
 }  // namespace morvane

@@ -2,10 +2,16 @@
 // screens, dialogs, message boxes, pages, tabs and the back key.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 
-class Engine;
+class SceneObject;
 
-void RegisterUiKitScene(Engine& engine);
+class UiKitScene {
+ public:
+  static constexpr std::string_view SceneName = "UiKit";
+  static void Build(SceneObject& root);
+};
 
 }  // namespace morvane

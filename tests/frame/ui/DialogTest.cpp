@@ -50,6 +50,23 @@ class DialogTest : public KitTest {
   OverlayDialogUI* overlay_;
 };
 
+// A dialog of the name asked for that is not of the class asked for opens nothing and says so, so that a caller who
+// looks for the wrong class is told.
+TEST_F(DialogTest, ADialogOfAnotherClassOpensNothingAndIsLoggedAsAnError) {
+  struct Owner : Tracked {
+  } owner;
+  std::vector<std::string> errors;
+  OnLog().Subscribe(&owner, [&errors](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  EXPECT_EQ(DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>("First"), nullptr);
+  EXPECT_EQ(first_->opened, 0);
+  EXPECT_EQ(errors, std::vector<std::string>{"dialog \"First\" of KZ.UI.DialogUISystem is no RewardItemPopupDialog"});
+  errors.clear();
+  EXPECT_EQ(DialogUISystem::Instance().OpenDialog<CountingDialog>("Nobody"), nullptr);
+  EXPECT_TRUE(errors.empty());
+}
+
 // A template that does not make what it was registered with, or makes a dialog of the other stack, opens nothing and
 // says which template is wrong.
 TEST_F(DialogTest, ATemplateWithoutItsDialogOpensNothingAndIsLoggedAsAnError) {

@@ -34,11 +34,17 @@ class DialogStack : public Component {
     return object ? object->template Get<Dialog>() : nullptr;
   }
 
-  // `beforeOpen` fills the dialog in, also when it is open already. nullptr when there is no T of that name.
+  // `beforeOpen` fills the dialog in, also when it is open already. nullptr when there is no T of that name; a dialog
+  // of that name that is not a T is logged as an error.
   template <class T = Dialog>
   T* OpenDialog(std::string_view name, const std::type_identity_t<std::function<void(T&)>>& beforeOpen = {},
                 std::function<void()> beforeClose = {}) {
-    T* dialog = dynamic_cast<T*>(FindDialog(name));
+    Dialog* found = FindDialog(name);
+    T* dialog = dynamic_cast<T*>(found);
+    if (found && !dialog) {
+      LogError("dialog \"" + std::string(name) + "\" of " + std::string(Self::kName) + " is no " +
+               ReadableTypeName(typeid(T).name()));
+    }
     if (!dialog) return nullptr;
     if (beforeOpen) beforeOpen(*dialog);
     dialog->OpenDialog(std::move(beforeClose));
@@ -61,6 +67,7 @@ class DialogStack : public Component {
   T* OpenDialogWithTemplate(std::string_view path, std::string_view name,
                             const std::type_identity_t<std::function<void(T&)>>& beforeOpen = {},
                             std::function<void()> beforeClose = {}) {
+    if constexpr (requires { T::kTemplate; }) NoteWantedTemplate<T>();
     if (!FindDialog(name)) AppendDialogUIAtTemplate(path, name);
     return OpenDialog<T>(name, beforeOpen, std::move(beforeClose));
   }
