@@ -178,10 +178,12 @@ TEST_F(ThrottleTest, AGuesserWhoNeverPausesNeverKeepsTheOwnerOut) {
   const TestAccount account = Register();
   const Guessers guessers(Port(), kOtherAddress, PreLoginBody(account, "guess"));
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(SignIn(account, account.Password), kValid) << i;
     Game().AdvanceClock(7);
+    EXPECT_EQ(SignIn(account, account.Password), kValid) << i;
   }
-  // The guesser himself is held.
+  // The guesser himself is held, once he has tried again since the clock last moved.
+  const int sent = guessers.Sent();
+  while (guessers.Sent() < sent + 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(SignIn(account, account.Password, Connect(Port(), kOtherAddress).get()), kTooMany);
 }
 
