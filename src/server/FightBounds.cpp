@@ -29,12 +29,15 @@ constexpr double kKillTimeMargin = 2.0;
 // A stage change holds the fight until the screen has faded to black, on the real clock: two seconds of the hero's
 // win pose and a second and a half of darkening.
 constexpr double kStageChangeSeconds = 3.5;
+// However quickly a hero is raised, it strikes no more often than this; the fight holds its attacks to it.
+constexpr float kShortestStrikeSeconds = 0.05f;
 constexpr int kLinesPerSpin = FightBounds::kLinesPerSpin;
 // From one spin to the next the reels take two seconds and more, however quickly they are stopped; half of that.
 constexpr double kFastestSpinSeconds = 1.0;
 // A fight starts only after its entry is answered, so the server's clock sees it last longer than it did; this slack
-// is for the clock's own steps, which may be coarse on some systems.
-constexpr double kClockSlackSeconds = 2.0;
+// is for the clock's own steps, a few hundredths of a second on the coarsest systems. It stays well below the least
+// time of a short fight, so that a report sent at once after its entry is refused.
+constexpr double kClockSlackSeconds = 0.25;
 constexpr size_t kMissionGold = 0, kMissionJewel = 1, kMissionMedal = 2;
 
 using Attribute = ItemAttrIDs;
@@ -268,6 +271,22 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     reach = std::max(reach, hero.Stats.AttackDistance);
     soulStoneHeroes_.push_back(static_cast<int>(hero.HeroID));
   });
+  // The shortest strike: the hero whose base attack is quickest, with every attack speed-up at its top, the skills'
+  // on top of the rest as the fight applies them; the gold dungeon shortens each strike by its own seconds.
+  const float itemStrikeUp =
+      HighestAttribute(config, Attribute::AttackSpeedPer, &Stats::AttackSpeedUpPer, SkillEffectiveType::None,
+                       &FightCharacterStatsLevelUpConfig::AttackSpeedUpLvAdd);
+  const float skillStrikeUp = HighestAttribute(config, Attribute::None, nullptr, SkillEffectiveType::AttackSpeedAddPer);
+  float quickest = std::numeric_limits<float>::max();
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    quickest = std::min(quickest, std::max(hero.Stats.BaseAttackSpeed, 0.0f));
+  });
+  if (quickest == std::numeric_limits<float>::max()) quickest = 0;
+  const float strike = quickest / std::max((100.0f + itemStrikeUp) / 100.0f, 0.001f) /
+                       std::max((100.0f + skillStrikeUp) / 100.0f, 0.001f);
+  shortestStrike_ = std::max(strike, kShortestStrikeSeconds);
+  goldShortestStrike_ =
+      std::max(strike - std::max(config.GoldDungeonConfig().AttackSpeedUp, 0.0f), kShortestStrikeSeconds);
   fastestWalk_ = walk * (100.0f + itemWalkUp) / 100.0f * ((100.0f + skillWalkUp) / 100.0f) * kRushSpeed;
   leastWalkPerWave_ = std::max(kEnemySpacing - (kSlotAttackReach - 1.0f) * reach, 0.0f);
   // A stage starts with the hero where the last one's first wave would have been, one spacing short of its own.
@@ -354,7 +373,9 @@ double FightBounds::SecondsForWaves(int64_t waves, int64_t stages, bool goldDung
   const double distance = std::max(static_cast<double>(waves) * leastWalkPerWave_ -
                                        static_cast<double>(std::max<int64_t>(stages, 0)) * stageStartCloser_,
                                    0.0);
-  const double fighting = distance / walk + static_cast<double>(waves) * kFightStepSeconds;
+  // Each wave falls to a strike at least, one strike after the last at the quickest; a slot attack may land between.
+  const double striking = static_cast<double>(waves) * (goldDungeon ? goldShortestStrike_ : shortestStrike_);
+  const double fighting = std::max(distance / walk + static_cast<double>(waves) * kFightStepSeconds, striking);
   return fighting / kKillTimeMargin + static_cast<double>(std::max<int64_t>(stages - 1, 0)) * kStageChangeSeconds;
 }
 

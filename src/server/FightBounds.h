@@ -151,6 +151,9 @@ class FightBounds {
   // The fastest walk in units a second, and the gold dungeon's own addition to it.
   float fastestWalk_ = 0;
   float goldWalkUp_ = 0;
+  // The shortest time from one strike to the next, in the other dungeons and in the gold dungeon.
+  float shortestStrike_ = 0;
+  float goldShortestStrike_ = 0;
   // How far the hero walks at least from one wave to the next, and how much nearer it starts at a stage's first.
   float leastWalkPerWave_ = 0;
   float stageStartCloser_ = 0;
