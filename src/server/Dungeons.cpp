@@ -341,7 +341,9 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   RequireWithin(
       bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, SecondsSince(player, player.BossEntry)),
       ClaimOf(query, query.DropItems, player.BossEntry.ShopBooked));
-  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.NumMonstersKilled);
+  // The game counts one for each boss that falls.
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount,
+                bounds.BossKills(query.bossStage, query.StageLevel, earlier, reached));
   TallySpins(player, SecondsSince(player, player.BossEntry));
   player.BossFight = {};
   player.BossEntry = {};
@@ -364,7 +366,8 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
   // A sweep brings exactly what that many fights of the level do.
   RequireWithin(FightBounds::Of(player.Config).Sweep(query.bossStage, query.StageLevel, query.TryCount),
                 ClaimOf(query, query.DropItems, {}));
-  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.TryCount);
+  // The game counts one for a sweep, however many tries it makes.
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, 1);
   BookBossRun(player, query, result, query.TryCount, 0);
 }
 

@@ -325,6 +325,8 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     const int64_t bosses = std::max(row.MonsterCount, 0) *
                            (int64_t{IsBossOf(row, false)} + (row.Monster2Id > 0 ? int64_t{IsBossOf(row, true)} : 0));
     stage.BossesSoFar += bosses;
+    for (int wave = 0; wave < row.MonsterCount; ++wave)
+      normalOrder_.emplace_back(MonstersPerWave(row), static_cast<int>(bosses / std::max(row.MonsterCount, 1)));
     stage.Golds.insert(stage.Golds.end(), monsters, std::max(row.Gold, 0));
   }
   for (NormalStage& stage : normal_) std::ranges::sort(stage.Golds, std::greater<>());
@@ -340,6 +342,8 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     BossLevel& level = bossLevels_[{row.BossStageNumber, row.Stage}];
     level.Golds.insert(level.Golds.end(), MonstersIn(row), std::max(row.Gold, 0));
     level.Rows.Add(row);
+    const int bosses = int{IsBossOf(row, false)} + (row.Monster2Id > 0 ? int{IsBossOf(row, true)} : 0);
+    for (int wave = 0; wave < row.MonsterCount; ++wave) level.Order.emplace_back(MonstersPerWave(row), bosses);
   }
   for (auto& [key, level] : bossLevels_) {
     std::ranges::sort(level.Golds, std::greater<>());
@@ -416,12 +420,28 @@ int64_t FightBounds::WithGoldBonus(int64_t gold) const {
 }
 
 int64_t FightBounds::MostSpins(double seconds) {
-  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
+  // A spin's result comes only once its reels have stopped, so no spin has ended at the fight's start.
+  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds);
+}
+
+int64_t FightBounds::BossesAmong(const WaveOrder& waves, int64_t from, int64_t to) {
+  int64_t bosses = 0, start = 0;
+  for (const auto& [monsters, inWave] : waves) {
+    if (start >= to) break;
+    if (start + monsters > from) bosses += inWave;
+    start += monsters;
+  }
+  return bosses;
 }
 
 int64_t FightBounds::NormalBosses(int stage, int64_t kills) const {
   const auto found = std::ranges::find(normal_, stage, &NormalStage::Stage);
-  return found == normal_.end() ? 0 : std::clamp<int64_t>(kills, 0, found->BossesSoFar);
+  return found == normal_.end() ? 0 : std::min(BossesAmong(normalOrder_, 0, kills), found->BossesSoFar);
+}
+
+int64_t FightBounds::BossKills(int bossStage, int level, int64_t earlier, int64_t reached) const {
+  const auto found = bossLevels_.find({bossStage, level});
+  return found == bossLevels_.end() ? 0 : BossesAmong(found->second.Order, earlier, reached);
 }
 
 void FightBounds::AddMissions(FightAllowance& allowance, const std::vector<std::array<int, 3>>& missions, int upToStage,
@@ -449,7 +469,7 @@ std::optional<FightAllowance> FightBounds::Normal(int stage, int64_t kills, doub
   const int64_t enemyGold = WithGoldBonus(killGold) + kills;
   most.Currency(PossessionType::Gold) = enemyGold + PercentOf(enemyGold, bonuses_.ResultGold);
   const auto [jewels, timePieces] = CountedDrops(normalConfig_, kills);
-  const int64_t bosses = std::min(found->BossesSoFar, kills);
+  const int64_t bosses = NormalBosses(stage, kills);
   most.Currency(PossessionType::Jewel) = jewels + bosses * std::max(normalConfig_.BonusBossMonsterJewel, 0);
   most.Currency(PossessionType::TimePiece) = timePieces;
   most.Currency(PossessionType::HeroMedal) = found->MostMedals + PercentOf(found->MostMedals, bonuses_.ResultMedal);

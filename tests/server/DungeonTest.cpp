@@ -367,6 +367,80 @@ TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + (BossGold(1, 1) + level.RewardCount) * 2);
 }
 
+// What a cheater's many short fights book towards the achievements that count play: no more than those fights can
+// really have brought.
+TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
+  using enum AchievementCondition;
+  const auto tallied = [&](AchievementCondition condition) {
+    const auto& totals = State().Tally.Totals;
+    const auto found = totals.find(static_cast<int>(condition));
+    return found == totals.end() ? int64_t{0} : found->second;
+  };
+  const auto bossTry = [&](int killed) {
+    Edit([](Player& player) {
+      player.Boss.EnterCoinCount = 20;
+      player.FindBossLevel(1, 1)->EnterCount = 0;
+      player.FindBossLevel(1, 1)->CurrentEnemyIndex = 0;
+    });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+    Game().AdvanceClock(kMinute);
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.ClearLevel = killed == BossMonsters(1, 1);
+    query.TryCount = 1;
+    query.CurrentEnemyIndex = query.NumMonstersKilled = killed;
+    if (query.ClearLevel) {
+      const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+      query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+    }
+    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::pair<AchievementCondition, int64_t>> most;
+  };
+  const Case cases[] = {
+      {"one-kill runs of the first stage, reported at once",
+       [&] {
+         for (int run = 0; run < 10; ++run) {
+           const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+           ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, RunReport(signin, 0, 1)).IsAccepted());
+         }
+       },
+       {{NormalDungeonBossKillCount, 0}, {DragonSlotLine, 0}, {SixSlotLine, 0}, {SlotMissionCompleteCount, 0}}},
+      {"boss tries that fell before the boss",
+       [&] {
+         bossTry(3);
+         bossTry(3);
+       },
+       {{BossDungeongBossKillCount, 0}}},
+      {"a boss try that cleared its level", [&] { bossTry(BossMonsters(1, 1)); }, {{BossDungeongBossKillCount, 1}}},
+      {"a sweep of three tries",
+       [&] {
+         Edit([](Player& player) {
+           player.Boss.EnterCoinCount = 20;
+           player.FindBossLevel(1, 1)->ClearType = kBossTopGrade;
+           player.FindBossLevel(1, 1)->EnterCount = 0;
+         });
+         QueryFightBossResult sweep;
+         sweep.bossStage = sweep.StageLevel = 1;
+         sweep.ClearLevel = true;
+         sweep.TryCount = 3;
+         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 3);
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 3}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+       },
+       {{BossDungeongBossKillCount, 1}}},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    test.play();
+    for (const auto& [condition, most] : test.most) EXPECT_EQ(tallied(condition), most) << test.name;
+  }
+}
+
 QueryFightGoldResult GoldReport(int kills) {
   QueryFightGoldResult query;
   query.NumMonstersKilled = kills;
