@@ -125,7 +125,6 @@ bool IsFighting(const Player& player) {
 
 void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
   player.Run = {.Signin = RandomHex(kSigninBytes), .Fight = {.EnteredAt = player.Now, .ShopBooked = {}}};
-  TallyProgress(player, AchievementCondition::FightCount, 1);
   result.Signin = player.Run.Signin;
 }
 
@@ -179,6 +178,8 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
   GiveCollected(player, PossessionType::HeroMedal, query.HeroMedal);
   GiveCollected(player, PossessionType::Gold, query.Gold);
+  // The game counts a fight when its hero falls, which is when the run reports.
+  TallyProgress(player, AchievementCondition::FightCount, 1);
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
   TallyProgress(player, AchievementCondition::NormalDungeonBossKillCount,
                 bounds.NormalBosses(stage, query.NumMonstersKilled));

@@ -409,6 +409,11 @@ TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
          }
        },
        {{NormalDungeonBossKillCount, 0}, {DragonSlotLine, 0}, {SixSlotLine, 0}, {SlotMissionCompleteCount, 0}}},
+      {"runs entered and never reported",
+       [&] {
+         for (int run = 0; run < 10; ++run) ASSERT_TRUE(Call(Api::kEnterNormalDungeon, {}).IsAccepted());
+       },
+       {{FightCount, 0}}},
       {"boss tries that fell before the boss",
        [&] {
          bossTry(3);
