@@ -125,7 +125,6 @@ bool IsFighting(const Player& player) {
 
 void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
   player.Run = {.Signin = RandomHex(kSigninBytes), .Fight = {.EnteredAt = player.Now, .ShopBooked = {}}};
-  TallyProgress(player, AchievementCondition::FightCount, 1);
   result.Signin = player.Run.Signin;
 }
 
@@ -179,6 +178,8 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
   GiveCollected(player, PossessionType::HeroMedal, query.HeroMedal);
   GiveCollected(player, PossessionType::Gold, query.Gold);
+  // The game counts a fight when its hero falls, which is when the run reports.
+  TallyProgress(player, AchievementCondition::FightCount, 1);
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
   TallyProgress(player, AchievementCondition::NormalDungeonBossKillCount,
                 bounds.NormalBosses(stage, query.NumMonstersKilled));
@@ -341,7 +342,9 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   RequireWithin(
       bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, SecondsSince(player, player.BossEntry)),
       ClaimOf(query, query.DropItems, player.BossEntry.ShopBooked));
-  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.NumMonstersKilled);
+  // The game counts one for each boss that falls.
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount,
+                bounds.BossKills(query.bossStage, query.StageLevel, earlier, reached));
   TallySpins(player, SecondsSince(player, player.BossEntry));
   player.BossFight = {};
   player.BossEntry = {};
@@ -364,7 +367,8 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
   // A sweep brings exactly what that many fights of the level do.
   RequireWithin(FightBounds::Of(player.Config).Sweep(query.bossStage, query.StageLevel, query.TryCount),
                 ClaimOf(query, query.DropItems, {}));
-  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, query.TryCount);
+  // The game counts one for a sweep, however many tries it makes.
+  TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, 1);
   BookBossRun(player, query, result, query.TryCount, 0);
 }
 

@@ -29,12 +29,15 @@ constexpr double kKillTimeMargin = 2.0;
 // A stage change holds the fight until the screen has faded to black, on the real clock: two seconds of the hero's
 // win pose and a second and a half of darkening.
 constexpr double kStageChangeSeconds = 3.5;
+// However quickly a hero is raised, it strikes no more often than this; the fight holds its attacks to it.
+constexpr float kShortestStrikeSeconds = 0.05f;
 constexpr int kLinesPerSpin = FightBounds::kLinesPerSpin;
 // From one spin to the next the reels take two seconds and more, however quickly they are stopped; half of that.
 constexpr double kFastestSpinSeconds = 1.0;
 // A fight starts only after its entry is answered, so the server's clock sees it last longer than it did; this slack
-// is for the clock's own steps, which may be coarse on some systems.
-constexpr double kClockSlackSeconds = 2.0;
+// is for the clock's own steps, a few hundredths of a second on the coarsest systems. It stays well below the least
+// time of a short fight, so that a report sent at once after its entry is refused.
+constexpr double kClockSlackSeconds = 0.25;
 constexpr size_t kMissionGold = 0, kMissionJewel = 1, kMissionMedal = 2;
 
 using Attribute = ItemAttrIDs;
@@ -268,6 +271,22 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     reach = std::max(reach, hero.Stats.AttackDistance);
     soulStoneHeroes_.push_back(static_cast<int>(hero.HeroID));
   });
+  // The shortest strike: the hero whose base attack is quickest, with every attack speed-up at its top, the skills'
+  // on top of the rest as the fight applies them; the gold dungeon shortens each strike by its own seconds.
+  const float itemStrikeUp =
+      HighestAttribute(config, Attribute::AttackSpeedPer, &Stats::AttackSpeedUpPer, SkillEffectiveType::None,
+                       &FightCharacterStatsLevelUpConfig::AttackSpeedUpLvAdd);
+  const float skillStrikeUp = HighestAttribute(config, Attribute::None, nullptr, SkillEffectiveType::AttackSpeedAddPer);
+  float quickest = std::numeric_limits<float>::max();
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    quickest = std::min(quickest, std::max(hero.Stats.BaseAttackSpeed, 0.0f));
+  });
+  if (quickest == std::numeric_limits<float>::max()) quickest = 0;
+  const float strike = quickest / std::max((100.0f + itemStrikeUp) / 100.0f, 0.001f) /
+                       std::max((100.0f + skillStrikeUp) / 100.0f, 0.001f);
+  shortestStrike_ = std::max(strike, kShortestStrikeSeconds);
+  goldShortestStrike_ =
+      std::max(strike - std::max(config.GoldDungeonConfig().AttackSpeedUp, 0.0f), kShortestStrikeSeconds);
   fastestWalk_ = walk * (100.0f + itemWalkUp) / 100.0f * ((100.0f + skillWalkUp) / 100.0f) * kRushSpeed;
   leastWalkPerWave_ = std::max(kEnemySpacing - (kSlotAttackReach - 1.0f) * reach, 0.0f);
   // A stage starts with the hero where the last one's first wave would have been, one spacing short of its own.
@@ -306,6 +325,8 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     const int64_t bosses = std::max(row.MonsterCount, 0) *
                            (int64_t{IsBossOf(row, false)} + (row.Monster2Id > 0 ? int64_t{IsBossOf(row, true)} : 0));
     stage.BossesSoFar += bosses;
+    for (int wave = 0; wave < row.MonsterCount; ++wave)
+      normalOrder_.emplace_back(MonstersPerWave(row), static_cast<int>(bosses / std::max(row.MonsterCount, 1)));
     stage.Golds.insert(stage.Golds.end(), monsters, std::max(row.Gold, 0));
   }
   for (NormalStage& stage : normal_) std::ranges::sort(stage.Golds, std::greater<>());
@@ -321,6 +342,8 @@ FightBounds::FightBounds(const ConfigLookups& config) : normalConfig_(config.Nor
     BossLevel& level = bossLevels_[{row.BossStageNumber, row.Stage}];
     level.Golds.insert(level.Golds.end(), MonstersIn(row), std::max(row.Gold, 0));
     level.Rows.Add(row);
+    const int bosses = int{IsBossOf(row, false)} + (row.Monster2Id > 0 ? int{IsBossOf(row, true)} : 0);
+    for (int wave = 0; wave < row.MonsterCount; ++wave) level.Order.emplace_back(MonstersPerWave(row), bosses);
   }
   for (auto& [key, level] : bossLevels_) {
     std::ranges::sort(level.Golds, std::greater<>());
@@ -354,7 +377,9 @@ double FightBounds::SecondsForWaves(int64_t waves, int64_t stages, bool goldDung
   const double distance = std::max(static_cast<double>(waves) * leastWalkPerWave_ -
                                        static_cast<double>(std::max<int64_t>(stages, 0)) * stageStartCloser_,
                                    0.0);
-  const double fighting = distance / walk + static_cast<double>(waves) * kFightStepSeconds;
+  // Each wave falls to a strike at least, one strike after the last at the quickest; a slot attack may land between.
+  const double striking = static_cast<double>(waves) * (goldDungeon ? goldShortestStrike_ : shortestStrike_);
+  const double fighting = std::max(distance / walk + static_cast<double>(waves) * kFightStepSeconds, striking);
   return fighting / kKillTimeMargin + static_cast<double>(std::max<int64_t>(stages - 1, 0)) * kStageChangeSeconds;
 }
 
@@ -395,12 +420,28 @@ int64_t FightBounds::WithGoldBonus(int64_t gold) const {
 }
 
 int64_t FightBounds::MostSpins(double seconds) {
-  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds) + 1;
+  // A spin's result comes only once its reels have stopped, so no spin has ended at the fight's start.
+  return static_cast<int64_t>(std::max(seconds, 0.0) / kFastestSpinSeconds);
+}
+
+int64_t FightBounds::BossesAmong(const WaveOrder& waves, int64_t from, int64_t to) {
+  int64_t bosses = 0, start = 0;
+  for (const auto& [monsters, inWave] : waves) {
+    if (start >= to) break;
+    if (start + monsters > from) bosses += inWave;
+    start += monsters;
+  }
+  return bosses;
 }
 
 int64_t FightBounds::NormalBosses(int stage, int64_t kills) const {
   const auto found = std::ranges::find(normal_, stage, &NormalStage::Stage);
-  return found == normal_.end() ? 0 : std::clamp<int64_t>(kills, 0, found->BossesSoFar);
+  return found == normal_.end() ? 0 : std::min(BossesAmong(normalOrder_, 0, kills), found->BossesSoFar);
+}
+
+int64_t FightBounds::BossKills(int bossStage, int level, int64_t earlier, int64_t reached) const {
+  const auto found = bossLevels_.find({bossStage, level});
+  return found == bossLevels_.end() ? 0 : BossesAmong(found->second.Order, earlier, reached);
 }
 
 void FightBounds::AddMissions(FightAllowance& allowance, const std::vector<std::array<int, 3>>& missions, int upToStage,
@@ -428,7 +469,7 @@ std::optional<FightAllowance> FightBounds::Normal(int stage, int64_t kills, doub
   const int64_t enemyGold = WithGoldBonus(killGold) + kills;
   most.Currency(PossessionType::Gold) = enemyGold + PercentOf(enemyGold, bonuses_.ResultGold);
   const auto [jewels, timePieces] = CountedDrops(normalConfig_, kills);
-  const int64_t bosses = std::min(found->BossesSoFar, kills);
+  const int64_t bosses = NormalBosses(stage, kills);
   most.Currency(PossessionType::Jewel) = jewels + bosses * std::max(normalConfig_.BonusBossMonsterJewel, 0);
   most.Currency(PossessionType::TimePiece) = timePieces;
   most.Currency(PossessionType::HeroMedal) = found->MostMedals + PercentOf(found->MostMedals, bonuses_.ResultMedal);
@@ -557,7 +598,10 @@ FightAllowance FightBounds::GoldSoFar(int heroLevel, double seconds) const {
   for (const GoldDungeonMonsterConfig& row : goldRows_) monsters[row.Stage] += MonstersIn(row);
   int64_t most = 0;
   for (const auto& [stage, count] : monsters) most = std::max(most, count);
+  // The kills' least time grows with them: the most that the time allows are the first that it does.
+  const double fought = std::min(seconds, static_cast<double>(goldPlaySeconds_) + kClockSlackSeconds);
   for (int64_t kills = most; kills > 0; --kills) {
+    if (!LongEnough(fought, GoldSeconds(kills))) continue;
     if (auto allowance = Gold(heroLevel, kills, seconds)) return *allowance;
   }
   return Gold(heroLevel, 0, seconds).value_or(FightAllowance{});

@@ -73,8 +73,12 @@ class FightBounds {
 
   // The most spins of the slot machine that a fight can have made in `seconds`.
   static int64_t MostSpins(double seconds);
-  // The bosses among the first `kills` monsters of a normal run that reached `stage`, at most.
+  // The bosses among the first `kills` monsters of a normal run that reached `stage`, at most: the waves come in table
+  // order, and a wave that the kills reach counts with all its bosses.
   int64_t NormalBosses(int stage, int64_t kills) const;
+  // The bosses that a boss try which killed the level's monsters after the first `earlier`, up to `reached`, can have
+  // killed.
+  int64_t BossKills(int bossStage, int level, int64_t earlier, int64_t reached) const;
 
   // A normal-dungeon run that reached `stage` with `kills` in `seconds`; nothing when no run does that.
   std::optional<FightAllowance> Normal(int stage, int64_t kills, double seconds) const;
@@ -113,7 +117,11 @@ class FightBounds {
     // The fewest waves that hold `kills` monsters: the waves of two first.
     int64_t Fewest(int64_t kills) const;
   };
+  // Each wave in table order: its monsters and its bosses.
+  using WaveOrder = std::vector<std::pair<int, int>>;
+  static int64_t BossesAmong(const WaveOrder& waves, int64_t from, int64_t to);
   struct BossLevel {
+    WaveOrder Order;
     // The gold of each monster, the largest first.
     std::vector<int64_t> Golds;
     Waves Rows;
@@ -151,11 +159,15 @@ class FightBounds {
   // The fastest walk in units a second, and the gold dungeon's own addition to it.
   float fastestWalk_ = 0;
   float goldWalkUp_ = 0;
+  // The shortest time from one strike to the next, in the other dungeons and in the gold dungeon.
+  float shortestStrike_ = 0;
+  float goldShortestStrike_ = 0;
   // How far the hero walks at least from one wave to the next, and how much nearer it starts at a stage's first.
   float leastWalkPerWave_ = 0;
   float stageStartCloser_ = 0;
   float goldPlaySeconds_ = 0;
   std::vector<NormalStage> normal_;
+  WaveOrder normalOrder_;
   std::map<int, Waves> goldStageWaves_;
   // Gold, jewel and medal maxima of the slot missions, by fight stage.
   std::vector<std::array<int, 3>> normalMissions_, bossMissions_;

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "config/Records.h"
+#include "server/FightBounds.h"
 
 namespace morvane::server {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(DungeonTest, ARunPaysItsMedalsAndGoldBonusBesideWhatItPickedUp) {
   query.SetPossessionOf(PossessionType::HeroMedal, 4);
   query.HeroMedal = 10;
   query.Gold = 25;
+  Game().AdvanceClock(kMinute);
   const auto booked = Call(Api::kFightNormalDungeonResult, query);
   ASSERT_TRUE(booked.IsAccepted());
   EXPECT_EQ(booked.MedalCount, 14);
@@ -242,6 +244,7 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   ASSERT_TRUE(enter().IsAccepted());
   EXPECT_EQ(enemyOf(result(false, 3, 3)), 3);  // a lost try is resumed where it ended
   ASSERT_TRUE(enter().IsAccepted());
+  Game().AdvanceClock(kMinute);
   const auto cleared = result(true, monsters, monsters - 3);
   ASSERT_TRUE(cleared.IsAccepted());
   EXPECT_EQ(enemyOf(cleared), 0);  // and a cleared level starts from its first enemy again
@@ -255,6 +258,7 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   sweep.TryCount = 1;
   EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // not completely cleared yet
   ASSERT_TRUE(enter().IsAccepted());
+  Game().AdvanceClock(kMinute);
   ASSERT_TRUE(result(true, monsters, monsters).IsAccepted());
   EXPECT_FALSE(enter().IsAccepted());  // entries per level and day are used up
   Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
@@ -284,6 +288,7 @@ TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
   query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
   query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
   query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+  Game().AdvanceClock(kMinute);
   ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
   const PlayerState after = State();
@@ -362,6 +367,85 @@ TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + (BossGold(1, 1) + level.RewardCount) * 2);
 }
 
+// What a cheater's many short fights book towards the achievements that count play: no more than those fights can
+// really have brought.
+TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
+  using enum AchievementCondition;
+  const auto tallied = [&](AchievementCondition condition) {
+    const auto& totals = State().Tally.Totals;
+    const auto found = totals.find(static_cast<int>(condition));
+    return found == totals.end() ? int64_t{0} : found->second;
+  };
+  const auto bossTry = [&](int killed) {
+    Edit([](Player& player) {
+      player.Boss.EnterCoinCount = 20;
+      player.FindBossLevel(1, 1)->EnterCount = 0;
+      player.FindBossLevel(1, 1)->CurrentEnemyIndex = 0;
+    });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+    Game().AdvanceClock(kMinute);
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.ClearLevel = killed == BossMonsters(1, 1);
+    query.TryCount = 1;
+    query.CurrentEnemyIndex = query.NumMonstersKilled = killed;
+    if (query.ClearLevel) {
+      const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+      query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+    }
+    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::pair<AchievementCondition, int64_t>> most;
+  };
+  const Case cases[] = {
+      {"one-kill runs of the first stage, reported at once",
+       [&] {
+         for (int run = 0; run < 10; ++run) {
+           const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+           ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, RunReport(signin, 0, 1)).IsAccepted());
+         }
+       },
+       {{NormalDungeonBossKillCount, 0}, {DragonSlotLine, 0}, {SixSlotLine, 0}, {SlotMissionCompleteCount, 0}}},
+      {"runs entered and never reported",
+       [&] {
+         for (int run = 0; run < 10; ++run) ASSERT_TRUE(Call(Api::kEnterNormalDungeon, {}).IsAccepted());
+       },
+       {{FightCount, 0}}},
+      {"boss tries that fell before the boss",
+       [&] {
+         bossTry(3);
+         bossTry(3);
+       },
+       {{BossDungeongBossKillCount, 0}}},
+      {"a boss try that cleared its level", [&] { bossTry(BossMonsters(1, 1)); }, {{BossDungeongBossKillCount, 1}}},
+      {"a sweep of three tries",
+       [&] {
+         Edit([](Player& player) {
+           player.Boss.EnterCoinCount = 20;
+           player.FindBossLevel(1, 1)->ClearType = kBossTopGrade;
+           player.FindBossLevel(1, 1)->EnterCount = 0;
+         });
+         QueryFightBossResult sweep;
+         sweep.bossStage = sweep.StageLevel = 1;
+         sweep.ClearLevel = true;
+         sweep.TryCount = 3;
+         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 3);
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 3}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+       },
+       {{BossDungeongBossKillCount, 1}}},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    test.play();
+    for (const auto& [condition, most] : test.most) EXPECT_EQ(tallied(condition), most) << test.name;
+  }
+}
+
 QueryFightGoldResult GoldReport(int kills) {
   QueryFightGoldResult query;
   query.NumMonstersKilled = kills;
@@ -374,6 +458,7 @@ TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   Edit([](Player& player) { player.Normal.NumMaxKilled = 1000; });
   for (int ticket = gold.MaxTicketCount - 1; ticket >= 0; --ticket) {
     EXPECT_EQ(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).EnterCoin, ticket);
+    Game().AdvanceClock(gold.FightPlayTime);
     EXPECT_TRUE(Call(Api::kFightGoldDungeonResult, GoldReport(40)).IsAccepted());
   }
   EXPECT_FALSE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = 0}).IsAccepted());
@@ -411,6 +496,48 @@ TEST_F(DungeonTest, AGoldReportIsBoundByTheStagesAndTheHerosLevel) {
   EXPECT_FALSE(fight(100'000, 0).IsAccepted());  // more monsters than any stage holds
   Edit([](Player& player) { player.GoldSlots.at(0).Fighting = false; });
   EXPECT_TRUE(fight(40, 2'000).IsAccepted());
+}
+
+TEST_F(DungeonTest, KillsComeNoFasterThanTheQuickestHeroStrikes) {
+  // A cheater reports whole clears the moment the fight was entered; every boss level and the gold dungeon's richest
+  // stage hold enough waves that the strikes alone outlast the clock's slack.
+  const FightBounds& bounds = FightBounds::Of(Config());
+  std::map<std::pair<int, int>, int> levels;
+  for (const BossDungeonMonsterConfig& row : Config().BossDungeonMonsterConfigs())
+    levels[{row.BossStageNumber, row.Stage}] = BossMonsters(row.BossStageNumber, row.Stage);
+  for (const auto& [level, monsters] : levels) {
+    EXPECT_FALSE(bounds.Boss(level.first, level.second, monsters, 0, 0).has_value())
+        << level.first << "-" << level.second;
+  }
+  std::map<int, int> goldStages;
+  for (const GoldDungeonMonsterConfig& row : Config().GoldDungeonMonsterConfigs())
+    goldStages[row.Stage] += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
+  int richest = 0;
+  for (const auto& [stage, monsters] : goldStages) richest = std::max(richest, monsters);
+  EXPECT_FALSE(bounds.Gold(60, richest, 0.5).has_value());
+  EXPECT_LT(bounds.GoldSoFar(60, 0.5).Most.CurrencyOf(PossessionType::Gold),
+            bounds.GoldSoFar(60, Config().GoldDungeonConfig().FightPlayTime).Most.CurrencyOf(PossessionType::Gold));
+
+  // Over the wire: three full clears of a boss level sent as soon as each try was entered book nothing.
+  const int gold = Wallet(SignUp(), PossessionType::Gold);
+  Edit([](Player& player) {
+    player.Boss.EnterCoinCount = 20;
+    player.OpenBossLevel(1, 2);
+  });
+  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 2);
+  for (int fight = 0; fight < 3; ++fight) {
+    Edit([](Player& player) { player.FindBossLevel(1, 2)->EnterCount = 0; });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 2, .UsePoint = false}).IsAccepted());
+    QueryFightBossResult query;
+    query.bossStage = 1;
+    query.StageLevel = 2;
+    query.ClearLevel = true;
+    query.TryCount = 1;
+    query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 2);
+    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+    EXPECT_FALSE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  }
+  EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold);
 }
 
 }  // namespace
