@@ -1,5 +1,5 @@
 // What the fight benchmarks measure of a frame beside its wall-clock time: the process's resident memory, the
-// calling thread's processor time, and percentiles of the samples.
+// calling thread's and the whole process's processor time, and percentiles of the samples.
 #pragma once
 
 #include <time.h>
@@ -21,6 +21,13 @@ inline double ResidentMegabytes() {
 inline double ThreadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Every thread's, the renderer's among them.
+inline double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 

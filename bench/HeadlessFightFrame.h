@@ -15,6 +15,7 @@
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 
@@ -64,7 +65,7 @@ struct HeadlessFightFrame {
     const Clock::time_point start = Clock::now();
     const double processorStart = ThreadSeconds();
     engine.Step(kFrame);
-    painter.BeginFrame(kReferenceSize, 1, Color::Black());
+    painter.BeginFrame(kReferenceSize, 1, theme::kInk);
     UiSystem::Current().Draw(painter);
     const double own = std::chrono::duration<double>(Clock::now() - start).count();
     ownProcessor = ThreadSeconds() - processorStart;

@@ -6,7 +6,9 @@
 // scene starts, its pictures are rasterised as the loading scene does; it reports how long that took, how many
 // pictures the fight rasterised after all, and what the atlases hold at the end. Updating and batching is given
 // twice: in wall-clock time, which also holds any wait for the renderer or for the processor (long when the machine
-// is busy), and in this thread's processor time, which does not.
+// is busy), and in this thread's processor time, which does not. The same fight dimmed by power saving, once its
+// overlay has faded in, reports the same figures and the processor time of its frame beside the lit fight's: the
+// dimmed frame must cost a small part of it.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessFightFrame.h"
@@ -14,8 +16,10 @@
 #include "dungeon/host/DungeonHost.h"
 #include "dungeon/normal/NormalDungeonScene.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/scene/SceneObject.h"
 #include "fight/record/FightData.h"
 #include "frame/scene/FrameWiring.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -65,6 +69,47 @@ void NormalDungeonFrame(benchmark::State& state) {
   state.counters["atlas_mb"] = static_cast<double>(atlases.pixels) * 4 / (1024.0 * 1024.0);
 }
 BENCHMARK(NormalDungeonFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+constexpr int kComparedFrames = 300;
+
+// The processor time of every thread and the whole frame, each at the median over `frames` frames.
+struct FrameCost {
+  double processor = 0;
+  double whole = 0;
+  int quads = 0;
+};
+
+FrameCost MedianCost(DungeonFrame& dungeon, int frames) {
+  std::vector<double> processor, whole;
+  for (int frame = 0; frame < frames; ++frame) {
+    const HeadlessFightFrame::Clock::time_point start = HeadlessFightFrame::Clock::now();
+    const double processorStart = ProcessSeconds();
+    dungeon.Show();
+    processor.push_back(ProcessSeconds() - processorStart);
+    whole.push_back(std::chrono::duration<double>(HeadlessFightFrame::Clock::now() - start).count());
+  }
+  return {Percentile(processor, 0.5), Percentile(whole, 0.5), dungeon.painter.Stats().quads};
+}
+
+void NormalDungeonPowerSavingFrame(benchmark::State& state) {
+  DungeonFrame dungeon;
+  const FrameCost lit = MedianCost(dungeon, kComparedFrames);
+  SceneObject& overlay = *dungeon.engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving");
+  overlay.Get<PowerSavingModeLogic>()->OnFireEnterPowerSavingMode();
+  const int fadeFrames = static_cast<int>(2 * PowerSavingModeLogic::kFadeSeconds / HeadlessFightFrame::kFrame);
+  for (int frame = 0; frame < fadeFrames; ++frame) dungeon.Show();
+  const FrameCost dimmed = MedianCost(dungeon, kComparedFrames);
+  dungeon.Measure(state);
+  state.counters["lit_cpu_p50_ms"] = lit.processor * 1000;
+  state.counters["dimmed_cpu_p50_ms"] = dimmed.processor * 1000;
+  state.counters["lit_frame_p50_ms"] = lit.whole * 1000;
+  state.counters["dimmed_frame_p50_ms"] = dimmed.whole * 1000;
+  state.counters["lit_quads"] = lit.quads;
+  state.counters["dimmed_quads"] = dimmed.quads;
+  state.counters["dimmed_to_lit_cpu"] = dimmed.processor / lit.processor;
+  state.counters["dimmed_to_lit_frame"] = dimmed.whole / lit.whole;
+}
+BENCHMARK(NormalDungeonPowerSavingFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

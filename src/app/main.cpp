@@ -89,7 +89,9 @@ void Run(const AppOptions& options) {
 }  // namespace
 }  // namespace morvane
 
-int main(int argc, char** argv) {
+// What escapes the catch below can only come from building the option table or from reporting an error, and ending
+// the program is then right.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   using namespace morvane;
   AppOptions options{.dataFolder = DefaultDataFolder()};
   CLI::App command("Morvane: a slot machine role-playing game. The mouse is the finger and Esc is the back key.");

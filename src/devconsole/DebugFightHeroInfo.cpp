@@ -31,6 +31,7 @@ constexpr std::array<std::pair<const char*, NineStoneIds>, 9> kStoneLines{{
 std::vector<DebugFightHeroInfo::Line> DebugFightHeroInfo::LinesOf(const FightViewLogic& fight,
                                                                   const IFightNineStoneLogicContext& stones) {
   std::vector<Line> lines;
+  lines.reserve(kStoneLines.size());
   for (const auto& [label, id] : kStoneLines) {
     lines.push_back({label, static_cast<float>(stones.GetLineMatchScore(id))});
   }

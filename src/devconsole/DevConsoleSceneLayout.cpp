@@ -146,7 +146,7 @@ DevItemListView::Row MakeItemRow(Box rows) {
 template <class ListView>
 void BuildItemListView(Box views, std::string name) {
   const auto [view, rows] = ViewPage(views, std::move(name));
-  view.Add<ListView>([rows]() { return MakeItemRow(rows); });
+  view.Add<ListView>([rows = rows]() { return MakeItemRow(rows); });
 }
 
 void BuildConsumableView(Box views) {

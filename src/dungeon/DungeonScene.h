@@ -68,7 +68,7 @@ class DungeonScene : public QORSceneLogic {
   void Update() override;
 
   // With the pause of the scene or of the game clock.
-  virtual void OnPauseChanged(bool paused) = 0;
+  void OnPauseChanged(bool paused) override = 0;
   // True the first time only; the clock is back at normal speed for the scene that follows.
   bool BeginExit();
 

@@ -70,7 +70,7 @@ void NetDungeonHost::SwitchFightUsingItem(int itemNumber, bool use, std::functio
   NetClientLogic* net = AppContext::NetLogic();
   IUserFightUsingItem* item = net ? net->GetFightUsingItem(itemNumber) : nullptr;
   if (!item) return done(false);
-  net->ExecuteFightUsingItemOnOff(*item, use, std::move(done));
+  net->ExecuteFightUsingItemOnOff(*item, use, done);
 }
 
 void NetDungeonHost::OnExitFightScene() {

@@ -66,10 +66,8 @@ bool MainScene::OnBackBtn() {
   PageUI* page = view_->pages.PageUIAt(view_->pages.CurrentPage());
   if (view_->notice.IsVisible()) {
     view_->notice.CloseUI();
-  } else if (CloseEventPopups(PopupView())) {
-    // An event popup took the key.
-  } else if ((page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
-    // The page or a dialog used the key.
+  } else if (CloseEventPopups(PopupView()) || (page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
+    // An event popup, the page or a dialog took the key.
   } else if (CurrentPage() != kLobbyHomePage && (!page || page->OnFireGoHomPage())) {
     ShowPage(kLobbyHomePage);
   } else {

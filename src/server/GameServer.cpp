@@ -52,7 +52,7 @@ CREATE TABLE IF NOT EXISTS receipts (
 )";
 
 // Replies are kept this long for re-sent requests.
-constexpr int64_t kReplyLifeSeconds = 2 * kSecondsPerDay;
+constexpr int64_t kReplyLifeSeconds = int64_t{2} * kSecondsPerDay;
 constexpr size_t kMaxRequestIdLength = 128;
 
 Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
@@ -103,7 +103,7 @@ struct GameServer::Impl {
   static std::string OpenDatabase(const std::string& folder) {
     if (folder.empty()) return ":memory:";
     MakePrivateFolder(folder);
-    const std::string path = DatabasePath(folder);
+    std::string path = DatabasePath(folder);
     // The log files take the access of the database file, which must then be its owner's alone before it is opened.
     if (!std::filesystem::exists(path)) {
       const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);

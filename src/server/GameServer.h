@@ -77,7 +77,7 @@ struct GameOptions {
 
 class GameServer {
  public:
-  static constexpr size_t kMaxBodyBytes = 64 * 1024;
+  static constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
 
   // Throws std::runtime_error when the configuration, the coupons or the database cannot be opened.
   explicit GameServer(GameOptions options);

@@ -173,7 +173,7 @@ struct LocalServer::Impl {
     const Request call{.Path = request.path,
                        .Body = request.body,
                        .Authorization = request.get_header_value("Authorization"),
-                       .RequestId = request.get_header_value(std::string(Api::kRequestIdHeader).c_str()),
+                       .RequestId = request.get_header_value(std::string(Api::kRequestIdHeader)),
                        .Address = request.remote_addr};
     Interceptor current;
     {
@@ -187,7 +187,7 @@ struct LocalServer::Impl {
       return;
     }
     reply.status = response.Status;
-    reply.set_content(response.Body, response.ContentType.c_str());
+    reply.set_content(response.Body, response.ContentType);
   }
 
   CertificateFiles files;

@@ -42,6 +42,7 @@ auto* Find(Map& map, const typename Map::key_type& key) {
 template <class Map>
 std::vector<typename Map::mapped_type> Values(const Map& map) {
   std::vector<typename Map::mapped_type> values;
+  values.reserve(map.size());
   for (const auto& [key, value] : map) values.push_back(value);
   return values;
 }

@@ -107,6 +107,7 @@ void RankList(Player& player, const QueryNormalRankList& query, ResultNormalRank
   const auto rows = db.Query("SELECT user, nickname, " + column + ", hero FROM accounts" + order + " LIMIT ? OFFSET ?",
                              {int64_t{kRankPageSize}, first});
   std::vector<NetRankData> ranks;
+  ranks.reserve(rows.size());
   for (const auto& row : rows) {
     ranks.push_back({.Rank = static_cast<int>(first + static_cast<int64_t>(ranks.size()) + 1),
                      .UserNumber = AsInt(row[0]),

@@ -24,7 +24,9 @@ std::string KeyText(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What escapes the catch below can only come from building the option table or from reporting an error, and ending
+// the program is then right.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   using namespace morvane::server;
   GameOptions game;
   ListenOptions listen{.Port = 7282};

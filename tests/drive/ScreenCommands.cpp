@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Numeric.h"
+#include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -179,6 +180,14 @@ void AddScreenCommands(Driver& driver) {
     driver.Step();
   });
   driver.AddCommand("skip-time", [&](const Arguments& args) { driver.SkipTime(args.Number(0)); });
+  // Pins the game's own dice, as the game seeds them when it starts: what it draws next is the same whatever the
+  // driver's seed and whatever came before.
+  driver.AddCommand("seed", [&](const Arguments& args) {
+    driver.App();
+    const auto seed = static_cast<uint64_t>(args.Int(0));
+    Random::Global().Seed(seed);
+    Random::Cosmetic().Seed(~seed);
+  });
   driver.AddCommand("development", [&](const Arguments&) { driver.Options().development = true; });
   driver.AddCommand("window", [&](const Arguments& args) { driver.Resize(args.Int(0), args.Int(1)); });
   driver.AddCommand("shot", [&](const Arguments& args) {

@@ -30,6 +30,7 @@
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/dungeon/SlotFightChecks.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -99,9 +100,9 @@ class TestBossHost final : public IBossDungeonHost {
   SimulatedPlayer player_;
 };
 
-class BossDungeonSceneTest : public testing::Test {
+class BossDungeonSceneTest : public EngineTest {
  protected:
-  BossDungeonSceneTest() {
+  BossDungeonSceneTest() : EngineTest(kBossSceneFrame) {
     auto made = std::make_unique<TestBossHost>();
     host = made.get();
     engine.Provide<IBossDungeonHost>(std::move(made));
@@ -112,10 +113,6 @@ class BossDungeonSceneTest : public testing::Test {
   void Start() {
     engine.LoadScene(BossDungeonScene::SceneName);
     Run(1);
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kBossSceneFrame) engine.Step(kBossSceneFrame);
   }
 
   BossDungeonScene& Scene() { return *engine.SceneRoot().Get<BossDungeonScene>(); }
@@ -141,7 +138,6 @@ class BossDungeonSceneTest : public testing::Test {
     ASSERT_TRUE(Scene().IsStartFight());
   }
 
-  Engine engine;
   TestBossHost* host = nullptr;
 };
 
@@ -222,8 +218,7 @@ TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
 TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
   Start();
   EnterFight();
-  PowerSavingModeLogic& dimmer =
-      *engine.SceneRoot().Find("MainCanvas/MainView/PowerSaving")->Get<PowerSavingModeLogic>();
+  PowerSavingModeLogic& dimmer = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top/PowerSaving")->Get<ButtonControl>()->action();
   Run(0.5f);
   ASSERT_TRUE(dimmer.IsActivePowerSavingMode());

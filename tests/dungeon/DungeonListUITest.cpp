@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/ButtonControl.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -17,9 +18,9 @@ namespace {
 constexpr float kListFrame = 1.0f / 30;
 
 // The dungeon page's list of three cards under a row of three buttons, as the lobby lays it out.
-class DungeonListUITest : public testing::Test {
+class DungeonListUITest : public EngineTest {
  protected:
-  DungeonListUITest() {
+  DungeonListUITest() : EngineTest(kListFrame) {
     const Box screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object());
     const Box column = screen.Column("Dungeons").Size(600, 900).Gap(20);
     const Box row = column.Row("Pagination").Height(84);
@@ -41,9 +42,6 @@ class DungeonListUITest : public testing::Test {
     Run(kListFrame);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kListFrame) engine.Step(kListFrame);
-  }
   ButtonControl& Button(int index) {
     return *engine.SceneRoot().Find("Canvas/Dungeons/Pagination")->ChildAt(index).Get<ButtonControl>();
   }
@@ -54,7 +52,6 @@ class DungeonListUITest : public testing::Test {
     return card.y >= window.y - 0.5f && card.y + card.height <= window.y + window.height + 0.5f;
   }
 
-  Engine engine;
   ScrollView* list = nullptr;
   DungeonListUI* dungeons = nullptr;
 };

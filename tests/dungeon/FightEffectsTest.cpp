@@ -8,20 +8,20 @@
 #include "engine/particles/WorldParticles.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
 
 constexpr float kEffectFrame = 1.0f / 30;
 
-class FightEffectsTest : public testing::Test {
+class FightEffectsTest : public EngineTest {
  protected:
-  FightEffectsTest() : field(engine.SceneRoot().CreateChild("Field")), fx(field.CreateChild("Fx").Add<FxManager>()) {
+  FightEffectsTest()
+      : EngineTest(kEffectFrame),
+        field(engine.SceneRoot().CreateChild("Field")),
+        fx(field.CreateChild("Fx").Add<FxManager>()) {
     FxManager::RegisterTemplates(engine);
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kEffectFrame) engine.Step(kEffectFrame);
   }
 
   FxControl* Running(int index) const {
@@ -35,7 +35,6 @@ class FightEffectsTest : public testing::Test {
 
   int Children() const { return static_cast<int>(fx.Object().Children().size()); }
 
-  Engine engine;
   SceneObject& field;
   FxManager& fx;
 };

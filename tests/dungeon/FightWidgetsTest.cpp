@@ -28,6 +28,7 @@
 #include "frame/layout/Box.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -35,15 +36,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30;
 
-class FightWidgetsTest : public testing::Test {
+class FightWidgetsTest : public EngineTest {
  protected:
-  FightWidgetsTest() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {}
+  FightWidgetsTest() : EngineTest(kFrame), screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {}
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Step(kFrame);
-  }
-
-  Engine engine;
   Box screen;
 };
 

@@ -17,6 +17,7 @@
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -77,9 +78,9 @@ class TestGoldHost final : public IGoldDungeonHost {
   SimulatedPlayer player_;
 };
 
-class GoldDungeonSceneTest : public testing::Test {
+class GoldDungeonSceneTest : public EngineTest {
  protected:
-  GoldDungeonSceneTest() {
+  GoldDungeonSceneTest() : EngineTest(kGoldSceneFrame) {
     auto made = std::make_unique<TestGoldHost>();
     host = made.get();
     engine.Provide<IGoldDungeonHost>(std::move(made));
@@ -87,10 +88,6 @@ class GoldDungeonSceneTest : public testing::Test {
     engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
     engine.LoadScene(GoldDungeonScene::SceneName);
     Run(0.5f);
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kGoldSceneFrame) engine.Step(kGoldSceneFrame);
   }
 
   GoldDungeonScene& Scene() { return *engine.SceneRoot().Get<GoldDungeonScene>(); }
@@ -116,7 +113,6 @@ class GoldDungeonSceneTest : public testing::Test {
     Run(3);
   }
 
-  Engine engine;
   TestGoldHost* host = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "frame/layout/Box.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -15,19 +16,16 @@ constexpr int kPreviewBoss1 = 101;
 constexpr int kPreviewBoss2 = 102;
 constexpr int kPreviewWithoutRig = 999;
 
-class MonsterCharViewUITest : public testing::Test {
+class MonsterCharViewUITest : public EngineTest {
  protected:
   MonsterCharViewUITest()
-      : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()),
+      : EngineTest(kPreviewFrame),
+        screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()),
         view(MonsterCharViewUI::Build(screen, "Monster")),
         graphic(*view.Graphic()) {}
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kPreviewFrame) engine.Step(kPreviewFrame);
-  }
   float Time() const { return graphic.Player().Track()->time; }
 
-  Engine engine;
   Box screen;
   MonsterCharViewUI& view;
   RigGraphic& graphic;

@@ -21,8 +21,10 @@
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
+#include "engine/host/Window.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/WorldSprite.h"
 #include "fight/character/AttackInfo.h"
@@ -44,6 +47,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/dungeon/SlotFightChecks.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -102,10 +106,10 @@ class TestHost final : public IDungeonHost {
   SimulatedPlayer player_;
 };
 
-class NormalDungeonSceneTest : public testing::Test {
+class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
-  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) {
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) : EngineTest(kSceneFrame) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     setUp(*host);
@@ -119,10 +123,6 @@ class NormalDungeonSceneTest : public testing::Test {
     Run(1);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kSceneFrame) engine.Step(kSceneFrame);
-  }
-
   NormalDungeonScene& Scene() { return *engine.SceneRoot().Get<NormalDungeonScene>(); }
   bool IsOpen(std::string_view dialog) {
     const SceneObject* found = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(dialog));
@@ -134,7 +134,6 @@ class NormalDungeonSceneTest : public testing::Test {
     button->Get<ButtonControl>()->action();
   }
 
-  Engine engine;
   TestHost* host = nullptr;
 };
 
@@ -677,15 +676,26 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
   EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
 }
 
-TEST_F(NormalDungeonSceneTest, PowerSavingStopsDrawingTheFieldAndTheBackKeyFirstWakesTheScreen) {
+TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
+  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
+  Painter painter;
+  const auto quadsDrawn = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+    return painter.Stats().quads;
+  };
   Run(6);
+  const int lit = quadsDrawn();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  PowerSavingModeLogic& mode = *view.Find("PowerSaving")->Get<PowerSavingModeLogic>();
+  PowerSavingModeLogic& mode = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
   Tap("Page/Field/Hud/Top/PowerSaving");
   Run(1.5f);
   ASSERT_TRUE(mode.IsActivePowerSavingMode());
   EXPECT_FALSE(field.IsEnabled());
+  // The overlay hides the whole screen, so nothing beneath it is drawn.
+  EXPECT_LT(quadsDrawn() * 5, lit);
 
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(mode.IsActivePowerSavingMode());

@@ -13,6 +13,7 @@
 #include "fight/record/FightData.h"
 #include "frame/layout/Box.h"
 #include "frame/time/QORTime.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -35,18 +36,13 @@ class OnePlace final : public IScreenPosProvider {
   std::string name_;
 };
 
-class ScreenEffectsTest : public testing::Test {
+class ScreenEffectsTest : public EngineTest {
  protected:
-  ScreenEffectsTest() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {
+  ScreenEffectsTest() : EngineTest(kEffectsFrame), screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {
     UIFx::RegisterTemplates(engine);
     QORTime::SetTimeScale(1);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kEffectsFrame) engine.Step(kEffectsFrame);
-  }
-
-  Engine engine;
   Box screen;
 };
 

@@ -38,9 +38,6 @@ class FlowTest : public PlayerFixture {
     engine.RegisterTemplate<HeroOverlayDialog>(HeroOverlayDialog::kTemplate, HeroOverlayDialog::Build);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 30) engine.Step(1.0f / 30);
-  }
   void Tap(SceneObject& root, std::string_view name) {
     SceneObject* object = FindNamed(root, name);
     ASSERT_NE(object, nullptr) << name;

@@ -8,10 +8,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "frame/layout/Box.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 
-class HeroesFixture : public testing::Test {
+class HeroesFixture : public EngineTest {
  protected:
   HeroesFixture() : screen(Canvas::Create(engine.SceneRoot(), "Canvas").Object()) {}
 
@@ -24,11 +25,6 @@ class HeroesFixture : public testing::Test {
     return *data;
   }
 
-  void Run(float seconds, float step = 1.0f / 30) {
-    for (float t = 0; t < seconds; t += step) engine.Step(step);
-  }
-
-  Engine engine;
   Box screen;
 };
 

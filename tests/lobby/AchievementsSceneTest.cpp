@@ -19,6 +19,7 @@
 #include "lobby/services/AchievementsLogic.h"
 #include "net/wire/RewardMessages.h"
 #include "tests/net/PlayerFixture.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -29,12 +30,12 @@ constexpr int kPaysNothing = 903;
 constexpr int kGoal = 10;
 constexpr double kNoon = 1'767'009'600;  // 2025-12-29 12:00 UTC
 
-class AchievementsSceneTest : public testing::Test {
+class AchievementsSceneTest : public EngineTest {
  protected:
   AchievementsSceneTest() {
-    engine_.Clock().utcSeconds = kNoon;
-    RegisterFrame(engine_);
-    engine_.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
+    engine.Clock().utcSeconds = kNoon;
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(AchievementsScene::SceneName), AchievementsScene::Build);
     std::string text(GameConfigLoader::BundledText());
     const size_t table = text.find('[', text.find("\"AchievementsConfigs\""));
     EXPECT_NE(table, std::string::npos);
@@ -46,10 +47,10 @@ class AchievementsSceneTest : public testing::Test {
       Translations::Instance().AddData(FormatText("achievement/name/{0}", id), FormatText("Deed {0}", id));
       Translations::Instance().AddData(FormatText("achievement/desc fmt/{0}", id), "Defeat {0} foes");
     }
-    engine_.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
-    GameData& data = engine_.PersistentRoot().CreateChild("Data").Add<GameData>();
+    engine.RegisterTemplate<AcquireItemWildPopupUI>(AcquireItemWildPopupUI::kTemplate, AcquireItemWildPopupUI::Build);
+    GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
     EXPECT_TRUE(data.LoadGameData(text)) << data.LoadingError();
-    AppServiceFactory& services = engine_.Service<AppServiceFactory>();
+    AppServiceFactory& services = engine.Service<AppServiceFactory>();
     services.Provide<NetClientLogic>(AppService::NetLogic);
     services.Provide<AchievementsLogic>(AppService::Achievements);
     net_ = AppContext::NetLogic();
@@ -61,9 +62,6 @@ class AchievementsSceneTest : public testing::Test {
     EXPECT_TRUE(loggedIn);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 30) engine_.Step(1.0f / 30);
-  }
   AchievementsScene& OpenScene() {
     LoadingScene::LoadLevel(nullptr, std::string(AchievementsScene::SceneName));
     Run(4);
@@ -98,7 +96,6 @@ class AchievementsSceneTest : public testing::Test {
   }
   static bool Offers(ButtonControl& button) { return button.Object().IsActiveInHierarchy() && button.IsInteractable(); }
 
-  Engine engine_;
   NetClientLogic* net_ = nullptr;
   ScriptedProvider* provider_ = nullptr;
 };

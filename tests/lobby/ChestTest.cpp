@@ -3,26 +3,25 @@
 #include "config/lobby/ChestConfigs.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "lobby/chest/ChestLayout.h"
 #include "lobby/chest/ChestScreens.h"
+#include "lobby/widgets/RevealBurst.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
 
-class ChestTest : public testing::Test {
+class ChestTest : public EngineTest {
  protected:
-  ChestTest() {
-    RegisterFrame(engine_);
-    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  ChestTest() : EngineTest(0.1f) {
+    RegisterFrame(engine);
+    screen_ = &Canvas::Create(engine.SceneRoot(), "Canvas").Object();
     popup_ = &BuildChestPopup(Box(*screen_));
     Run(0.1f);
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
   }
 
   bool Shown(std::string_view path) const {
@@ -30,7 +29,6 @@ class ChestTest : public testing::Test {
     return object && object->IsActiveInHierarchy();
   }
 
-  Engine engine_;
   SceneObject* screen_ = nullptr;
   OpenChestPopupUI* popup_ = nullptr;
   ChestConfig config_;
@@ -90,6 +88,31 @@ TEST_F(ChestTest, EachRevealedCardShowsOnlyItsOwnReward) {
     }
   }
   EXPECT_EQ(view.Get<OpenChestViewUI>()->GridCountOf({RewardItemType::Gold, 0, 0}), 150);
+}
+
+// Before the first reward there is no empty frame under the chest; each reward then rises in the light of its grade,
+// a hero's soul louder than gold.
+TEST_F(ChestTest, TheGridWaitsForItsFirstRewardAndEachRewardRisesInItsLight) {
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Gold, 0, 100}, {RewardItemType::SoulStone, 1, 30}};
+  result.AcquireChest.UniqNumber = 0;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
+  const CanvasGroup& grid = view.Find("Grid")->GetOrAdd<CanvasGroup>();
+  const RevealBurst& burst = *view.Find("Stage/Card/Item/Burst")->Get<RevealBurst>();
+  EXPECT_EQ(grid.Alpha(), 0);
+  EXPECT_FALSE(burst.Object().IsActive());
+  std::vector<ItemGradePosition> grades;
+  for (size_t i = 0; i < result.Reward.size(); ++i) {
+    view.Get<OpenChestViewUI>()->OnConfirmReward();
+    Run(0.5f);
+    EXPECT_TRUE(burst.Object().IsActiveInHierarchy());
+    grades.push_back(burst.Grade());
+    Run(1.5f);
+    EXPECT_EQ(grid.Alpha(), 1);
+  }
+  EXPECT_LT(grades[0], grades[1]);
 }
 
 }  // namespace

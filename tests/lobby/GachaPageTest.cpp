@@ -3,14 +3,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/gacha/LobbyGachaPageView.h"
+#include "lobby/services/AdvertisementBoxUI.h"
+#include "lobby/shop/LobbyShopGoodsPageView.h"
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
 #include "lobby/widgets/LobbyLayout.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -29,18 +34,13 @@ struct FakeRunner : IGachaDrawRunner {
   std::vector<Draw> relicDraws;
 };
 
-class GachaPageTest : public testing::Test {
+class GachaPageTest : public EngineTest {
  protected:
-  GachaPageTest() {
-    RegisterFrame(engine_);
-    screen_ = &Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  GachaPageTest() : EngineTest(0.1f) {
+    RegisterFrame(engine);
+    screen_ = &Canvas::Create(engine.SceneRoot(), "Canvas").Object();
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
-  }
-
-  Engine engine_;
   SceneObject* screen_ = nullptr;
 };
 
@@ -73,6 +73,90 @@ TEST_F(GachaPageTest, AFreeCoinDrawsEvenWithTodaysPaidDrawsUsedUp) {
   EXPECT_EQ(runner.relicDraws.size(), 1u);
 }
 
+// A gacha view over a scrolling list longer than the screen, with an ad offer in it.
+struct GachaViewFixture {
+  explicit GachaViewFixture(Box page)
+      : list(page.List("List")),
+        free(page.Button("Free", "")),
+        view(page.Add<LobbyGachaPageView>(
+            LobbyGachaPageView::View{PriceButton(page, "Stone", 100), PriceButton(page, "Stones", 100),
+                                     PriceButton(page, "Gold", 100), PriceButton(page, "Jewel", 100), *free,
+                                     page.Text("Level", ""), page.Text("Tries", ""), page.Text("Coins", ""), runner,
+                                     &BuildAdvertisementBox(ContentOf(*list), "Ad"), &*list},
+            [] { return GachaPageState{}; })) {
+    ContentOf(*list).Stack("Filler").Height(4000);
+  }
+
+  FakeRunner runner;
+  Widget<ScrollView> list;
+  Widget<ButtonControl> free;
+  LobbyGachaPageView& view;
+};
+
+TEST_F(GachaPageTest, ComingBackToTheGachaViewStartsAtItsTopAndOffersTheFreeDraw) {
+  const GachaViewFixture fixture{Box(*screen_)};
+  fixture.view.OpenPage();
+  Run(1);
+  EXPECT_EQ(fixture.list.Object().GetInChildren<AdvertisementBoxUI>()->DefaultButtonText(), "Free draw");
+  fixture.list->SetOffset(800);
+  ASSERT_GT(fixture.list->Offset(), 0);
+  fixture.view.OnClosePageView();
+  Run(1);
+  fixture.view.OpenPage();
+  Run(0.1f);
+  EXPECT_EQ(fixture.list->Offset(), 0);
+}
+
+// Choosing a view again while it still fades out must leave it shown: the end of that fade would otherwise hide the
+// view the player has just chosen, leaving the shop empty.
+TEST_F(GachaPageTest, AViewChosenAgainWhileItFadesOutStaysShown) {
+  const Box page(*screen_);
+  const GachaViewFixture gacha(page);
+  const Box goodsBox = page.Column("Goods");
+  const Widget<ScrollView> goodsList = goodsBox.List("List");
+  LobbyShopGoodsPageView& goods = goodsBox.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
+      goodsBox.Text("Title", ""), goodsBox.Text("Tip", ""), *goodsList, {}, {}, {}, goodsBox.Stack("Empty")});
+  struct Case {
+    const char* name;
+    std::function<void()> open, close;
+    SceneObject& object;
+  };
+  const Case cases[] = {
+      {"gacha", [&] { gacha.view.OpenPage(); }, [&] { gacha.view.OnClosePageView(); }, gacha.view.Object()},
+      {"goods", [&] { goods.OnUpdatePage(ShopPageCategory::ShopNormal); }, [&] { goods.OnClosePageView(); },
+       goods.Object()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    Run(1);
+    c.close();
+    Run(0.3f);
+    c.open();
+    Run(2);
+    EXPECT_TRUE(c.object.IsActive());
+    EXPECT_EQ(c.object.GetOrAdd<CanvasGroup>().Alpha(), 1);
+  }
+}
+
+TEST_F(GachaPageTest, TheSpecialListStandsApartAndEveryListGlidesToItsTop) {
+  const Box page(*screen_);
+  const Widget<ScrollView> list = page.List("List");
+  ContentOf(*list).Stack("Filler").Height(4000);
+  LobbyShopGoodsPageView& goods = page.Add<LobbyShopGoodsPageView>(
+      LobbyShopGoodsPageView::View{page.Text("Title", ""), page.Text("Tip", ""), *list, {}, {}, {}, page.Stack("E")});
+  const std::pair<ShopPageCategory, float> cases[] = {
+      {ShopPageCategory::ShopSpecial, 40}, {ShopPageCategory::ShopRecommend, 15}, {ShopPageCategory::ShopNormal, 15}};
+  for (const auto& [category, gap] : cases) {
+    goods.OnUpdatePage(category);
+    EXPECT_EQ(list->Content().Style().gap.y, gap) << static_cast<int>(category);
+    Run(0.1f);
+    EXPECT_GT(list->Offset(), 0);
+    Run(0.5f);
+    EXPECT_EQ(list->Offset(), 0);
+  }
+}
+
 TEST(GachaPickupTest, GroupsOfThreeAndTheRestAtOnce) {
   const std::tuple<int, int, bool, int> cases[] = {
       {11, 0, false, 3}, {11, 9, false, 2}, {11, 3, true, 8}, {11, 11, false, 0}, {2, 0, false, 2}, {0, 0, true, 0},
@@ -95,6 +179,7 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   // The next group comes by itself after five seconds.
   Run(5.5f);
   EXPECT_GE(overlay.ItemPickupIndex(), 6);
+  // The tap comes while the second group scales in: its stones are still listed.
   overlay.OnStartNineStoneMultiple(true);
   Run(2.5f);
   EXPECT_EQ(overlay.ItemPickupIndex(), 11);
@@ -191,6 +276,64 @@ TEST_F(GachaPageTest, HidingThePageNeverLeavesTheOverlayHalfClosedOrHalfOpen) {
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->IsActiveInHierarchy());
   }
+}
+
+// Another draw from the command view runs on the overlay already shown: it must not drop to clear, or the shop page
+// flashes through for the length of a fade.
+TEST_F(GachaPageTest, AnotherDrawFromTheCommandViewKeepsTheOverlayCovering) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  overlay.OnReceiveRewards(&relics);
+  Run(3);
+  const CanvasGroup& group = overlay.Object().GetOrAdd<CanvasGroup>();
+  ASSERT_EQ(group.Alpha(), 1);
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  float lowest = group.Alpha();
+  for (int frame = 0; frame < 20; ++frame) {
+    engine.Step(0.05f);
+    lowest = std::min(lowest, group.Alpha());
+  }
+  EXPECT_EQ(lowest, 1);
+}
+
+TEST_F(GachaPageTest, TheCountdownMessagePulsesWhileTheNextGroupWaits) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::NineStoneMultiple, [] {});
+  std::vector<QORRewardInfo> stones(11, {RewardItemType::NineStoneItem, 7, 1});
+  overlay.OnReceiveRewards(&stones);
+  Run(2.5f);
+  ASSERT_TRUE(overlay.IsAutoNextRunning());
+  float lowest = 2, highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.Step(1.0f / 30);
+    lowest = std::min(lowest, overlay.AutoNextPulse().scale.x);
+    highest = std::max(highest, overlay.AutoNextPulse().scale.x);
+  }
+  EXPECT_NEAR(lowest, 1, 0.01f);
+  EXPECT_NEAR(highest, 1.07f, 0.01f);
+}
+
+// Stones and relics open with pictures of their own, and the opening goes on behind the items it reveals.
+TEST_F(GachaPageTest, TheOpeningShowsTheKindOfDrawAndStaysThroughTheReveal) {
+  std::map<GachaType, const Sprite*> pictures;
+  for (const GachaType type : {GachaType::NineStoneDefault, GachaType::RelicGold, GachaType::RelicJewel}) {
+    screen_->DestroyChildren();
+    GachaItemOpenUI& overlay = BuildGachaOpening(Box(screen_->CreateChild("Page")));
+    const std::vector<QORRewardInfo> items = {{RewardItemType::Relic, 3, 1}};
+    overlay.BeginDraw(type, [] {});
+    overlay.OnReceiveRewards(&items);
+    Run(3);
+    const SceneObject* opening = overlay.Object().Find("Column/Opening");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->IsActiveInHierarchy());
+    EXPECT_TRUE(overlay.Object().Find("Column/PickupView")->IsActiveInHierarchy());
+    const SceneObject* art = opening->Find("Art");
+    ASSERT_NE(art, nullptr);
+    pictures[type] = art->Get<Image>()->GetSprite();
+  }
+  EXPECT_NE(pictures[GachaType::NineStoneDefault], pictures[GachaType::RelicGold]);
+  EXPECT_EQ(pictures[GachaType::RelicJewel], pictures[GachaType::RelicGold]);
 }
 
 TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {

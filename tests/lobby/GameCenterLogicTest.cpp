@@ -10,6 +10,7 @@
 #include "frame/data/Settings.h"
 #include "lobby/gameservice/GameCenterImplAndroid.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
@@ -27,9 +28,7 @@ class GameCenterLogicTest : public testing::Test {
     return logic;
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) engine_.Step(0.1f);
-  }
+  void Run(float seconds) { RunFrames(engine_, seconds, 0.1f); }
 
   void SignIn(GameCenterLogic& logic) {
     logic.SignIn();

@@ -7,15 +7,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/FrameWiring.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
 
-class TodayGachaTest : public testing::Test {
+class TodayGachaTest : public EngineTest {
  protected:
-  TodayGachaTest() {
-    RegisterFrame(engine_);
-    SceneObject& canvas = Canvas::Create(engine_.SceneRoot(), "Canvas").Object();
+  TodayGachaTest() : EngineTest(0.05f) {
+    RegisterFrame(engine);
+    SceneObject& canvas = Canvas::Create(engine.SceneRoot(), "Canvas").Object();
     popup_ = &TodayGachaPopupDialog::Build(canvas);
     popup_->SetActive(true);
     dialog_ = popup_->Get<TodayGachaPopupDialog>();
@@ -23,15 +24,10 @@ class TodayGachaTest : public testing::Test {
     Run(0.1f);
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.05f) engine_.Step(0.05f);
-  }
-
   const Image& Value(int reel) const {
     return *popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Cell/Value")->Get<Image>();
   }
 
-  Engine engine_;
   SceneObject* popup_ = nullptr;
   TodayGachaPopupDialog* dialog_ = nullptr;
   TodayGachaSlotMachineLogic* machine_ = nullptr;
@@ -61,6 +57,22 @@ TEST_F(TodayGachaTest, DifferentItemsPlayNoLineAndARefusedTryFreesTheDialog) {
   EXPECT_FALSE(dialog_->IsActiveSlotMachine());
   dialog_->OnTryResult(nullptr, {});
   EXPECT_FALSE(dialog_->IsActiveSlotMachine());
+}
+
+TEST_F(TodayGachaTest, TheDialogOpensAndClosesOverSixTenthsOfASecond) {
+  popup_->SetActive(false);
+  dialog_->OpenDialog();
+  const CanvasGroup& group = *dialog_->DialogCanvas();
+  Run(0.5f);
+  EXPECT_LT(group.Alpha(), 1);
+  Run(0.15f);
+  EXPECT_EQ(group.Alpha(), 1);
+  dialog_->CloseDialog();
+  Run(0.5f);
+  EXPECT_TRUE(popup_->IsActive());
+  EXPECT_GT(group.Alpha(), 0);
+  Run(0.15f);
+  EXPECT_FALSE(popup_->IsActive());
 }
 
 }  // namespace

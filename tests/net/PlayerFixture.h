@@ -16,6 +16,7 @@
 #include "net/player/UserNetDbSet.h"
 #include "net/sync/IDataSyncProvider.h"
 #include "net/wire/Wire.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 
@@ -86,7 +87,7 @@ Result Accepted(Result result = {}) {
   return result;
 }
 
-class PlayerFixture : public testing::Test {
+class PlayerFixture : public EngineTest {
  protected:
   static constexpr double kNoon = 1'767'009'600;  // 2025-12-29 12:00 UTC
 
@@ -112,7 +113,6 @@ class PlayerFixture : public testing::Test {
   UserNetDbSet& Store() { return provider->db; }
   void SetPossession(PossessionType kind, int amount) { Store().UserGameInfo.SetPossessionOf(kind, amount); }
 
-  Engine engine;
   GameData* data = nullptr;
   NetClientLogic* logic = nullptr;
   ScriptedProvider* provider = nullptr;

@@ -155,8 +155,8 @@ void GoldDungeonScene::Build(SceneObject& root) {
 
   const FightExitPopup exit = BuildFightExitPopup(screen, "fight/gold/exit/text", false);
 
-  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
-  std::vector<Component*> fields;
+  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(root);
+  std::vector<Component*> fields{screen.Object().GetInParents<Canvas>()};
   for (GoldFightSceneLogic* fight : fights) fields.push_back(fight->Object().Get<CameraView>());
   dimmer.SetTurnOff(std::move(fields));
   powerSaving->action = [&dimmer] { dimmer.OnFireEnterPowerSavingMode(); };

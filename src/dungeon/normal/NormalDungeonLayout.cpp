@@ -386,9 +386,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   // The reward of an ad watched in the field shop.
   SceneObject& modal = Canvas::Create(root, DialogUISystem::kName, DialogUISystem::kFallbackOrder).Object();
   RewardItemPopupDialog::Build(DialogUISystem::AddTo(modal).Object());
-  // Dimming the fight stops drawing the field until a touch brings it back.
-  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(screen.Object());
-  dimmer.SetTurnOff({&cameraView});
+  // Dimming the fight stops drawing the field and the screen until a touch brings them back.
+  PowerSavingModeLogic& dimmer = BuildPowerSavingOverlay(root);
+  dimmer.SetTurnOff({&cameraView, mainView.GetInParents<Canvas>()});
   powerSaving->action = [&dimmer] { dimmer.OnFireEnterPowerSavingMode(); };
   CanvasGroup& missionGroup = mission.Group();
   return NormalDungeonScene::View{

@@ -70,7 +70,8 @@ SlotReels& BuildSlotReels(const Box& parent) {
   // Each cell is a window of its own onto its reel, with its flash and its frame.
   for (int i = 0; i < 9; ++i) {
     const Box window = grid.Stack("Slot" + std::to_string(i + 1)).Floating().Anchor(0, 0).Size(kCell, kCell).Clip();
-    window.Object().position = {static_cast<float>(i % 3) * kCell, static_cast<float>(i / 3) * kCell};
+    const int column = i % 3, row = i / 3;
+    window.Object().position = {static_cast<float>(column) * kCell, static_cast<float>(row) * kCell};
     SlotReels::Cell& cell = view.cells[i];
     cell.shown = &*window.Icon("Shown", "", kCell).Floating().Anchor(0, 0);
     cell.next = &*window.Icon("Next", "", kCell).Floating().Anchor(0, 0);

@@ -18,7 +18,7 @@ class Event {
   Event() = default;
   // Subscriptions stay with the original: a copy starts without any.
   Event(const Event&) {}
-  Event& operator=(const Event&) { return *this; }
+  Event& operator=(const Event&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
   ~Event() {
     // The running handlers must outlive the event, so the outermost Fire takes them over.
     for (Firing* firing = firing_; firing; firing = firing->outer) {

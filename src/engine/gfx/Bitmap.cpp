@@ -46,10 +46,10 @@ Bitmap Bitmap::FromSprite(const Sprite& sprite, float scale) {
     bitmap.width = std::clamp(FloorToInt(exact.x + 0.01f), 1, surface->w);
     bitmap.height = std::clamp(FloorToInt(exact.y + 0.01f), 1, surface->h);
   }
-  bitmap.pixels.resize(bitmap.width * bitmap.height);
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
   Pixel* out = bitmap.pixels.data();
   for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* in = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    const uint8_t* in = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < bitmap.width; ++x, in += 4) {
       const int alpha = in[3];
       *out++ = {static_cast<uint8_t>((in[0] * alpha + 127) / 255), static_cast<uint8_t>((in[1] * alpha + 127) / 255),
@@ -61,7 +61,7 @@ Bitmap Bitmap::FromSprite(const Sprite& sprite, float scale) {
 
 Bitmap Bitmap::FromGlyph(const GlyphBitmap& glyph) {
   Bitmap bitmap{glyph.width + 2, glyph.height + 2, {}};
-  bitmap.pixels.resize(bitmap.width * bitmap.height);
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
       const uint8_t coverage = glyph.coverage[y * glyph.width + x];
@@ -74,7 +74,7 @@ Bitmap Bitmap::FromGlyph(const GlyphBitmap& glyph) {
 Rect Bitmap::VisibleArea() const {
   int left = width, top = height, right = -1, bottom = -1;
   for (int y = 0; y < height; ++y) {
-    const Pixel* row = pixels.data() + y * width;
+    const Pixel* row = pixels.data() + static_cast<ptrdiff_t>(y) * width;
     int first = 0, last = width - 1;
     while (first < width && row[first].a == 0) ++first;
     if (first == width) continue;
@@ -93,9 +93,9 @@ Bitmap Bitmap::Padded(const Rect& area) const {
   const int left = RoundToInt(area.x), top = RoundToInt(area.y);
   const int columns = RoundToInt(area.width), rows = RoundToInt(area.height);
   Bitmap padded{columns + 2, rows + 2, {}};
-  padded.pixels.reserve(padded.width * padded.height);
+  padded.pixels.reserve(static_cast<size_t>(padded.width) * padded.height);
   for (int y = -1; y <= rows; ++y) {
-    const Pixel* row = pixels.data() + (top + std::clamp(y, 0, rows - 1)) * width + left;
+    const Pixel* row = pixels.data() + static_cast<ptrdiff_t>(top + std::clamp(y, 0, rows - 1)) * width + left;
     padded.pixels.push_back(row[0]);
     padded.pixels.insert(padded.pixels.end(), row, row + columns);
     padded.pixels.push_back(row[columns - 1]);

@@ -106,7 +106,7 @@ GlyphBitmap FontLibrary::Rasterise(GlyphId id, float size, float spread) {
     const FT_Bitmap& bitmap = rendered->bitmap;
     result = {rendered->left, -rendered->top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
     for (int y = 0; y < result.height; ++y) {
-      const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+      const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
       result.coverage.insert(result.coverage.end(), row, row + result.width);
     }
   }

@@ -48,7 +48,11 @@ void main() {
 
 enum VertexAttribute { kCornerAttribute, kTintAttribute, kEffectsAttribute };
 
-uint8_t ChannelByte(float value) { return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
+uint8_t ChannelByte(float value) {
+  // The value is above 0 where it is rounded, so adding a half and cutting off rounds it.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+  return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
 
 void AttachShader(GLuint program, GLenum type, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(type);
@@ -136,9 +140,10 @@ QuadBatch::Program QuadBatch::Link(const char* fragmentSource) {
   return {program, glGetUniformLocation(program, "projection")};
 }
 
-QuadBatch::QuadBatch() : plain_(Link(kPlainShader)), withEffects_(Link(kEffectsShader)), vertices_(kBatchQuads * 4) {
+QuadBatch::QuadBatch()
+    : plain_(Link(kPlainShader)), withEffects_(Link(kEffectsShader)), vertices_(size_t{kBatchQuads} * 4) {
   std::vector<uint16_t> indices;
-  indices.reserve(kBatchQuads * 6);
+  indices.reserve(size_t{kBatchQuads} * 6);
   for (int quad = 0; quad < kBatchQuads; ++quad) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
   }
@@ -150,6 +155,8 @@ QuadBatch::QuadBatch() : plain_(Link(kPlainShader)), withEffects_(Link(kEffectsS
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   const auto describe = [](VertexAttribute attribute, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
   };
   describe(kCornerAttribute, 4, GL_FLOAT, offsetof(Vertex, corner));
@@ -185,7 +192,7 @@ QuadBatch::Vertex* QuadBatch::NextQuad(unsigned texture, Ink ink) {
   if (texture != texture_ || quadCount_ == kBatchQuads) Flush();
   texture_ = texture;
   usesEffects_ |= (ink.effects[0] | ink.effects[1]) != 0;
-  return &vertices_[4 * quadCount_++];
+  return &vertices_[size_t{4} * quadCount_++];
 }
 
 void QuadBatch::AddRect(unsigned texture, const Affine& transform, const Rect& dest, const Rect& uv, Ink ink,
@@ -231,7 +238,7 @@ void QuadBatch::Flush() {
   glUniform4fv(program.projection, 1, projection_.data());
   glBindTexture(GL_TEXTURE_2D, texture_);
   // A new store each time: writing into the one that the renderer may still read from would wait for it.
-  const auto bytes = static_cast<GLsizeiptr>(quadCount_ * 4 * sizeof(Vertex));
+  const auto bytes = static_cast<GLsizeiptr>(size_t{4} * quadCount_ * sizeof(Vertex));
   glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
   glDrawElements(GL_TRIANGLES, quadCount_ * 6, GL_UNSIGNED_SHORT, nullptr);

@@ -48,7 +48,7 @@ std::optional<HostEvent> TranslateKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Color Screenshot::At(int x, int y) const {
-  const uint8_t* pixel = &pixels.at((y * width + x) * kScreenshotChannels);
+  const uint8_t* pixel = &pixels.at(static_cast<size_t>(y * width + x) * kScreenshotChannels);
   return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
 }
 
@@ -178,7 +178,7 @@ std::optional<HostEvent> Window::Poll() {
 Screenshot Window::Capture() const {
   Screenshot shot{RoundToInt(Size().x), RoundToInt(Size().y), {}};
   const int pitch = shot.width * kScreenshotChannels;
-  std::vector<uint8_t> bottomUp(pitch * shot.height);
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(pitch) * shot.height);
   glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   shot.pixels.reserve(bottomUp.size());
   for (auto row = bottomUp.end(); row != bottomUp.begin(); row -= pitch) {

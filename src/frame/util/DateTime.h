@@ -58,7 +58,8 @@ class DateTime {
   DateTime AddDays(double days) const { return AddSeconds(days * kSecondsPerDay); }
   // In seconds.
   double operator-(DateTime earlier) const { return static_cast<double>(ticks_ - earlier.ticks_) / kTicksPerSecond; }
-  auto operator<=>(const DateTime&) const = default;
+  // The checker takes the 0 that a defaulted comparison compares with for a null pointer.
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   int64_t ticks_ = 0;

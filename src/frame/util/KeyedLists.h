@@ -109,7 +109,10 @@ template <class T>
 class IndexList {
  public:
   IndexList() { index_.Create(items_); }
+  // Not noexcept: the empty index that a move leaves behind is allocated.
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor)
   IndexList(IndexList&& other) : IndexList() { *this = std::move(other); }
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor)
   IndexList& operator=(IndexList&& other) {
     items_ = std::move(other.items_);
     other.Clear();

@@ -31,6 +31,7 @@ void Shuffle(List& list, Random& random = Random::Global()) {
 template <class Source>
 std::vector<int> ShuffleList(int count, Source&& source) {
   std::vector<int> list;
+  list.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) list.push_back(i);
   Shuffle(list, source);
   return list;

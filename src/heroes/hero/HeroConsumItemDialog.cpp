@@ -40,6 +40,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
   const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
   std::vector<HeroConsumItemDialog::Slot> slots;
+  slots.reserve(HeroConsumItemDialog::kLeastSlots);
   for (int i = 0; i < HeroConsumItemDialog::kLeastSlots; ++i) slots.push_back(HeroConsumItemDialog::BuildSlot(grid, i));
   // Until a material is chosen its detail is hidden, and a hint shows in its place.
   const Box detailArea = window.Stack("DetailArea").Height(kDetailHeight);

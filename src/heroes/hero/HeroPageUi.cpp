@@ -117,6 +117,7 @@ void HeroPageUi::Build(Box page) {
 
   const Box grid = column.Grid("HeroBoxes", 3).Gap(8);
   std::vector<HeroBoxUI*> boxes;
+  boxes.reserve(kHeroBoxCount);
   for (int i = 0; i < kHeroBoxCount; ++i) boxes.push_back(&BuildHeroBox(grid, i));
   page.Add<HeroPageUi>(View{heroView, level, name, nickName, std::move(boxes)});
 }

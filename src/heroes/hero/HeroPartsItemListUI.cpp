@@ -116,15 +116,17 @@ void HeroPartsItemSlotUI::ExecLevelUpEffect() {
 }
 
 HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
-  const Widget<Image> panel =
-      parent.Panel("PartsList", PanelStyle::Window).Floating().Margin(12, 12, 12, 12).BlockTouches();
+  // A shade under the panel: the overlay's headings would otherwise show through at its edges.
+  const Box screen = parent.Stack("PartsList").Floating().BlockTouches();
+  screen.Solid("Shade", theme::kShade);
+  const Widget<Image> panel = screen.Panel("Window", PanelStyle::Window).Margin(12, 12, 12, 12);
   const Box top = panel.Row("Top");
   const Widget<ButtonControl> materials = top.IconButton("Materials", CurrencyIcon(PossessionType::HeroMedal));
   Label& title = *top.Text("Title", "", TextRole::Title).Grow();
   const Widget<ButtonControl> close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(8);
-  HeroPartsItemListUI& list = panel.Add<HeroPartsItemListUI>(View{title, *close, *materials, rows});
-  panel.Object().SetActive(false);
+  HeroPartsItemListUI& list = screen.Add<HeroPartsItemListUI>(View{title, *close, *materials, rows});
+  screen.Object().SetActive(false);
   return list;
 }
 

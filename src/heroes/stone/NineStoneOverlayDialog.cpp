@@ -73,6 +73,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
 StoneGroup& StoneGroup::Build(const BoxParent& parent, std::string name) {
   const Widget<Image> row = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(10);
   std::vector<StoneItemBoxUI*> boxes;
+  boxes.reserve(kGroupBoxes);
   for (int i = 0; i < kGroupBoxes; ++i) {
     boxes.push_back(&StoneItemBoxUI::Build(row, FormatText("Stone{0}", i), StoneItemBoxUI::Kind::Group, 118));
   }

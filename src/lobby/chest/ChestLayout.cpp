@@ -5,11 +5,15 @@
 #include "frame/layout/Box.h"
 #include "lobby/chest/ChestScreens.h"
 #include "lobby/widgets/LobbyLayout.h"
+#include "lobby/widgets/RevealBurst.h"
 
 namespace morvane {
 namespace {
 
 constexpr float kGridBox = 100;
+constexpr float kBurstSize = 440;
+constexpr float kCardBurstSize = 320;
+constexpr float kHaloSize = 640;
 
 OpenChestRewardBoxUI& MakeGridBox(Box grid) {
   const Box box = ItemBox(grid, "Reward", kGridBox);
@@ -18,13 +22,18 @@ OpenChestRewardBoxUI& MakeGridBox(Box grid) {
       *object.Find("Icon")->Get<Image>(), *object.Find("Frame")->Get<Image>(), *object.Find("Count")->Get<Label>()});
 }
 
-OpenChestViewUI& BuildOpenView(Box parent) {
+OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   const Box stage = view.Stack("Stage").Height(520);
   Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
+  Image& halo = stage.Picture("Halo", theme::kGlow).Size(kHaloSize, kHaloSize).Anchor(0.5f, 0.5f).Floating();
+  halo.SetAdditive(true);
   const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
+  // The reward's light lies on the card's face, behind the reward's picture.
+  RevealBurst& burst = BuildRevealBurst(art, "Burst", kCardBurstSize);
+  burst.Object().SetSiblingIndex(0);
   Label& name = card.Text("Name", "", TextRole::Heading);
   Label& position = card.Text("Position", "", TextRole::Caption).Tint(theme::kMuted);
   Label& nameEx = card.Text("NameEx", "", TextRole::Heading);
@@ -33,21 +42,25 @@ OpenChestViewUI& BuildOpenView(Box parent) {
       OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
   const Box grid = ResultWell(view, "Grid", 260);
+  SceneObject& gridPanel = *grid.Object().Parent();
   const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(8);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
   ButtonControl& confirm = buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(300);
   ButtonControl& next = buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(300);
-  return view.Add<OpenChestViewUI>(OpenChestViewUI::View{
-      chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); }, confirm, next});
+  return view.Add<OpenChestViewUI>(
+      OpenChestViewUI::View{chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); },
+                            confirm, next, &burst, &gridPanel, &rays, &halo});
 }
 
 AcquireChestViewUI& BuildAcquireView(Box parent) {
   const Box view = parent.Column("AcquireChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   view.Text("Title", Tr("chest/acquire"), TextRole::Title);
-  Image& icon = view.Icon("ChestIcon", "", 300).AnchorX(0.5f);
+  const Box stage = view.Stack("ChestStage").Size(300, 300).AnchorX(0.5f);
+  RevealBurst& burst = BuildRevealBurst(stage, "Burst", kBurstSize);
+  Image& icon = stage.Icon("ChestIcon", "", 300);
   Label& name = view.Text("ChestName", "", TextRole::Heading);
   ButtonControl& confirm = view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(300);
-  return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm});
+  return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm, &burst});
 }
 
 }  // namespace
@@ -56,9 +69,9 @@ OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
   // Deep enough that the lobby's buttons below do not read as part of the show.
   popup.Solid("Shade", theme::kDeepShade);
-  popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(900, 900).Anchor(0.5f, 0.4f);
+  Image& rays = popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(900, 900).Anchor(0.5f, 0.4f);
   const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);
-  OpenChestViewUI& open = BuildOpenView(column);
+  OpenChestViewUI& open = BuildOpenView(column, rays);
   AcquireChestViewUI& acquire = BuildAcquireView(column);
   return popup.Add<OpenChestPopupUI>(open, acquire);
 }

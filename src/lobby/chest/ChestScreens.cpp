@@ -12,6 +12,7 @@
 #include "frame/resources/GameResources.h"
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/widgets/RevealBurst.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/RewardRecords.h"
 
@@ -23,6 +24,11 @@ constexpr float kViewFadeSeconds = 0.5f;
 constexpr float kCardRise = 150;
 constexpr float kCardMoveSeconds = 1;
 constexpr float kShakeSeconds = 0.1f;
+// Degrees a second, and how strongly the chest's colour shows in its rays.
+constexpr float kRaysTurn = 12;
+constexpr float kRaysAlpha = 0.35f;
+// A finer grade glows the stronger behind its card.
+float HaloAlpha(ItemGradePosition grade) { return std::min(0.95f, 0.35f + 0.15f * static_cast<float>(grade)); }
 constexpr Color kLockedName{0.42f, 0.42f, 0.42f, 1};
 constexpr Color kLockedMessage{0.67f, 0.67f, 0.67f, 1};
 
@@ -101,8 +107,27 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   result_ = result;
   config_ = &config;
   view_.chest.SetSprite(ChestPicture(config.GradePos, false));
+  if (view_.burst) view_.burst->Hide();
+  if (view_.halo) view_.halo->Object().SetActive(false);
+  // An empty grid would stand as a bare frame under the chest: it shows with its first reward.
+  if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(0);
   Fade(*this, Object(), 0, 1, kViewFadeSeconds);
   StartRoutine(Opening());
+  if (view_.rays) {
+    Color colour = GameResources::GetChestGradeColor(config.GradePos);
+    colour.a = kRaysAlpha;
+    view_.rays->SetColor(colour);
+    rays_.Stop();
+    rays_ = StartRoutine(TurnRays());
+  }
+}
+
+Routine OpenChestViewUI::TurnRays() {
+  const Handle<SceneObject> rays(view_.rays->Object());
+  while (rays) {
+    rays->rotation += kRaysTurn * FrameDelta();
+    co_await NextFrame{};
+  }
 }
 
 Routine OpenChestViewUI::Opening() {
@@ -141,7 +166,25 @@ Routine OpenChestViewUI::Reveal(int index) {
   view_.card.Clear();
   view_.card.Fill(reward);
   Fade(*this, card, 0, 1, kViewFadeSeconds);
+  // The card rises with its reward in the light of its grade.
+  const ItemGradePosition grade = RevealGradeOf(reward);
+  if (view_.burst) view_.burst->Play(grade);
+  PlayRevealSound(grade);
+  if (view_.halo) {
+    SceneObject& halo = view_.halo->Object();
+    halo.SetActive(true);
+    Color colour = GameResources::GetItemGradeColor(grade);
+    colour.a = 0;
+    view_.halo->SetColor(colour);
+    halo.position = cardStart_;
+    StartRoutine(Tween::Fade(view_.halo, HaloAlpha(grade), kViewFadeSeconds));
+    StartRoutine(Tween::Move(Handle<SceneObject>(halo), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
+  }
   co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
+  if (view_.grid) {
+    CanvasGroup& grid = view_.grid->GetOrAdd<CanvasGroup>();
+    if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth));
+  }
   const auto key = std::pair{reward.TypeId, reward.Identity};
   OpenChestRewardBoxUI*& box = grid_[key];
   if (!box) {
@@ -183,15 +226,21 @@ void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
     if (const auto end = DoEndAction) end();
   };
   const GameData* data = GameData::Current();
+  // The chest grades run a step below the item grades whose colours they share.
+  ItemGradePosition light = ItemGradePosition::Normal;
   if (const ChestConfig* config = data ? data->GetChestConfig(chestNumber) : nullptr) {
+    light = static_cast<ItemGradePosition>(static_cast<int>(config->GradePos) + 1);
     view_.icon.SetSprite(ChestPicture(config->GradePos, false));
     view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
     view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
   }
   SceneObject& icon = view_.icon.Object();
   icon.position = {0, -500};
-  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine),
-                           [this] { view_.name.Object().SetActive(true); }));
+  if (view_.burst) view_.burst->Hide();
+  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine), [this, light] {
+    view_.name.Object().SetActive(true);
+    if (view_.burst) view_.burst->Play(light);
+  }));
   Fade(*this, Object(), 0, 1, 0.5f);
 }
 

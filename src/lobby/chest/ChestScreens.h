@@ -18,6 +18,7 @@ namespace morvane {
 class ButtonControl;
 class Image;
 class Label;
+class RevealBurst;
 struct ChestConfig;
 
 // One reward box of the grid, or the large card of the reward being revealed.
@@ -58,6 +59,13 @@ class OpenChestViewUI : public Component {
     std::function<OpenChestRewardBoxUI&()> makeBox;
     ButtonControl& confirm;
     ButtonControl& next;
+    // The light behind the card, and the grid's whole panel, which stays out of sight until it holds a reward.
+    RevealBurst* burst = nullptr;
+    SceneObject* grid = nullptr;
+    // The rays behind the chest, in the chest's colour.
+    Image* rays = nullptr;
+    // A glow behind the card, in the colour of the reward's grade, that rises with it.
+    Image* halo = nullptr;
   };
 
   explicit OpenChestViewUI(View view) : view_(std::move(view)) {}
@@ -77,6 +85,7 @@ class OpenChestViewUI : public Component {
  private:
   Routine Opening();
   Routine Reveal(int index);
+  Routine TurnRays();
   void ShowNext();
 
   View view_;
@@ -87,6 +96,7 @@ class OpenChestViewUI : public Component {
   std::vector<OpenChestRewardBoxUI*> boxes_;
   size_t used_ = 0;
   Vec2 cardStart_{0, 0};
+  RoutineHandle rays_;
 };
 
 class AcquireChestViewUI : public Component {
@@ -95,6 +105,8 @@ class AcquireChestViewUI : public Component {
     Image& icon;
     Label& name;
     ButtonControl& confirm;
+    // The light the chest lands in, in its grade's colour.
+    RevealBurst* burst = nullptr;
   };
 
   explicit AcquireChestViewUI(View view) : view_(view) {}

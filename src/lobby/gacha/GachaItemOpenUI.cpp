@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
 #include "engine/audio/Audio.h"
+#include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/Label.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "lobby/widgets/PriceUnitButton.h"
+#include "lobby/widgets/RevealBurst.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/GachaRecords.h"
 #include "net/wire/ProgressData.h"
@@ -27,6 +30,21 @@ constexpr float kCommandFadeSeconds = 0.5f;
 constexpr float kCommandRise = 100;
 constexpr float kPunchScale = 1.2f;
 constexpr float kPunchSeconds = 1;
+constexpr float kPulseScale = 1.07f;
+constexpr float kPulseSeconds = 0.5f;
+// The chest of a relic draw falls in for this long, then shakes open in what is left of the opening.
+constexpr float kChestDropSeconds = 0.6f;
+constexpr int kChestShakes = 4;
+constexpr float kChestShakeDegrees = 7;
+// Degrees a second, and how far the picture floats up and down, while the reveal goes on.
+constexpr float kRaysTurn = 30;
+constexpr float kFloat = 8;
+
+bool IsStoneDraw(GachaType type) { return type == GachaType::NineStoneDefault || type == GachaType::NineStoneMultiple; }
+
+// Stones rise as a crystal out of a cold light; relics come in a chest, in gold.
+constexpr std::string_view kStoneArt = "sprites/lobby/tab/stone";
+constexpr std::string_view kRelicArt = "chest/sprite/epic_open";
 
 }  // namespace
 
@@ -69,11 +87,14 @@ void GachaItemOpenUI::OnDisable() {
 }
 
 void GachaItemOpenUI::OnOpenUI() {
+  // Another draw from a command view starts on the overlay already shown; dropping it to clear would let the page
+  // flash through.
+  const bool shown = Object().IsActive() && !closing_;
   closing_ = false;
   Object().SetActive(true);
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
   group.SetInteractable(true);
-  group.SetAlpha(0);
+  if (!shown) group.SetAlpha(0);
   fade_.Stop();
   fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
   PlayOpening();
@@ -82,7 +103,8 @@ void GachaItemOpenUI::OnOpenUI() {
 void GachaItemOpenUI::OnCloseUI() {
   if (const auto end = std::exchange(endAction_, nullptr)) end();
   type_ = GachaType::NumValues;
-  view_.opening.SetActive(false);
+  opening_.Stop();
+  view_.opening.root.SetActive(false);
   autoNext_.Stop();
   // A hidden overlay runs no fade (a reply that arrives after its page was left): it closes at once.
   if (!Object().IsActiveInHierarchy()) return FinishClose();
@@ -100,9 +122,10 @@ void GachaItemOpenUI::FinishClose() {
 }
 
 void GachaItemOpenUI::BeginDraw(GachaType type, std::function<void()> endAction) {
+  // The kind first: the opening shows it.
+  type_ = type;
   OnOpenUI();
   endAction_ = std::move(endAction);
-  type_ = type;
 }
 
 void GachaItemOpenUI::ExecuteTryNineStoneGacha(bool isDefault, std::function<void()> endAction) {
@@ -157,11 +180,58 @@ void GachaItemOpenUI::OnStartNineStoneMultiple(bool quickPickup) {
 }
 
 void GachaItemOpenUI::PlayOpening() {
-  view_.opening.SetActive(true);
-  view_.opening.scale = {0.6f, 0.6f};
+  view_.opening.root.SetActive(true);
   opening_.Stop();
-  opening_ = StartRoutine(Tween::Scale(Handle<SceneObject>(view_.opening), 1, kOpeningSeconds, Ease::OutBack));
+  opening_ = StartRoutine(Opening(type_));
 }
+
+Routine GachaItemOpenUI::Opening(GachaType type) {
+  const bool stones = IsStoneDraw(type);
+  const Color light = stones ? theme::kInfo : theme::kGold;
+  view_.opening.art.SetSprite(stones ? kStoneArt : kRelicArt);
+  view_.opening.rays.SetColor(light);
+  view_.opening.glow.SetColor(light);
+  view_.opening.embers.SetColor(light);
+  view_.opening.embers.Effect().Play();
+  const Handle<SceneObject> art(view_.opening.art.Object());
+  const Handle<SceneObject> rays(view_.opening.rays.Object());
+  const Handle<SceneObject> glow(view_.opening.glow.Object());
+  art->position = {0, 0};
+  art->rotation = 0;
+  rays->rotation = 0;
+  if (stones) {
+    // The crystal turns upright as it grows out of its light.
+    co_await Tween::Run(kOpeningSeconds, Ease::OutBack, [art, glow](float t) {
+      if (art) {
+        art->scale = Vec2{1, 1} * (0.4f + 0.6f * t);
+        art->rotation = -25 * (1 - t);
+      }
+      if (glow) glow->scale = Vec2{1, 1} * (0.2f + 0.8f * t);
+    });
+  } else {
+    // The chest falls in, light bursting from it as it lands, and shakes.
+    art->scale = {1, 1};
+    art->position = {0, -300};
+    glow->scale = {0.2f, 0.2f};
+    co_await Tween::Move(art, {0, 0}, kChestDropSeconds, Ease::InQuad);
+    StartRoutine(Tween::Scale(glow, 1, kOpeningSeconds - kChestDropSeconds, Ease::OutBack));
+    const float shake = (kOpeningSeconds - kChestDropSeconds) / static_cast<float>(kChestShakes);
+    for (int i = 0; i < kChestShakes && art; ++i) {
+      art->rotation = (i % 2 == 0 ? 1.0f : -1.0f) * kChestShakeDegrees * static_cast<float>(kChestShakes - i) /
+                      static_cast<float>(kChestShakes);
+      co_await Seconds{shake};
+    }
+    if (art) art->rotation = 0;
+  }
+  // Behind the reveal the light turns and the picture floats, until the overlay closes.
+  for (float time = 0; art && rays; time += FrameDelta()) {
+    rays->rotation += kRaysTurn * FrameDelta();
+    art->position = {0, kFloat * std::sin(time * 2)};
+    co_await NextFrame{};
+  }
+}
+
+const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNextMessage.Object().Parent(); }
 
 Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
   SetAllHiddenCommandView();
@@ -173,6 +243,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   GameResources* resources = GameResources::Instance();
   const GameData* data = GameData::Current();
   size_t box = 0;
+  std::vector<std::pair<RevealBurst*, ItemGradePosition>> bursts;
   for (size_t i = first; i < items.size() && box < kPickupBoxes; ++i, ++box) {
     ResultBox& shown = *view_.pickupBoxes[box];
     shown.Object().SetActive(true);
@@ -183,14 +254,21 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
     if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
+    if (shown.burst) bursts.emplace_back(shown.burst, RevealGradeOf(item));
   }
   for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
+  // Counted and listed together: a tap for the next group may stop this routine while the group scales in.
   pickupIndex_ += static_cast<int>(items.size());
-  view_.opening.SetActive(false);
+  for (const QORRewardInfo& item : items) AppendResultItem(item);
   view_.pickupView.SetActive(true);
+  ItemGradePosition loudest = ItemGradePosition::None;
+  for (const auto& [burst, grade] : bursts) {
+    burst->Play(grade);
+    loudest = std::max(loudest, grade);
+  }
+  if (!bursts.empty()) PlayRevealSound(loudest);
   view_.pickupView.scale = {0, 0};
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
-  for (const QORRewardInfo& item : items) AppendResultItem(item);
   AfterPickup(lastGroup);
 }
 
@@ -204,6 +282,15 @@ Routine GachaItemOpenUI::AutoNext(float seconds) {
   CanvasGroup& group = view_.autoNextView.GetOrAdd<CanvasGroup>();
   group.SetAlpha(0);
   StartRoutine(Tween::Fade(&group, 1, kCommandFadeSeconds));
+  view_.autoNextMessage.SetText(std::string());
+  SceneObject& pulse = *view_.autoNextMessage.Object().Parent();
+  pulse.scale = {1, 1};
+  if (!pulse_.IsRunning()) {
+    const Handle<SceneObject> target(pulse);
+    pulse_ = StartRoutine(Tween::PingPong(kPulseSeconds, Ease::InOutSine, [target](float t) {
+      if (target) target->scale = Vec2{1, 1} * (1 + (kPulseScale - 1) * t);
+    }));
+  }
   for (float t = 0;; t += 1) {
     if (t >= seconds) {
       view_.autoNextView.SetActive(false);

@@ -19,7 +19,9 @@ namespace morvane {
 class ButtonControl;
 class Image;
 class Label;
+class ParticleGraphic;
 class PriceUnitButton;
+class RevealBurst;
 
 enum class GachaType { NineStoneDefault, NineStoneMultiple, RelicGold, RelicJewel, NumValues };
 
@@ -55,17 +57,28 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   // One item box of the pick-up view or the result grid.
   class ResultBox : public Component {
    public:
-    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr)
-        : icon(icon), frame(frame), count(count), name(name) {}
+    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr, RevealBurst* burst = nullptr)
+        : icon(icon), frame(frame), count(count), name(name), burst(burst) {}
     Image& icon;
     Image& frame;
     Label& count;
-    // Only the pick-up boxes name their item; the grid is too tight for names.
+    // Only the pick-up boxes name their item and light up behind it; the grid is too tight for either.
     Label* name;
+    RevealBurst* burst;
+  };
+
+  // The opening: a picture of the draw's kind in front of its light. It plays in, then keeps moving behind the
+  // reveal until the overlay closes.
+  struct Opening {
+    SceneObject& root;
+    Image& art;
+    Image& rays;
+    Image& glow;
+    ParticleGraphic& embers;
   };
 
   struct View {
-    SceneObject& opening;
+    Opening opening;
     SceneObject& pickupView;
     std::array<ResultBox*, kPickupBoxes> pickupBoxes;
     SceneObject& resultView;
@@ -98,6 +111,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   int ResultCountOf(const QORRewardInfo& item) const;
   int ResultBoxCount() const { return static_cast<int>(entries_.size()); }
   bool IsAutoNextRunning() const { return autoNext_.IsRunning(); }
+  // The countdown's message, which pulses while the countdown runs.
+  const SceneObject& AutoNextPulse() const;
 
  protected:
   void OnCreate() override;
@@ -117,6 +132,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   void AfterPickup(bool lastGroup);
   void OpenCommandView();
   void PlayOpening();
+  Routine Opening(GachaType type);
   void FinishClose();
 
   View view_;
@@ -130,6 +146,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   RoutineHandle autoNext_;
   RoutineHandle pickup_;
   RoutineHandle opening_;
+  RoutineHandle pulse_;
   // The overlay's own fade, in or out.
   RoutineHandle fade_;
   // Fading out after a close; hidden meanwhile, the overlay closes at once.

@@ -5,6 +5,7 @@
 #include "config/lobby/AdvertisementConfig.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -50,6 +51,8 @@ void LobbyGachaPageView::OnCreate() {
 
 void LobbyGachaPageView::OnEnable() {
   needUpdateView_ = true;
+  if (view_.advertisement)
+    view_.advertisement->SetDefaultButtonText(Translations::Instance().GetTextValue("shop/gacha/ads free"));
   if (NetClientLogic* net = AppContext::NetLogic()) {
     net->OnUpdateMultiPurposePoint().Subscribe(this, [this] { OnUpdateView(false); });
   }
@@ -61,23 +64,35 @@ void LobbyGachaPageView::OnDisable() {
 }
 
 void LobbyGachaPageView::OpenPage() {
-  if (!Object().IsActive()) {
+  // A view still fading out counts as hidden: its fade would hide it after it was chosen again.
+  if (!Object().IsActive() || closing_) {
+    const bool wasShown = Object().IsActive();
+    closing_ = false;
     Object().SetActive(true);
     CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-    group.SetAlpha(0);
+    const float from = wasShown ? group.Alpha() : 0.0f;
+    group.SetAlpha(from);
     fade_.Stop();
-    fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds, [&group](float t) { group.SetAlpha(t); });
+    fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds,
+                                     [&group, from](float t) { group.SetAlpha(from + (1 - from) * t); });
   }
+  // Coming back to the view always starts at its top.
+  if (view_.scroll) view_.scroll->SetOffset(0);
   OnUpdateView(false);
 }
 
 void LobbyGachaPageView::OnClosePageView() {
   if (!Object().IsActive()) return;
+  closing_ = true;
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
   group.SetAlpha(1);
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); },
+      [this] {
+        closing_ = false;
+        Object().SetActive(false);
+      });
 }
 
 void LobbyGachaPageView::OnUpdateView(bool force) {

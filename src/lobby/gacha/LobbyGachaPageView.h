@@ -15,6 +15,7 @@ class ButtonControl;
 class IGachaDrawRunner;
 class Label;
 class PriceUnitButton;
+class ScrollView;
 
 // What the view shows and decides with, read from the player's data.
 struct GachaPageState {
@@ -48,6 +49,8 @@ class LobbyGachaPageView : public Component {
     IGachaDrawRunner& opening;
     // The offer of a rewarded ad, when the view has one.
     AdvertisementBoxUI* advertisement = nullptr;
+    // The view's scrolling content, when it has one.
+    ScrollView* scroll = nullptr;
   };
 
   explicit LobbyGachaPageView(View view, std::function<GachaPageState()> read = GachaPageState::Read)
@@ -77,6 +80,8 @@ class LobbyGachaPageView : public Component {
   View view_;
   std::function<GachaPageState()> read_;
   bool needUpdateView_ = true;
+  // Fading out; opened again meanwhile, it stays.
+  bool closing_ = false;
   AniUtil::Animation fade_;
 };
 

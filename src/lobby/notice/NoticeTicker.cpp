@@ -36,6 +36,7 @@ std::vector<std::string> NoticeTicker::MakeNotices(uint64_t seed) {
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> notices;
+  notices.reserve(keyed.size());
   for (auto& [key, text] : keyed) notices.push_back(std::move(text));
   return notices;
 }

@@ -282,6 +282,7 @@ void AchievementsLogic::TrySyncAchievePoint() {
   list->OnUpdateInfo();
   if (updates.empty()) return;
   std::vector<int> sent;
+  sent.reserve(updates.size());
   for (const NetAchievementUpdate& update : updates) sent.push_back(update.Id);
   // Bound to this service: after a restart the old list is gone, and the new login brings its own progress.
   SendUpdates(std::move(updates), Bind(this, [this, sent](bool ok) {

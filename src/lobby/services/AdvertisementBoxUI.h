@@ -45,6 +45,8 @@ class AdvertisementBoxUI : public Component {
   // The player's views of this offer, from the server; null before the first.
   virtual const UserAdvertisementInfo* UserAdsInfo() const;
   const std::string& DefaultButtonText() const { return defaultButtonText_; }
+  // What the button says once a view is allowed; an owner may word it for its own offer.
+  void SetDefaultButtonText(std::string text) { defaultButtonText_ = std::move(text); }
 
  protected:
   void OnDisable() override;

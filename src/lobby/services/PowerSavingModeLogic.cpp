@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "frame/data/Translations.h"
@@ -79,6 +80,7 @@ void PowerSavingModeLogic::OnFireExitPowerSavingMode() {
     if (component && !component->IsActiveAndEnabled()) component->SetEnabled(true);
   }
   switchedOff_.clear();
+  if (view_.shade) view_.shade->SetEnabled(true);
 
   CanvasGroup& group = view_.mainCanvasGroup;
   group.SetBlocksTouches(false);
@@ -98,6 +100,7 @@ void PowerSavingModeLogic::SwitchOffViews() {
     component->SetEnabled(false);
     switchedOff_.push_back(component);
   }
+  if (view_.shade) view_.shade->SetEnabled(false);
 }
 
 void PowerSavingModeLogic::StopAnimations() {
@@ -110,9 +113,11 @@ void PowerSavingModeButton::OnClick() {
   if (logic_) logic_->OnFireEnterPowerSavingMode();
 }
 
-PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent) {
-  const Box overlay = Box(parent).Stack("PowerSaving").Floating().BlockTouches();
-  overlay.Solid("Shade", theme::kInk);
+PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& root) {
+  Canvas& canvas = Canvas::Create(root, "PowerSavingCanvas", PowerSavingModeLogic::kCanvasOrder);
+  canvas.SetCoversScreen(true);
+  const Box overlay = Box(canvas.Object()).Stack("PowerSaving").Floating().BlockTouches();
+  Image& shade = overlay.Solid("Shade", theme::kInk);
   Image& glow =
       overlay.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
   Image& rays =
@@ -121,7 +126,8 @@ PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent) {
                        .Size(kSpinnerSize, kSpinnerSize)
                        .Anchor(0.5f, 0.45f);
   overlay.Text("Message", Tr("powersaving/message"), TextRole::Heading).Anchor(0.5f, 0.7f);
-  return overlay.Add<PowerSavingModeLogic>(PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object()});
+  return overlay.Add<PowerSavingModeLogic>(
+      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object(), &shade});
 }
 
 }  // namespace morvane

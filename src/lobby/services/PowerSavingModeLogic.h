@@ -18,17 +18,23 @@ class PowerSavingModeLogic : public Component, public IPressHandler {
   static constexpr float kFadeSeconds = 1;
   static constexpr float kBlinkSeconds = 1.5f;
   static constexpr float kTurnSeconds = 2.5f;
+  // Above a scene's main canvas, below its popups.
+  static constexpr int kCanvasOrder = 1;
 
   struct View {
     CanvasGroup& mainCanvasGroup;
     Image& animImage01;
     Image& animImage02;
     SceneObject& animImage03;
+    // The ground that hides the screen while the overlay fades in. Once everything beneath is off it only repeats the
+    // colour that every frame is cleared to, so it is off too.
+    Image* shade = nullptr;
   };
 
   explicit PowerSavingModeLogic(View view) : view_(view) {}
 
-  // Cameras' views and canvases to switch off once the overlay covers the screen.
+  // Cameras' views and canvases to switch off once the overlay covers the screen: every one it hides, as they would
+  // only be drawn over.
   void SetTurnOff(std::vector<Component*> components);
 
   // Both do nothing while the overlay is not active in the scene.
@@ -66,7 +72,8 @@ class PowerSavingModeButton : public ButtonControl {
   Handle<PowerSavingModeLogic> logic_;
 };
 
-// The overlay, over the whole of `parent`; hidden until the mode is entered.
-PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& parent);
+// The overlay, on a canvas of its own under the scene root `root` that covers the whole screen above the scene's main
+// canvas; hidden until the mode is entered. Being apart, it still draws when the canvases beneath it are switched off.
+PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& root);
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include "config/enums/QORRewardInfo.h"
 #include "config/lobby/AdvertisementConfig.h"
 #include "config/lobby/ShopConfigs.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -48,12 +49,17 @@ void LobbyShopGoodsPageView::OnUpdatePage(ShopPageCategory category) {
 void LobbyShopGoodsPageView::OnClosePageView() {
   needUpdateView_ = true;
   if (!Object().IsActive()) return;
+  closing_ = true;
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
   group.SetInteractable(false);
   group.SetAlpha(1);
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); },
+      [this] {
+        closing_ = false;
+        Object().SetActive(false);
+      });
 }
 
 LobbyShopItemBoxUI& LobbyShopGoodsPageView::Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used,
@@ -66,15 +72,22 @@ LobbyShopItemBoxUI& LobbyShopGoodsPageView::Next(std::vector<LobbyShopItemBoxUI*
 
 void LobbyShopGoodsPageView::OnUpdateView() {
   if (!needUpdateView_) return;
-  if (!Object().IsActive()) {
+  // A view still fading out counts as hidden: its fade would hide it after it was chosen again.
+  if (!Object().IsActive() || closing_) {
+    const bool wasShown = Object().IsActive();
+    closing_ = false;
     Object().SetActive(true);
     CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-    group.SetAlpha(0);
+    const float from = wasShown ? group.Alpha() : 0.0f;
+    group.SetAlpha(from);
     group.SetInteractable(false);
     fade_.Stop();
     fade_ = AniUtil::StartSmoothLerp(
-        *this, kFadeSeconds, [&group](float t) { group.SetAlpha(t); }, [&group] { group.SetInteractable(true); });
+        *this, kFadeSeconds, [&group, from](float t) { group.SetAlpha(from + (1 - from) * t); },
+        [&group] { group.SetInteractable(true); });
   }
+  const float spacing = GetProductListspacing(category_);
+  view_.scroll.Content().EditStyle().gap = Vec2{spacing, spacing};
   for (LobbyShopItemBoxUI* box : imageBoxes_) box->Object().SetActive(false);
   for (LobbyShopItemBoxUI* box : plainBoxes_) box->Object().SetActive(false);
   for (AdvertisementBoxUI* box : adBoxes_) box->Object().SetActive(false);
@@ -100,7 +113,15 @@ void LobbyShopGoodsPageView::OnUpdateView() {
     });
   }
   view_.emptyNote.SetActive(ShownBoxes().empty() && ShownAdBoxes().empty());
-  view_.scroll.SetOffset(0);
+  scrollToTop_.Stop();
+  scrollToTop_ = StartRoutine(ScrollToTop());
+}
+
+// The content's length is known once it has been laid out, so the start is taken anew on every frame.
+Routine LobbyShopGoodsPageView::ScrollToTop() {
+  ScrollView* scroll = &view_.scroll;
+  co_await Tween::Run(kScrollSeconds, Ease::OutQuad,
+                      [scroll](float t) { scroll->SetOffset((1 - t) * kScrollStart * scroll->MaxOffset()); });
 }
 
 std::vector<LobbyShopItemBoxUI*> LobbyShopGoodsPageView::ShownBoxes() const {

@@ -24,6 +24,9 @@ enum class ShopPageCategory { ShopSpecial = 0, ShopRecommend = 1, ShopNormal = 2
 class LobbyShopGoodsPageView : public Component {
  public:
   static constexpr float kFadeSeconds = 0.8f;
+  // A rebuilt list starts a little way down and glides to its top in this time.
+  static constexpr float kScrollStart = 0.1f;
+  static constexpr float kScrollSeconds = 0.5f;
   using MakeBox = std::function<LobbyShopItemBoxUI&()>;
   using MakeAdBox = std::function<AdvertisementBoxUI&()>;
 
@@ -49,6 +52,11 @@ class LobbyShopGoodsPageView : public Component {
   // Claims the reward of an ad watched to the end and shows it; any other end of the ad does nothing.
   void OnClickAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result);
 
+  // The space between the boxes of a list: the large special boxes stand further apart.
+  static float GetProductListspacing(ShopPageCategory category) {
+    return category == ShopPageCategory::ShopSpecial ? 40.0f : 15.0f;
+  }
+
   bool NeedUpdateView() const { return needUpdateView_; }
   ShopPageCategory CurrentCategory() const { return category_; }
   // The boxes shown now, in order.
@@ -62,6 +70,7 @@ class LobbyShopGoodsPageView : public Component {
  private:
   LobbyShopItemBoxUI& Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used, const MakeBox& make);
   void ShowAdvertisements();
+  Routine ScrollToTop();
 
   View view_;
   std::vector<LobbyShopItemBoxUI*> imageBoxes_;
@@ -69,7 +78,10 @@ class LobbyShopGoodsPageView : public Component {
   std::vector<AdvertisementBoxUI*> adBoxes_;
   ShopPageCategory category_ = ShopPageCategory::Count;
   bool needUpdateView_ = false;
+  // Fading out; shown again meanwhile, it stays.
+  bool closing_ = false;
   AniUtil::Animation fade_;
+  RoutineHandle scrollToTop_;
 };
 
 }  // namespace morvane

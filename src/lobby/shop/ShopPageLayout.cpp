@@ -1,4 +1,5 @@
 #include "lobby/shop/ShopPageLayout.h"
+#include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
@@ -14,6 +15,7 @@
 #include "lobby/today/TodayGachaLayout.h"
 #include "lobby/widgets/LobbyLayout.h"
 #include "lobby/widgets/PriceUnitButton.h"
+#include "lobby/widgets/RevealBurst.h"
 
 #include <memory>
 #include <vector>
@@ -28,6 +30,7 @@ constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
 constexpr float kPickupBoxSize = 140;
 constexpr float kPickupNameWidth = 150;
+constexpr float kPickupBurstSize = 260;
 // Two lines of small text under a revealed item.
 constexpr float kPickupNameHeight = 64;
 constexpr float kCaptionedButtonHeight = 116;
@@ -77,7 +80,7 @@ LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Widget<ScrollView> list = well.List("List");
   const Box empty =
       well.Text("Empty", Tr("shop/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
-  const Box content = ContentOf(*list).Gap(15).Padding(theme::kMargin, 0);
+  const Box content = ContentOf(*list).Padding(theme::kMargin, 0);
   ButtonControl& home = goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
   home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
   return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
@@ -96,10 +99,61 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
 // A drawn item as it is revealed: its box with its name under it.
 GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
   const Box column = parent.Column(std::move(name)).Gap(4).Width(kPickupNameWidth);
-  SceneObject& box = ItemBox(column, "Item", kPickupBoxSize).AnchorX(0.5f).Object();
+  const Box item = column.Stack("Item").Size(kPickupBoxSize, kPickupBoxSize).AnchorX(0.5f);
+  RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
+  SceneObject& box = ItemBox(item, "Box", kPickupBoxSize).Object();
   Label& label = column.Text("Name", "", TextRole::Small).Wrap();
   return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
-                                                *box.Find("Count")->Get<Label>(), &label);
+                                                *box.Find("Count")->Get<Label>(), &label, &burst);
+}
+
+// Embers that rise through the light of the opening for as long as it plays.
+std::vector<ParticleEmitter> EmberEmitters() {
+  return {ParticleEmitter{.sprite = "fight/fx/burst",
+                          .rate = 18,
+                          .loop = true,
+                          .offset = {0, 60},
+                          .area = {300, 120},
+                          .life = {1, 1.8f},
+                          .direction = {-115, -65},
+                          .speed = {40, 110},
+                          .size = {14, 28},
+                          .endScale = 0.2f,
+                          .spin = {-90, 90},
+                          .fadeIn = 0.2f,
+                          .fadeOut = 0.6f}};
+}
+
+// The overlay covers the whole screen, the bars above and below the pages included, so it hangs under the scene's
+// view. It still goes with its page: it slides along when the pages slide, and is hidden while the page is off the
+// screen or hidden, as it was when it lay inside the page.
+struct FollowPage : Component {
+  FollowPage(SceneObject& overlayHost, SceneObject& screenView) : host(overlayHost), screen(screenView) {}
+
+  void OnEnable() override { Follow(); }
+  void OnDisable() override {
+    if (host) host->SetActive(false);
+  }
+  void LateUpdate() override { Follow(); }
+
+  void Follow() {
+    if (!host || !screen) return;
+    const Rect page = Object().Ui()->CanvasBounds();
+    const Rect view = screen->Ui()->CanvasBounds();
+    const float shift = page.Min().x - view.Min().x;
+    host->position.x = shift;
+    host->SetActive(std::abs(shift) < view.Size().x);
+  }
+
+  Handle<SceneObject> host;
+  Handle<SceneObject> screen;
+};
+
+SceneObject& ScreenOf(SceneObject& page) {
+  for (SceneObject* object = &page; object; object = object->Parent()) {
+    if (object->Name() == "MainView") return *object;
+  }
+  return page;
 }
 
 GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool withPoint,
@@ -126,14 +180,23 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
 }  // namespace
 
 GachaItemOpenUI& BuildGachaOpening(Box page) {
-  const Box overlay = page.Stack("GachaOpen").Floating().BlockTouches();
+  SceneObject& screen = ScreenOf(page.Object());
+  Box host = page;
+  if (&screen != &page.Object()) {
+    host = Box(screen).Stack("GachaOpenHost").Floating();
+    page.Add<FollowPage>(host.Object(), screen);
+  }
+  const Box overlay = host.Stack("GachaOpen").Floating().BlockTouches();
   // Solid: the names of the drawn items would otherwise lie over the faint texts of the page.
   overlay.Solid("Shade", theme::kInk);
   const Box column = overlay.Column("Column").Padding(theme::kMargin).Gap(theme::kGap).Justify(0.5f);
   const Box opening = column.Stack("Opening").Size(360, 360).AnchorX(0.5f);
-  opening.Picture("Rays", theme::kRays).Tint(theme::kGold);
-  opening.Picture("Glow", theme::kGlow).Tint(theme::kGold);
-  opening.Picture("Chest", "chest/sprite/epic_open", Image::Fit::Contain);
+  Image& rays = opening.Picture("Rays", theme::kRays).Size(520, 520).Anchor(0.5f, 0.5f).Floating();
+  Image& glow = opening.Picture("Glow", theme::kGlow).Size(460, 460).Anchor(0.5f, 0.5f).Floating();
+  rays.SetAdditive(true);
+  glow.SetAdditive(true);
+  ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
+  Image& art = opening.Picture("Art", "", Image::Fit::Contain);
 
   const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(kPickupBoxSize + kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
@@ -151,15 +214,23 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       &MakeCommandView(commands, "CommandRelicGold", false, keep),
       &MakeCommandView(commands, "CommandRelicJewel", true, keep)};
   const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(8).Hidden();
-  Label& message = autoNext.Text("Message", "", TextRole::Value);
+  // The message pulses on its own, apart from the buttons under it.
+  Label& message = autoNext.Stack("MessageRoot").Height(40).Text("Message", "", TextRole::Value);
   const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
   ButtonControl& next = autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(240);
   ButtonControl& skip = autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(240);
 
   return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
-      opening.Object(), pickup.Object(), pickups, results,
-      [grid]() -> GachaItemOpenUI::ResultBox& { return MakeResultBox(grid, "Result", kResultBoxSize); }, views,
-      autoNext.Object(), message, next, skip});
+      {opening.Object(), art, rays, glow, embers},
+      pickup.Object(),
+      pickups,
+      results,
+      [grid]() -> GachaItemOpenUI::ResultBox& { return MakeResultBox(grid, "Result", kResultBoxSize); },
+      views,
+      autoNext.Object(),
+      message,
+      next,
+      skip});
 }
 
 namespace {
@@ -190,7 +261,8 @@ void StonePool() {
 
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
-  const Box content = ContentOf(view.List("List")).Gap(theme::kGap).Padding(theme::kMargin, 8);
+  const Widget<ScrollView> list = view.List("List");
+  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, 8);
 
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
@@ -207,6 +279,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box goldButtons = gold.Column("Buttons").Gap(8);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
+  goldButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
                                  Tr("shop/gacha/jewel/text"), RelicPool(true));
@@ -220,7 +293,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
   AdvertisementBoxUI& advertisement = BuildAdvertisementBox(content, "AdvertisementUI");
   return view.Add<LobbyGachaPageView>(LobbyGachaPageView::View{stone, multiple, relicGold, relicJewel, *free, level,
-                                                               tries, coins, opening, &advertisement});
+                                                               tries, coins, opening, &advertisement, &*list});
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ void TodayGachaPopupDialog::OnOpenDialog(TodayGachaType type) {
 
 void TodayGachaPopupDialog::OnCreate() {
   SetUsingBlurPostEffect(false);
+  openTime = kDialogSeconds;
+  closeTime = kDialogSeconds;
   view_.price.action = [this] { OnFireSlotMachine(); };
   view_.exit.action = [this] {
     if (!active_) CloseDialog();
@@ -208,6 +210,7 @@ void TodayGachaPopupDialog::OnTryResult(const std::vector<QORRewardInfo>* reward
   active_ = true;
   const GachaSlotType slot = SlotTypeOf(type_);
   std::vector<GachaSlotInfo> entries;
+  entries.reserve(range.size());
   for (const int item : range) entries.push_back({slot, item, 1});
   std::vector<GachaSlotInfo> result;
   for (const QORRewardInfo& reward : *rewards) result.push_back({slot, reward.Identity, reward.Count});

@@ -21,6 +21,8 @@ constexpr float kCaption = 52;
 
 SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName, 660);
+  // The dialog draws no blur behind it, so it brings its own shade: the page's headings would show at its edges.
+  Box(*window.Object().Parent()).Solid("Shade", theme::kShade).Object().SetSiblingIndex(0);
   Label& title = TitleOf(window.TitleBar("Ribbon", ""));
   const Box range = window.Row("Range").Justify(0.5f).Gap(8);
   std::array<Image*, kRangeIcons> icons{};

@@ -124,7 +124,8 @@ void CurlHttpClient::Configure(Transfer& transfer, const HttpRequest& request) c
   // An empty "Expect" saves the round trip that libcurl would spend before a large body.
   transfer.headers = curl_slist_append(nullptr, "Expect:");
   for (const auto& [name, value] : request.Headers) {
-    const std::string line = name + ": " + value;
+    std::string line = name;
+    line.append(": ").append(value);
     // The bearer token comes from outside; a line break in it must not start another header.
     if (line.find_first_of("\r\n") == std::string::npos) curl_slist_append(transfer.headers, line.c_str());
   }

@@ -53,9 +53,9 @@ class DialogTest : public KitTest {
 // A template that does not make what it was registered with, or makes a dialog of the other stack, opens nothing and
 // says which template is wrong.
 TEST_F(DialogTest, ATemplateWithoutItsDialogOpensNothingAndIsLoggedAsAnError) {
-  engine_.RegisterTemplate<CountingDialog>("prefabs/test/Forgotten",
-                                           [](SceneObject& parent) -> SceneObject& { return parent.CreateChild("x"); });
-  engine_.RegisterTemplate<OverlayDialogUI>("prefabs/test/Overlay", [](SceneObject& parent) -> SceneObject& {
+  engine.RegisterTemplate<CountingDialog>("prefabs/test/Forgotten",
+                                          [](SceneObject& parent) -> SceneObject& { return parent.CreateChild("x"); });
+  engine.RegisterTemplate<OverlayDialogUI>("prefabs/test/Overlay", [](SceneObject& parent) -> SceneObject& {
     SceneObject& object = parent.CreateChild("x");
     object.Add<OverlayDialogUI>();
     return object;

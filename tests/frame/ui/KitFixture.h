@@ -6,26 +6,22 @@
 #include "engine/scene/Engine.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/scene/SceneLogic.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 
-class KitTest : public testing::Test {
+class KitTest : public EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 30;
 
-  KitTest() {
-    RegisterFrame(engine_);
-    engine_.RegisterScene("Test", [](SceneObject& root) { root.Add<SceneLogic>(); });
-    engine_.LoadScene("Test");
-    engine_.Step(kFrame);
+  KitTest() : EngineTest(kFrame) {
+    RegisterFrame(engine);
+    engine.RegisterScene("Test", [](SceneObject& root) { root.Add<SceneLogic>(); });
+    engine.LoadScene("Test");
+    engine.Step(kFrame);
   }
 
-  void Run(float seconds) {
-    for (float left = seconds; left > 1e-4f; left -= kFrame) engine_.Step(kFrame);
-  }
   SceneLogic& Scene() { return *SceneLogic::Current(); }
-
-  Engine engine_;
 };
 
 }  // namespace morvane

@@ -29,10 +29,10 @@ class SavingScene : public SceneLogic {
 using SceneTest = KitTest;
 
 TEST_F(SceneTest, AFadeAskedDuringAnotherGoesOnFromWhereItStands) {
-  Canvas& canvas = Canvas::Create(engine_.SceneRoot(), "Faded");
+  Canvas& canvas = Canvas::Create(engine.SceneRoot(), "Faded");
   FadeInOutScreen::StartFadeIn(canvas, 1);
   const FadeInOutScreen* fade = canvas.Object().Find(FadeInOutScreen::kName)->Get<FadeInOutScreen>();
-  while (fade->CurrentAlpha() > 0.5f) engine_.Step(kFrame);
+  while (fade->CurrentAlpha() > 0.5f) engine.Step(kFrame);
   bool ended = false;
   FadeInOutScreen::StartFadeOut(canvas, 1, [&] { ended = true; });
   Run(0.45f);
@@ -42,11 +42,11 @@ TEST_F(SceneTest, AFadeAskedDuringAnotherGoesOnFromWhereItStands) {
 }
 
 TEST_F(SceneTest, AFadeOfNoLengthEndsAtTheEndOfTheFrame) {
-  Canvas& canvas = Canvas::Create(engine_.SceneRoot(), "Faded");
+  Canvas& canvas = Canvas::Create(engine.SceneRoot(), "Faded");
   bool ended = false;
   FadeInOutScreen::StartFadeOut(canvas, 0, [&] { ended = true; });
   EXPECT_FALSE(ended);
-  engine_.Step(kFrame);
+  engine.Step(kFrame);
   EXPECT_TRUE(ended);
 }
 
@@ -59,35 +59,35 @@ TEST_F(SceneTest, EachSwitchRemembersTheSceneItLeaves) {
 }
 
 TEST_F(SceneTest, TheLoadingSceneWaitsForItsFadeAndThenLoadsTheNextScene) {
-  engine_.RegisterScene("Next", [](SceneObject& root) { root.Add<SceneLogic>(); });
+  engine.RegisterScene("Next", [](SceneObject& root) { root.Add<SceneLogic>(); });
   LoadingScene::LoadLevel(&Scene(), "Next");
   Run(0.3f);
-  EXPECT_EQ(engine_.SceneName(), "Loading");
+  EXPECT_EQ(engine.SceneName(), "Loading");
   Run(1);
-  EXPECT_EQ(engine_.SceneName(), "Next");
+  EXPECT_EQ(engine.SceneName(), "Next");
 }
 
 TEST_F(SceneTest, SavesOncePerFocusPeriod) {
-  engine_.RegisterScene("Saving", [](SceneObject& root) { root.Add<SavingScene>(); });
-  engine_.LoadScene("Saving");
-  engine_.Step(kFrame);
-  int& saves = engine_.Service<int>();
-  engine_.SetFocused(false);
-  engine_.SetFocused(false);
+  engine.RegisterScene("Saving", [](SceneObject& root) { root.Add<SavingScene>(); });
+  engine.LoadScene("Saving");
+  engine.Step(kFrame);
+  int& saves = engine.Service<int>();
+  engine.SetFocused(false);
+  engine.SetFocused(false);
   EXPECT_EQ(saves, 1);
-  engine_.SetFocused(true);
-  engine_.SetFocused(false);
+  engine.SetFocused(true);
+  engine.SetFocused(false);
   EXPECT_EQ(saves, 2);
-  engine_.LoadScene("Test");
-  engine_.Step(kFrame);
+  engine.LoadScene("Test");
+  engine.Step(kFrame);
   EXPECT_EQ(saves, 2);
 }
 
 TEST_F(SceneTest, TheDragThresholdFollowsTheScreenHeight) {
   for (const auto& [height, threshold] : {std::pair{1080.0f, 16.0f}, {240.0f, 5.0f}}) {
     UiSystem::Current().SetScreenSize({height / 2, height});
-    engine_.LoadScene("Test");
-    engine_.Step(kFrame);
+    engine.LoadScene("Test");
+    engine.Step(kFrame);
     EXPECT_EQ(UiSystem::Current().DragThreshold(), threshold) << height;
   }
 }
@@ -111,9 +111,9 @@ TEST_F(SceneTest, TheBusyScreenShowsItsSpinnerOnlyAfterItsTime) {
 }
 
 TEST_F(SceneTest, TwoMusicRequestsInAFadePlayOnlyTheSecond) {
-  Audio& audio = engine_.Service<Audio>();
-  BGMControl& music = engine_.SceneRoot().CreateChild("Music").Add<BGMControl>();
-  engine_.Step(kFrame);
+  Audio& audio = engine.Service<Audio>();
+  BGMControl& music = engine.SceneRoot().CreateChild("Music").Add<BGMControl>();
+  engine.Step(kFrame);
   music.PlayAudio("bgm/main");
   EXPECT_EQ(audio.MusicPath(), "bgm/main");
   music.PlayAudio("bgm/boss");
@@ -134,12 +134,12 @@ TEST_F(SceneTest, TwoMusicRequestsInAFadePlayOnlyTheSecond) {
 TEST_F(SceneTest, EffectsPlayAtTheirListedVolumeAndClipListsInTurn) {
   std::vector<std::pair<std::string, float>> played;
   Lifetime listener;
-  engine_.Service<Audio>().OnEffect.Add(
-      &listener, [&](std::string_view path, float volume) { played.emplace_back(path, volume); });
+  engine.Service<Audio>().OnEffect.Add(&listener,
+                                       [&](std::string_view path, float volume) { played.emplace_back(path, volume); });
   AudioFx& fx = *AudioFx::Instance();
   fx.Play("FX/Click_Button", 0.5f);
   fx.Play("fx/none");
-  AudioClipList& clips = engine_.SceneRoot().CreateChild("Clips").Add<AudioClipList>(
+  AudioClipList& clips = engine.SceneRoot().CreateChild("Clips").Add<AudioClipList>(
       std::vector<std::string>{"fx/attack1", "fx/attack2", "fx/attack3"}, true);
   for (int i = 0; i < 4; ++i) clips.PlayBy(fx, 1);
   fx.SetAudioEnabled(false);
@@ -186,9 +186,9 @@ TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
 }
 
 TEST_F(SceneTest, AFactoryMakesNothingFromAMissingTemplateAndDestroysWhatItDoesNotPool) {
-  SceneObjectFactory factory(engine_.SceneRoot());
+  SceneObjectFactory factory(engine.SceneRoot());
   std::string name = "stale";
-  SceneObject* object = &engine_.SceneRoot();
+  SceneObject* object = &engine.SceneRoot();
   EXPECT_FALSE(factory.CreateObject("prefabs/none", name, object));
   EXPECT_EQ(object, nullptr);
   EXPECT_TRUE(name.empty());

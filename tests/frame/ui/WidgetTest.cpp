@@ -59,7 +59,7 @@ TEST_F(WidgetTest, TitleBarsAreOfOneHeightAndTakeTheRestOfARow) {
   const Box screenTitle = top.TitleBar("Ribbon", "Heroes");
   const Box dialogTitle = window.TitleBar("DialogRibbon", "Mail");
   window.Spacer();
-  engine_.Step(kFrame);
+  engine.Step(kFrame);
   EXPECT_EQ(screenTitle.Ui().Size(), Vec2(600 - theme::kTouchSize, theme::kTitleBarHeight));
   EXPECT_EQ(dialogTitle.Ui().Size(), Vec2(600, theme::kTitleBarHeight));
   EXPECT_EQ(TitleOf(dialogTitle).Text(), "Mail");
@@ -84,13 +84,13 @@ TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {
 }
 
 TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
-  engine_.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
   ScreenTopExpandAreaUI& battery = ScreenTopExpandAreaUI::Build(Scene().MainView());
-  engine_.Step(kFrame);
+  engine.Step(kFrame);
   EXPECT_EQ(battery.Object().Find("Well/Level")->Get<Image>()->FillAmount(), 0.5f);
   EXPECT_TRUE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
 
-  engine_.Service<Device>().SetBattery({});
+  engine.Service<Device>().SetBattery({});
   battery.ShowBattery();
   EXPECT_FALSE(battery.Object().Find("Well")->IsActive());
   EXPECT_FALSE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
@@ -253,7 +253,7 @@ TEST_F(PagesTest, AHideableContainerSlidesInAtItsPageAndOutOnASecondChoice) {
   pagesUI_->Init(0, true);
   EXPECT_EQ(position_, (Vec2{0, 1}));
   pagesUI_->ShowPage(1);
-  engine_.Step(kFrame);
+  engine.Step(kFrame);
   EXPECT_EQ(position_.x, 1);
   Run(1);
   EXPECT_EQ(position_, (Vec2{1, 0}));

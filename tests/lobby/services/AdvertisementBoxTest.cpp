@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
 #include "net/player/RewardRecords.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -23,9 +24,9 @@ class TestedAdsBox final : public AdvertisementBoxUI {
   UserAdvertisementInfo Info;
 };
 
-class AdvertisementBoxTest : public testing::Test {
+class AdvertisementBoxTest : public EngineTest {
  protected:
-  AdvertisementBoxTest() {
+  AdvertisementBoxTest() : EngineTest(0.25f, true) {
     engine.Clock().utcSeconds = kNow;
     config.UniqNumber = 1;
     config.Available = true;
@@ -37,15 +38,8 @@ class AdvertisementBoxTest : public testing::Test {
     this->button = &button;
   }
 
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.25f) {
-      engine.Clock().utcSeconds += 0.25;
-      engine.Step(0.25f);
-    }
-  }
   std::string ButtonText() const { return LabelOf(*button).Text(); }
 
-  Engine engine;
   VideoAdvertisementConfig config;
   TestedAdsBox* box = nullptr;
   ButtonControl* button = nullptr;

@@ -11,6 +11,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "platform/ads/LocalAdsService.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -61,14 +62,12 @@ class FakeAds final : public IAdsService {
   Callback pending;
 };
 
-class ServicesTest : public testing::Test {
+class ServicesTest : public EngineTest {
  protected:
   template <class T, class... Args>
   T& Make(Args&&... args) {
     return engine.SceneRoot().CreateChild(typeid(T).name()).Add<T>(std::forward<Args>(args)...);
   }
-
-  Engine engine;
 };
 
 TEST_F(ServicesTest, AnAdPlaysOnlyWhenOneIsReadyAndNoneIsShowing) {
@@ -117,16 +116,12 @@ TEST_F(ServicesTest, TheToastQueueKeepsOneEntryOfAnIdentity) {
 
 TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatItSwitchedOff) {
   GameData& data = Make<GameData>();
-  SceneObject& screen = Canvas::Create(engine.SceneRoot(), "Screen").Object();
   Canvas& awake = Canvas::Create(engine.SceneRoot(), "Awake");
   Canvas& asleep = Canvas::Create(engine.SceneRoot(), "Asleep");
   asleep.SetEnabled(false);
-  PowerSavingModeLogic& logic = BuildPowerSavingOverlay(screen);
+  PowerSavingModeLogic& logic = BuildPowerSavingOverlay(engine.SceneRoot());
   logic.SetTurnOff({&awake, &asleep});
   Audio& audio = engine.Service<Audio>();
-  const auto run = [&](float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 30) engine.Step(1.0f / 30);
-  };
 
   for (const bool sound : {false, true}) {
     SCOPED_TRACE(sound);
@@ -135,7 +130,7 @@ TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatI
     logic.OnFireEnterPowerSavingMode();
     EXPECT_TRUE(logic.IsActivePowerSavingMode());
     EXPECT_EQ(audio.MasterVolume(), 0);
-    run(1.2f);
+    Run(1.2f);
     EXPECT_FALSE(awake.IsEnabled());
     logic.OnFireInputTrigger();
     EXPECT_FALSE(logic.IsActivePowerSavingMode());
@@ -145,9 +140,9 @@ TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatI
   }
 
   logic.OnFireEnterPowerSavingMode();
-  run(0.5f);
+  Run(0.5f);
   logic.OnPress({});  // Still fading in: nothing has been switched off, and nothing will be.
-  run(1.5f);
+  Run(1.5f);
   EXPECT_TRUE(awake.IsEnabled());
   EXPECT_FLOAT_EQ(logic.Object().Get<CanvasGroup>()->Alpha(), 0);
 }
