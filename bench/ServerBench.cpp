@@ -29,9 +29,10 @@ std::string Json(const T& value) {
 // A server in a fresh data folder of its own, removed afterwards.
 class BenchServer {
  public:
-  BenchServer() : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench") {
+  explicit BenchServer(AttemptLimits limits = {})
+      : folder_(std::filesystem::temp_directory_path() / "morvane-server-bench") {
     std::filesystem::remove_all(folder_);
-    server_ = std::make_unique<LocalServer>(GameOptions{.DataDir = folder_.string()});
+    server_ = std::make_unique<LocalServer>(GameOptions{.DataDir = folder_.string(), .Limits = limits});
   }
   ~BenchServer() {
     server_.reset();
@@ -75,9 +76,11 @@ class Session {
 
   // One request and its reply as a record; an empty record when it failed.
   template <class R>
-  R Post(std::string_view path, const std::string& body) {
+  R Post(std::string_view path, const std::string& body, const std::string& requestId = {}) {
     R result{};
-    if (const auto reply = client_.Post(std::string(path), headers_, body, "application/json")) {
+    httplib::Headers headers = headers_;
+    if (!requestId.empty()) headers.emplace(std::string(Api::kRequestIdHeader), requestId);
+    if (const auto reply = client_.Post(std::string(path), headers, body, "application/json")) {
       JsonReader::ReadFromString(reply->body, result, BindingFlags::Public);
     }
     return result;
@@ -138,8 +141,10 @@ GooglePurchasePayLoad SignedReceipt(const std::string& key, const std::string& p
 }
 
 // One round of a player's mix, each operation timed: the main hero, the shop page, and a store purchase in its two
-// steps.
-bool Round(Session& player, const std::string& storeKey, const std::string& token, std::vector<double>& times) {
+// steps. With a `name`, each operation is named after it, as the game names them.
+bool Round(Session& player, const std::string& storeKey, const std::string& token, const std::string& name,
+           std::vector<double>& times) {
+  const auto named = [&](const char* step) { return name.empty() ? std::string() : name + "-" + step; };
   const auto timed = [&](auto&& send) {
     const auto start = std::chrono::steady_clock::now();
     const bool ok = send();
@@ -149,11 +154,14 @@ bool Round(Session& player, const std::string& storeKey, const std::string& toke
   // The store signs on the device's side, outside the times.
   std::string payload;
   const bool begun =
-      timed([&] { return player.Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1})); }) &&
-      timed([&] { return player.Send(Api::kUpdateShopPageData.Path, "{}"); }) && timed([&] {
+      timed([&] {
+        return player.Send(Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}), named("hero"));
+      }) &&
+      timed([&] { return player.Send(Api::kUpdateShopPageData.Path, "{}", named("shop")); }) && timed([&] {
         payload = player
                       .Post<ResultPurchasePayload>(Api::kBeginPurchase.Path,
-                                                   Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}))
+                                                   Json(QueryPurchasePayload{.DeviceType = 2, .Product = kJewelPack}),
+                                                   named("begin"))
                       .Payload;
         return !payload.empty();
       });
@@ -161,13 +169,13 @@ bool Round(Session& player, const std::string& storeKey, const std::string& toke
   const std::string purchase = Json(QueryProcessPurchase{
       .DeviceType = 2, .Product = kJewelPack, .Payload = payload, .Google = SignedReceipt(storeKey, payload, token)});
   return timed([&] {
-    return player.Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase).Result ==
+    return player.Post<ResultProcessPurchase>(Api::kProcessPurchase.Path, purchase, named("pay")).Result ==
            static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
   });
 }
 
 // Eight players at once on one server, each with its own connection: operations a second over all of them, and the
-// median and the 99th percentile of single operations, in milliseconds.
+// median and the 99th percentile of single operations, in milliseconds. Half of the operations change the player.
 void EightClientsTogether(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-server-bench-eight";
   std::filesystem::remove_all(folder);
@@ -196,7 +204,9 @@ void EightClientsTogether(benchmark::State& state) {
             // Each receipt pays once, so each has a token of its own.
             const std::string token =
                 "bench-" + std::to_string(run) + "-" + std::to_string(client) + "-" + std::to_string(round);
-            if (!Round(*players[static_cast<size_t>(client)], storeKey, token, each[static_cast<size_t>(client)])) {
+            const std::string name = state.range(0) != 0 ? token : std::string();
+            if (!Round(*players[static_cast<size_t>(client)], storeKey, token, name,
+                       each[static_cast<size_t>(client)])) {
               failed = true;
             }
           }
@@ -218,12 +228,16 @@ void EightClientsTogether(benchmark::State& state) {
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
 }
-BENCHMARK(EightClientsTogether)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Without request names, and with them as the game sends them.
+BENCHMARK(EightClientsTogether)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// One player's replies while eight clients guess another account's password as fast as they are answered.
+// One player's replies while eight clients guess another account's password as fast as they are answered, and are
+// never held: every guess is checked.
 void OnePlayerWhileEightGuess(benchmark::State& state) {
   constexpr int kGuessers = 8;
-  BenchServer server;
+  constexpr ThrottleRule kNever{.Free = 1'000'000};
+  BenchServer server(
+      {.Registrations = kNever, .FailedSignInsPerAddress = kNever, .FailedSignInsPerAccountAddress = kNever});
   Session player(server.Server());
   QueryRegisterPlayer registration;
   registration.SetLoginType(UserLoginType::Guest);

@@ -14,7 +14,7 @@ SceneBuilder WithDevConsoleEntry(SceneBuilder build) {
     auto* scene = root.GetInChildren<QORSceneLogic>();
     auto* list = root.GetInChildren<ScrollView>();
     if (!scene || !list) return;
-    const Box section = ContentOf(*list).Panel("Developer", PanelStyle::Card).Gap(10);
+    const Box section = ContentOf(*list).Panel("Developer", PanelStyle::Card).Gap(theme::kGap);
     section.Text("Title", Tr("dev/entry/title"), TextRole::Heading).Left();
     section.Button("DevConsoleBtn", Tr("dev/entry/open"), ButtonStyle::Info)->action = [scene] {
       scene->OnDevConsoleBtn();

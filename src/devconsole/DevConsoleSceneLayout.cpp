@@ -76,7 +76,7 @@ DevLogHistoryPieceUI& MakeLogPiece(Box rows) {
 
 void BuildLogView(Box views) {
   const Box view = views.Column("LogHistory").Gap(theme::kGap);
-  const Box filters = view.Row("LogTypeBtns").Gap(8).Justify(0.5f);
+  const Box filters = view.Row("LogTypeBtns").Gap(theme::kRowGap).Justify(0.5f);
   const std::array<std::pair<const char*, const char*>, 5> names{{{"ClearBtn", "dev/log/clear"},
                                                                   {"AllBtn", "dev/log/all"},
                                                                   {"ErrorBtn", "dev/log/error"},
@@ -86,7 +86,7 @@ void BuildLogView(Box views) {
   for (size_t i = 0; i < names.size(); ++i) {
     buttons[i] = &*filters.Button(names[i].first, Tr(names[i].second), ButtonStyle::Secondary).Width(kFilterWidth);
   }
-  const Box rows = ContentOf(view.List("Scroll")).Gap(8);
+  const Box rows = ContentOf(view.List("Scroll")).Gap(theme::kRowGap);
   DevLogHistoryView& logs =
       view.Add<DevLogHistoryView>([rows]() -> DevLogHistoryPieceUI& { return MakeLogPiece(rows); });
   buttons[0]->action = [&logs] { logs.Clear(); };
@@ -181,7 +181,7 @@ void BuildMonsterView(Box views) {
   const Box pages = view.Row("Pages").Gap(theme::kGap);
   ButtonControl& previous = pages.Button("PreViewBtn", Tr("dev/monsters/previous"), ButtonStyle::Secondary).Grow();
   ButtonControl& next = pages.Button("NextViewBtn", Tr("dev/monsters/next"), ButtonStyle::Secondary).Grow();
-  const Box rows = ContentOf(view.List("Scroll")).Gap(8);
+  const Box rows = ContentOf(view.List("Scroll")).Gap(theme::kRowGap);
   view.Add<DevMonsterConfigView>(DevMonsterConfigView::View{[rows]() { return MakeMonsterRow(rows); }, preview,
                                                             scaleText, find, scale, previous, next});
 }
@@ -192,9 +192,10 @@ void BuildInputDialog(SceneObject& root) {
   const Box window = PopupWindow(modal.Object(), DevInputPopupDialog::kName);
   window.Text("Title", Tr("dev/input/title"), TextRole::Title);
   TextInput& input = window.Input("Input_Field", Tr("dev/input/placeholder"));
-  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
-  ButtonControl& cancel = row.Button("CancelBtn", Tr("dev/input/cancel"), ButtonStyle::Secondary).Width(220);
-  ButtonControl& ok = row.Button("OkBtn", Tr("dev/input/ok"), ButtonStyle::Positive).Width(220);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  ButtonControl& cancel =
+      row.Button("CancelBtn", Tr("dev/input/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  ButtonControl& ok = row.Button("OkBtn", Tr("dev/input/ok"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   FinishPopup<DevInputPopupDialog>(window, input, ok, cancel);
 }
 

@@ -45,10 +45,10 @@ void AddOverlay(SceneObject& root) {
                         .Width(kOverlayWidth)
                         .Anchor(0, 0.5f)
                         .Margin(theme::kMargin, 0, 0, 0)
-                        .Gap(4)
+                        .Gap(theme::kTextGap)
                         .BlockTouches();
   ButtonControl& exit = panel.Button("ExitButton", Tr("dev/fight/close"), ButtonStyle::Danger);
-  const Box lines = ContentOf(panel.List("Lines")).Gap(2);
+  const Box lines = ContentOf(panel.List("Lines")).Gap(theme::kLineGap);
   DebugFightHeroInfo& overlay = panel.Add<DebugFightHeroInfo>(DebugFightHeroInfo::View{
       exit, [lines]() -> Label& { return lines.Text("Line", "", TextRole::Caption).Left().Verbatim(); }});
   panel.Object().SetActive(false);

@@ -22,7 +22,8 @@ FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey, bool bl
   const Box popup = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
   if (blurred) popup.Add<BackdropBlur>();
   popup.Solid("Shade", theme::kShade);
-  const Box window = popup.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(20);
+  const Box window =
+      popup.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr("fight/exit/title"), TextRole::Title);
   window.Text("Text", Tr(textKey)).Wrap();
   const Box buttons = window.Row("Buttons");

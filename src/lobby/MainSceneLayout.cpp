@@ -24,6 +24,14 @@ constexpr float kTabHeight = 132;
 constexpr float kTickerHeight = 44;
 constexpr float kCurrencyIcon = 44;
 constexpr float kTopButtonSize = 88;
+constexpr float kTopButtonGap = 18;
+constexpr float kCurrencyHeight = 56;
+constexpr float kEventButtonSize = 84;
+constexpr float kEventIcon = 64;
+// The notice's window, its page and the button that opens the page in a browser.
+constexpr float kNoticeWidth = 640;
+constexpr float kNoticePageHeight = 620;
+constexpr float kBrowserButtonWidth = 360;
 // The notice page leaves this much of the reference screen around it.
 constexpr WebViewMargins kNoticeMargins{40, 200, 40, 260};
 
@@ -57,17 +65,20 @@ AlarmIconControl& BadgeOf(const ButtonControl& button) {
 }
 
 MainScene::TopBar BuildTopBar(Box screen) {
-  const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(8);
+  const Box bar = screen.Panel("TopBar", PanelStyle::Strip).AsColumn().Gap(theme::kRowGap);
   const Box currencies = bar.Row("Currencies").Gap(theme::kGap);
   for (size_t i = 0; i < kCurrencies.size(); ++i) {
-    const Widget<Image> pill =
-        currencies.Panel(FormatText("Currency{0}", i), PanelStyle::Pill).AsRow().Grow().Height(56).Gap(6);
+    const Widget<Image> pill = currencies.Panel(FormatText("Currency{0}", i), PanelStyle::Pill)
+                                   .AsRow()
+                                   .Grow()
+                                   .Height(kCurrencyHeight)
+                                   .Gap(theme::kIconGap);
     pill.Icon("Icon", kCurrencies[i].icon, kCurrencyIcon);
     Label& amount = pill.Text("Amount", "0", TextRole::Value).Right().Grow();
     pill.Add<PossessionBoxUI>(kCurrencies[i].possession, amount, &*pill);
   }
 
-  const Box buttons = bar.Row("Buttons").Justify(0.5f).Gap(18);
+  const Box buttons = bar.Row("Buttons").Justify(0.5f).Gap(kTopButtonGap);
   const auto add = [&buttons](const char* name, std::string_view icon) -> ButtonControl& {
     const Widget<ButtonControl> button = buttons.IconButton(name, icon, kTopButtonSize);
     button.Badge("Badge").Add<AlarmIconControl>();
@@ -107,14 +118,15 @@ TabUI& BuildTabs(Box screen, std::array<AlarmIconControl*, kLobbyPageCount>& bad
 NoticeViewPopup& BuildNotice(Box screen) {
   const Box popup = screen.Stack("NoticePopup").BlockTouches().Hidden();
   popup.Solid("Shade", theme::kShade);
-  const Box window = popup.Panel("Window", PanelStyle::Window).Width(640).AnchorY(0.5f).Gap(16);
+  const Box window = popup.Panel("Window", PanelStyle::Window).Width(kNoticeWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
   window.TitleBar("Ribbon", Tr("main/notice/title"));
 
-  const Box frame = window.Stack("WebView").Height(620);
-  const Box stand = frame.Panel("Stand", PanelStyle::Inset).Gap(20).Justify(0.5f);
+  const Box frame = window.Stack("WebView").Height(kNoticePageHeight);
+  const Box stand = frame.Panel("Stand", PanelStyle::Inset).Gap(theme::kDialogGap).Justify(0.5f);
   stand.Text("Hint", Tr("main/web/hint"), TextRole::Body).Wrap();
   Label& address = stand.Text("Address", "", TextRole::Caption).Tint(theme::kInfo).Wrap().Verbatim();
-  ButtonControl& browser = stand.Button("OpenBrowser", Tr("main/web/open"), ButtonStyle::Info).Width(360);
+  ButtonControl& browser =
+      stand.Button("OpenBrowser", Tr("main/web/open"), ButtonStyle::Info).Width(kBrowserButtonWidth);
   const Box webButtons = stand.Row("WebButtons").Justify(0.5f).Gap(theme::kGap);
   ButtonControl& home = webButtons.IconButton("GoHome", "sprites/ui/icon/home");
   ButtonControl& exitWeb = webButtons.IconButton("ExitWeb", "sprites/ui/icon/close");
@@ -123,7 +135,8 @@ NoticeViewPopup& BuildNotice(Box screen) {
 
   const Box footer = window.Row("Footer").Gap(theme::kGap);
   Toggle& today = footer.Toggle("TodayNotOpen", Tr("main/notice/today")).Grow();
-  ButtonControl& close = footer.Button("Close", Tr("main/notice/close"), ButtonStyle::Secondary).Width(200);
+  ButtonControl& close =
+      footer.Button("Close", Tr("main/notice/close"), ButtonStyle::Secondary).Width(theme::kButtonWidth);
   NoticeViewPopup& notice = popup.Add<NoticeViewPopup>(web, today);
   close.action = [&notice] { notice.CloseUI(); };
   return notice;
@@ -138,11 +151,11 @@ void MainScene::Build(SceneObject& root) {
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
   BuildTicker(lobby);
-  const Box extras = lobby.Row("Extras").Gap(8).Padding(theme::kMargin, 6);
+  const Box extras = lobby.Row("Extras").Gap(theme::kRowGap).Padding(theme::kMargin, 6);
   const auto eventButton = [&extras](const char* name, std::string_view icon, EventButtonControl::Kind kind) {
-    const Box button = extras.Stack(name).Size(84, 84).BlockTouches();
+    const Box button = extras.Stack(name).Size(kEventButtonSize, kEventButtonSize).BlockTouches();
     button.Picture("Face", theme::SpriteOf(ButtonStyle::Secondary));
-    button.Icon("Icon", icon, 64).Anchor(0.5f, 0.5f);
+    button.Icon("Icon", icon, kEventIcon).Anchor(0.5f, 0.5f);
     const Box badge = button.Badge("Badge");
     button.Add<EventButtonControl>(kind, &badge.Add<AlarmIconControl>());
   };

@@ -221,7 +221,11 @@ std::optional<PasswordClaim> PasswordClaimOf(std::string_view path, std::string_
     using Q = typename std::decay_t<decltype(operation)>::Query;
     try {
       const Q query = Routes::Read<Q>(body);
-      return PasswordClaim{query.AuthNumber, query.Password};
+      if constexpr (std::is_same_v<Q, QueryTokenRevalidate>) {
+        return PasswordClaim{query.AuthNumber, query.Password, query.ClientId};
+      } else {
+        return PasswordClaim{query.AuthNumber, query.Password};
+      }
     } catch (const BadRequest&) {
       return std::nullopt;
     }

@@ -13,15 +13,16 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-// Finalises its statement whichever way the scope is left.
+// Leaves a kept statement ready for its next use whichever way the scope is left: reset, and its values let go.
 struct Statement {
-  Statement(sqlite3* db, std::string_view sql) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &handle, nullptr) != SQLITE_OK) {
-      Fail(db, "preparing a statement");
-    }
+  explicit Statement(sqlite3_stmt* statement) : handle(statement) {}
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() {
+    sqlite3_reset(handle);
+    sqlite3_clear_bindings(handle);
   }
-  ~Statement() { sqlite3_finalize(handle); }
-  sqlite3_stmt* handle = nullptr;
+  sqlite3_stmt* handle;
 };
 
 // The log is copied into the database file once it holds this many pages.
@@ -53,6 +54,7 @@ Database::Database(const std::string& path) {
 }
 
 Database::~Database() {
+  for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
   if (logFile_ >= 0) {
     // Closing copies the log into the database file and removes it, which must wait for the disk.
     sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -109,8 +111,20 @@ void Database::Execute(std::string_view script) {
   }
 }
 
+sqlite3_stmt* Database::Prepared(std::string_view sql) {
+  if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    Fail(db_, "preparing a statement");
+  }
+  statements_.emplace(std::string(sql), statement);
+  return statement;
+}
+
 std::vector<std::vector<SqlValue>> Database::Query(std::string_view sql, const std::vector<SqlValue>& parameters) {
-  Statement statement(db_, sql);
+  Statement statement(Prepared(sql));
   for (size_t i = 0; i < parameters.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     int status = SQLITE_OK;
@@ -155,19 +169,19 @@ int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); 
 
 int64_t Database::TotalChanges() const { return sqlite3_total_changes64(db_); }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : db_(db) { db_.Query("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
   if (!open_) return;
   try {
-    db_.Execute("ROLLBACK");
+    db_.Query("ROLLBACK");
   } catch (const std::runtime_error&) {
     // SQLite has rolled back already when a statement failed hard enough to end the transaction.
   }
 }
 
 void Transaction::Commit() {
-  db_.Execute("COMMIT");
+  db_.Query("COMMIT");
   open_ = false;
 }
 

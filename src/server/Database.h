@@ -1,10 +1,12 @@
 // A thin owner of one SQLite connection. Every value goes in through a bound parameter; failures throw
-// std::runtime_error. A Transaction rolls back unless it was committed.
+// std::runtime_error. A Transaction rolls back unless it was committed. A statement is prepared once and kept for the
+// connection's life, so the text of one must not carry values.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ class Database {
   Database& operator=(const Database&) = delete;
   ~Database();
 
+  // Runs statements that take no parameters, prepared anew each time.
   void Execute(std::string_view script);
   // Runs one statement and gives the rows it produced.
   std::vector<std::vector<SqlValue>> Query(std::string_view sql, const std::vector<SqlValue>& parameters = {});
@@ -41,7 +44,10 @@ class Database {
   void CheckpointIfLong();
 
  private:
+  sqlite3_stmt* Prepared(std::string_view sql);
+
   sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
   // The log file, open for syncing while commits do not wait for the disk.
   int logFile_ = -1;
   int logPages_ = 0;

@@ -45,6 +45,7 @@ CREATE TABLE IF NOT EXISTS replies (
   body TEXT NOT NULL,
   at INTEGER NOT NULL,
   PRIMARY KEY (user, request));
+CREATE INDEX IF NOT EXISTS replies_at ON replies (at);
 CREATE TABLE IF NOT EXISTS receipts (
   hash TEXT PRIMARY KEY,
   user INTEGER NOT NULL,
@@ -53,6 +54,8 @@ CREATE TABLE IF NOT EXISTS receipts (
 
 // Replies are kept this long for re-sent requests.
 constexpr int64_t kReplyLifeSeconds = int64_t{2} * kSecondsPerDay;
+// Each kept reply removes up to this many that have run out: more than come in, and few enough never to hold the turn.
+constexpr int64_t kRepliesPrunedEach = 4;
 constexpr size_t kMaxRequestIdLength = 128;
 
 Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
@@ -120,39 +123,60 @@ struct GameServer::Impl {
   // must wait first: it is neither checked nor served.
   std::optional<Response> BeforeTurn(const Request& request, const std::string& path, PasswordWork& work) {
     const AttemptLimits& limits = options.Limits;
-    const double now = Now().ToUnixSeconds();
+    const DateTime time = Now();
+    const double now = time.ToUnixSeconds();
     const bool byAddress = !request.Address.empty() && (limits.LimitLoopback || !IsLoopback(request.Address));
-    const std::string registrations = "registrations " + request.Address;
-    const std::string failures = "failures " + request.Address;
     const auto tooMany = [] { return CodeOnly(NetTransfeErrorCode::INVAILD, 429); };
 
     if (path == Api::kRegisterUserAccount.Path) {
-      if (byAddress && !throttle.Allows(registrations, limits.Registrations, now)) return tooMany();
-      if (byAddress) throttle.Count(registrations, limits.Registrations, now);
+      if (byAddress && !throttle.Take({{"registrations " + request.Address, limits.Registrations}}, now)) {
+        return tooMany();
+      }
       PrepareNewPassword(work);
       return std::nullopt;
     }
     work.Claim = PasswordClaimOf(path, request.Body);
     if (!work.Claim) return std::nullopt;
-    const std::string account = "account " + std::to_string(work.Claim->Auth);
-    if ((byAddress && !throttle.Allows(failures, limits.FailedSignInsPerAddress, now)) ||
-        !throttle.Allows(account, limits.FailedSignInsPerAccount, now)) {
-      return tooMany();
-    }
-    // Counted before the check, so that tries sent all at once cannot slip through together.
-    if (byAddress) throttle.Count(failures, limits.FailedSignInsPerAddress, now);
-    throttle.Count(account, limits.FailedSignInsPerAccount, now);
+    std::string session;
     {
       const std::lock_guard lock(mutex);
-      const auto stored = db.QueryValue("SELECT password FROM accounts WHERE auth = ?", {work.Claim->Auth});
-      work.CheckedHash = stored ? AsText(*stored) : std::string();
+      const auto rows = db.Query("SELECT user, password FROM accounts WHERE auth = ?", {work.Claim->Auth});
+      if (!rows.empty()) {
+        work.CheckedHash = AsText(rows[0][1]);
+        session = SessionOf(request, path, *work.Claim, AsInt(rows[0][0]), time);
+      }
     }
+    // The failures of a request that holds a live session of the account count against that session alone, so that
+    // no guesser holds its owner up; any other's count against the account from that address, and against the address.
+    // Counted before the check, so that tries sent all at once cannot slip through together.
+    std::vector<ThrottleKey> keys;
+    if (!session.empty()) {
+      keys.push_back({"session " + session, limits.FailedSignInsPerAccountAddress});
+    } else {
+      keys.push_back({"account " + std::to_string(work.Claim->Auth) + " from " + request.Address,
+                      limits.FailedSignInsPerAccountAddress});
+      if (byAddress) keys.push_back({"failures " + request.Address, limits.FailedSignInsPerAddress});
+    }
+    if (!throttle.Take(keys, now)) return tooMany();
     work.Matches = !work.CheckedHash.empty() && VerifyPassword(work.Claim->Password, work.CheckedHash);
     if (work.Matches) {
-      throttle.Forget(account);
-      if (byAddress) throttle.Uncount(failures);
+      throttle.Forget(keys.front().Key);
+      if (keys.size() > 1) throttle.Uncount(keys[1], now);
     }
     return std::nullopt;
+  }
+
+  // A digest of the live session of account `user` that a sign-in request shows, or empty: a login's bearer token, or
+  // the client identifier that a renewal gives. Called with the mutex held.
+  std::string SessionOf(const Request& request, const std::string& path, const PasswordClaim& claim, int64_t user,
+                        DateTime now) {
+    if (path == Api::kLogin.Path) {
+      return Bearer(request, now) == user ? Sha256Hex(BearerToken(request.Authorization)) : std::string();
+    }
+    if (path != Api::kTokenRevalidate.Path || claim.ClientId.empty()) return {};
+    const std::string client = Sha256Hex(claim.ClientId);
+    const auto held = db.QueryValue("SELECT COUNT(*) FROM tokens WHERE user = ? AND client = ?", {user, client});
+    return held && AsInt(*held) > 0 ? client : std::string();
   }
 
   // The account of a valid bearer token, or 0.
@@ -179,22 +203,26 @@ struct GameServer::Impl {
 
     // Replies of the open paths carry passwords and tokens, so they are never kept; those paths are safe to repeat.
     const bool keepsReply = entry->Token && !request.RequestId.empty();
+    const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
     try {
       Transaction transaction(db);
       if (keepsReply) {
-        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ?",
-                                   {context.UserNumber, request.RequestId});
+        const auto rows = db.Query("SELECT path, body FROM replies WHERE user = ? AND request = ? AND at >= ?",
+                                   {context.UserNumber, request.RequestId, now - kReplyLifeSeconds});
         if (!rows.empty()) {
           // A re-sent request gets the first reply again; the same name on another path is a mistake.
           if (AsText(rows[0][0]) != path) return CodeOnly(NetTransfeErrorCode::INVAILD, 409);
           return Json(200, AsText(rows[0][1]));
         }
       }
+      const int64_t changesBefore = db.TotalChanges();
       std::string body = entry->Run(context, request.Body);
-      if (keepsReply) {
-        const int64_t now = static_cast<int64_t>(context.Now.ToUnixSeconds());
-        db.Query("DELETE FROM replies WHERE user = ? AND at < ?", {context.UserNumber, now - kReplyLifeSeconds});
-        db.Query("INSERT INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
+      // An operation that changed nothing has paid nothing, and run again it changes nothing either: only the replies
+      // of the others are kept, so that asking is never slowed by a write.
+      if (keepsReply && db.TotalChanges() != changesBefore) {
+        db.Query("DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE at < ? ORDER BY at LIMIT ?)",
+                 {now - kReplyLifeSeconds, kRepliesPrunedEach});
+        db.Query("INSERT OR REPLACE INTO replies (user, request, path, body, at) VALUES (?, ?, ?, ?, ?)",
                  {context.UserNumber, request.RequestId, path, body, now});
       }
       Commit(transaction);

@@ -42,18 +42,21 @@ struct IdentityIssuer {
   std::string PublicKey{};
 };
 
-// How often the open paths may be tried before each next try waits, and waits longer. Registrations count per
-// address; failed sign-ins per address and per account. An honest player never fails a sign-in, so the account's
-// allowance is small; its waits stay short, so that a guesser never locks the owner out for long.
+// How often the open paths may be tried before each next try waits, and waits longer. Registrations count per address;
+// failed sign-ins per account from one address, and per address. A sign-in that shows a live session of its account (a
+// login's bearer token, a renewal's client identifier) counts against that session instead, so that an owner is never
+// held up by the guesses of others. An honest player never fails a sign-in, so the account's allowance is small and
+// its waits short; an address may be shared by many players, so its allowances are large, and drain faster than they
+// could use them.
 struct AttemptLimits {
-  ThrottleRule Registrations{.Free = 10, .FirstWaitSeconds = 2, .LongestWaitSeconds = 600, .ForgetSeconds = 3600};
+  ThrottleRule Registrations{.Free = 30, .FirstWaitSeconds = 2, .LongestWaitSeconds = 600, .DrainSeconds = 60};
   ThrottleRule FailedSignInsPerAddress{
-      .Free = 20, .FirstWaitSeconds = 1, .LongestWaitSeconds = 600, .ForgetSeconds = 3600};
-  ThrottleRule FailedSignInsPerAccount{
-      .Free = 5, .FirstWaitSeconds = 1, .LongestWaitSeconds = 60, .ForgetSeconds = 900};
-  // The game on the same machine and its tools register many accounts; requests from loopback are limited by address
-  // only when this is set. The account's limits hold for every address.
-  bool LimitLoopback = false;
+      .Free = 50, .FirstWaitSeconds = 1, .LongestWaitSeconds = 300, .DrainSeconds = 10};
+  ThrottleRule FailedSignInsPerAccountAddress{
+      .Free = 5, .FirstWaitSeconds = 1, .LongestWaitSeconds = 60, .DrainSeconds = 60};
+  // Whether requests from loopback are limited by address as well. A server behind a proxy on the same machine sees
+  // every player there; tools that register many accounts on their own server may turn it off.
+  bool LimitLoopback = true;
 };
 
 struct GameOptions {

@@ -29,10 +29,12 @@ struct GatewayState {
   std::string RequiredVersion{kApplicationVersion};
 };
 
-// The password of a sign-in request, read before the request takes its turn.
+// The password of a sign-in request, read before the request takes its turn, and the client identifier of the session
+// that a renewal claims to hold.
 struct PasswordClaim {
   int64_t Auth = 0;
   std::string Password;
+  std::string ClientId{};
 };
 
 // The slow hashing of passwords, done before a request takes its turn so that it never holds up other players: a new

@@ -9,37 +9,51 @@ namespace {
 
 // Past this many keys the ones that were quiet longest are dropped.
 constexpr size_t kMaxKeys = 100'000;
+// Doubling past this changes nothing that any longest wait allows.
+constexpr int kMaxDoublings = 40;
 
 }  // namespace
 
+void Throttle::Drain(Entry& entry, const ThrottleRule& rule, double now) {
+  if (now > entry.Drained && rule.DrainSeconds > 0) {
+    entry.Attempts = std::max(0.0, entry.Attempts - (now - entry.Drained) / rule.DrainSeconds);
+  }
+  entry.Drained = std::max(entry.Drained, now);
+}
+
 double Throttle::WaitAfter(const Entry& entry, const ThrottleRule& rule) {
-  const int over = entry.Attempts - std::max(0, rule.Free);
+  // An attempt not yet fully drained still counts.
+  const double over = std::ceil(entry.Attempts) - std::max(0, rule.Free);
   if (over < 0) return 0;
-  return std::min(rule.LongestWaitSeconds, rule.FirstWaitSeconds * std::exp2(std::min(over, 40)));
+  return std::min(rule.LongestWaitSeconds,
+                  rule.FirstWaitSeconds * std::exp2(std::min(over, static_cast<double>(kMaxDoublings))));
 }
 
-bool Throttle::Allows(const std::string& key, const ThrottleRule& rule, double now) {
+bool Throttle::Take(const std::vector<ThrottleKey>& keys, double now) {
   const std::lock_guard lock(mutex_);
-  const auto found = entries_.find(key);
-  if (found == entries_.end()) return true;
-  const Entry& entry = found->second;
-  if (now - entry.Last >= rule.ForgetSeconds) return true;
-  return now - entry.Last >= WaitAfter(entry, rule);
-}
-
-void Throttle::Count(const std::string& key, const ThrottleRule& rule, double now) {
-  const std::lock_guard lock(mutex_);
-  Entry& entry = entries_[key];
-  if (entry.Attempts > 0 && now - entry.Last >= rule.ForgetSeconds) entry.Attempts = 0;
-  ++entry.Attempts;
-  entry.Last = now;
+  for (const ThrottleKey& key : keys) {
+    const auto found = entries_.find(key.Key);
+    if (found == entries_.end()) continue;
+    Entry entry = found->second;
+    Drain(entry, key.Rule, now);
+    if (now - entry.Last < WaitAfter(entry, key.Rule)) return false;
+  }
+  for (const ThrottleKey& key : keys) {
+    Entry& entry = entries_.try_emplace(key.Key, Entry{.Attempts = 0, .Drained = now, .Last = now}).first->second;
+    Drain(entry, key.Rule, now);
+    entry.Attempts += 1;
+    entry.Last = now;
+  }
   if (entries_.size() > kMaxKeys) Prune();
+  return true;
 }
 
-void Throttle::Uncount(const std::string& key) {
+void Throttle::Uncount(const ThrottleKey& key, double now) {
   const std::lock_guard lock(mutex_);
-  const auto found = entries_.find(key);
-  if (found != entries_.end() && --found->second.Attempts <= 0) entries_.erase(found);
+  const auto found = entries_.find(key.Key);
+  if (found == entries_.end()) return;
+  Drain(found->second, key.Rule, now);
+  found->second.Attempts = std::max(0.0, found->second.Attempts - 1);
 }
 
 void Throttle::Forget(const std::string& key) {

@@ -1,37 +1,47 @@
-// Counts the attempts of an address or an account at the open paths, and makes the ones after the first few wait:
-// each wait twice as long as the one before, up to a longest wait, and a key that keeps quiet long enough starts
-// afresh. Nothing is locked out for good. Any thread may call.
+// Counts the attempts of an address or an account at the open paths, and makes the ones past an allowance wait: each
+// wait twice as long as the one before, up to a longest wait. The count drains at a steady pace, so that attempts no
+// more frequent than that never wait, and a key that keeps quiet starts afresh. Nothing is locked out for good. Any
+// thread may call.
 #pragma once
 
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace morvane::server {
 
 struct ThrottleRule {
-  // Attempts that never wait.
+  // Attempts that never wait, counted before they drain.
   int Free = 10;
   double FirstWaitSeconds = 1;
   double LongestWaitSeconds = 600;
-  // After this long without an attempt a key starts afresh.
-  double ForgetSeconds = 3600;
+  // Each this long takes one attempt off the count.
+  double DrainSeconds = 60;
+};
+
+struct ThrottleKey {
+  std::string Key;
+  const ThrottleRule& Rule;
 };
 
 class Throttle {
  public:
-  // Whether `key` may try now, at `now` seconds.
-  bool Allows(const std::string& key, const ThrottleRule& rule, double now);
-  // Counts an attempt of `key`, takes one back, or forgets them all.
-  void Count(const std::string& key, const ThrottleRule& rule, double now);
-  void Uncount(const std::string& key);
+  // Counts an attempt, at `now` seconds, against every key when each of them allows one now, and then gives true;
+  // otherwise counts nothing. Attempts sent all at once are taken one by one, so none slip through together.
+  bool Take(const std::vector<ThrottleKey>& keys, double now);
+  // Takes an attempt back, or forgets them all.
+  void Uncount(const ThrottleKey& key, double now);
   void Forget(const std::string& key);
 
  private:
   struct Entry {
-    int Attempts = 0;
+    // What is left of the attempts once drained up to `Drained`; the wait runs from the last attempt.
+    double Attempts = 0;
+    double Drained = 0;
     double Last = 0;
   };
+  static void Drain(Entry& entry, const ThrottleRule& rule, double now);
   static double WaitAfter(const Entry& entry, const ThrottleRule& rule);
   void Prune();
 

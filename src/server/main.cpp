@@ -51,8 +51,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     command.add_option("--" + name + "-key", signIn.keyFile,
                        "The issuer's public key (PEM); without it " + name + " accounts cannot sign in");
   }
-  command.add_flag("--limit-loopback", game.Limits.LimitLoopback,
-                   "Limit registrations and failed sign-ins from this machine by address too");
+  command.add_flag("!--no-limit-loopback", game.Limits.LimitLoopback,
+                   "Limit registrations and failed sign-ins from this machine by account only, not by address");
   CLI11_PARSE(command, argc, argv);
 
   std::signal(SIGINT, RequestStop);

@@ -297,6 +297,23 @@ TEST_F(GachaPageTest, AnotherDrawFromTheCommandViewKeepsTheOverlayCovering) {
   EXPECT_EQ(lowest, 1);
 }
 
+// A new draw whose reply is slow (a phone network) shows only its opening: the last draw's finds are not revealed
+// again into its grid.
+TEST_F(GachaPageTest, ANewDrawWaitingForItsReplyNeverRevealsTheLastDrawsFinds) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  overlay.OnReceiveRewards(&relics);
+  Run(3);
+  ASSERT_EQ(overlay.ResultBoxCount(), 1);
+  overlay.OnCloseUI();
+  Run(2);
+  overlay.BeginDraw(GachaType::RelicJewel, [] {});
+  Run(2.5f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 0);
+  EXPECT_EQ(overlay.ItemPickupIndex(), 0);
+}
+
 TEST_F(GachaPageTest, TheCountdownMessagePulsesWhileTheNextGroupWaits) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   overlay.BeginDraw(GachaType::NineStoneMultiple, [] {});

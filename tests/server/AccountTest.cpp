@@ -5,6 +5,7 @@
 
 #include "ServerFixture.h"
 #include "config/items/NineStoneConfigs.h"
+#include "server/Database.h"
 
 namespace morvane::server {
 namespace {
@@ -264,6 +265,28 @@ TEST_F(AccountTest, ARepeatedRequestGetsItsFirstReplyAndActsOnce) {
   EXPECT_EQ(Call(Api::kConfirmMailBox, {.UniqueNumber = 1}).Code(), NetTransfeErrorCode::INVAILD);
   // A name belongs to one path.
   EXPECT_EQ(Post(Api::kUserMailBoxCount.Path, "{}", me.Token.Token, "mail-1").Status, 409);
+}
+
+// Replies are kept for two days, and each new one clears some that ran out. An operation that changed nothing keeps
+// none, and sent again it answers the same.
+TEST_F(AccountTest, KeptRepliesRunOutAfterTwoDays) {
+  constexpr int kGoldForJewels = 301;
+  SignUp();
+  const auto kept = [this] {
+    Database db((Folder() / "server.sqlite").string());
+    return AsInt(db.QueryValue("SELECT COUNT(*) FROM replies").value_or(SqlValue{}));
+  };
+  ASSERT_TRUE(Call(Api::kConfirmMailBox, {.UniqueNumber = 1}, "mail-1").IsAccepted());
+  const Reply asked = Post(Api::kUserMailBoxCount.Path, "{}", me.Token.Token, "ask-1");
+  EXPECT_EQ(Post(Api::kUserMailBoxCount.Path, "{}", me.Token.Token, "ask-1").Body, asked.Body);
+  EXPECT_EQ(kept(), 1);
+
+  Game().AdvanceClock(2 * kSecondsPerDay + 1);
+  Login(me);
+  EXPECT_EQ(Call(Api::kConfirmMailBox, {.UniqueNumber = 1}, "mail-1").Code(), NetTransfeErrorCode::INVAILD);
+  EXPECT_EQ(Call(Api::kBuyShopItem, {.ProductId = kGoldForJewels}, "buy-1").Result,
+            static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS));
+  EXPECT_EQ(kept(), 1);
 }
 
 TEST_F(AccountTest, EveryGameOperationIsServedOnlyWithAToken) {

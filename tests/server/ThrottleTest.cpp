@@ -1,5 +1,5 @@
-// The limits of the open paths, played by a client that tries too often from loopback, with small limits that a test
-// can reach.
+// The limits of the open paths, played over the wire by clients that try too often: from loopback, from a second
+// loopback address that stands for another machine, and with small limits that a test can reach.
 #include <chrono>
 #include <thread>
 
@@ -9,46 +9,89 @@ namespace morvane::server {
 namespace {
 
 constexpr ThrottleRule kNever{.Free = 1000};
+constexpr int kValid = static_cast<int>(PRE_LOGIN_RESULT::VAILD);
+constexpr int kWrong = static_cast<int>(PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD);
+constexpr int kUnknown = static_cast<int>(PRE_LOGIN_RESULT::EMPTY_USER);
+constexpr int kTooMany = 429;
+// Another machine, as the server sees it: the client's side of the connection is bound to this address.
+constexpr const char* kOtherAddress = "127.0.0.2";
+
+// A connection of its own to the server at `port`, from `address` when one is given.
+std::unique_ptr<httplib::SSLClient> Connect(int port, const std::string& address = {}) {
+  auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+  client->enable_server_certificate_verification(false);
+  client->set_keep_alive(true);
+  if (!address.empty()) client->set_interface(address);
+  return client;
+}
+
+// Guessers who never pause, each on a connection of its own from `address`, until the end of the scope.
+class Guessers {
+ public:
+  Guessers(int port, const std::string& address, const std::string& body, int count = 4) {
+    for (int i = 0; i < count; ++i) {
+      threads_.emplace_back([this, client = Connect(port, address), body] {
+        while (!done_) {
+          if (client->Post(std::string(Api::kPreLogin.Path), body, "application/json")) ++sent_;
+        }
+      });
+    }
+    while (sent_ < 50) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Guessers(const Guessers&) = delete;
+  Guessers& operator=(const Guessers&) = delete;
+  ~Guessers() { done_ = true; }
+  int Sent() const { return sent_; }
+
+ private:
+  std::atomic<bool> done_ = false;
+  std::atomic<int> sent_ = 0;
+  std::vector<std::jthread> threads_;
+};
 
 class ThrottleTest : public ServerFixture {
  protected:
-  explicit ThrottleTest(AttemptLimits limits) : ServerFixture(7, false, limits) {}
+  explicit ThrottleTest(AttemptLimits limits = {}) : ServerFixture(7, false, limits) {}
 
   int RegisterStatus() {
     QueryRegisterPlayer query;
     query.SetLoginType(UserLoginType::Guest);
     return Post(Api::kRegisterUserAccount.Path, Json(query)).Status;
   }
-  // The pre-login's outcome, or the HTTP status when it was not answered with 200.
-  int SignIn(const TestAccount& account, const std::string& password) {
-    const QueryPreLogin query{.AuthNumber = account.Auth,
+  static std::string PreLoginBody(const TestAccount& account, const std::string& password) {
+    return Json(QueryPreLogin{.AuthNumber = account.Auth,
                               .GameUserNum = account.User,
                               .Password = password,
-                              .ConfigHash = Config().ConfigFileHash()};
-    const Reply reply = Post(Api::kPreLogin.Path, Json(query));
+                              .ConfigHash = Config().ConfigFileHash()});
+  }
+  // The pre-login's outcome, or the HTTP status when it was not answered with 200; on this test's own connection, or
+  // on `client`.
+  int SignIn(const TestAccount& account, const std::string& password, httplib::SSLClient* client = nullptr) {
+    const std::string body = PreLoginBody(account, password);
+    Reply reply;
+    if (!client) {
+      reply = Post(Api::kPreLogin.Path, body);
+    } else if (const auto sent = client->Post(std::string(Api::kPreLogin.Path), body, "application/json")) {
+      reply = {sent->status, sent->body};
+    }
     if (reply.Status != 200) return reply.Status;
     ResultPreLogin result;
     JsonReader::ReadFromString(reply.Body, result, BindingFlags::Public);
     return result.Result;
   }
-  int Renew(const TestAccount& account, const std::string& password) {
-    const QueryTokenRevalidate query{.AuthNumber = account.Auth, .Password = password, .ClientId = "any"};
+  int Renew(const TestAccount& account, const std::string& password, const std::string& client = "any") {
+    const QueryTokenRevalidate query{.AuthNumber = account.Auth, .Password = password, .ClientId = client};
     return Post(Api::kTokenRevalidate.Path, Json(query)).Status;
   }
 };
 
-constexpr int kValid = static_cast<int>(PRE_LOGIN_RESULT::VAILD);
-constexpr int kWrong = static_cast<int>(PRE_LOGIN_RESULT::NOT_MATCH_PASSWORD);
-constexpr int kUnknown = static_cast<int>(PRE_LOGIN_RESULT::EMPTY_USER);
-constexpr int kTooMany = 429;
-
 class RegistrationThrottleTest : public ThrottleTest {
  protected:
   RegistrationThrottleTest()
-      : ThrottleTest({.Registrations = {.Free = 3, .FirstWaitSeconds = 10, .LongestWaitSeconds = 40},
-                      .FailedSignInsPerAddress = kNever,
-                      .FailedSignInsPerAccount = kNever,
-                      .LimitLoopback = true}) {}
+      : ThrottleTest(
+            {.Registrations = {.Free = 3, .FirstWaitSeconds = 10, .LongestWaitSeconds = 40, .DrainSeconds = 600},
+             .FailedSignInsPerAddress = kNever,
+             .FailedSignInsPerAccountAddress = kNever}) {}
 };
 
 TEST_F(RegistrationThrottleTest, RegistrationsFromOneAddressWaitLongerAndLongerUpToALimit) {
@@ -61,9 +104,23 @@ TEST_F(RegistrationThrottleTest, RegistrationsFromOneAddressWaitLongerAndLongerU
     Game().AdvanceClock(1);
     EXPECT_EQ(RegisterStatus(), 200) << wait;
   }
-  // A quiet hour starts the address afresh.
-  Game().AdvanceClock(3600);
+  // The count drains, one each ten minutes: a quiet spell starts the address afresh.
+  Game().AdvanceClock(7 * 600);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(RegisterStatus(), 200) << i;
+  EXPECT_EQ(RegisterStatus(), kTooMany);
+}
+
+// Loopback is limited like any address, so that a server behind a proxy on its machine is too; and players behind one
+// address share its allowance, which is wide enough for many of them registering at a steady pace.
+TEST_F(ThrottleTest, OneAddressRegistersManyPlayersAtASteadyPaceButNotAFlood) {
+  const AttemptLimits limits;
+  for (int player = 0; player < 3 * limits.Registrations.Free; ++player) {
+    ASSERT_EQ(RegisterStatus(), 200) << player;
+    Game().AdvanceClock(limits.Registrations.DrainSeconds);
+  }
+  int registered = 0;
+  while (registered <= 2 * limits.Registrations.Free && RegisterStatus() == 200) ++registered;
+  EXPECT_EQ(registered, limits.Registrations.Free);
 }
 
 class AccountThrottleTest : public ThrottleTest {
@@ -71,13 +128,13 @@ class AccountThrottleTest : public ThrottleTest {
   AccountThrottleTest()
       : ThrottleTest({.Registrations = kNever,
                       .FailedSignInsPerAddress = kNever,
-                      .FailedSignInsPerAccount = {.Free = 3, .FirstWaitSeconds = 5, .LongestWaitSeconds = 20},
-                      .LimitLoopback = true}) {}
+                      .FailedSignInsPerAccountAddress = {
+                          .Free = 3, .FirstWaitSeconds = 5, .LongestWaitSeconds = 20, .DrainSeconds = 60}}) {}
 };
 
-// A guesser gets a few tries at an account, across the paths that check a password, and then waits; so does the owner
-// meanwhile, but never for long, and the owner's sign-in clears the count.
-TEST_F(AccountThrottleTest, GuessingAnAccountsPasswordWaitsAndTheOwnerGetsBackIn) {
+// A guesser at an account gets a few tries, across the paths that check a password, and then waits, never longer
+// than the longest wait; his own right password waits too, or the wait would tell him when he has guessed it.
+TEST_F(AccountThrottleTest, GuessingAnAccountFromOneAddressWaitsUpToALimit) {
   const TestAccount account = Register();
   const TestAccount other = Register();
   EXPECT_EQ(SignIn(account, "guess-1"), kWrong);
@@ -88,20 +145,49 @@ TEST_F(AccountThrottleTest, GuessingAnAccountsPasswordWaitsAndTheOwnerGetsBackIn
   EXPECT_EQ(SignIn(account, account.Password), kTooMany);
   EXPECT_EQ(SignIn(other, other.Password), kValid);  // another account is not held up
 
-  Game().AdvanceClock(5);
-  EXPECT_EQ(SignIn(account, "guess-5"), kWrong);
-  EXPECT_EQ(SignIn(account, account.Password), kTooMany);
-  Game().AdvanceClock(10);
-  EXPECT_EQ(SignIn(account, account.Password), kValid);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(SignIn(account, "guess-again"), kWrong) << i;
-  EXPECT_EQ(SignIn(account, account.Password), kTooMany);
-  // However long the guessing went on, the owner waits no longer than the longest wait.
-  for (int round = 0; round < 6; ++round) {
-    Game().AdvanceClock(20);
-    EXPECT_EQ(SignIn(account, "guess-more"), kWrong) << round;
+  for (const double wait : {5.0, 10.0, 20.0, 20.0, 20.0}) {
+    Game().AdvanceClock(wait - 1);
+    EXPECT_EQ(SignIn(account, "guess-more"), kTooMany) << wait;
+    Game().AdvanceClock(1);
+    EXPECT_EQ(SignIn(account, "guess-more"), kWrong) << wait;
   }
   Game().AdvanceClock(20);
   EXPECT_EQ(SignIn(account, account.Password), kValid);
+  // A sign-in that passes starts the count afresh.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(SignIn(account, "guess-again"), kWrong) << i;
+  EXPECT_EQ(SignIn(account, "guess-again"), kTooMany);
+}
+
+// However fast and long a guesser at an account goes on, its owner signs in from his own address at once, every time.
+TEST_F(ThrottleTest, AGuesserWhoNeverPausesNeverKeepsTheOwnerOut) {
+  const TestAccount account = Register();
+  const Guessers guessers(Port(), kOtherAddress, PreLoginBody(account, "guess"));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(SignIn(account, account.Password), kValid) << i;
+    Game().AdvanceClock(7);
+  }
+  // The guesser himself is held.
+  EXPECT_EQ(SignIn(account, account.Password, Connect(Port(), kOtherAddress).get()), kTooMany);
+}
+
+// Behind the guesser's own address, an owner who holds a session renews it and logs in with it.
+TEST_F(ThrottleTest, AnOwnersSessionIsNotHeldByGuessesFromHisOwnAddress) {
+  SignUp();
+  const Guessers guessers(Port(), {}, PreLoginBody(me, "guess"));
+  EXPECT_EQ(SignIn(me, me.Password), kTooMany);
+  for (int i = 0; i < 3; ++i) {
+    const QueryTokenRevalidate renewal{.AuthNumber = me.Auth, .Password = me.Password, .ClientId = me.Token.ClientId};
+    const auto renewed = Parse<ResultTokenRevalidate>(Post(Api::kTokenRevalidate.Path, Json(renewal)));
+    ASSERT_TRUE(renewed.IsVaild() && renewed.Token) << i;
+    me.Token = *renewed.Token;
+    const QueryLogin login{.AuthNumber = me.Auth, .GameUserNum = me.User, .Password = me.Password};
+    EXPECT_TRUE(Parse<ResultGetUserDbSet>(Post(Api::kLogin.Path, Json(login), me.Token.Token)).DbSet) << i;
+  }
+  // A session shown with a wrong password is held like any guess, on its own count.
+  for (int i = 0; i < AttemptLimits{}.FailedSignInsPerAccountAddress.Free; ++i) {
+    EXPECT_EQ(Renew(me, "guess", me.Token.ClientId), 200) << i;
+  }
+  EXPECT_EQ(Renew(me, me.Password, me.Token.ClientId), kTooMany);
 }
 
 class AddressThrottleTest : public ThrottleTest {
@@ -109,8 +195,7 @@ class AddressThrottleTest : public ThrottleTest {
   AddressThrottleTest()
       : ThrottleTest({.Registrations = kNever,
                       .FailedSignInsPerAddress = {.Free = 4, .FirstWaitSeconds = 5, .LongestWaitSeconds = 20},
-                      .FailedSignInsPerAccount = kNever,
-                      .LimitLoopback = true}) {}
+                      .FailedSignInsPerAccountAddress = kNever}) {}
 };
 
 TEST_F(AddressThrottleTest, GuessingManyAccountsFromOneAddressWaits) {
@@ -123,22 +208,17 @@ TEST_F(AddressThrottleTest, GuessingManyAccountsFromOneAddressWaits) {
   }
   EXPECT_EQ(SignIn(account, "guess"), kTooMany);
   EXPECT_EQ(SignIn(account, account.Password), kTooMany);
+  // Another address is not held.
+  EXPECT_EQ(SignIn(account, account.Password, Connect(Port(), kOtherAddress).get()), kValid);
   Game().AdvanceClock(5);
   EXPECT_EQ(SignIn(account, account.Password), kValid);
-}
-
-using DefaultThrottleTest = ServerFixture;
-
-// The game on the same machine and its tools register many accounts, and are not limited by address unless asked.
-TEST_F(DefaultThrottleTest, TheMachineItselfRegistersFreely) {
-  const AttemptLimits defaults;
-  for (int i = 0; i <= defaults.Registrations.Free + 2; ++i) Register();
 }
 
 class UnlimitedThrottleTest : public ThrottleTest {
  protected:
   UnlimitedThrottleTest()
-      : ThrottleTest({.Registrations = kNever, .FailedSignInsPerAddress = kNever, .FailedSignInsPerAccount = kNever}) {}
+      : ThrottleTest(
+            {.Registrations = kNever, .FailedSignInsPerAddress = kNever, .FailedSignInsPerAccountAddress = kNever}) {}
 };
 
 // Checking passwords runs beside the operations of other players: guessers at an account never hold up a player for
@@ -159,20 +239,8 @@ TEST_F(UnlimitedThrottleTest, GuessersDoNotHoldUpOtherPlayers) {
   const TestAccount target = Register();
   SignUp();
   const double quiet = median();
-  std::atomic<bool> done = false;
-  std::vector<std::jthread> guessers;
-  for (int guesser = 0; guesser < kGuessers; ++guesser) {
-    guessers.emplace_back([&] {
-      httplib::SSLClient client("127.0.0.1", Port());
-      client.enable_server_certificate_verification(false);
-      client.set_keep_alive(true);
-      const QueryPreLogin query{.AuthNumber = target.Auth, .GameUserNum = target.User, .Password = "guess"};
-      while (!done) client.Post(std::string(Api::kPreLogin.Path), Json(query), "application/json");
-    });
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const Guessers guessers(Port(), {}, PreLoginBody(target, "guess"), kGuessers);
   const double busy = median();
-  done = true;
   EXPECT_LT(busy, 2 * quiet + 10) << "quiet " << quiet << " ms";
 }
 

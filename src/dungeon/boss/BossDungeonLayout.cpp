@@ -16,33 +16,44 @@
 namespace morvane {
 namespace {
 
-// The bar's buttons fill its height.
-constexpr float kBarPadding = (theme::kTitleBarHeight - theme::kTouchSize) / 2;
 constexpr float kPreviewHeight = 360;
+constexpr float kPreviewPadding = 14;
+// The boss stands in the preview clear of its name above and of the frame's edges.
+constexpr Insets kMonsterRoom{40, 90, 40, 24};
+constexpr float kRewardHeight = 96;
+constexpr float kResultRewardHeight = 110;
+constexpr float kTriesGap = 16;
+constexpr float kTriesWidth = 160;
+constexpr float kCoinPillHeight = 60;
+constexpr float kCoinPillWidth = 190;
+constexpr float kBannerWidth = 560;
 constexpr std::string_view kCoinIcon = "fight/boss/coin";
 
 Box DialogWindow(Box screen, std::string name) {
   const Box dialog = screen.Stack(std::move(name)).BlockTouches().Hidden();
   dialog.Add<BackdropBlur>();
   dialog.Solid("Shade", theme::kShade);
-  return dialog.Panel("Window", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(16);
+  return dialog.Panel("Window", PanelStyle::Window)
+      .Width(theme::kResultDialogWidth)
+      .AnchorY(0.5f)
+      .Gap(theme::kDetailGap);
 }
 
 BossFightEnterDialog& BuildEnterDialog(Box screen) {
   const Box window = DialogWindow(screen, "FightEnterDialog");
   Label& title = window.Text("Title", "", TextRole::Title);
   Label& name = window.Text("Name", "", TextRole::Heading);
-  const Box reward = window.Panel("Reward", PanelStyle::Card).AsRow().Height(96).Gap(12);
+  const Box reward = window.Panel("Reward", PanelStyle::Card).AsRow().Height(kRewardHeight).Gap(theme::kGap);
   Image& rewardIcon = reward.Icon("Icon", "sprites/possession/gold", 72);
   Label& rewardName = reward.Text("Name", "", TextRole::Heading).Left().Grow().Wrap();
   Label& enemy = window.Text("Enemy", "", TextRole::Body);
   Label& entries = window.Text("Entries", "", TextRole::Body);
-  const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(8);
+  const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(theme::kRowGap);
   coinRow.Icon("Icon", kCoinIcon, 40);
   Label& coins = coinRow.Text("Value", "", TextRole::Body);
-  const Box tries = window.Row("Tries").Justify(0.5f).Gap(16);
+  const Box tries = window.Row("Tries").Justify(0.5f).Gap(kTriesGap);
   const Widget<ButtonControl> remove = tries.IconButton("Remove", "sprites/ui/icon/minus");
-  Label& count = tries.Text("Count", "", TextRole::Large).Width(160);
+  Label& count = tries.Text("Count", "", TextRole::Large).Width(kTriesWidth);
   const Widget<ButtonControl> add = tries.IconButton("Add", "sprites/ui/icon/plus");
   Slider& slider = window.Slider("TrySlider");
   Label& message = window.Text("Message", "", TextRole::Body).Tint(theme::kBad).Wrap().Hidden();
@@ -58,7 +69,7 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
   const Box window = DialogWindow(screen, "BuyEnterCoinDialog");
   window.Text("Title", Tr("fight/boss/buy coin/title"), TextRole::Title);
   Label& text = window.Text("Text", "", TextRole::Body).Wrap();
-  const Box priceRow = window.Row("Price").Justify(0.5f).Gap(8);
+  const Box priceRow = window.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& left = window.Text("Left", "", TextRole::Caption);
@@ -74,9 +85,9 @@ BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   const KillGoldCountUp::Lines counts =
       KillGoldCountUp::Build(window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
                              {.height = 72, .iconSize = 48, .value = TextRole::Large});
-  const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(110).Gap(12);
+  const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(kResultRewardHeight).Gap(theme::kGap);
   Image& icon = reward.Icon("Icon", "sprites/possession/gold", 88);
-  const Box texts = reward.Column("Texts").Grow().Gap(2);
+  const Box texts = reward.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left();
   Label& count = texts.Text("Count", "", TextRole::Value).Left();
   Label& status = window.Text("Status", "", TextRole::Caption).Wrap();
@@ -95,35 +106,42 @@ void BossDungeonScene::Build(SceneObject& root) {
 
   const Box lobby = screen.Stack("Lobby").BlockTouches();
   lobby.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = lobby.Column("Page").Gap(8);
-  const Box title = page.TitleBar("TitleBar").AsRow().Padding(16, kBarPadding).Gap(10);
+  const Box page = lobby.Column("Page").Gap(theme::kRowGap);
+  const Box title =
+      page.TitleBar("TitleBar").AsRow().Padding(theme::kTitleBarSide, theme::kTitleBarInset).Gap(theme::kGap);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Left().Grow();
-  const Box coinPill = title.Panel("Coins", PanelStyle::Pill).AsRow().Height(60).Width(190).Gap(4);
+  const Box coinPill =
+      title.Panel("Coins", PanelStyle::Pill).AsRow().Height(kCoinPillHeight).Width(kCoinPillWidth).Gap(theme::kIconGap);
   coinPill.Icon("Icon", kCoinIcon, 44);
   Label& coins = coinPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> buyCoins = title.IconButton("BuyCoin", "sprites/ui/icon/plus");
 
   const Box views = page.Stack("Views").Grow().Padding(theme::kMargin, 0, theme::kMargin, theme::kMargin);
-  const Box bossView = views.Column("BossView").Gap(10);
+  const Box bossView = views.Column("BossView").Gap(theme::kGap);
   bossView.Text("Caption", Tr("fight/boss/choose"), TextRole::Heading);
   const Box bossList = ContentOf(bossView.List("List")).Gap(theme::kGap);
 
-  const Box levelView = views.Column("LevelView").Gap(10);
+  const Box levelView = views.Column("LevelView").Gap(theme::kGap);
   const Box preview = levelView.Panel("Preview", PanelStyle::Inset).Height(kPreviewHeight).AsStack().Clip();
   Image& backdrop = preview.Picture("Backdrop", "", Image::Fit::Cover);
   preview.Picture("Glow", theme::kGlow).Tint(theme::kBad);
-  const Box monster = preview.Stack("Monster").Margin(40, 90, 40, 24);
+  const Box monster =
+      preview.Stack("Monster").Margin(kMonsterRoom.left, kMonsterRoom.top, kMonsterRoom.right, kMonsterRoom.bottom);
   monster.Add<RigGraphic>();
   MonsterCharViewUI& rig = monster.Add<MonsterCharViewUI>();
-  const Box previewTop = preview.Row("Top").Anchor(0, 0).Padding(14).Gap(10);
+  const Box previewTop = preview.Row("Top").Anchor(0, 0).Padding(kPreviewPadding).Gap(theme::kGap);
   Label& levelTitle = previewTop.Text("Name", "", TextRole::Title).Left().Grow();
   const Widget<ButtonControl> relics = previewTop.Button("Relics", Tr("fight/boss/relics"), ButtonStyle::Info);
-  relics.Width(200);
+  relics.Width(theme::kButtonWidth);
   const Box levelList = ContentOf(levelView.List("List")).Gap(theme::kGap);
 
   const Box banner = lobby.Stack("NewStageBanner").Hidden();
-  const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit).Width(560).AnchorY(0.4f).Gap(8).Padding(20);
+  const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit)
+                              .Width(kBannerWidth)
+                              .AnchorY(0.4f)
+                              .Gap(theme::kRowGap)
+                              .Padding(theme::kMargin);
   bannerPanel.Text("Caption", Tr("fight/boss/new stage"), TextRole::Title);
   Image& bannerStage = bannerPanel.Icon("Stage", "", 220);
   Label& bannerName = bannerPanel.Text("Name", "", TextRole::Heading);

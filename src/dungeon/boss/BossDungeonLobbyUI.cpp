@@ -27,6 +27,11 @@ namespace {
 constexpr Color kLockedGrey{0.42f, 0.42f, 0.42f, 1};
 constexpr Color kReachedGreen{0.071f, 0.788f, 0.055f, 1};
 constexpr int kClearMarks = 3;
+constexpr float kBossRowHeight = 120;
+constexpr float kLevelRowHeight = 150;
+constexpr float kLevelRowSide = 14;
+constexpr float kLevelRowTop = 10;
+constexpr float kLevelInfoWidth = 150;
 
 // Only a relic reward has details to show.
 void ShowReward(const BossDungeonStageConfig& level) {
@@ -197,7 +202,8 @@ void BossDungeonLobbyUI::RedrawBosses() {
     const std::string name = FormatText("Boss{0}", boss.BossStageNumber);
     SceneObject* row = list.Object().Find(name);
     if (!row) {
-      const Box box = list.Panel(name, PanelStyle::Card).AsRow().Height(120).Gap(14).Padding(12);
+      const Box box =
+          list.Panel(name, PanelStyle::Card).AsRow().Height(kBossRowHeight).Gap(theme::kGap).Padding(theme::kGap);
       box.Icon("Thumb", GameResources::BossDungeonStageImagePath(boss.BossStageNumber), 96);
       box.Text("Name", "", TextRole::Heading).Left().Grow();
       box.Icon("Lock", "sprites/ui/icon/lock", 48);
@@ -241,22 +247,26 @@ void BossDungeonLobbyUI::RedrawLevels() {
     const std::string name = FormatText("Level{0}", level.StageLevel);
     SceneObject* row = list.Object().Find(name);
     if (!row) {
-      const Box box = list.Panel(name, PanelStyle::Card).AsRow().Height(150).Gap(12).Padding(14, 10);
-      const Box left = box.Column("Info").Width(150).Gap(4);
+      const Box box = list.Panel(name, PanelStyle::Card)
+                          .AsRow()
+                          .Height(kLevelRowHeight)
+                          .Gap(theme::kGap)
+                          .Padding(kLevelRowSide, kLevelRowTop);
+      const Box left = box.Column("Info").Width(kLevelInfoWidth).Gap(theme::kTextGap);
       left.Text("Level", "", TextRole::Title);
       left.Text("Enemy", "", TextRole::Small).Wrap();
-      const Box middle = box.Column("Reward").Grow().Gap(4);
-      const Box rewardRow = middle.Row("Item").Gap(8);
+      const Box middle = box.Column("Reward").Grow().Gap(theme::kTextGap);
+      const Box rewardRow = middle.Row("Item").Gap(theme::kRowGap);
       rewardRow.Icon("Icon", "sprites/possession/gold", 56);
       rewardRow.Text("Text", "", TextRole::Small).Left().Grow().Wrap();
       rewardRow.Tappable();
-      const Box marks = middle.Row("Marks").Gap(4);
+      const Box marks = middle.Row("Marks").Gap(theme::kIconGap);
       for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
-      const Box right = box.Column("Enter").Width(150).Gap(4);
-      const Box today = right.Row("Today").Gap(6).Justify(0.5f);
+      const Box right = box.Column("Enter").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
+      const Box today = right.Row("Today").Gap(theme::kIconGap).Justify(0.5f);
       today.Text("Caption", Tr("fight/boss/entries today"), TextRole::Small);
       today.Text("Count", "", TextRole::Value);
-      right.Button("Fight", Tr("fight/boss/fight"), ButtonStyle::Primary).Height(72);
+      right.Button("Fight", Tr("fight/boss/fight"), ButtonStyle::Primary).Height(theme::kTouchSize);
       row = &box.Object();
     }
     row->SetActive(true);

@@ -424,7 +424,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   if (!status) {
     const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(4);
     const Box skills = root.Row("Skills").Gap(2).Height(36);
-    const Box bar = root.Row("Bar").Gap(4);
+    const Box bar = root.Row("Bar").Gap(theme::kIconGap);
     Label& level = bar.Text("Level", "", TextRole::Small);
     const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(110, 16);
     status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui(), &level});

@@ -19,8 +19,6 @@
 namespace morvane {
 namespace {
 
-// The bar's buttons fill its height.
-constexpr float kBarPadding = (theme::kTitleBarHeight - theme::kTouchSize) / 2;
 constexpr float kHeroSize = 112;
 constexpr float kHeroLevelWidth = 175;
 // The time left is widest at a fight's start, a whole minute ("01  :  00"); the three counters share the rest of the
@@ -29,6 +27,18 @@ constexpr float kTimeWidth = 168;
 constexpr float kCounterWidth = 164;
 constexpr float kThumbWidth = 160;
 constexpr float kThumbHeight = 90;
+constexpr float kThumbInset = 4;
+// A fight's card: its frame, and the two heroes that it offers side by side.
+constexpr float kCardSide = 18;
+constexpr float kCardTop = 14;
+constexpr float kHeroGap = 24;
+// Each fight's counters, along its lower edge.
+constexpr float kHudBottom = 10;
+constexpr float kCountersGap = 6;
+// Between the title bar and the three fights.
+constexpr float kPageGap = 6;
+constexpr float kResultWidth = 480;
+constexpr float kResultPadding = 16;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
@@ -43,7 +53,8 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
 }
 
 GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::string_view icon) {
-  const Box pill = counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(52).Width(kCounterWidth);
+  const Box pill =
+      counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kCounterWidth);
   pill.Icon("Icon", icon, 36);
   Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
   return {pill.Group(), value};
@@ -52,36 +63,43 @@ GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::s
 GoldDungeonResultUI& BuildResult(Box slot) {
   const Box panel = slot.Stack("Result").BlockTouches().Hidden();
   panel.Solid("Shade", theme::kShade);
-  const Box window = panel.Panel("Window", PanelStyle::Window).Width(480).Anchor(0.5f, 0.5f).Gap(8).Padding(16);
+  const Box window = panel.Panel("Window", PanelStyle::Window)
+                         .Width(kResultWidth)
+                         .Anchor(0.5f, 0.5f)
+                         .Gap(theme::kRowGap)
+                         .Padding(kResultPadding);
   const KillGoldCountUp::Lines counts =
       KillGoldCountUp::Build(window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
                              {.height = 60, .iconSize = 40, .value = TextRole::Value});
   Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
-  const Widget<ButtonControl> ok = window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(72);
+  const Widget<ButtonControl> ok =
+      window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(theme::kTouchSize);
   return panel.Add<GoldDungeonResultUI>(GoldDungeonResultUI::View{panel.Group(), counts, status, ok});
 }
 
 GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box card = slot.Stack("Card");
-  const Box frame = card.Panel("Frame", PanelStyle::Window).Padding(18, 14, 18, 14).Gap(8);
-  const Box header = frame.Row("Header").Gap(14);
-  const Box thumb = header.Panel("Thumb", PanelStyle::Inset).Size(kThumbWidth, kThumbHeight).Padding(4).Clip();
+  const Box frame =
+      card.Panel("Frame", PanelStyle::Window).Padding(kCardSide, kCardTop, kCardSide, kCardTop).Gap(theme::kRowGap);
+  const Box header = frame.Row("Header").Gap(theme::kPortraitGap);
+  const Box thumb =
+      header.Panel("Thumb", PanelStyle::Inset).Size(kThumbWidth, kThumbHeight).Padding(kThumbInset).Clip();
   const Widget<Image> picture =
       thumb.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover).Size(kThumbWidth - 8, kThumbHeight - 8);
   Label& name = header.Text("Name", "", TextRole::Title).Left().Grow();
 
-  const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(8);
+  const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(theme::kRowGap);
   lock.Icon("Lock", "sprites/ui/icon/lock", 72);
   Label& lockMessage = lock.Text("Message", "", TextRole::Heading).Wrap();
 
-  const Box active = frame.Column("ActiveView").Grow().Gap(8);
-  const Box ticketRow = active.Row("Tickets").Gap(10);
+  const Box active = frame.Column("ActiveView").Grow().Gap(theme::kRowGap);
+  const Box ticketRow = active.Row("Tickets").Gap(theme::kGap);
   ticketRow.Icon("Icon", "fight/gold/ticket", 40);
   ticketRow.Text("Caption", Tr("fight/gold/tickets"), TextRole::Heading);
   Label& tickets = ticketRow.Text("Count", "", TextRole::Value).Left().Grow();
   const Widget<ButtonControl> buy = ticketRow.Button("BuyTicket", Tr("fight/gold/buy ticket"), ButtonStyle::Positive);
-  buy.Width(220);
-  const Box heroes = active.Row("HeroView").Gap(24).Justify(0.5f).Grow();
+  buy.Width(theme::kPairButtonWidth);
+  const Box heroes = active.Row("HeroView").Gap(kHeroGap).Justify(0.5f).Grow();
   const std::array<GoldDungeonFightSlotInfoUI::HeroEntry, GoldDungeonFightSlotInfoUI::kHeroEntries> entries{
       BuildHeroEntry(heroes, 1), BuildHeroEntry(heroes, 2)};
   return card.Add<GoldDungeonFightSlotInfoUI>(GoldDungeonFightSlotInfoUI::View{
@@ -91,12 +109,13 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
-  const Box hud = slot.Row("Hud").Padding(12, 0, 12, 10).Gap(8).Anchor(0, 1);
-  const Box time = hud.Panel("Time", PanelStyle::Pill).AsRow().Height(52).Width(kTimeWidth).Gap(4);
+  const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
+  const Box time =
+      hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
   time.Icon("Icon", "sprites/ui/icon/clock", 32);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
-  const Box counters = hud.Row("Counters").Gap(6);
+  const Box counters = hud.Row("Counters").Gap(kCountersGap);
   const std::array<GoldFightSceneLogic::Counter, 3> boxes{
       BuildCounter(counters, "Gold", "sprites/possession/gold"),
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
@@ -123,8 +142,9 @@ void GoldDungeonScene::Build(SceneObject& root) {
   SceneObject& worlds = root.CreateChild("Worlds");
   const Box screen = scene.MainView();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = screen.Column("Page").Gap(6);
-  const Box title = page.TitleBar("TitleBar").AsRow().Padding(16, kBarPadding).Gap(10);
+  const Box page = screen.Column("Page").Gap(kPageGap);
+  const Box title =
+      page.TitleBar("TitleBar").AsRow().Padding(theme::kTitleBarSide, theme::kTitleBarInset).Gap(theme::kGap);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/gold/title"), TextRole::Title).Grow();
   const Widget<ButtonControl> powerSaving = title.IconButton("PowerSaving", "sprites/ui/icon/moon");
@@ -140,10 +160,11 @@ void GoldDungeonScene::Build(SceneObject& root) {
   const Box ticket = screen.Stack("GoldDungeonBuyTicketDialog").BlockTouches().Hidden();
   ticket.Add<BackdropBlur>();
   ticket.Solid("Shade", theme::kShade);
-  const Box ticketWindow = ticket.Panel("Window", PanelStyle::Window).Width(600).AnchorY(0.5f).Gap(18);
+  const Box ticketWindow =
+      ticket.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
   ticketWindow.Text("Title", Tr("fight/gold/buy ticket/title"), TextRole::Title);
   Label& ticketText = ticketWindow.Text("Text", "", TextRole::Body).Wrap();
-  const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(8);
+  const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
   Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& ticketsLeft = ticketWindow.Text("Left", "", TextRole::Caption);

@@ -52,18 +52,51 @@ constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
 constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
+constexpr float kCounterPadding = 10;
+constexpr float kCounterIcon = 32;
+constexpr float kResultWidth = 620;
+// The mission's reward sits a little above the field's lower edge.
+constexpr float kMissionRewardLift = 14;
+constexpr float kMissionRewardSide = 16;
+constexpr float kMissionRewardTop = 6;
+constexpr float kSkillButtonHeight = 104;
+constexpr float kSkillIcon = 72;
+constexpr float kScoreRowHeight = 84;
+// The counters, the stage and the mini map, below the top edge.
+constexpr float kHudTop = 16;
+constexpr float kStageRibbonHeight = 64;
+constexpr float kStageRibbonWidth = 260;
+constexpr float kMiniMapWidth = 300;
+constexpr float kMiniMapPadding = 8;
+constexpr float kMiniMapWindow = 44;
+constexpr float kMiniMapWindowInset = 2;
+constexpr float kMiniMapBarHeight = 18;
+constexpr float kMiniMapKillsWidth = 56;
+constexpr float kGoalWidth = 236;
+// The spin panel: the reels on the left, the mission, score, skill and spin on the right.
+constexpr float kColumnsGap = 14;
+constexpr float kControlsGap = 10;
+constexpr float kMissionHeight = 76;
+constexpr float kMissionGap = 6;
+constexpr float kMissionCaptionWidth = 88;
+constexpr float kMissionTimeWidth = 64;
+constexpr float kSpinHeight = 120;
+constexpr float kBetItemWidth = 86;
+constexpr float kCountsGap = 6;
+constexpr float kClockSize = 34;
+constexpr float kBetWidth = 76;
 
 FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
   // The counters share the row, so that a seven-figure amount keeps clear of its icon.
   const Widget<Image> pill = row.Panel(std::move(name), PanelStyle::Pill)
                                  .AsRow()
-                                 .MinSize(kCounterWidth, 52)
+                                 .MinSize(kCounterWidth, theme::kPillHeight)
                                  .Grow()
-                                 .Height(52)
-                                 .Padding(10, 0)
-                                 .Gap(2);
+                                 .Height(theme::kPillHeight)
+                                 .Padding(kCounterPadding, 0)
+                                 .Gap(theme::kLineGap);
   Image& glow = *pill.Picture("Glow", theme::kRounded).Floating();
-  pill.Icon("Icon", icon, 32);
+  pill.Icon("Icon", icon, kCounterIcon);
   Label& value = pill.Text("Value", "0", TextRole::Small).Right().Grow();
   return pill.Add<FightPossessionBoxUI>(possession, value, glow);
 }
@@ -74,8 +107,11 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   result.Add<BackdropBlur>();
   result.Solid("Shade", theme::kShade);
   // Below the band where a toast comes down from the top edge over the result.
-  const Box window =
-      result.Panel("Window", PanelStyle::Window).Width(620).Margin(0, kToastRoom, 0, 0).AnchorY(0.5f).Gap(14);
+  const Box window = result.Panel("Window", PanelStyle::Window)
+                         .Width(kResultWidth)
+                         .Margin(0, kToastRoom, 0, 0)
+                         .AnchorY(0.5f)
+                         .Gap(theme::kDetailGap);
   window.TitleBar("Ribbon", Tr("fight/result/title"));
   // The caption and its icon above, the value below at the right: a run's gains grow long ("1,095 + 9 (0.9%)"), and
   // each keeps the whole width of the card.
@@ -91,13 +127,13 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   Label& gold = line("Gold", Tr("fight/result/gold bonus"), "sprites/possession/gold");
   Label& points = line("Templars", Tr("fight/result/templars"), "sprites/attr/TemplarsPointAddPer");
 
-  const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(10);
+  const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(theme::kGap);
   multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
-  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(220);
+  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(theme::kPairButtonWidth);
   coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", 40);
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
-  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(220);
+  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", 40);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
@@ -135,8 +171,8 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box box = popup.Panel("Info", PanelStyle::Window)
                       .Width(kMissionRewardWidth)
                       .Anchor(1, 1)
-                      .Margin(0, 0, theme::kMargin, 14)
-                      .Padding(16, 6)
+                      .Margin(0, 0, theme::kMargin, kMissionRewardLift)
+                      .Padding(kMissionRewardSide, kMissionRewardTop)
                       .Gap(0);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Heading);
   const Box row = box.Row("Reward").Justify(0.5f);
@@ -157,11 +193,11 @@ FightIntroFadeProduction& BuildIntroBars(Box screen) {
 }
 
 FightSkillButtonControl& BuildSkillButton(Box parent) {
-  const Box face = parent.ButtonFace("Skill", ButtonStyle::Info).Height(104).Gap(10);
+  const Box face = parent.ButtonFace("Skill", ButtonStyle::Info).Height(kSkillButtonHeight).Gap(theme::kGap);
   const Widget<Image> glow = face.Picture("Ready", theme::kGlow).Floating().Tint(theme::kInfo);
   glow->SetAdditive(true);
-  const Box iconSlot = face.Stack("IconSlot").Size(72, 72);
-  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", 72);
+  const Box iconSlot = face.Stack("IconSlot").Size(kSkillIcon, kSkillIcon);
+  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", kSkillIcon);
   const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(theme::kGaugeShade);
   gauge->SetFill(Image::Fill::BottomToTop);
   const Box texts = face.Column("Texts").Gap(0);
@@ -180,12 +216,15 @@ struct FightPageFrame {
 
 FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title) {
   const Box page = strip.Stack(std::move(name)).Floating();
-  const Box window =
-      page.Panel("Window", PanelStyle::Window).Width(kReferenceSize.x - 40).AnchorX(0.5f).Margin(0, 0, 0, 20);
+  const Box window = page.Panel("Window", PanelStyle::Window)
+                         .Width(kReferenceSize.x - 2 * theme::kMargin)
+                         .AnchorX(0.5f)
+                         .Margin(0, 0, 0, theme::kMargin);
   window.Text("Title", title, TextRole::Title);
   window.Divider();
-  const Box content = window.Column("Content").Grow().Gap(10);
-  ButtonControl& close = *window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(72);
+  const Box content = window.Column("Content").Grow().Gap(theme::kGap);
+  ButtonControl& close =
+      *window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(theme::kTouchSize);
   return {page, content, close};
 }
 
@@ -211,11 +250,11 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   const Box strip = container.Stack("Strip");
 
   const FightPageFrame shop = PageFrame(strip, "ShopPage", Tr("fight/shop/title"));
-  const Box shopRows = ContentOf(shop.content.List("List")).Gap(8);
+  const Box shopRows = ContentOf(shop.content.List("List")).Gap(theme::kRowGap);
   FightShopPageUI& shopPage = shop.page.Add<FightShopPageUI>(shopRows.Ui());
 
   const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"));
-  const Box bagRows = ContentOf(bag.content.List("List")).Gap(8);
+  const Box bagRows = ContentOf(bag.content.List("List")).Gap(theme::kRowGap);
   FightInventoryPageUI& bagPage = bag.page.Add<FightInventoryPageUI>(bagRows.Ui());
 
   const FightPageFrame guideFrame = PageFrame(strip, "GuidePage", Tr("fight/guide/title"));
@@ -227,16 +266,16 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
       switches.Button("Lines", Tr("fight/guide/lines"), ButtonStyle::Info).Grow();
   const Box views = guide.Stack("Views").Grow();
   const Widget<ScrollView> scoreList = views.List("ScoreView");
-  const Box scoreView = ContentOf(scoreList).Gap(6);
+  const Box scoreView = ContentOf(scoreList).Gap(theme::kRowGap);
   FightGuidePageUI::Rows rows{};
   for (int i = 0; i < 9; ++i) {
-    const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(84).Gap(10);
+    const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(kScoreRowHeight).Gap(theme::kGap);
     rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
     rows.names[i] = &*row.Text("Name", "", TextRole::Heading).Left().Grow();
     rows.scores[i] = &*row.Text("Score", "", TextRole::Value).Right();
   }
   const Widget<ScrollView> detailList = views.List("DetailView");
-  const Box detail = ContentOf(detailList).Gap(10);
+  const Box detail = ContentOf(detailList).Gap(theme::kGap);
   for (std::string_view key : {"fight/guide/rule/full", "fight/guide/rule/king", "fight/guide/rule/swords",
                                "fight/guide/rule/potion", "fight/guide/rule/betting", "fight/guide/rule/skill"}) {
     detail.Panel("Rule", PanelStyle::Card).Text("Text", Tr(key), TextRole::Body).Left().Wrap();
@@ -273,40 +312,56 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightView& fightView = fieldParts.view;
   CameraView& cameraView = fieldParts.camera;
 
-  const Box hud =
-      field.Column("Hud").Width(kReferenceSize.x).AnchorX(0.5f).Padding(theme::kMargin, 16, theme::kMargin, 0).Gap(8);
-  const Box top = hud.Row("Top").Gap(8);
+  const Box hud = field.Column("Hud")
+                      .Width(kReferenceSize.x)
+                      .AnchorX(0.5f)
+                      .Padding(theme::kMargin, kHudTop, theme::kMargin, 0)
+                      .Gap(theme::kRowGap);
+  const Box top = hud.Row("Top").Gap(theme::kRowGap);
   FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
-  const Box info = hud.Row("Info").Gap(8);
-  Label& stage = info.Panel("Stage", PanelStyle::Ribbon).Height(64).Width(260).Text("Text", "", TextRole::Heading);
+  const Box info = hud.Row("Info").Gap(theme::kRowGap);
+  Label& stage = info.Panel("Stage", PanelStyle::Ribbon)
+                     .Height(kStageRibbonHeight)
+                     .Width(kStageRibbonWidth)
+                     .Text("Text", "", TextRole::Heading);
   // A long run on auto drains the phone: its battery shows between the stage and the map.
   info.Spacer();
   ScreenTopExpandAreaUI::Build(info.Object());
   info.Spacer();
-  const Box map = info.Panel("MiniMap", PanelStyle::Pill).AsRow().Height(52).Width(300).Gap(6).Padding(8, 0);
+  const Box map = info.Panel("MiniMap", PanelStyle::Pill)
+                      .AsRow()
+                      .Height(theme::kPillHeight)
+                      .Width(kMiniMapWidth)
+                      .Gap(theme::kIconGap)
+                      .Padding(kMiniMapPadding, 0);
   // The boss last met and the one ahead, each in a small window of its own on either end of the stage's bar.
   const auto face = [&map](std::string name) -> RigGraphic& {
-    const Box window = map.Panel(std::move(name), PanelStyle::Inset).AsStack().Size(44, 44).Padding(2).Clip();
+    const Box window = map.Panel(std::move(name), PanelStyle::Inset)
+                           .AsStack()
+                           .Size(kMiniMapWindow, kMiniMapWindow)
+                           .Padding(kMiniMapWindowInset)
+                           .Clip();
     RigGraphic& rig = window.Stack("Face").Add<RigGraphic>();
     rig.frozen = true;
     return rig;
   };
   RigGraphic& preBoss = face("PreBoss");
-  const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(18);
+  const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
   RigGraphic& nextBoss = face("NextBoss");
   map.Icon("Icon", "fight/fx/burst", 30);
-  Label& kills = map.Text("Value", "0", TextRole::Small).Width(56);
+  Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
-  const Box tabRow = hud.Row("Tabs").Gap(8);
-  const Box goal = tabRow.Panel("Achievement", PanelStyle::Card).Padding(12, 4).Gap(0).Width(236);
+  const Box tabRow = hud.Row("Tabs").Gap(theme::kRowGap);
+  const Box goal =
+      tabRow.Panel("Achievement", PanelStyle::Card).Padding(theme::kGap, theme::kIconGap).Gap(0).Width(kGoalWidth);
   goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
-  const Box goalRow = goal.Row("Goal").Gap(4).Justify(0.5f);
+  const Box goalRow = goal.Row("Goal").Gap(theme::kIconGap).Justify(0.5f);
   goalRow.Icon("KillIcon", "fight/fx/burst", 30);
   Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
   goalRow.Icon("RewardIcon", "sprites/possession/jewel", 30);
@@ -318,7 +373,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   fightView.KeepClearOf(tabRow.Ui());
 
   // The buffs held, low on the field's left, above the grass.
-  const Box buffRow = field.Row("Buffs").Gap(4).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
+  const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   // Drops jump about on the field, so an open page hides them.
@@ -333,19 +388,19 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                            .AsRow()
                            .Size(kReferenceSize.x, kControlsHeight)
                            .AnchorX(0.5f)
-                           .Padding(20)
-                           .Gap(14);
-  const Box left = controls.Column("Left").Gap(10);
-  const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(76).Gap(6);
-  mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(88);
+                           .Padding(theme::kMargin)
+                           .Gap(kColumnsGap);
+  const Box left = controls.Column("Left").Gap(kControlsGap);
+  const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(kMissionHeight).Gap(kMissionGap);
+  mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(kMissionCaptionWidth);
   Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
   Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
-  Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(64);
+  Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(kMissionTimeWidth);
   SlotReels& reels = BuildSlotReels(left);
 
-  const Box right = controls.Column("Right").Grow().Gap(10).Clip();
-  const Box scoreSlot = right.Stack("ScoreSlot").Height(76);
+  const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
+  const Box scoreSlot = right.Stack("ScoreSlot").Height(kMissionHeight);
   const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
   const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
   scoreFx->SetAdditive(true);
@@ -353,27 +408,32 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
   SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
   FightSkillButtonControl& skill = BuildSkillButton(right);
-  const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(120);
+  const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
   const Box autoRow = right.Row("AutoRow").Gap(0);
   const Widget<Toggle> autoSpin = autoRow.Toggle("Auto", Tr("fight/auto")).Grow();
   // The betting-up item that the next spin uses; a tap puts it away.
-  const Box itemChip = autoRow.Panel("BetItem", PanelStyle::Pill).AsRow().Size(86, theme::kTouchSize).Gap(0).Padding(4);
+  const Box itemChip = autoRow.Panel("BetItem", PanelStyle::Pill)
+                           .AsRow()
+                           .Size(kBetItemWidth, theme::kTouchSize)
+                           .Gap(0)
+                           .Padding(theme::kIconGap);
   Image& itemIcon = itemChip.Icon("Icon", "", 40);
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
   ButtonControl& itemButton = itemChip.Tappable();
-  const Box counts = right.Row("Counts").Gap(6);
-  const Box spinsPill = counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(52).Grow().Gap(4);
+  const Box counts = right.Row("Counts").Gap(kCountsGap);
+  const Box spinsPill =
+      counts.Panel("Spins", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Grow().Gap(theme::kIconGap);
   // The clock fills round towards the next spin.
-  const Box gauge = spinsPill.Stack("Gauge").Size(34, 34);
-  gauge.Icon("Clock", "sprites/ui/icon/clock", 34).Tint(theme::kGaugeTrack);
-  Image& rechargeGauge = gauge.Icon("Fill", "sprites/ui/icon/clock", 34).Tint(theme::kGold);
+  const Box gauge = spinsPill.Stack("Gauge").Size(kClockSize, kClockSize);
+  gauge.Icon("Clock", "sprites/ui/icon/clock", kClockSize).Tint(theme::kGaugeTrack);
+  Image& rechargeGauge = gauge.Icon("Fill", "sprites/ui/icon/clock", kClockSize).Tint(theme::kGold);
   rechargeGauge.SetFill(Image::Fill::Clockwise);
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
-  const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", 52);
+  const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", theme::kPillHeight);
   // The bet is only shown here (the shop's items raise it), so it is a plain caption and value, not a framed box
   // that would look like a button.
-  const Box bet = counts.Row("Bet").Height(52).Width(80).Gap(4);
+  const Box bet = counts.Row("Bet").Height(theme::kPillHeight).Width(kBetWidth).Gap(theme::kIconGap);
   bet.Text("Caption", Tr("fight/bet"), TextRole::Small).Tint(theme::kMuted);
   Label& betting = bet.Text("Value", "x1", TextRole::Value).Left().Grow();
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{

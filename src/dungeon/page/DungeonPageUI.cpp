@@ -132,7 +132,7 @@ void DungeonPageUI::Build(Box page) {
     button.Picture("Picture", picture, Image::Fit::Cover).Margin(8, 8, 8, 8).Clip();
     buttons.push_back({button.Tappable(), *light});
 
-    const Box card = cards.Panel(std::move(name), PanelStyle::Card).Gap(10);
+    const Box card = cards.Panel(std::move(name), PanelStyle::Card).Gap(theme::kGap);
     card.Picture("Picture", picture, Image::Fit::Cover).Grow().Clip();
     const Box texts = card.Row("Texts");
     Label& title = texts.Text("Name", "", TextRole::Heading).Left().Grow();

@@ -42,10 +42,12 @@ void FightInventoryPageUI::Rebuild() {
   services.Player.ForEachFightUsingItem([&](const UserFightUsingItem& item) {
     const UsingItemConfig* config = services.Config.GetFightUsingItem(item.ItemNumber);
     if (!config || item.Count <= 0) return;
-    const Box box =
-        rows.Panel("Item", item.Using ? PanelStyle::CardLit : PanelStyle::Card).AsRow().MinSize(0, 112).Gap(12);
+    const Box box = rows.Panel("Item", item.Using ? PanelStyle::CardLit : PanelStyle::Card)
+                        .AsRow()
+                        .MinSize(0, 112)
+                        .Gap(theme::kGap);
     box.Icon("Icon", FormatText("sprites/fight_usingitem/{0:00000}", item.ItemNumber), 80);
-    const Box texts = box.Column("Texts").Grow().Gap(2);
+    const Box texts = box.Column("Texts").Grow().Gap(theme::kLineGap);
     texts
         .Text("Name", Translations::Instance().Format("inventory/fmt/count", config->Name, item.Count),
               TextRole::Heading)

@@ -58,9 +58,9 @@ void FightShopPageUI::Rebuild() {
   const Box rows(rows_);
   fight->Services().Config.ForEachShopItemConfig([&](const ShopItemConfig& product) {
     if (!product.EnableCatagory(goods)) return;
-    const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, kBoxHeight).Gap(12);
+    const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, kBoxHeight).Gap(theme::kGap);
     box.Icon("Icon", ShopItemConfig::FindProductItemImage(product), 80);
-    const Box texts = box.Column("Texts").Grow().Gap(2);
+    const Box texts = box.Column("Texts").Grow().Gap(theme::kLineGap);
     texts.Text("Name", product.Name, TextRole::Heading).Left();
     texts.Text("Desc", product.Desc, TextRole::Caption).Left().Wrap();
     const Box face = box.ButtonFace("Buy", ButtonStyle::Positive).Width(kPriceWidth);

@@ -10,6 +10,27 @@
 namespace morvane {
 namespace {
 
+// The kit's own pieces. A button's face and the badge's sign each have a shadow below them that the padding and the
+// overhang leave out of the measure.
+constexpr float kDividerHeight = 20;
+constexpr float kBadgeSize = 34;
+constexpr float kBadgeOverhang = 6;
+constexpr float kButtonIconGap = 8;
+constexpr float kButtonSidePadding = 18;
+constexpr float kButtonTopPadding = 4;
+constexpr float kButtonBottomPadding = 10;
+constexpr float kCheckWellSize = 52;
+constexpr float kCheckMarkSize = 46;
+// A slider's track is set in from its ends, so that the knob, centred on the track's end at 0 and 1, stays within.
+constexpr float kTrackHeight = 28;
+constexpr float kTrackInset = 4;
+constexpr float kKnobSize = 48;
+constexpr float kKnobRoom = 20;
+constexpr float kBarHeight = 32;
+constexpr float kBarInset = 3;
+constexpr float kInputSidePadding = 20;
+constexpr float kInputTopPadding = 8;
+
 // Only a text that still reads as its key's translation follows the table: one that was added to is the screen's.
 void FollowTable(Label& label, const LocalizedString& text) {
   const std::string& key = text.Key();
@@ -83,18 +104,24 @@ Widget<Image> BoxParent::Solid(std::string name, Color color) const {
   return solid;
 }
 
-Box BoxParent::Divider() const { return Picture("Divider", "sprites/ui/divider", Image::Fit::Contain).Height(20); }
+Box BoxParent::Divider() const {
+  return Picture("Divider", "sprites/ui/divider", Image::Fit::Contain).Height(kDividerHeight);
+}
 
 Box BoxParent::Badge(std::string name) const {
-  return Icon(std::move(name), "sprites/ui/icon/alert", 34).Floating().Anchor(1, 0).Offset(6, -6).Hidden();
+  return Icon(std::move(name), "sprites/ui/icon/alert", kBadgeSize)
+      .Floating()
+      .Anchor(1, 0)
+      .Offset(kBadgeOverhang, -kBadgeOverhang)
+      .Hidden();
 }
 
 Widget<Image> BoxParent::ButtonFace(std::string name, ButtonStyle style) const {
   const Widget<Image> face = Picture(std::move(name), theme::SpriteOf(style));
   return face.AsRow()
-      .Gap(8)
+      .Gap(kButtonIconGap)
       .Justify(0.5f)
-      .Padding(18, 4, 18, 10)
+      .Padding(kButtonSidePadding, kButtonTopPadding, kButtonSidePadding, kButtonBottomPadding)
       .Height(theme::kButtonHeight)
       .MinSize(theme::kTouchSize, 0);
 }
@@ -119,8 +146,9 @@ Widget<ButtonControl> BoxParent::IconButton(std::string name, std::string_view i
 
 Widget<Toggle> BoxParent::Toggle(std::string name, std::string_view text) const {
   const Box row = Row(std::move(name)).Height(theme::kTouchSize);
-  const Box mark =
-      row.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(52, 52).Icon("Mark", "sprites/ui/icon/check", 46);
+  const Box mark = row.Picture("Well", theme::SpriteOf(PanelStyle::Inset))
+                       .Size(kCheckWellSize, kCheckWellSize)
+                       .Icon("Mark", "sprites/ui/icon/check", kCheckMarkSize);
   row.Text("Label", text).Left();
   return Widget(row.Add<morvane::Toggle>(mark.Object()));
 }
@@ -133,19 +161,25 @@ Widget<Toggle> BoxParent::Toggle(std::string name, const LocalizedString& text) 
 
 Widget<Slider> BoxParent::Slider(std::string name) const {
   const Box area = Stack(std::move(name)).Height(theme::kTouchSize);
-  const Box track =
-      area.Picture("Track", theme::SpriteOf(PanelStyle::Inset)).Height(28).Padding(4).Margin(20, 0, 20, 0);
+  const Box track = area.Picture("Track", theme::SpriteOf(PanelStyle::Inset))
+                        .Height(kTrackHeight)
+                        .Padding(kTrackInset)
+                        .Margin(kKnobRoom, 0, kKnobRoom, 0);
   Image& fill = track.Picture("Fill", theme::SpriteOf(BarStyle::Gold));
-  return Widget(area.Add<morvane::Slider>(fill, &area.Icon("Knob", "sprites/ui/knob", 48).Ui()));
+  return Widget(area.Add<morvane::Slider>(fill, &area.Icon("Knob", "sprites/ui/knob", kKnobSize).Ui()));
 }
 
 Widget<Slider> BoxParent::Bar(std::string name, BarStyle style) const {
-  const Box track = Picture(std::move(name), theme::SpriteOf(PanelStyle::Inset)).Height(32).Padding(3);
+  const Box track = Picture(std::move(name), theme::SpriteOf(PanelStyle::Inset)).Height(kBarHeight).Padding(kBarInset);
   return Widget(track.Add<morvane::Slider>(*track.Picture("Fill", theme::SpriteOf(style))));
 }
 
 Widget<TextInput> BoxParent::Input(std::string name, std::string_view placeholder) const {
-  const Box field = Panel(std::move(name), PanelStyle::Inset).AsStack().Height(theme::kTouchSize).Padding(20, 8).Clip();
+  const Box field = Panel(std::move(name), PanelStyle::Inset)
+                        .AsStack()
+                        .Height(theme::kTouchSize)
+                        .Padding(kInputSidePadding, kInputTopPadding)
+                        .Clip();
   Label& hint = field.Text("Placeholder", placeholder, TextRole::Caption).Left().Wrap(false);
   Label& shown = field.Text("Text", "").Left().Wrap(false);
   return Widget(field.Add<TextInput>(shown, hint));

@@ -7,8 +7,6 @@ namespace morvane {
 namespace {
 
 constexpr float kSectionGap = 10;
-constexpr float kAlertGap = 24;
-constexpr float kAlertIcon = 96;
 
 }  // namespace
 
@@ -31,8 +29,8 @@ AlertScreen BuildAlertScreen(SceneObject& parent, std::string name, float width)
   const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
   screen.Add<BackdropBlur>();
   screen.Solid("Shade", theme::kShade);
-  const Box window = screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(kAlertGap);
-  window.Icon("Icon", "sprites/ui/icon/alert", kAlertIcon);
+  const Box window = screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(theme::kDialogGap);
+  window.Icon("Icon", "sprites/ui/icon/alert", theme::kAlertIcon);
   return {screen, window};
 }
 

@@ -79,8 +79,44 @@ constexpr float kButtonHeight = 80;
 constexpr float kSmallestText = 20;
 constexpr float kGap = 12;
 constexpr float kMargin = 20;
-// The ribbon that carries the title of every screen and dialog.
+// The ribbon that carries the title of every screen and dialog. One that holds buttons beside its title leaves
+// them its height.
 constexpr float kTitleBarHeight = 84;
+constexpr float kTitleBarInset = (kTitleBarHeight - kTouchSize) / 2;
+constexpr float kTitleBarSide = 16;
+// Between the lines of one block of text, as a name over its amount.
+constexpr float kLineGap = 2;
+// Between the texts of a card, one under another, and the rows of a list of attributes.
+constexpr float kTextGap = 4;
+// Between an icon and the number or word beside it.
+constexpr float kIconGap = 4;
+// Between the rows of a list, the tiles of a grid and the buttons or slots of a row.
+constexpr float kRowGap = 8;
+// Between the parts of a dialog's window, and between buttons side by side.
+constexpr float kDialogGap = 24;
+constexpr float kButtonGap = 24;
+// A dialog that tells about one thing: its width, the gap between its parts, and the gap between its picture and
+// the texts beside it.
+constexpr float kDetailDialogWidth = 660;
+constexpr float kDetailGap = 14;
+constexpr float kPortraitGap = 16;
+// A fight's dialogs: its entry, its result and what it sells.
+constexpr float kResultDialogWidth = 620;
+// The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
+// side, of a dialog's one button, and of a button alone under what it acts on.
+constexpr float kRowButtonWidth = 150;
+constexpr float kButtonWidth = 200;
+constexpr float kPairButtonWidth = 220;
+constexpr float kDialogButtonWidth = 260;
+constexpr float kWideButtonWidth = 300;
+// Above and below the column of a lobby page or an overlay over it.
+constexpr float kPagePadding = 12;
+// The level's pill on a portrait.
+constexpr float kLevelPillHeight = 40;
+// The warning sign at the top of an alert.
+constexpr float kAlertIcon = 96;
+// A counter's pill in a row.
+constexpr float kPillHeight = 52;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.

@@ -7,6 +7,14 @@
 #include "frame/layout/Box.h"
 
 namespace morvane {
+namespace {
+
+constexpr float kChargeSize = 24;
+constexpr float kBatteryWidth = 56;
+constexpr float kBatteryHeight = 26;
+constexpr float kBatteryInset = 4;
+
+}  // namespace
 
 void InvisibleUIGraphic::OnCreate() {
   Graphic::OnCreate();
@@ -14,9 +22,11 @@ void InvisibleUIGraphic::OnCreate() {
 }
 
 ScreenTopExpandAreaUI& ScreenTopExpandAreaUI::Build(SceneObject& parent) {
-  const Box battery = Box(parent).Row("Battery").Gap(4);
-  Image& charge = battery.Icon("Charge", "sprites/ui/icon/up", 24).Tint(theme::kGood);
-  const Box well = battery.Picture("Well", theme::SpriteOf(PanelStyle::Inset)).Size(56, 26).Padding(4);
+  const Box battery = Box(parent).Row("Battery").Gap(theme::kIconGap);
+  Image& charge = battery.Icon("Charge", "sprites/ui/icon/up", kChargeSize).Tint(theme::kGood);
+  const Box well = battery.Picture("Well", theme::SpriteOf(PanelStyle::Inset))
+                       .Size(kBatteryWidth, kBatteryHeight)
+                       .Padding(kBatteryInset);
   Image& bar = well.Solid("Level", theme::kGood);
   bar.SetFill(Image::Fill::LeftToRight);
   return battery.Add<ScreenTopExpandAreaUI>(bar, charge);

@@ -30,6 +30,10 @@ constexpr float kLoadedProgress = 0.9f;
 constexpr std::string_view kLoading = "LOADING...";
 constexpr std::string_view kLoadingPercent = "LOADING...({0}%)";
 constexpr float kEmblemSize = 360;
+// The emblem sits well below the top of the screen, the bar and its caption well above the bottom.
+constexpr float kPageTop = 200;
+constexpr float kPageBottom = 120;
+constexpr float kPageGap = 40;
 // The share of the bar that getting the pictures ready takes, and how long it may hold up a frame of the bar.
 constexpr float kPreparedProgress = 0.6f;
 constexpr std::chrono::milliseconds kPreparationPerFrame{40};
@@ -77,7 +81,7 @@ void LoadingScene::Build(SceneObject& root) {
   screen.Add<CanvasAspectRatioHelper>();
   FrontScreenView::Build(root);
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box page = screen.Column("Page").Padding(theme::kMargin, 200, theme::kMargin, 120).Gap(40);
+  const Box page = screen.Column("Page").Padding(theme::kMargin, kPageTop, theme::kMargin, kPageBottom).Gap(kPageGap);
   const Box emblem = page.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);
   Image& first = emblem.Picture("LoadingImage1", theme::kGlow).Tint(theme::kGold);
   Image& second = emblem.Picture("LoadingImage2", theme::kRays).Tint(theme::kGold);

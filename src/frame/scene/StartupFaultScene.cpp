@@ -61,8 +61,9 @@ void Build(SceneObject& root) {
   const Box screen = Canvas::Create(root, "Canvas").Object();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   screen.Solid("Shade", theme::kShade);
-  const Box window = screen.Panel("StartupFault", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
-  window.Icon("Icon", "sprites/ui/icon/alert", 96);
+  const Box window =
+      screen.Panel("StartupFault", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
+  window.Icon("Icon", "sprites/ui/icon/alert", theme::kAlertIcon);
   window.Text("Title", Tr(std::string(StartupFaultScene::TitleKey(state.kind))), TextRole::Title);
   window.Divider();
   window.Text("Message", StartupFaultScene::Message(fault)).Wrap().Verbatim();

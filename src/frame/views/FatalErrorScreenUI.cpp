@@ -17,7 +17,7 @@ SceneObject& FatalErrorScreenUI::Build(SceneObject& parent) {
   window.Text("Title", "", TextRole::Title).Verbatim();
   window.Divider();
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();
-  window.Button("Exit", Tr("frame/fatal/exit"), ButtonStyle::Danger).Width(260);
+  window.Button("Exit", Tr("frame/fatal/exit"), ButtonStyle::Danger).Width(theme::kDialogButtonWidth);
   screen.Add<FatalErrorScreenUI>();
   screen.Object().SetActive(false);
   return screen;

@@ -21,7 +21,8 @@ constexpr float kEntrySize = 124;
 
 Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(640).Height(1000).AnchorY(0.5f);
+  const Widget<Image> window =
+      dialog.Panel("MainView", PanelStyle::Window).Width(theme::kDetailDialogWidth).Height(1000).AnchorY(0.5f);
   window.Text("Title", Tr(title), TextRole::Title);
   return window;
 }
@@ -43,8 +44,10 @@ SceneObject& BuildRelicPool(SceneObject& parent) {
   const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/relic pool");
   const Box jewel = window.Text("JewelGachaDesc", Tr("main/page/gacha/relic pool jewel"), TextRole::Caption).Wrap();
   const Box gold = window.Text("GoldGachaDesc", Tr("main/page/gacha/relic pool gold"), TextRole::Caption).Wrap();
-  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemView")).AsGrid(kColumns).Gap(8);
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Box items =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemView")).AsGrid(kColumns).Gap(theme::kRowGap);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<RelicGachaItemPopupDialog>(RelicGachaItemPopupDialog::View{items, jewel.Object(), gold.Object(), *close});
   return dialog.Object();
 }
@@ -52,8 +55,10 @@ SceneObject& BuildRelicPool(SceneObject& parent) {
 SceneObject& BuildStonePool(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneGachaItemPopupDialog::kName).BlockTouches();
   const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/stone pool");
-  const Box items = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(8);
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Box items =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(theme::kRowGap);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<NineStoneGachaItemPopupDialog>(NineStoneGachaItemPopupDialog::View{items, *close});
   return dialog.Object();
 }

@@ -22,7 +22,8 @@ HeroAbilitiesUI& HeroAbilitiesUI::Build(const BoxParent& parent) {
   const Widget<Image> panel = parent.Panel("Abilities", PanelStyle::Card);
   panel.Text("Title", Tr("main/page/hero/stats"), TextRole::Heading).Left();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(panel);
-  const Widget<ButtonControl> expand = panel.Button("Expand", "", ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
+  const Widget<ButtonControl> expand =
+      panel.Button("Expand", "", ButtonStyle::Secondary).Width(theme::kWideButtonWidth).AnchorX(0.5f);
   return panel.Add<HeroAbilitiesUI>(View{*expand, LabelOf(*expand), attributes});
 }
 

@@ -36,9 +36,11 @@ namespace {
 SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(HeroConsumItemDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(640).Height(1000).AnchorY(0.5f);
+  const Widget<Image> window =
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).Height(1000).AnchorY(0.5f);
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
-  const Box grid = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(10);
+  const Box grid =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(theme::kRowGap);
   std::vector<HeroConsumItemDialog::Slot> slots;
   slots.reserve(HeroConsumItemDialog::kLeastSlots);
   for (int i = 0; i < HeroConsumItemDialog::kLeastSlots; ++i) slots.push_back(HeroConsumItemDialog::BuildSlot(grid, i));
@@ -47,11 +49,12 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   detailArea.Text("Hint", Tr("main/page/hero/materials hint"), TextRole::Caption).Wrap().Tint(theme::kMuted);
   const Widget<Image> detail = detailArea.Panel("Detail", PanelStyle::Card).AsRow();
   Image& detailIcon = *detail.Icon("Icon", "", 110);
-  const Box texts = detail.Column("Texts").Grow().Gap(2);
+  const Box texts = detail.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& usage = *texts.Text("Use", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<HeroConsumItemDialog>(
       HeroConsumItemDialog::View{grid, std::move(slots), detail.Group(), detailIcon, name, usage, desc, *close});
   return dialog.Object();

@@ -32,7 +32,9 @@ constexpr float kEffectSeconds = 0.9f;
 SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box screen = Box(parent).Stack(HeroOverlayDialog::kName).BlockTouches();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box column = screen.Column("Column").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
+  const Box column = screen.Column("Column")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
   top.TitleBar("Ribbon", Tr("main/page/hero/title"));
@@ -40,20 +42,20 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
 
   const Box body = column.Stack("Body").Grow();
   const Widget<ScrollView> list = body.List("Content");
-  const Box content = ContentOf(*list).Gap(12);
+  const Box content = ContentOf(*list).Gap(theme::kGap);
 
-  const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(14);
+  const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(theme::kPortraitGap);
   const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(theme::kWell);
   HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
   Box(*heroView.Object().Ui()).Margin(14, 14, 14, 10);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  const Box info = header.Column("Info").Grow().Gap(6);
+  const Box info = header.Column("Info").Grow().Gap(theme::kTextGap);
   Label& name = *info.Text("Name", "", TextRole::Title).Left();
   Label& nickName = *info.Text("NickName", "", TextRole::Caption).Left().Tint(theme::kMuted);
   Label& level = *info.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);
   HeroCostChangeProgessUI& progress = HeroCostChangeProgessUI::Build(info);
-  const Box buttons = info.Row("Buttons").Gap(10);
+  const Box buttons = info.Row("Buttons").Gap(theme::kGap);
   PriceUnitButton& levelUp = BuildPriceButton(buttons, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
   levelUp.Object().Ui()->EditStyle().grow = 1;
   const Widget<ButtonControl> select =

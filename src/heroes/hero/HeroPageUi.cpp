@@ -30,14 +30,18 @@ Routine PulseFocus(Image& mark) {
 }
 
 HeroBoxUI& BuildHeroBox(const Box parent, int index) {
-  const Widget<Image> card = parent.Panel(FormatText("HeroBox-{0}", index + 1), PanelStyle::Card).Gap(4).Padding(8);
+  const Widget<Image> card =
+      parent.Panel(FormatText("HeroBox-{0}", index + 1), PanelStyle::Card).Gap(theme::kTextGap).Padding(8);
   const Box top = card.Stack("Portrait").Size(190, 190);
   Image& portrait = *top.Picture("Image", ItemSprites::UnknownHero(), Image::Fit::Contain);
   Image& focus = *top.Picture("Focus", theme::kOutline).Tint(theme::kGold);
   focus.Object().SetActive(false);
   const Box badge = top.Badge("Badge");
-  Label& level =
-      *top.Panel("Level", PanelStyle::Pill).Floating().Anchor(0, 1).Height(44).Text("Text", "", TextRole::Small);
+  Label& level = *top.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0, 1)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   HeroCostProgessUI& progress = HeroCostProgessUI::Build(card, "SoulStones");
   ButtonControl& button = card.Tappable();
   return card.Add<HeroBoxUI>(HeroBoxUI::View{button, portrait, focus, level, progress, badge.Object()});
@@ -103,7 +107,9 @@ void HeroBoxUI::OnUpdateView() {
 }
 
 void HeroPageUi::Build(Box page) {
-  const Box column = page.Column("HeroPage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
+  const Box column = page.Column("HeroPage")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
   const Widget<Image> stage = column.Panel("MainHero", PanelStyle::Inset).Grow().AsStack();
   stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kGold.WithA(0.35f));
   HeroCharView& heroView = HeroCharView::Build(stage, "HeroView");
@@ -115,7 +121,7 @@ void HeroPageUi::Build(Box page) {
   Label& level = *line.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   Label& nickName = *line.Text("NickName", "", TextRole::Caption).Tint(theme::kMuted);
 
-  const Box grid = column.Grid("HeroBoxes", 3).Gap(8);
+  const Box grid = column.Grid("HeroBoxes", 3).Gap(theme::kRowGap);
   std::vector<HeroBoxUI*> boxes;
   boxes.reserve(kHeroBoxCount);
   for (int i = 0; i < kHeroBoxCount; ++i) boxes.push_back(&BuildHeroBox(grid, i));

@@ -35,18 +35,19 @@ int Held(int itemNumber) {
 SceneObject& BuildCreateDialog(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(HeroPartsItemCreateDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(14);
-  const Box head = window.Row("Head").Gap(16);
+  const Widget<Image> window =
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   const Widget<Image> frame = head.Icon("Frame", "", 150);
   Image& icon = *frame.Icon("Icon", "", 124).Anchor(0.5f, 0.5f);
   Image& production = *frame.Picture("Production", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   Image& outcome = *frame.Picture("Outcome", ItemSprites::Burst(), Image::Fit::Contain).Floating();
-  const Box info = head.Column("Info").Grow().Gap(4);
+  const Box info = head.Column("Info").Grow().Gap(theme::kTextGap);
   Label& name = *info.Text("Name", "", TextRole::Title).Left();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(info);
 
   window.Text("MaterialsTitle", Tr("main/page/hero/parts recipe"), TextRole::Heading).Left();
-  const Box materialsRow = window.Grid("Materials", 2).Gap(8);
+  const Box materialsRow = window.Grid("Materials", 2).Gap(theme::kRowGap);
   // One slot a material and one a charm, made as a recipe or the charm list first needs them.
   auto makeMaterial = [materialsRow](size_t index) -> HeroPartsItemCreateDialog::MaterialSlot {
     const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(8);
@@ -58,23 +59,26 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   };
 
   window.Text("BuffsTitle", Tr("main/page/hero/parts charm"), TextRole::Heading).Left();
-  const Box buffsColumn = window.Column("Buffs").Gap(14);
+  const Box buffsColumn = window.Column("Buffs").Gap(theme::kDetailGap);
   auto makeBuff = [buffsColumn](size_t index) -> HeroPartsItemCreateDialog::BuffSlot {
-    const Widget<Image> slot = buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(10);
+    const Widget<Image> slot =
+        buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
     Image& slotIcon = *slot.Icon("Icon", "", 72);
     const Box texts = slot.Column("ItemInfo").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
     Label& desc = *texts.Text("Value", "", TextRole::Caption).Left().Wrap();
     const Widget<ButtonControl> apply =
-        slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(150);
+        slot.Button("ApplyButton", Tr("main/page/hero/charm use"), ButtonStyle::Info).Width(theme::kRowButtonWidth);
     const Widget<ButtonControl> cancel =
-        slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary).Width(150);
+        slot.Button("CancelButton", Tr("main/page/hero/charm cancel"), ButtonStyle::Secondary)
+            .Width(theme::kRowButtonWidth);
     return {slot.Object(), slotIcon, slotName, desc, *apply, *cancel};
   };
 
   Label& message = *window.Text("Message", "", TextRole::Heading);
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
-  const Widget<ButtonControl> close = buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(200);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  const Widget<ButtonControl> close =
+      buttons.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kButtonWidth);
   PriceUnitButton& price =
       BuildPriceButton(buttons, "Craft", ButtonStyle::Primary, Tr("main/page/hero/parts item create"));
   price.Object().Ui()->EditStyle().size.x = 260;

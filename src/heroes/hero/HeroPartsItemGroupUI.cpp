@@ -19,7 +19,7 @@ constexpr float kLevelHeight = 30;
 }  // namespace
 
 HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
-  const Box row = parent.Row("Parts").Justify(0.5f).Gap(10);
+  const Box row = parent.Row("Parts").Justify(0.5f).Gap(theme::kRowGap);
   std::vector<HeroPartsItemBoxUI*> boxes;
   for (int i = 0; i < kPartSlots; ++i) {
     // The frame sits at the top with the grade marks along its upper edge; the level reads below it.

@@ -26,15 +26,15 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
-  const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(12);
-  const Box left = row.Column("Item").Gap(2);
+  const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(theme::kGap);
+  const Box left = row.Column("Item").Gap(theme::kLineGap);
   const Widget<Image> iconFrame = left.Icon("IconFrame", "", kIconSize);
   Image& icon = *iconFrame.Icon("Icon", "", kIconSize - 20).Anchor(0.5f, 0.5f);
   Image& lock = *iconFrame.Icon("Lock", "sprites/ui/icon/lock", 44).Anchor(1, 1);
   Image& effect = *iconFrame.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 16);
-  const Box middle = row.Column("Info").Grow().Gap(2);
+  const Box middle = row.Column("Info").Grow().Gap(theme::kLineGap);
   Label& name = *middle.Text("Name", "", TextRole::Body).Left().Wrap();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
   // The commands sit under the attributes, so that names and values keep the row's whole width.
@@ -119,12 +119,13 @@ HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
   // A shade under the panel: the overlay's headings would otherwise show through at its edges.
   const Box screen = parent.Stack("PartsList").Floating().BlockTouches();
   screen.Solid("Shade", theme::kShade);
-  const Widget<Image> panel = screen.Panel("Window", PanelStyle::Window).Margin(12, 12, 12, 12);
+  const Widget<Image> panel =
+      screen.Panel("Window", PanelStyle::Window).Margin(theme::kGap, theme::kGap, theme::kGap, theme::kGap);
   const Box top = panel.Row("Top");
   const Widget<ButtonControl> materials = top.IconButton("Materials", CurrencyIcon(PossessionType::HeroMedal));
   Label& title = *top.Text("Title", "", TextRole::Title).Grow();
   const Widget<ButtonControl> close = top.IconButton("Close", "sprites/ui/icon/close");
-  const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(8);
+  const Box rows = ContentOf(*panel.Panel("Well", PanelStyle::Inset).Grow().List("Rows")).Gap(theme::kRowGap);
   HeroPartsItemListUI& list = screen.Add<HeroPartsItemListUI>(View{title, *close, *materials, rows});
   screen.Object().SetActive(false);
   return list;

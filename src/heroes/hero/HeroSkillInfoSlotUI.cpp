@@ -23,12 +23,12 @@ constexpr Color kDimText{0.42f, 0.42f, 0.42f, 1};
 }  // namespace
 
 HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int index) {
-  const Widget<Image> row = parent.Panel(FormatText("Skill{0}", index), PanelStyle::Card).AsRow().Gap(14);
+  const Widget<Image> row = parent.Panel(FormatText("Skill{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Widget<Image> back = row.Icon("IconImage", theme::kRounded, 104).Tint(theme::kWell);
   Image& icon = *back.Icon("Icon", "", 96).Anchor(0.5f, 0.5f);
   Image& effect = *back.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  const Box texts = row.Column("View").Grow().Gap(2);
+  const Box texts = row.Column("View").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   PriceUnitButton& levelUp = BuildPriceButton(row, "LevelUpBtn", ButtonStyle::Positive, Tr("main/page/hero/skill up"));

@@ -19,13 +19,14 @@ constexpr float kBoxSize = 116;
 SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(OtherUserInfoDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(14);
-  const Box head = window.Row("Head").Gap(16);
+  const Widget<Image> window =
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& heroIcon = *head.Icon("HeroIcon", "", 130);
-  const Box texts = head.Column("Texts").Grow().Gap(4);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& nickName = *texts.Text("NickName", "", TextRole::Title).Left().Verbatim();
   Label& heroLevel = *texts.Text("HeroLevel", "", TextRole::Value).Left().Tint(theme::kGold);
-  const Box templars = texts.Row("Templars").Gap(8);
+  const Box templars = texts.Row("Templars").Gap(theme::kRowGap);
   templars.Text("Caption", Tr("main/page/other/templars"), TextRole::Caption).Tint(theme::kMuted);
   Label& templarsLevel = *templars.Text("Level", "", TextRole::Value);
 
@@ -33,7 +34,8 @@ SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box stones = window.Panel("Stones", PanelStyle::Inset).Grid("Boxes", 5).Gap(6);
   window.Text("RelicsTitle", Tr("main/page/other/relics"), TextRole::Heading).Left();
   const Box relics = window.Panel("Relics", PanelStyle::Inset).Row("Boxes").Justify(0.5f).Gap(6);
-  const Widget<ButtonControl> exit = window.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> exit =
+      window.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<OtherUserInfoDialog>(
       OtherUserInfoDialog::View{heroIcon, templarsLevel, nickName, heroLevel, stones, relics, *exit});
   return dialog.Object();
@@ -94,8 +96,11 @@ OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent,
   Image& icon = *box.Icon("Icon", "", kBoxSize - 30).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 14);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
-  Label& level =
-      *box.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 0).Height(36).Text("Text", "", TextRole::Small);
+  Label& level = *box.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 0)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserStoneItemBoxUI>(View{button, icon, frame, level, mark});
 }

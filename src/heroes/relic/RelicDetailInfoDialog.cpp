@@ -30,20 +30,25 @@ constexpr float kReturnSeconds = 0.3f;
 SceneObject& BuildRelicDetail(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(RelicDetailInfoDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).MaxSize(660, 1180).AnchorY(0.5f);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .MaxSize(theme::kDetailDialogWidth, 1180)
+                                   .AnchorY(0.5f);
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(window);
-  const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 300).List("Lists")).Gap(4);
+  const Box lists =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 300).List("Lists")).Gap(theme::kTextGap);
   lists.Text("AutoTitle", Tr("main/page/relic/auto attr"), TextRole::Heading).Left();
-  const Box autoRows = lists.Column("AutoRows").Gap(4);
+  const Box autoRows = lists.Column("AutoRows").Gap(theme::kTextGap);
   Label& guide = *lists.Text("EquipGuide", "", TextRole::Heading).Left();
-  const Box equipRows = lists.Column("EquipRows").Gap(4);
-  const Box commands = window.Grid("Commands", 2).Gap(10);
+  const Box equipRows = lists.Column("EquipRows").Gap(theme::kTextGap);
+  const Box commands = window.Grid("Commands", 2).Gap(theme::kGap);
   const Widget<ButtonControl> levelUp =
       commands.Button("GradeUp", Tr("main/page/relic/grade up"), ButtonStyle::Positive);
   const Widget<ButtonControl> equip = commands.Button("Equip", Tr("main/page/relic/equip"), ButtonStyle::Primary);
   const Widget<ButtonControl> unequip = commands.Button("Unequip", Tr("main/page/relic/unequip"), ButtonStyle::Danger);
   const Widget<ButtonControl> goTake = commands.Button("GoTake", Tr("main/page/relic/go take"), ButtonStyle::Info);
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<RelicDetailInfoDialog>(RelicDetailInfoDialog::View{shortInfo, autoRows, equipRows, guide, *levelUp, *equip,
                                                                 *unequip, *goTake, *close, window.Group()});
   return dialog.Object();

@@ -19,7 +19,9 @@ constexpr int kListColumns = 4;
 }  // namespace
 
 void RelicsPageUI::Build(Box page) {
-  const Box column = page.Column("RelicPage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(10);
+  const Box column = page.Column("RelicPage")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
   const Widget<Image> deckPanel = column.Panel("Deck", PanelStyle::Card).Gap(6);
   deckPanel.Text("Title", Tr("main/page/relic/deck"), TextRole::Heading).Left();
   const Box deck = deckPanel.Row("Slots").Gap(0).Justify(0.5f);
@@ -27,13 +29,14 @@ void RelicsPageUI::Build(Box page) {
   const Box body = column.Stack("Body").Grow();
   const Widget<Image> well = body.Panel("Well", PanelStyle::Inset);
   const Widget<ScrollView> scroll = well.List("Relics");
-  const Box list = ContentOf(*scroll).AsGrid(kListColumns).Gap(8);
+  const Box list = ContentOf(*scroll).AsGrid(kListColumns).Gap(theme::kRowGap);
 
-  const Widget<Image> equipPanel = body.Panel("EquipPanel", PanelStyle::Window).AnchorY(0).Gap(14);
+  const Widget<Image> equipPanel = body.Panel("EquipPanel", PanelStyle::Window).AnchorY(0).Gap(theme::kDetailGap);
   equipPanel.Text("Hint", Tr("main/page/relic/equip hint"), TextRole::Heading).Wrap();
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(equipPanel);
   const Widget<ButtonControl> exit =
-      equipPanel.Button("ExitEquip", Tr("main/page/relic/equip cancel"), ButtonStyle::Secondary).Width(260);
+      equipPanel.Button("ExitEquip", Tr("main/page/relic/equip cancel"), ButtonStyle::Secondary)
+          .Width(theme::kDialogButtonWidth);
   RelicEquipUI& equip = equipPanel.Add<RelicEquipUI>(RelicEquipUI::View{shortInfo, *exit});
   page.Add<RelicsPageUI>(View{deck, list, well.Group(), *scroll, equip});
 }

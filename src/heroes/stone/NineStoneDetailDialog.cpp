@@ -28,26 +28,30 @@ constexpr float kReturnSeconds = 0.3f;
 SceneObject& BuildStoneDetail(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneDetailDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(660).MaxSize(660, 1200).AnchorY(0.5f);
-  const Box head = window.Row("ShortInfo").Gap(16);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .MaxSize(theme::kDetailDialogWidth, 1200)
+                                   .AnchorY(0.5f);
+  const Box head = window.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = head.Stack("Left");
   StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, 170);
   Image& effect = *left.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  const Box texts = head.Column("Texts").Grow().Gap(2);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Title).Left();
   Label& grade = *texts.Text("Grade", "", TextRole::Value).Left();
   Label& level = *texts.Text("Level", "", TextRole::Value).Left().Tint(theme::kGold);
   Label& cost = *texts.Text("Cost", "", TextRole::Caption).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
 
-  const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 320).List("Lists")).Gap(4);
+  const Box lists =
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 320).List("Lists")).Gap(theme::kTextGap);
   lists.Text("BasicTitle", Tr("ninestone/detail/attr title"), TextRole::Heading).Left();
-  const Box basicRows = lists.Column("BasicRows").Gap(4);
+  const Box basicRows = lists.Column("BasicRows").Gap(theme::kTextGap);
   lists.Text("BonusTitle", Tr("ninestone/detail/bonus title"), TextRole::Heading).Left();
-  const Box bonusRows = lists.Column("BonusRows").Gap(4);
+  const Box bonusRows = lists.Column("BonusRows").Gap(theme::kTextGap);
   Label& equipDesc = *window.Text("EquipDesc", "", TextRole::Caption).Wrap().Tint(theme::kMuted);
-  const Box commands = window.Row("Commands").Gap(10).Justify(0.5f);
+  const Box commands = window.Row("Commands").Gap(theme::kGap).Justify(0.5f);
   PriceUnitButton& levelUp =
       BuildPriceButton(commands, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
   PriceUnitButton& gradeUp = BuildPriceButton(commands, "GradeUp", ButtonStyle::Info, Tr("main/page/relic/grade up"));
@@ -55,7 +59,8 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   for (Component* button : {static_cast<Component*>(&levelUp), static_cast<Component*>(&gradeUp)}) {
     button->Object().Ui()->EditStyle().size.x = 200;
   }
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<NineStoneDetailDialog>(NineStoneDetailDialog::View{box, name, grade, level, cost, desc, basicRows,
                                                                 bonusRows, equipDesc, commands.Object(), levelUp,
                                                                 gradeUp, *equip, *close, window.Group(), effect});

@@ -29,7 +29,9 @@ constexpr const char* kGroupGuideKey = "main/page/stone/group guide";
 SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box screen = Box(parent).Stack(NineStoneOverlayDialog::kName).BlockTouches();
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box column = screen.Column("Column").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(12);
+  const Box column = screen.Column("Column")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
   const Box top = column.Row("Top");
   const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
   const Widget<Image> ribbon = top.TitleBar("Ribbon").AsRow().Justify(0.5f);
@@ -46,22 +48,23 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   guideFace.Icon("Icon", "sprites/ui/icon/help", theme::kTouchSize * kGuideIconShare);
   ButtonControl& guide = guideFace.Add<CommonGuideButton>(kGroupGuideKey);
   // What the number is: every line of this kind scores it on the slot machine.
-  const Widget<Image> scorePanel = column.Panel("Score", PanelStyle::Pill).Height(64).AsRow().Justify(0.5f).Gap(12);
+  const Widget<Image> scorePanel =
+      column.Panel("Score", PanelStyle::Pill).Height(64).AsRow().Justify(0.5f).Gap(theme::kGap);
   scorePanel.Text("Caption", Tr("main/page/stone/line score"), TextRole::Body).Tint(theme::kMuted);
   Label& score = *scorePanel.Text("Text", "", TextRole::Large).Tint(theme::kGold);
 
-  const Box content = ContentOf(*column.List("Content")).Gap(12);
+  const Box content = ContentOf(*column.List("Content")).Gap(theme::kGap);
   const Widget<Image> equippedPanel = content.Panel("Equipped", PanelStyle::Card);
   equippedPanel.Text("Title", Tr("main/page/stone/equipped"), TextRole::Heading).Left();
   const Box equipped = equippedPanel.Row("Boxes").Justify(0.5f).Gap(16);
 
   const Widget<Image> plain = content.Panel("NoneDependencyView", PanelStyle::Card);
   plain.Text("Title", Tr("main/page/stone/owned"), TextRole::Heading).Left();
-  const Box available = plain.Grid("Boxes", 4).Gap(8);
+  const Box available = plain.Grid("Boxes", 4).Gap(theme::kRowGap);
 
-  const Box dependency = content.Column("DependencyView").Gap(10);
+  const Box dependency = content.Column("DependencyView").Gap(theme::kGap);
   dependency.Text("Title", Tr("main/page/stone/groups"), TextRole::Heading).Left();
-  const Box groups = dependency.Column("Groups").Gap(10);
+  const Box groups = dependency.Column("Groups").Gap(theme::kGap);
   screen.Add<NineStoneOverlayDialog>(NineStoneOverlayDialog::View{title, groupName, score, equipped, available, groups,
                                                                   dependency.Object(), plain.Object(), *back, guide,
                                                                   skeleton});
@@ -71,7 +74,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
 }  // namespace
 
 StoneGroup& StoneGroup::Build(const BoxParent& parent, std::string name) {
-  const Widget<Image> row = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(10);
+  const Widget<Image> row = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
   std::vector<StoneItemBoxUI*> boxes;
   boxes.reserve(kGroupBoxes);
   for (int i = 0; i < kGroupBoxes; ++i) {

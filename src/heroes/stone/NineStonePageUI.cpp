@@ -14,8 +14,10 @@
 namespace morvane {
 
 void NineStonePageUI::Build(Box page) {
-  const Box column = page.Column("StonePage").Padding(theme::kMargin, 12, theme::kMargin, 12).Gap(12);
-  const Box top = column.Row("Top").Gap(12);
+  const Box column = page.Column("StonePage")
+                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
+                         .Gap(theme::kGap);
+  const Box top = column.Row("Top").Gap(theme::kGap);
   top.Stack("Balance").Width(theme::kTouchSize);
   top.TitleBar("Title", Tr("main/page/stone/title"));
   const Widget<ButtonControl> scores = top.IconButton("Scores", "sprites/ui/icon/help");

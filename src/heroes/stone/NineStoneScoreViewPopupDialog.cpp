@@ -21,19 +21,24 @@ constexpr std::string_view kKindKeys[NineStoneScoreViewPopupDialog::kKinds] = {
 SceneObject& BuildScoreView(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneScoreViewPopupDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window).Width(640).Height(1040).AnchorY(0.5f).Gap(14);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .Height(1040)
+                                   .AnchorY(0.5f)
+                                   .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/stone/scores"), TextRole::Title);
   const Widget<Image> well = window.Panel("Well", PanelStyle::Inset).Grow();
-  const Box list = ContentOf(*well.List("Stones")).Gap(6);
+  const Box list = ContentOf(*well.List("Stones")).Gap(theme::kRowGap);
   std::vector<NineStoneScoreViewPopupDialog::Row> rows;
   for (int i = 0; i < NineStoneScoreViewPopupDialog::kKinds; ++i) {
-    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(82).Gap(12);
+    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(82).Gap(theme::kGap);
     Image& icon = *row.Icon("Icon", "", 72);
     Label& name = *row.Text("Name", "", TextRole::Heading).Left().Grow();
     Label& score = *row.Text("Score", "", TextRole::Value).Right().Tint(theme::kGold);
     rows.push_back({icon, name, score});
   }
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(260);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<NineStoneScoreViewPopupDialog>(NineStoneScoreViewPopupDialog::View{std::move(rows), *close});
   return dialog.Object();
 }

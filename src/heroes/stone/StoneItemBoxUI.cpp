@@ -16,7 +16,7 @@ namespace morvane {
 
 StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name, Kind kind, float size) {
   // Boxes of a row line up by their tops, whether their names take one line or two.
-  const Box outer = parent.Column(std::move(name)).Gap(2).AnchorY(0);
+  const Box outer = parent.Column(std::move(name)).Gap(theme::kLineGap).AnchorY(0);
   const Box box = outer.Stack("Box").Size(size, size);
   Image* empty = nullptr;
   if (kind == Kind::Group) {
@@ -28,8 +28,11 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   Image& icon = *main.Icon("Icon", "", size * 0.72f).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(main, size / 8);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.86f};
-  Label& level =
-      *main.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 0).Height(40).Text("Text", "", TextRole::Small);
+  Label& level = *main.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 0)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   SceneObject* badge = kind == Kind::Deck ? &box.Badge("Badge").Object() : nullptr;
   Label* stoneName = nullptr;
   Label* amount = nullptr;

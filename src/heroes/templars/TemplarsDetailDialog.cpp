@@ -23,20 +23,24 @@ constexpr float kOpenSeconds = 0.5f;
 SceneObject& BuildTemplars(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window).Width(620).AnchorY(0.5f).Gap(14);
+  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .AnchorY(0.5f)
+                                   .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
-  const Box head = window.Row("Head").Gap(16);
+  const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& icon = *head.Icon("HeroIcon", "", 140);
-  const Box texts = head.Column("Texts").Grow().Gap(6);
-  const Box levelRow = texts.Row("LevelRow").Gap(8);
+  const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
+  const Box levelRow = texts.Row("LevelRow").Gap(theme::kRowGap);
   levelRow.Text("Caption", Tr("main/page/templars/level"), TextRole::Body).Tint(theme::kMuted);
   Label& level = *levelRow.Text("Level", "", TextRole::Large).Tint(theme::kGold);
   const Widget<Slider> bar = texts.Bar("Progess", BarStyle::Gold);
   bar->SetRange(0, 1);
   Label& points = *bar.Text("Points", "", TextRole::Small);
   window.Text("AbilitiesTitle", Tr("main/page/templars/abilities"), TextRole::Heading).Left();
-  const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(8);
-  const Widget<ButtonControl> close = window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(240);
+  const Box abilities = window.Grid("AbilitiesLayout", 2).Gap(theme::kRowGap);
+  const Widget<ButtonControl> close =
+      window.Button("Close", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<TemplarsDetailDialog>(
       TemplarsDetailDialog::View{icon, level, points, *bar, abilities, *close, window.Object()});
   return dialog.Object();
@@ -47,8 +51,11 @@ SceneObject& BuildTemplars(SceneObject& parent) {
 TemplarsStatusControl& TemplarsStatusControl::Build(const BoxParent& parent) {
   const Box face = parent.Stack("TemplarsStatus").Size(110, 110);
   Image& icon = *face.Picture("HeroIcon", "", Image::Fit::Contain);
-  Label& level =
-      *face.Panel("Level", PanelStyle::Pill).Floating().Anchor(0.5f, 1).Height(40).Text("Text", "", TextRole::Small);
+  Label& level = *face.Panel("Level", PanelStyle::Pill)
+                      .Floating()
+                      .Anchor(0.5f, 1)
+                      .Height(theme::kLevelPillHeight)
+                      .Text("Text", "", TextRole::Small);
   ButtonControl& button = face.Tappable();
   return face.Add<TemplarsStatusControl>(View{button, icon, level});
 }
@@ -130,7 +137,8 @@ void TemplarsDetailDialog::OnUpdateAbilitiesView() {
   size_t shown = 0;
   config->ForEachCharItemAttributeEx(templars->Level, [&](const TemplarsAbilitiesAttrInfo& step) {
     if (shown == boxes_.size()) {
-      const Widget<Image> card = view_.abilities.Panel(FormatText("Ability{0}", shown), PanelStyle::Card).Gap(2);
+      const Widget<Image> card =
+          view_.abilities.Panel(FormatText("Ability{0}", shown), PanelStyle::Card).Gap(theme::kLineGap);
       Label& name = *card.Text("Name", "", TextRole::Body).Left();
       Label& value = *card.Text("Value", "", TextRole::Value).Left().Tint(theme::kGood);
       Label& next = *card.Text("NextLevel", "", TextRole::Caption).Left().Tint(theme::kMuted);

@@ -37,13 +37,13 @@ void ItemAttrSlotUI::OnDisable() {
 }
 
 ItemAttrGroupUI& ItemAttrGroupUI::Build(const BoxParent& parent, std::string name) {
-  return parent.Column(std::move(name)).Gap(4).Add<ItemAttrGroupUI>();
+  return parent.Column(std::move(name)).Gap(theme::kTextGap).Add<ItemAttrGroupUI>();
 }
 
 ItemAttrSlotUI& ItemAttrGroupUI::GetAtSlotUIComp(int index) {
   const Box group(Object());
   while (static_cast<int>(slots_.size()) < index + 1) {
-    const Box row = group.Row("Attr").Gap(10);
+    const Box row = group.Row("Attr").Gap(theme::kGap);
     const Widget<Image> frame = row.Icon("Bg", "sprites/ui/knob", kIconSize + 8);
     Image& icon = *frame.Icon("Icon", "", kIconSize).Anchor(0.5f, 0.5f);
     Label& value = *row.Text("Value", "", TextRole::Caption).Left().Grow();

@@ -16,7 +16,7 @@ constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
 }  // namespace
 
 ItemAttrRowParts BuildItemAttrRow(const BoxParent& parent, bool wrapValue) {
-  const Box row = parent.Row("Attr").Gap(10);
+  const Box row = parent.Row("Attr").Gap(theme::kGap);
   const Box iconBox = row.Stack("IconImage").Size(kAttrIconBox, kAttrIconBox);
   Image& icon = *iconBox.Icon("Icon", "", kAttrIconSize).Anchor(0.5f, 0.5f);
   Image& lock = *iconBox.Icon("LockIcon", "sprites/ui/icon/lock", kAttrLockSize).Anchor(0.5f, 0.5f);

@@ -17,7 +17,7 @@ PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, But
   const Widget<Image> face = parent.ButtonFace(std::move(name), style);
   const Box column = face.Column("Content").Justify(0.5f).Gap(0);
   column.Text("Caption", caption, TextRole::Small);
-  const Box row = column.Row("Price").Justify(0.5f).Gap(6);
+  const Box row = column.Row("Price").Justify(0.5f).Gap(theme::kIconGap);
   Image& icon = *row.Icon("Icon", "", 34);
   Label& price = *row.Text("Label", "", TextRole::Button);
   return face.Add<PriceUnitButton>(&icon, &price);

@@ -16,11 +16,13 @@ PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogNa
                                        const LocalizedString& title, std::string_view text) {
   const Box dialog = Box(parent).Stack(std::move(dialogName)).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel(std::move(windowName), PanelStyle::Window).Width(kQuestionWidth).AnchorY(0.5f).Gap(20);
+  const Widget<Image> window = dialog.Panel(std::move(windowName), PanelStyle::Window)
+                                   .Width(kQuestionWidth)
+                                   .AnchorY(0.5f)
+                                   .Gap(theme::kDialogGap);
   window.Text("Title", title, TextRole::Title);
   Label& label = *window.Text("Text", text, TextRole::Body).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(20);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
   const Widget<ButtonControl> exit =
       buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(kQuestionExitWidth);
   PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);

@@ -23,7 +23,7 @@ SoulStoneBarParts BuildParts(const Box row, BarStyle style) {
 }  // namespace
 
 HeroCostProgessUI& HeroCostProgessUI::Build(const BoxParent& parent, std::string name) {
-  const Box row = parent.Row(std::move(name)).Gap(4);
+  const Box row = parent.Row(std::move(name)).Gap(theme::kIconGap);
   return row.Add<HeroCostProgessUI>(BuildParts(row, BarStyle::Purple));
 }
 
@@ -68,7 +68,7 @@ void HeroCostProgessUI::DoCleanup() {
 }
 
 HeroCostChangeProgessUI& HeroCostChangeProgessUI::Build(const BoxParent& parent, std::string name) {
-  const Box row = parent.Row(std::move(name)).Gap(6);
+  const Box row = parent.Row(std::move(name)).Gap(theme::kIconGap);
   HeroCostChangeProgessUI& bar = row.Add<HeroCostChangeProgessUI>(BuildParts(row, BarStyle::Purple));
   bar.parts_.bar.Object().Ui()->EditStyle().size.y = 40;
   return bar;

@@ -14,14 +14,14 @@ constexpr float kIcon = 96;
 AchievementsInfoUI& MakeEntry(Box content, int index) {
   const Box entry = content.Panel(FormatText("Entry{0:00}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
   Image& icon = entry.Icon("Icon", "", kIcon);
-  const Box texts = entry.Column("Texts").Grow().Gap(4);
+  const Box texts = entry.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& title = texts.Text("Title", "", TextRole::Heading).Left().Wrap();
   Label& description = texts.Text("Description", "", TextRole::Caption).Left().Wrap();
   // The title carries the count, so the bar shows none of its own.
   const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(20);
   ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), nullptr);
-  const Box reward = entry.Column("Reward").Width(150).Gap(4);
-  const Box prize = reward.Row("Prize").Justify(0.5f).Gap(4);
+  const Box reward = entry.Column("Reward").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
+  const Box prize = reward.Row("Prize").Justify(0.5f).Gap(theme::kIconGap);
   Image& rewardIcon = prize.Icon("RewardIcon", "", 44);
   Label& rewardText = prize.Text("RewardText", "", TextRole::Value);
   ButtonControl& complete = reward.Button("CompleteBtn", Tr("achievement/claim"), ButtonStyle::Positive);
@@ -38,7 +38,7 @@ void AchievementsScene::Build(SceneObject& root) {
   const Box screen = scene.MainView();
   const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("achievement/title"));
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow();
-  const Box content = ContentOf(well.List("List")).Gap(8);
+  const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
   ButtonControl& all =
       page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary).Width(420).AnchorX(0.5f);
   scene.SetView(View{[content]() -> AchievementsInfoUI& {

@@ -28,7 +28,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
   Image& halo = stage.Picture("Halo", theme::kGlow).Size(kHaloSize, kHaloSize).Anchor(0.5f, 0.5f).Floating();
   halo.SetAdditive(true);
-  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(4).Hidden();
+  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
   // The reward's light lies on the card's face, behind the reward's picture.
@@ -43,10 +43,12 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
   const Box grid = ResultWell(view, "Grid", 260);
   SceneObject& gridPanel = *grid.Object().Parent();
-  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(8);
+  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
-  ButtonControl& confirm = buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(300);
-  ButtonControl& next = buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(300);
+  ButtonControl& confirm =
+      buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
+  ButtonControl& next =
+      buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(theme::kWideButtonWidth);
   return view.Add<OpenChestViewUI>(
       OpenChestViewUI::View{chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); },
                             confirm, next, &burst, &gridPanel, &rays, &halo});
@@ -59,7 +61,8 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
   RevealBurst& burst = BuildRevealBurst(stage, "Burst", kBurstSize);
   Image& icon = stage.Icon("ChestIcon", "", 300);
   Label& name = view.Text("ChestName", "", TextRole::Heading);
-  ButtonControl& confirm = view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(300);
+  ButtonControl& confirm =
+      view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
   return view.Add<AcquireChestViewUI>(AcquireChestViewUI::View{icon, name, confirm, &burst});
 }
 
@@ -80,16 +83,17 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(8).Padding(8, 4).Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
-  const Box top = texts.Row("Top").Gap(6);
+  const Box top = texts.Row("Top").Gap(theme::kIconGap);
   Label& name = top.Text("ChestName", "", TextRole::Value).Left().Grow();
-  const Box progress = texts.Row("Progress").Gap(6);
+  const Box progress = texts.Row("Progress").Gap(theme::kIconGap);
   Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
   Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
   // The chests that can still be opened today, apart from the points, which are this chest's own.
   const Box today = widget.Column("Today").Gap(0).Width(136);
   today.Text("Caption", Tr("chest/today"), TextRole::Small);
   Label& remain = today.Text("RemainCount", "", TextRole::Small);
-  ButtonControl& open = widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(150);
+  ButtonControl& open =
+      widget.Button("OpenChestBtn", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kRowButtonWidth);
   return widget.Add<UserChestStatusUI>(
       UserChestStatusUI::View{icon, name, points, message, remain, open, progress.Object(), popup});
 }

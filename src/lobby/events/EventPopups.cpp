@@ -65,7 +65,8 @@ void FadeOutAndHide(Component& owner) {
 Box PopupFrame(SceneObject& parent, const char* name, const LocalizedString& title) {
   const Box popup = Box(parent).Stack(name).Floating().BlockTouches();
   popup.Solid("Shade", theme::kShade);
-  const Box main = popup.Panel("MainView", PanelStyle::Window).Width(660).AnchorY(0.5f).Gap(12);
+  const Box main =
+      popup.Panel("MainView", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kGap);
   const Box top = main.Row("Top").Gap(theme::kGap);
   top.TitleBar("Ribbon", title);
   top.IconButton("ExitButton", "sprites/ui/icon/close");
@@ -144,10 +145,11 @@ void LoginEventBoxUI::OnFireComplete(std::function<void()> callback) {
 
 SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
   const Box main = PopupFrame(parent, kName, Tr("event/event login/title"));
-  const Box boxes = main.Grid("BoxUIView", 4).Gap(8);
+  const Box boxes = main.Grid("BoxUIView", 4).Gap(theme::kRowGap);
   for (int day = 1; day <= kLoginDays; ++day) {
     const Box box = boxes.Stack(FormatText("BoxUI{0}", day)).Size(140, 170);
-    const Widget<Image> face = box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(2);
+    const Widget<Image> face =
+        box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(theme::kLineGap);
     Label& label = face.Text("Day", "", TextRole::Small);
     face.Icon("Icon", "", 76);
     Label& amount = face.Text("Amount", "", TextRole::Value).Tint(theme::kGold);
@@ -245,7 +247,7 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
     const Box texts = box.Column("Texts").Grow().Gap(0);
     texts.Text("Goal", "", TextRole::Body).Left();
     texts.Text("Progress", "", TextRole::Caption).Left().Tint(theme::kMuted);
-    const Box right = box.Stack("Right").Width(150);
+    const Box right = box.Stack("Right").Width(theme::kRowButtonWidth);
     right.Button("Button", Tr("event/quest/claim"), ButtonStyle::Positive);
     // On the greyed button's corner, clear of its caption.
     const Box stamp = right.Stack("Completed").Hidden();

@@ -122,7 +122,9 @@ void GachaItemOpenUI::FinishClose() {
 }
 
 void GachaItemOpenUI::BeginDraw(GachaType type, std::function<void()> endAction) {
-  // The kind first: the opening shows it.
+  // Nothing of the last draw is kept: showing the overlay would otherwise reveal its finds again while this one
+  // waits for its reply. The kind comes before the overlay shows, since the opening shows it.
+  received_.clear();
   type_ = type;
   OnOpenUI();
   endAction_ = std::move(endAction);

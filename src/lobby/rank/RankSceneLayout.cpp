@@ -34,7 +34,7 @@ TopRankListBoxUI& MakeTopBox(Box parent, int place) {
                       .Width(kTopBoxWidth)
                       .Height(kTopBoxHeight - step)
                       .AnchorY(1)
-                      .Gap(4);
+                      .Gap(theme::kTextGap);
   box.Text("Place", FormatText("{0}", place + 1), TextRole::Large).Tint(theme::GradeColor(4 - place));
   Image& hero = box.Icon("Hero", "", kHeroIcon - step);
   Label& name = box.Text("Name", "", TextRole::Body).Verbatim();
@@ -51,12 +51,12 @@ void RankScene::Build(SceneObject& root) {
   const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("rank/scene/title"));
 
   std::array<ButtonControl*, 3> types{};
-  const Box typeRow = page.Row("Types").Gap(8);
+  const Box typeRow = page.Row("Types").Gap(theme::kRowGap);
   for (size_t i = 0; i < types.size(); ++i) {
     types[i] = &*typeRow.Button(FormatText("Type{0}", i), Tr(kTypeTexts[i]), RankScene::kTypeStyle).Grow();
   }
   std::array<ButtonControl*, 2> sorts{};
-  const Box sortRow = page.Row("Sorts").Gap(8);
+  const Box sortRow = page.Row("Sorts").Gap(theme::kRowGap);
   for (size_t i = 0; i < sorts.size(); ++i) {
     sorts[i] = &*sortRow.Button(FormatText("Sort{0}", i), Tr(kSortTexts[i]), RankScene::kSortStyle).Grow();
   }
@@ -68,7 +68,7 @@ void RankScene::Build(SceneObject& root) {
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow().AsStack();
   const Box empty =
       well.Text("Empty", Tr("rank/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
-  const Box content = ContentOf(well.List("List")).Gap(8);
+  const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
   const Box podium = content.Row("TopRanks").Gap(theme::kGap).Justify(0.5f).Height(kTopBoxHeight);
   std::vector<TopRankListBoxUI*> topBoxes;
   // Second, first, third, as on a podium.

@@ -33,9 +33,9 @@ AcquireItemWildPopupUI* Load() {
 SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   const Box popup = Box(parent).Stack(kName).Floating().BlockTouches();
   popup.Solid("Shade", theme::kShade);
-  const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(16);
+  const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(theme::kDetailGap);
   Label& title = TitleOf(main.TitleBar("Ribbon", ""));
-  const Box items = main.Column("ItemView").Gap(8);
+  const Box items = main.Column("ItemView").Gap(theme::kRowGap);
   popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(), AcquireItemBoxUI::Build(items)});
   popup.Object().SetActive(false);
   return popup.Object();

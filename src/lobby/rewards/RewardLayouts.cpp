@@ -15,16 +15,18 @@ namespace {
 constexpr float kMailWidth = 660;
 constexpr float kMailIcon = 84;
 constexpr float kDayBox = 140;
+// Narrower than a row's button: a letter's text takes what it can of the row.
+constexpr float kTakeWidth = 140;
 constexpr float kDayLock = 34;
 
 MailBoxUI& MakeMailRow(Box content) {
   const Box row = content.Panel("Mail", PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Widget<Image> icon = row.Icon("Icon", "", kMailIcon);
-  const Box texts = row.Column("Texts").Grow().Gap(2);
+  const Box texts = row.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap().Verbatim();
   Label& desc = texts.Text("Item", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);
   Label& time = texts.Text("Time", "", TextRole::Caption).Left().Tint(theme::kMuted);
-  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(140);
+  ButtonControl& take = row.Button("Take", Tr("mail/take"), ButtonStyle::Positive).Width(kTakeWidth);
   return row.Add<MailBoxUI>(MailBoxUI::View{message, time, icon, desc, take});
 }
 
@@ -35,7 +37,7 @@ void BuildMailBox(SceneObject& dialogs) {
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
   ScrollView& list = well.List("List");
-  const Box content = ContentOf(list).Gap(8);
+  const Box content = ContentOf(list).Gap(theme::kRowGap);
   const Box empty = well.Text("Empty", Tr("mail/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.4f);
   SceneObject& popup = FinishPopup<MailBoxDialog>(
       window, MailBoxDialog::View{empty.Object(), list, [content]() -> MailBoxUI& { return MakeMailRow(content); }});
@@ -51,7 +53,7 @@ void BuildMailBox(SceneObject& dialogs) {
 }
 
 DailyRewardBoxUI& MakeDayBox(Box grid) {
-  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(2).Padding(6);
+  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(theme::kLineGap).Padding(6);
   Label& day = box.Text("DayText", "", TextRole::Small);
   const Box art = box.Stack("Art").Size(90, 90).AnchorX(0.5f);
   Image& icon = art.Picture("Icon", "", Image::Fit::Contain);
@@ -75,7 +77,7 @@ void BuildDailyRewards(SceneObject& dialogs) {
   top.TitleBar("Ribbon", Tr("daily/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
   window.Text("Tip", Tr("daily/tip"), TextRole::Caption).Wrap();
-  const Box grid = window.Grid("Days", 4).Gap(8);
+  const Box grid = window.Grid("Days", 4).Gap(theme::kRowGap);
   SceneObject& popup =
       FinishPopup<DailyRewardsPopupDialog>(window, [grid]() -> DailyRewardBoxUI& { return MakeDayBox(grid); });
   DailyRewardsPopupDialog& dialog = *popup.Get<DailyRewardsPopupDialog>();

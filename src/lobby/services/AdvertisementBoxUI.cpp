@@ -100,9 +100,9 @@ void AdvertisementBoxUI::SetButton(const std::string& text, bool touchable) {
 }
 
 AdvertisementBoxUI& BuildAdvertisementBox(SceneObject& parent, std::string name) {
-  const Box card = Box(parent).Panel(std::move(name), PanelStyle::Card).AsRow().Gap(16);
+  const Box card = Box(parent).Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kPortraitGap);
   Image& icon = card.Icon("Icon", "", kRewardIconSize);
-  const Box texts = card.Column("Texts").Grow().Gap(4);
+  const Box texts = card.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& title = texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   ButtonControl& button = card.Button("TryAdsButton", "", ButtonStyle::Positive).Width(kAdButtonWidth);

@@ -28,9 +28,9 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView) {
                         .Floating()
                         .AnchorY(0)
                         .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                        .Gap(16);
+                        .Gap(theme::kPortraitGap);
   Image& icon = strip.Icon("Icon", "", kIconSize);
-  const Box texts = strip.Column("Texts").Grow().Gap(4);
+  const Box texts = strip.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& title = texts.Text("Title", "", TextRole::Heading).Left();
   Label& message = texts.Text("Message", "", TextRole::Body).Left().Wrap();
   return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});

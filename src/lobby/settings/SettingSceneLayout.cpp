@@ -28,7 +28,8 @@ constexpr std::array<std::array<const char*, 2>, 4> kOptionWords{{
 }};
 
 ImageSwapButton& SwapButton(Box row, std::string name, const LocalizedString& text) {
-  const Widget<Image> face = row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(150).Height(72);
+  const Widget<Image> face =
+      row.ButtonFace(std::move(name), ButtonStyle::Positive).Width(theme::kRowButtonWidth).Height(theme::kTouchSize);
   face.Text("Label", text, TextRole::Button);
   return face.Add<ImageSwapButton>(std::string(theme::SpriteOf(ButtonStyle::Secondary)));
 }
@@ -50,9 +51,11 @@ void BuildNicknameDialog(SceneObject& root) {
   window.Text("Rule", Tr("setting/nickname/rule"), TextRole::Caption).Wrap();
   TextInput& input = window.Input("Input", Tr("setting/nickname/placeholder"));
   input.SetCharacterLimit(kNicknameLimit);
-  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
-  ButtonControl& cancel = row.Button("Cancel", Tr("setting/nickname/cancel"), ButtonStyle::Secondary).Width(220);
-  ButtonControl& apply = row.Button("Apply", Tr("setting/nickname/apply"), ButtonStyle::Positive).Width(220);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  ButtonControl& cancel =
+      row.Button("Cancel", Tr("setting/nickname/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  ButtonControl& apply =
+      row.Button("Apply", Tr("setting/nickname/apply"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   FinishPopup<NickNamePopupDialog>(window, input, cancel, apply);
 }
 
@@ -69,7 +72,8 @@ void SettingScene::Build(SceneObject& root) {
   Label& number = account.Text("UserNumber", "", TextRole::Caption).Left().Verbatim();
   const Box nameRow = account.Row("NameRow").Gap(theme::kGap);
   Label& nickname = nameRow.Text("NickName", "", TextRole::Value).Left().Grow().Verbatim();
-  ButtonControl& rename = nameRow.Button("NickNameBtn", Tr("setting/nickname/change"), ButtonStyle::Info).Width(200);
+  ButtonControl& rename =
+      nameRow.Button("NickNameBtn", Tr("setting/nickname/change"), ButtonStyle::Info).Width(theme::kButtonWidth);
   ButtonControl& copy = account.Button("CopyInfo", Tr("setting/copy"), ButtonStyle::Secondary);
 
   const Box options = Section(page, "Options", Tr("setting/options"));
@@ -89,7 +93,8 @@ void SettingScene::Build(SceneObject& root) {
   const Box couponRow = coupons.Row("CouponRow").Gap(theme::kGap);
   TextInput& coupon = couponRow.Input("CouponInput", "XXXX-XXXX-XXXX").Grow();
   coupon.SetCharacterLimit(kCouponLimit);
-  ButtonControl& use = couponRow.Button("UseCoupon", Tr("setting/coupon/use"), ButtonStyle::Positive).Width(180);
+  ButtonControl& use =
+      couponRow.Button("UseCoupon", Tr("setting/coupon/use"), ButtonStyle::Positive).Width(theme::kButtonWidth);
 
   const Box service = Section(page, "GameService", Tr("setting/gameservice"));
   const Box serviceRow = service.Row("ServiceRow").Gap(theme::kGap);

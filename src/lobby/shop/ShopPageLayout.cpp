@@ -44,7 +44,7 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
   const Widget<Image> face = parent.ButtonFace("Buy").Width(width).Height(theme::kButtonHeight);
   const Box cash = face.Row("Cash").Justify(0.5f);
   Label& cashPrice = cash.Text("Price", "", TextRole::Button).Verbatim();
-  const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(6);
+  const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(theme::kIconGap);
   Image& unit = noneCash.Icon("Unit", "", 40);
   Label& price = noneCash.Text("Price", "", TextRole::Button);
   return face.Add<ShopBuyItemButton>(
@@ -52,7 +52,7 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
 }
 
 LobbyShopItemBoxUI& MakeImageBox(Box content) {
-  const Box box = content.Panel("ImageBox", PanelStyle::CardLit).Gap(8);
+  const Box box = content.Panel("ImageBox", PanelStyle::CardLit).Gap(theme::kRowGap);
   Image& icon = box.Icon("Icon", "", kImageIcon).AnchorX(0.5f);
   Label& name = box.Text("Name", "", TextRole::Heading).Wrap();
   Label& remain = box.Text("Remain", "", TextRole::Caption).Tint(theme::kGold);
@@ -64,7 +64,7 @@ LobbyShopItemBoxUI& MakeImageBox(Box content) {
 LobbyShopItemBoxUI& MakePlainBox(Box content) {
   const Box box = content.Panel("PlainBox", PanelStyle::Card).AsRow().Gap(theme::kGap);
   Image& icon = box.Icon("Icon", "", kPlainIcon);
-  const Box texts = box.Column("Texts").Grow().Gap(4);
+  const Box texts = box.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left().Wrap();
   Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
   ShopBuyItemButton& buy = BuyButton(box, 190);
@@ -73,7 +73,7 @@ LobbyShopItemBoxUI& MakePlainBox(Box content) {
 
 LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Box goods = area.Column("Goods").Floating().Gap(theme::kGap).Hidden();
-  const Box heading = goods.Panel("Heading", PanelStyle::Strip).Gap(2);
+  const Box heading = goods.Panel("Heading", PanelStyle::Strip).Gap(theme::kLineGap);
   Label& title = heading.Text("Title", "", TextRole::Heading);
   Label& tip = heading.Text("Tip", "", TextRole::Caption).Wrap();
   const Box well = goods.Stack("Well").Grow();
@@ -81,7 +81,8 @@ LobbyShopGoodsPageView& BuildGoods(Box area) {
   const Box empty =
       well.Text("Empty", Tr("shop/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
   const Box content = ContentOf(*list).Padding(theme::kMargin, 0);
-  ButtonControl& home = goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(300).AnchorX(0.5f);
+  ButtonControl& home =
+      goods.Button("GoHome", Tr("shop/home"), ButtonStyle::Secondary).Width(theme::kWideButtonWidth).AnchorX(0.5f);
   home.action = [] { MainScene::Load(SceneLogic::Current(), LobbyPage::DungeonsPage); };
   return goods.Add<LobbyShopGoodsPageView>(LobbyShopGoodsPageView::View{
       title, tip, *list, [content]() -> LobbyShopItemBoxUI& { return MakeImageBox(content); },
@@ -98,7 +99,7 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
 
 // A drawn item as it is revealed: its box with its name under it.
 GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
-  const Box column = parent.Column(std::move(name)).Gap(4).Width(kPickupNameWidth);
+  const Box column = parent.Column(std::move(name)).Gap(theme::kTextGap).Width(kPickupNameWidth);
   const Box item = column.Stack("Item").Size(kPickupBoxSize, kPickupBoxSize).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
   SceneObject& box = ItemBox(item, "Box", kPickupBoxSize).Object();
@@ -159,7 +160,8 @@ SceneObject& ScreenOf(SceneObject& page) {
 GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool withPoint,
                                               std::vector<std::unique_ptr<GachaItemOpenUI::CommandView>>& keep) {
   const Box view = parent.Row(std::move(name)).Justify(0.5f).Gap(theme::kGap).Hidden();
-  ButtonControl& exit = view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  ButtonControl& exit =
+      view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
   Label* oneMoreText = nullptr;
   PriceUnitButton& oneMore = PriceButton(view, "OneMoreBtn", 300, withPoint ? &oneMoreText : nullptr);
   // The count of today's draws takes two lines above the price.
@@ -167,7 +169,8 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
   ButtonControl* point = nullptr;
   Label* pointText = nullptr;
   if (withPoint) {
-    const Widget<ButtonControl> button = view.Button("OneMorePointBtn", "", ButtonStyle::Positive).Width(300);
+    const Widget<ButtonControl> button =
+        view.Button("OneMorePointBtn", "", ButtonStyle::Positive).Width(theme::kWideButtonWidth);
     LabelOf(*button).Object().SetActive(false);
     pointText = &*button.Text("Message", "", TextRole::Button);
     point = &*button;
@@ -204,7 +207,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
 
   const Box well = ResultWell(column, "ResultView", 300);
   SceneObject& results = *well.Object().Parent();
-  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(8);
+  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(theme::kRowGap);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + 40);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -213,12 +216,14 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       &MakeCommandView(commands, "CommandNineStoneMultiple", false, keep),
       &MakeCommandView(commands, "CommandRelicGold", false, keep),
       &MakeCommandView(commands, "CommandRelicJewel", true, keep)};
-  const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(8).Hidden();
+  const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(theme::kRowGap).Hidden();
   // The message pulses on its own, apart from the buttons under it.
   Label& message = autoNext.Stack("MessageRoot").Height(40).Text("Message", "", TextRole::Value);
   const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
-  ButtonControl& next = autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(240);
-  ButtonControl& skip = autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(240);
+  ButtonControl& next =
+      autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
+  ButtonControl& skip =
+      autoRow.Button("SkipPickupBtn", Tr("shop/gacha/skip"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
 
   return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
       {opening.Object(), art, rays, glow, embers},
@@ -239,11 +244,11 @@ namespace {
 Box GachaCardBox(Box parent, std::string name, std::string_view picture, const LocalizedString& title,
                  const LocalizedString& text, std::function<void()> showPool) {
   const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
-  const Box side = card.Column("Side").Gap(4);
+  const Box side = card.Column("Side").Gap(theme::kTextGap);
   side.Icon("Picture", picture, 130);
   ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(130);
   info.action = std::move(showPool);
-  const Box texts = card.Column("Texts").Grow().Gap(4);
+  const Box texts = card.Column("Texts").Grow().Gap(theme::kTextGap);
   texts.Text("Title", title, TextRole::Heading).Left();
   texts.Text("Text", text, TextRole::Caption).Left().Wrap();
   return card;
@@ -268,7 +273,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
   const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
                                   Tr("shop/gacha/stone/text"), StonePool);
-  const Box stoneButtons = stones.Column("Buttons").Gap(8);
+  const Box stoneButtons = stones.Column("Buttons").Gap(theme::kRowGap);
   PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", 200);
   stoneButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
   PriceUnitButton& multiple = PriceButton(stoneButtons, "NineStoneMultipleGachaBtn", 200);
@@ -276,18 +281,18 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
   const Box gold = GachaCardBox(content, "GoldGacha", "sprites/lobby/tab/relic", Tr("shop/gacha/gold/title"),
                                 Tr("shop/gacha/gold/text"), RelicPool(false));
-  const Box goldButtons = gold.Column("Buttons").Gap(8);
+  const Box goldButtons = gold.Column("Buttons").Gap(theme::kRowGap);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
   PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
   goldButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
                                  Tr("shop/gacha/jewel/text"), RelicPool(true));
-  const Box jewelButtons = jewel.Column("Buttons").Gap(8);
+  const Box jewelButtons = jewel.Column("Buttons").Gap(theme::kRowGap);
   Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
   PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);
   const Widget<ButtonControl> free =
-      jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(200);
+      jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(theme::kButtonWidth);
   LabelOf(*free).Object().SetActive(false);
   Label& coins = free.Text("Message", "", TextRole::Button);
 
@@ -300,7 +305,7 @@ LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
 
 void ShopPageUI::Build(Box page) {
   const Box column = page.Column("Shop").Gap(theme::kGap).Padding(0, theme::kGap, 0, 0);
-  const Box tabs = column.Row("Categories").Gap(8).Padding(theme::kMargin, 0);
+  const Box tabs = column.Row("Categories").Gap(theme::kRowGap).Padding(theme::kMargin, 0);
   std::array<ButtonControl*, 4> buttons{};
   std::array<Label*, 4> texts{};
   for (size_t i = 0; i < kCategoryTexts.size(); ++i) {

@@ -20,7 +20,7 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
   const Box sheet = Box(parent).Stack(std::string(kObjectName)).BlockTouches();
   sheet.Object().MoveToFront();
   sheet.Solid("Shade", theme::kShade);
-  const Box window = sheet.Panel("Window", PanelStyle::Window).Width(kSheetWidth).AnchorY(1).Gap(20);
+  const Box window = sheet.Panel("Window", PanelStyle::Window).Width(kSheetWidth).AnchorY(1).Gap(theme::kDialogGap);
   window.Panel("Badge", PanelStyle::Pill)
       .AnchorX(0.5f)
       .Text("Text", Tr("simulated/sheet/badge"), TextRole::Value)
@@ -32,7 +32,7 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
     const std::string detail = TextOf(request.Detail);
     window.Text("Detail", detail, detail == request.Detail ? TextRole::Large : TextRole::Caption).Wrap().Verbatim();
   }
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(8);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kRowGap);
   auto& view = sheet.Add<SimulatedSheetView>(std::move(callback));
   if (request.CanDecline) {
     buttons.Button("Fail", Tr("simulated/sheet/fail"), ButtonStyle::Danger).Width(kSheetButtonWidth)->action = [&view] {

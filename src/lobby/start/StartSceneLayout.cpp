@@ -25,7 +25,7 @@ View& BuildBlockingView(Box screen, const char* name, const char* title, const c
                         const char* buttonName) {
   const Box view = screen.Stack(name).BlockTouches().Hidden();
   view.Solid("Shade", theme::kShade);
-  const Box window = view.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  const Box window = view.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr(title), TextRole::Title);
   window.Divider();
   window.Text("Message", Tr(message)).Wrap();
@@ -38,13 +38,16 @@ GuestLoginPopUpDialog& BuildGuestDialog(SceneObject& root) {
   stack.Add<DialogUISystem>();
   const Box dialog = stack.Stack(std::string(GuestLoginPopUpDialog::kName)).BlockTouches().Hidden();
   dialog.Solid("Shade", theme::kShade);
-  const Box window = dialog.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  const Box window =
+      dialog.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr("start/guest/title"), TextRole::Title);
   window.Divider();
   window.Text("Message", Tr("start/guest/message")).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f);
-  ButtonControl& cancel = buttons.Button("CancelButton", Tr("start/guest/cancel"), ButtonStyle::Secondary).Width(240);
-  ButtonControl& go = buttons.Button("ContinueButton", Tr("start/guest/continue"), ButtonStyle::Positive).Width(240);
+  ButtonControl& cancel =
+      buttons.Button("CancelButton", Tr("start/guest/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  ButtonControl& go = buttons.Button("ContinueButton", Tr("start/guest/continue"), ButtonStyle::Positive)
+                          .Width(theme::kPairButtonWidth);
   return dialog.Add<GuestLoginPopUpDialog>(go, cancel);
 }
 
@@ -96,12 +99,13 @@ void BuildStartScene(SceneObject& root, bool development) {
 
   const Box error = screen.Stack("ErrorPopup").BlockTouches().Hidden();
   error.Solid("Shade", theme::kShade);
-  const Box errorWindow = error.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  const Box errorWindow =
+      error.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   errorWindow.Text("Title", Tr("start/error/title"), TextRole::Title);
   Label& errorText = errorWindow.Text("Message", "").Wrap();
   // The road does not go on from here, and the message asks for a new start: closing the popup alone would leave a
   // screen with nothing to do.
-  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(240)->action = [] {
+  errorWindow.Button("OKButton", Tr("start/error/ok")).Width(theme::kDialogButtonWidth)->action = [] {
     AppContext::ExecuteApplicationQuit();
   };
 

@@ -24,7 +24,7 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   // The dialog draws no blur behind it, so it brings its own shade: the page's headings would show at its edges.
   Box(*window.Object().Parent()).Solid("Shade", theme::kShade).Object().SetSiblingIndex(0);
   Label& title = TitleOf(window.TitleBar("Ribbon", ""));
-  const Box range = window.Row("Range").Justify(0.5f).Gap(8);
+  const Box range = window.Row("Range").Justify(0.5f).Gap(theme::kRowGap);
   std::array<Image*, kRangeIcons> icons{};
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
 
@@ -51,17 +51,18 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
       machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
 
   Label& remain = window.Text("GachaRemainCount", "", TextRole::Caption).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(24);
-  ButtonControl& exit = buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(220);
+  const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  ButtonControl& exit =
+      buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
   PriceUnitButton& price = PriceButton(buttons, "PriceUnitBtn", 260);
   return FinishPopup<TodayGachaPopupDialog>(window, View{title, remain, logic, icons, exit, price});
 }
 
 TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   const bool relic = type == TodayGachaType::Relic;
-  const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(8);
+  const Box card = parent.Panel(relic ? "TodayRelicGacha" : "TodayStoneGacha", PanelStyle::CardLit).Gap(theme::kRowGap);
   card.Text("Title", Tr(relic ? "shop/today/relic" : "shop/today/stone"), TextRole::Heading).Left();
-  const Box slots = card.Row("ItemSlotRoot").Gap(8).Justify(0.5f);
+  const Box slots = card.Row("ItemSlotRoot").Gap(theme::kRowGap).Justify(0.5f);
   std::array<Image*, TodayGachaUI::kSlots> images{};
   for (size_t i = 0; i < images.size(); ++i) {
     const Box slot = slots.Stack(FormatText("Item{0:00}", i + 1)).Size(kSlotIcon + 12, kSlotIcon + 12);
@@ -69,12 +70,14 @@ TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
     images[i] = &*slot.Icon("Image", "", kSlotIcon).Anchor(0.5f, 0.5f);
   }
   const Box row = card.Row("Buttons").Gap(theme::kGap);
-  ButtonControl& refresh = row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(200);
+  ButtonControl& refresh =
+      row.Button("RefreshCountButton", Tr("shop/today/refresh"), ButtonStyle::Info).Width(theme::kButtonWidth);
   // The count of new boards left today, under what it counts.
   const Box refreshes = row.Column("Refreshes").Gap(0).Grow();
   refreshes.Text("Caption", Tr("shop/today/refreshes left"), TextRole::Small).Tint(theme::kMuted);
   Label& count = refreshes.Text("RefreshCount", "", TextRole::Small);
-  ButtonControl& fire = row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(200);
+  ButtonControl& fire =
+      row.Button("FireActionButton", Tr("shop/today/try"), ButtonStyle::Positive).Width(theme::kButtonWidth);
   return card.Add<TodayGachaUI>(type, TodayGachaUI::View{images, refresh, fire, count});
 }
 

@@ -22,7 +22,8 @@ SceneObject& BuildPopup(SceneObject& parent) {
   const Box screen = Box(parent).Stack(std::string(PopupTryNetworkConnect::kObjectName));
   const Box shade = screen.Stack("Shade").BlockTouches();
   shade.Solid("Dim", theme::kShade);
-  const Box window = shade.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(24);
+  const Box window =
+      shade.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr("net/retry/title"), TextRole::Title);
   window.Divider();
   window.Text("Message", Tr("net/retry/message")).Wrap();

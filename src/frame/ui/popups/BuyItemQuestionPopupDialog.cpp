@@ -20,9 +20,9 @@ SceneObject& BuyItemQuestionPopupDialog::Build(SceneObject& parent) {
   window.Divider();
   window.Text("ItemName", "", TextRole::Heading).Wrap().Tint(theme::kGold);
   window.Text("Question", Tr("frame/buy/question"), TextRole::Body).Wrap();
-  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
-  row.Button("Cancel", Tr("frame/button/cancel"), ButtonStyle::Secondary).Width(220);
-  row.Button("Ok", Tr("frame/buy/ok"), ButtonStyle::Positive).Width(220);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  row.Button("Cancel", Tr("frame/button/cancel"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  row.Button("Ok", Tr("frame/buy/ok"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   return FinishPopup<BuyItemQuestionPopupDialog>(window);
 }
 

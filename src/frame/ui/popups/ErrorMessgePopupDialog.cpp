@@ -16,9 +16,9 @@ constexpr float kSpringFrom = 0.5f;
 
 SceneObject& ErrorMessgePopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName);
-  window.Icon("Icon", "sprites/ui/icon/alert", 88);
+  window.Icon("Icon", "sprites/ui/icon/alert", theme::kAlertIcon);
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();
-  window.Button("Exit", Tr("frame/button/ok")).Width(260);
+  window.Button("Exit", Tr("frame/button/ok")).Width(theme::kDialogButtonWidth);
   return FinishPopup<ErrorMessgePopupDialog>(window);
 }
 

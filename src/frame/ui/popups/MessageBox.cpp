@@ -39,7 +39,7 @@ const char* TemplateOf(MessageBox::Kind kind) {
 Box Window(SceneObject& parent, std::string name) {
   const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
   screen.Solid("Shade", theme::kShade);
-  return screen.Panel("Window", PanelStyle::Window).Width(kBoxWidth).AnchorY(0.5f).Gap(28);
+  return screen.Panel("Window", PanelStyle::Window).Width(kBoxWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
 }
 
 SceneObject& Finish(Box window, bool blurs) {
@@ -65,16 +65,16 @@ SceneObject& MessageBox::BuildShortTime(SceneObject& parent) {
 SceneObject& MessageBox::BuildOk(SceneObject& parent) {
   const Box window = Window(parent, "OkMessageBox");
   window.Text("Text", "", TextRole::Body).Wrap();
-  window.Button("ok", Tr("frame/button/ok")).Width(260);
+  window.Button("ok", Tr("frame/button/ok")).Width(theme::kDialogButtonWidth);
   return Finish(window, true);
 }
 
 SceneObject& MessageBox::BuildYesNo(SceneObject& parent) {
   const Box window = Window(parent, "YesNoMessageBox");
   window.Text("Text", "", TextRole::Body).Wrap();
-  const Box row = window.Row("Buttons").Justify(0.5f).Gap(24);
-  row.Button("no", Tr("frame/button/no"), ButtonStyle::Secondary).Width(220);
-  row.Button("yes", Tr("frame/button/yes"), ButtonStyle::Positive).Width(220);
+  const Box row = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
+  row.Button("no", Tr("frame/button/no"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
+  row.Button("yes", Tr("frame/button/yes"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   return Finish(window, true);
 }
 

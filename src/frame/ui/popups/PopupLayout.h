@@ -13,7 +13,7 @@ constexpr float kPopupWidth = 600;
 // The window of a popup; the popup's object is its parent.
 inline Box PopupWindow(SceneObject& parent, std::string name, float width = kPopupWidth) {
   const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
-  return screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(24);
+  return screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(theme::kDialogGap);
 }
 
 template <class Dialog, class... Args>

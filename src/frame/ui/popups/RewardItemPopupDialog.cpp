@@ -21,7 +21,7 @@ SceneObject& RewardItemPopupDialog::Build(SceneObject& parent) {
   halo.Icon("Icon", "", kRewardIconSize).Anchor(0.5f, 0.5f);
   window.Text("Count", "", TextRole::Large).Tint(theme::kGold);
   window.Text("Message", "", TextRole::Body).Wrap();
-  window.Button("Confirm", Tr("frame/button/ok"), ButtonStyle::Positive).Width(260);
+  window.Button("Confirm", Tr("frame/button/ok"), ButtonStyle::Positive).Width(theme::kDialogButtonWidth);
   return FinishPopup<RewardItemPopupDialog>(window);
 }
 
