@@ -241,20 +241,23 @@ TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
   EXPECT_EQ(shown(), first);
 }
 
-// Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart.
-TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
+// Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart, and clear of
+// the fighter's own level and bar.
+TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAndBar) {
   Run(6);
   Scene().SetGamePaused(true);
   Run(2);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
   const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
   ASSERT_NE(hero, nullptr);
-  int overlaps = 0;
+  int overlaps = 0, overBar = 0, bars = 0;
   size_t most = 0;
   for (int frame = 0; frame < 90; ++frame) {
     if (frame % 3 == 0) view.ShowDamage(*hero, 1000 + frame, frame % 9 == 0);
     engine.Step(kSceneFrame);
     std::vector<Rect> readable;
+    const Rect bar = hero->Status()->BarBounds();
+    bars += !bar.IsEmpty();
     engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
@@ -264,6 +267,7 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
       }
     });
     most = std::max(most, readable.size());
+    for (const Rect& number : readable) overBar += !number.Intersect(bar).IsEmpty();
     for (size_t i = 0; i < readable.size(); ++i) {
       for (size_t j = i + 1; j < readable.size(); ++j) {
         const Rect both = readable[i].Intersect(readable[j]);
@@ -273,6 +277,8 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartInsteadOfPilingUp) {
   }
   EXPECT_GE(most, 3u);
   EXPECT_EQ(overlaps, 0);
+  EXPECT_GT(bars, 0);
+  EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
 }
 
 // A fighter as tall as the field: its level and bar stay whole, below the counters and the page buttons.

@@ -114,9 +114,12 @@ TEST_F(AtlasTest, APictureSharesATallerShelfThatItFillsByTwoThirds) {
   Atlas atlas(batch);
   const Sprite& icon = Find(kIcon);
   // The star at three sizes: the second a little lower than the first, the third less than two thirds of it.
+  atlas.SpriteRegion(icon, 4);
+  atlas.SpriteRegion(icon, 3.4f);
+  const Rect low = atlas.SpriteRegion(icon, 1.5f).uv;
+  // Asked again, as the page may have grown since.
   const Rect tall = atlas.SpriteRegion(icon, 4).uv;
   const Rect lower = atlas.SpriteRegion(icon, 3.4f).uv;
-  const Rect low = atlas.SpriteRegion(icon, 1.5f).uv;
   EXPECT_EQ(atlas.Stats().pages, 1);
   EXPECT_FLOAT_EQ(lower.y, tall.y) << "on the same shelf";
   EXPECT_GT(lower.x, tall.x);

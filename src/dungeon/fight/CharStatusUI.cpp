@@ -42,6 +42,15 @@ void CharStatusUI::SetBarsVisible(bool visible) {
   if (view_.level) view_.level->Object().SetActive(visible && level_ > 0);
 }
 
+Rect CharStatusUI::BarBounds() const {
+  if (!control_ || !view_.hp.Object().IsActiveInHierarchy()) return {};
+  const Rect bar = view_.hp.Object().Ui()->CanvasBounds();
+  if (!view_.level || !view_.level->Object().IsActiveInHierarchy()) return bar;
+  const Rect level = view_.level->Ui().CanvasBounds();
+  return Rect::FromCorners({std::min(bar.x, level.x), std::min(bar.y, level.y)},
+                           {std::max(bar.Max().x, level.Max().x), std::max(bar.Max().y, level.Max().y)});
+}
+
 SceneObject* CharStatusUI::SkillIcon(int skill) const {
   const auto found = std::ranges::find(icons_, skill, &Icon::skill);
   return found != icons_.end() ? found->object.Get() : nullptr;

@@ -36,6 +36,8 @@ class CharStatusUI final : public Component {
   // `room`, in canvas units, is where the widget stays whole wherever its fighter stands.
   void Init(Camera& camera, FightCharControl& control, std::function<Rect()> room);
   void SetBarsVisible(bool visible);
+  // Where the level and the bar are, in canvas units; empty while they are hidden.
+  Rect BarBounds() const;
   void ActiveSkill(const FightSkillEntry& entry);
   void InActiveSkill(const FightSkillEntry& entry);
   void OnFree();

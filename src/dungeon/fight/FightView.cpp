@@ -395,18 +395,23 @@ void FightView::StackNumbers() {
   }
   const float fieldTop = WidgetRoom().y;
   for (auto& [over, numbers] : stacks) {
-    float top = 0;
+    // The fighter's own level and bar stay readable: the stack rises from above them.
+    const Rect bar = over->Status() ? over->Status()->BarBounds() : Rect{};
+    float top = bar.IsEmpty() ? 0 : bar.y;
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
       rect->MoveToCanvasPoint(at);
       const Rect bounds = rect->CanvasBounds();
-      const float overlap = i == 0 ? 0 : bounds.y + bounds.height + kNumberGap - top;
+      const float overlap = i == 0 && bar.IsEmpty() ? 0 : bounds.y + bounds.height + kNumberGap - top;
       if (overlap > 0) rect->MoveToCanvasPoint(at -= Vec2{0, overlap});
       top = rect->CanvasBounds().y;
     }
-    // A stack that would rise out of the field, or under its counters, comes down whole.
+    // A stack that would rise out of the field, or under its counters, comes down whole: below the level and bar
+    // when it would cover them.
     if (top >= fieldTop) continue;
-    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, fieldTop - top});
+    float down = fieldTop - top;
+    if (!bar.IsEmpty() && top + down < bar.Max().y + kNumberGap) down = bar.Max().y + kNumberGap - top;
+    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, down});
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kAtlasPageSide = 4096;
 // A page grows by this many rows at a time, until it is square.
-constexpr int kPageRows = 512;
+constexpr int kPageRows = 64;
 // A picture that covers more than this share of a page gets a texture of its own.
 constexpr int kPicturesInPageAtLeast = 32;
 // Glyph sizes and spreads are kept to a quarter of a pixel.

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "config/ConfigLookups.h"
+#include "config/characters/CharacterConfigs.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightView.h"
+#include "engine/base/Files.h"
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/host/Window.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/rig/RigPlayer.h"
+#include "engine/world/WorldGraphic.h"
+#include "tests/support/fight/SimulatedPlayer.h"
+
+namespace morvane {
+namespace {
+
+// The hero stops at its reach from the monster it fights and the camera looks a little ahead of it, so in the
+// narrowest field (as wide as the design's height) the room behind a monster is short. Every monster of the shipped
+// content, at its own scale and facing the hero that reaches furthest, stands whole within it.
+TEST(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFightsIt) {
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs(AssetRoot(), sprites);
+  const ConfigLookups& config = ShippedConfig();
+  float reach = 0;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) { reach = std::max(reach, hero.Stats.AttackDistance); });
+  ASSERT_GT(reach, 0);
+  const float halfWidth = FightView::kHalfHeight * 720 / FightView::kDesignHeight;
+  const float viewRight = FightView::kLookAhead + halfWidth;
+  ASSERT_GT(config.MonsterConfigCount(), 0);
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+    ASSERT_NE(rig, nullptr) << monster.Id;
+    RigPlayer player;
+    player.SetRig(rig);
+    // Turned round to face the hero, the left of its picture is the right of the field.
+    const float behind =
+        -player.RestBounds().x * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+    EXPECT_LE(reach + behind, viewRight) << monster.Name << " (" << monster.Id << ") at scale "
+                                         << monster.Stats.ModelScale;
+  }
+}
+
+}  // namespace
+}  // namespace morvane
