@@ -159,6 +159,7 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
         monsters += row.MonsterCount * (row.Monster2Id > 0 ? 2 : 1);
     }
     bossFight.summary = {.CurrentStage = bossStage, .NumMonstersKilled = monsters, .ResultGold = 100};
+    serverNow = serverNow + kSecondsPerMinute;
     ok(client.Await([&](auto done) { net.ExecuteFightBossDungeonResultAsync(bossStage, 1, true, bossFight, done); }),
        "boss result");
     ok(client.Await([&](auto done) { net.ExecuteBuyBossDungeonEnterCoinAsync(1, done); }), "boss coins");
@@ -174,9 +175,11 @@ TEST_F(PlayerStateRoundTripTest, AFreshLoginHoldsWhatEveryOperationLeft) {
     LiveFight goldFight;
     goldFight.summary = {.NumMonstersKilled = 40, .ResultGold = 2000};
     goldFight.gains[static_cast<size_t>(PossessionType::Gold)] = 2000;
+    serverNow = serverNow + kSecondsPerMinute;
     ok(client.Await([&](auto done) { net.ExecuteFightGoldDungeonResultAsync(0, goldFight, done); }), "gold result");
     for (int run = 0; run < 10 && net.GoldDungeonData().GetSlotAt(0)->NumCurrentTicket > 0; ++run) {
       ok(client.Await([&](auto done) { net.ExecuteEnterFightGoldDungeonAsync(0, done); }), "gold again");
+      serverNow = serverNow + kSecondsPerMinute;
       ok(client.Await([&](auto done) { net.ExecuteFightGoldDungeonResultAsync(0, goldFight, done); }), "gold again");
     }
     ok(client.Await([&](auto done) { net.ExecuteBuyGoldDungeonEnterCoinAsync(0, done); }), "gold ticket");
