@@ -44,7 +44,7 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
                        .Size(kHeroSize + kHeroLevelWidth, kHeroSize + 16)
                        .AsRow()
-                       .Gap(8);
+                       .Gap(theme::kRowGap);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
   const Box level = face.Column("Level").Gap(0).Grow();
   // "Not joined" takes two lines where a level takes one.
