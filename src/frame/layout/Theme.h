@@ -102,7 +102,8 @@ constexpr float kButtonGap = 24;
 constexpr float kDetailDialogWidth = 660;
 constexpr float kDetailGap = 14;
 constexpr float kPortraitGap = 16;
-// A fight's dialogs: its entry, its result and what it sells.
+// A dialog that asks or tells one short thing: a fight's entry, its result and what it sells, an alert, a sign-in
+// window and a sheet of the store.
 constexpr float kResultDialogWidth = 620;
 // The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
 // side, of a dialog's one button, and of a button alone under what it acts on.
