@@ -126,10 +126,11 @@ struct GameServer::Impl {
     const DateTime time = Now();
     const double now = time.ToUnixSeconds();
     const bool byAddress = !request.Address.empty() && (limits.LimitLoopback || !IsLoopback(request.Address));
+    const std::string address = AddressGroup(request.Address);
     const auto tooMany = [] { return CodeOnly(NetTransfeErrorCode::INVAILD, 429); };
 
     if (path == Api::kRegisterUserAccount.Path) {
-      if (byAddress && !throttle.Take({{"registrations " + request.Address, limits.Registrations}}, now)) {
+      if (byAddress && !throttle.Take({{"registrations " + address, limits.Registrations}}, now)) {
         return tooMany();
       }
       PrepareNewPassword(work);
@@ -153,9 +154,9 @@ struct GameServer::Impl {
     if (!session.empty()) {
       keys.push_back({"session " + session, limits.FailedSignInsPerAccountAddress});
     } else {
-      keys.push_back({"account " + std::to_string(work.Claim->Auth) + " from " + request.Address,
-                      limits.FailedSignInsPerAccountAddress});
-      if (byAddress) keys.push_back({"failures " + request.Address, limits.FailedSignInsPerAddress});
+      keys.push_back(
+          {"account " + std::to_string(work.Claim->Auth) + " from " + address, limits.FailedSignInsPerAccountAddress});
+      if (byAddress) keys.push_back({"failures " + address, limits.FailedSignInsPerAddress});
     }
     if (!throttle.Take(keys, now)) return tooMany();
     work.Matches = !work.CheckedHash.empty() && VerifyPassword(work.Claim->Password, work.CheckedHash);

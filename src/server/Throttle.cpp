@@ -1,7 +1,10 @@
 #include "server/Throttle.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace morvane::server {
@@ -13,6 +16,19 @@ constexpr size_t kMaxKeys = 100'000;
 constexpr int kMaxDoublings = 40;
 
 }  // namespace
+
+std::string AddressGroup(const std::string& address) {
+  in6_addr ip{};
+  if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &ip) != 1) return address;
+  char text[INET6_ADDRSTRLEN] = {};
+  if (IN6_IS_ADDR_V4MAPPED(&ip)) {
+    inet_ntop(AF_INET, &ip.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::memset(&ip.s6_addr[8], 0, 8);
+  inet_ntop(AF_INET6, &ip, text, sizeof text);
+  return std::string(text) + "/64";
+}
 
 void Throttle::Drain(Entry& entry, const ThrottleRule& rule, double now) {
   if (now > entry.Drained && rule.DrainSeconds > 0) {

@@ -25,6 +25,11 @@ struct ThrottleKey {
   const ThrottleRule& Rule;
 };
 
+// What of a client's address the limits count by: an IPv4 address whole (also when written as an IPv6-mapped one), and
+// an IPv6 address by its first 64 bits, since one line is routinely given a whole such network to pick from. Anything
+// that does not read as an address is kept as it is.
+std::string AddressGroup(const std::string& address);
+
 class Throttle {
  public:
   // Counts an attempt, at `now` seconds, against every key when each of them allows one now, and then gives true;

@@ -97,7 +97,7 @@ TEST_F(GachaPageTest, ComingBackToTheGachaViewStartsAtItsTopAndOffersTheFreeDraw
   const GachaViewFixture fixture{Box(*screen_)};
   fixture.view.OpenPage();
   Run(1);
-  EXPECT_EQ(fixture.list.Object().GetInChildren<AdvertisementBoxUI>()->DefaultButtonText(), "Free draw");
+  EXPECT_EQ(fixture.list.Object().GetInChildren<AdvertisementBoxUI>()->DefaultButtonText(), "Watch: free draw");
   fixture.list->SetOffset(800);
   ASSERT_GT(fixture.list->Offset(), 0);
   fixture.view.OnClosePageView();

@@ -112,6 +112,21 @@ TEST_F(RegistrationThrottleTest, RegistrationsFromOneAddressWaitLongerAndLongerU
 
 // Loopback is limited like any address, so that a server behind a proxy on its machine is too; and players behind one
 // address share its allowance, which is wide enough for many of them registering at a steady pace.
+// A client that may pick any address of its IPv6 network counts as that one network; no two IPv4 clients share.
+TEST(AddressGroupTest, AnIpv6NetworkCountsAsOneAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"203.0.113.7", "203.0.113.7"},
+      {"::ffff:203.0.113.7", "203.0.113.7"},
+      {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:ffff:ffff:ffff:fffe", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"", ""},
+      {"not:an address", "not:an address"},
+  };
+  for (const auto& [address, group] : cases) EXPECT_EQ(AddressGroup(address), group) << address;
+}
+
 TEST_F(ThrottleTest, OneAddressRegistersManyPlayersAtASteadyPaceButNotAFlood) {
   const AttemptLimits limits;
   for (int player = 0; player < 3 * limits.Registrations.Free; ++player) {
@@ -241,7 +256,9 @@ TEST_F(UnlimitedThrottleTest, GuessersDoNotHoldUpOtherPlayers) {
   const double quiet = median();
   const Guessers guessers(Port(), {}, PreLoginBody(target, "guess"), kGuessers);
   const double busy = median();
-  EXPECT_LT(busy, 2 * quiet + 10) << "quiet " << quiet << " ms";
+  // The guessers' hashing takes processors that other tests share too, which slows every reply a little; hashing
+  // under the server's lock made the median some sixty times the quiet one.
+  EXPECT_LT(busy, 3 * quiet + 25) << "quiet " << quiet << " ms";
 }
 
 }  // namespace
