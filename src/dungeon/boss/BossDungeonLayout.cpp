@@ -109,8 +109,9 @@ void BossDungeonScene::Build(SceneObject& root) {
   const Box page = lobby.Column("Page").Gap(theme::kRowGap);
   const Box title =
       page.TitleBar("TitleBar").AsRow().Padding(theme::kTitleBarSide, theme::kTitleBarInset).Gap(theme::kGap);
+  title.Margin(theme::kMargin, theme::kMargin, theme::kMargin, 0);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
-  title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Left().Grow();
+  title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Grow();
   const Box coinPill =
       title.Panel("Coins", PanelStyle::Pill).AsRow().Height(kCoinPillHeight).Width(kCoinPillWidth).Gap(theme::kIconGap);
   coinPill.Icon("Icon", kCoinIcon, 44);

@@ -44,7 +44,7 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
                        .Size(kHeroSize + kHeroLevelWidth, kHeroSize + 16)
                        .AsRow()
-                       .Gap(8);
+                       .Gap(theme::kRowGap);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
   const Box level = face.Column("Level").Gap(0).Grow();
   // "Not joined" takes two lines where a level takes one.
@@ -145,6 +145,7 @@ void GoldDungeonScene::Build(SceneObject& root) {
   const Box page = screen.Column("Page").Gap(kPageGap);
   const Box title =
       page.TitleBar("TitleBar").AsRow().Padding(theme::kTitleBarSide, theme::kTitleBarInset).Gap(theme::kGap);
+  title.Margin(theme::kMargin, theme::kMargin, theme::kMargin, 0);
   const Widget<ButtonControl> back = title.IconButton("Back", "sprites/ui/icon/back");
   title.Text("Title", Tr("fight/gold/title"), TextRole::Title).Grow();
   const Widget<ButtonControl> powerSaving = title.IconButton("PowerSaving", "sprites/ui/icon/moon");

@@ -56,7 +56,6 @@ constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
 constexpr float kCounterPadding = 10;
 constexpr float kCounterIcon = 32;
-constexpr float kResultWidth = 620;
 // The mission's reward sits a little above the field's lower edge.
 constexpr float kMissionRewardLift = 14;
 constexpr float kMissionRewardSide = 16;
@@ -110,7 +109,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   result.Solid("Shade", theme::kShade);
   // Below the band where a toast comes down from the top edge over the result.
   const Box window = result.Panel("Window", PanelStyle::Window)
-                         .Width(kResultWidth)
+                         .Width(theme::kResultDialogWidth)
                          .Margin(0, kHeadRoom, 0, 0)
                          .AnchorY(0.5f)
                          .Gap(theme::kDetailGap);

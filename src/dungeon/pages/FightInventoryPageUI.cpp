@@ -57,7 +57,7 @@ void FightInventoryPageUI::Rebuild() {
     const bool use = !item.Using;
     box.Button("Use", Tr(item.Using ? "common/use" : "common/un use"),
                item.Using ? ButtonStyle::Secondary : ButtonStyle::Positive)
-        .Width(170)
+        .Width(theme::kSideButtonWidth)
         ->action = [this, number, use] {
       IDungeonHost* host = Context() ? Context()->Host() : nullptr;
       if (!host || switching_) return;

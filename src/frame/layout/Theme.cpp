@@ -1,5 +1,7 @@
 #include "frame/layout/Theme.h"
 
+#include "frame/resources/GameResources.h"
+
 namespace morvane::theme {
 namespace {
 
@@ -64,9 +66,7 @@ std::string_view SpriteOf(BarStyle style) {
 
 Insets PaddingOf(PanelStyle style) { return kPanelLooks[static_cast<int>(style)].padding; }
 
-Color GradeColor(int grade) {
-  constexpr uint32_t kColors[] = {0x6b6b6b, 0xffffff, 0x12c90e, 0x1382ed, 0xffe400, 0xb400ff, 0xff3600};
-  return Color::Hex(kColors[std::clamp(grade, 0, static_cast<int>(std::size(kColors)) - 1)]);
-}
+// The grades' colours are the resources' own, so that a text coloured by grade and a mark agree.
+Color GradeColor(int grade) { return GameResources::GetItemGradeColor(grade); }
 
 }  // namespace morvane::theme

@@ -92,6 +92,8 @@ constexpr float kTextGap = 4;
 constexpr float kIconGap = 4;
 // Between the rows of a list, the tiles of a grid and the buttons or slots of a row.
 constexpr float kRowGap = 8;
+// Between the small boxes of a deck or a well, the reels of a machine and the cards of a list of tasks.
+constexpr float kBoxGap = 6;
 // Between the parts of a dialog's window, and between buttons side by side.
 constexpr float kDialogGap = 24;
 constexpr float kButtonGap = 24;
@@ -100,7 +102,8 @@ constexpr float kButtonGap = 24;
 constexpr float kDetailDialogWidth = 660;
 constexpr float kDetailGap = 14;
 constexpr float kPortraitGap = 16;
-// A fight's dialogs: its entry, its result and what it sells.
+// A dialog that asks or tells one short thing: a fight's entry, its result and what it sells, an alert, a sign-in
+// window and a sheet of the store.
 constexpr float kResultDialogWidth = 620;
 // The width of a button at the end of a list's row, of one beside other controls, of each button of a pair side by
 // side, of a dialog's one button, and of a button alone under what it acts on.
@@ -109,6 +112,8 @@ constexpr float kButtonWidth = 200;
 constexpr float kPairButtonWidth = 220;
 constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
+// A button beside a list or a panel of the fight's inventory, wider than one at a row's end.
+constexpr float kSideButtonWidth = 170;
 // Above and below the column of a lobby page or an overlay over it.
 constexpr float kPagePadding = 12;
 // The level's pill on a portrait.

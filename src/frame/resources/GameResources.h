@@ -156,7 +156,7 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return value >= 0 && value <= 3 ? ItemGradeColor(value + 1) : kOtherGrade;
   }
 
-  static constexpr Color kOtherGrade{0.42f, 0.42f, 0.42f, 1};
+  static constexpr Color kOtherGrade = Color::Hex(0x6b6b6b);
   static constexpr Color kOtherDisabledGrade{0.286f, 0.286f, 0.286f, 1};
 
  private:

@@ -12,7 +12,6 @@ namespace morvane {
 namespace {
 
 constexpr float kWindowWidth = 640;
-constexpr float kButtonWidth = 260;
 
 // What the scene shows, and whether the player asked for another start.
 struct StartupFaultState {
@@ -75,10 +74,10 @@ void StartupFaultScene::Build(SceneObject& root) {
   }
   const Box buttons = window.Row("Buttons").Justify(0.5f);
   ButtonControl& quit =
-      buttons.Button("QuitButton", Tr("frame/startup/quit"), ButtonStyle::Secondary).Width(kButtonWidth);
+      buttons.Button("QuitButton", Tr("frame/startup/quit"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   quit.action = [] { Engine::Current().RequestQuit(); };
   ButtonControl& retry =
-      buttons.Button("RetryButton", Tr("frame/startup/retry"), ButtonStyle::Positive).Width(kButtonWidth);
+      buttons.Button("RetryButton", Tr("frame/startup/retry"), ButtonStyle::Positive).Width(theme::kDialogButtonWidth);
   retry.action = [] {
     Engine::Current().Service<StartupFaultState>().retry = true;
     Engine::Current().RequestQuit();

@@ -6,14 +6,8 @@
 #include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {
-namespace {
-
-constexpr float kWindowWidth = 620;
-
-}  // namespace
-
 SceneObject& FatalErrorScreenUI::Build(SceneObject& parent) {
-  const auto [screen, window] = BuildAlertScreen(parent, "FatalErrorScreenUI", kWindowWidth);
+  const auto [screen, window] = BuildAlertScreen(parent, "FatalErrorScreenUI", theme::kResultDialogWidth);
   window.Text("Title", "", TextRole::Title).Verbatim();
   window.Divider();
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();

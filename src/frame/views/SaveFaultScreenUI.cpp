@@ -8,9 +8,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kSaveFaultWidth = 620;
-constexpr float kRetryWidth = 260;
-
 // The held files by what they hold for the player: "account, unconfirmed purchases".
 std::string HeldFileNames(const std::vector<std::string>& names) {
   std::string text;
@@ -24,11 +21,11 @@ std::string HeldFileNames(const std::vector<std::string>& names) {
 }  // namespace
 
 SceneObject& SaveFaultScreenUI::Build(SceneObject& parent) {
-  const auto [screen, window] = BuildAlertScreen(parent, "SaveFaultScreenUI", kSaveFaultWidth);
+  const auto [screen, window] = BuildAlertScreen(parent, "SaveFaultScreenUI", theme::kResultDialogWidth);
   window.Text("Title", Tr("frame/save/title"), TextRole::Title);
   window.Divider();
   window.Text("Message", "", TextRole::Body).Wrap().Verbatim();
-  window.Button("RetryButton", Tr("frame/save/retry"), ButtonStyle::Positive).Width(kRetryWidth);
+  window.Button("RetryButton", Tr("frame/save/retry"), ButtonStyle::Positive).Width(theme::kDialogButtonWidth);
   screen.Add<SaveFaultScreenUI>();
   screen.Object().SetActive(false);
   return screen;

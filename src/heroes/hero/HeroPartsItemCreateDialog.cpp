@@ -50,7 +50,8 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   const Box materialsRow = window.Grid("Materials", 2).Gap(theme::kRowGap);
   // One slot a material and one a charm, made as a recipe or the charm list first needs them.
   auto makeMaterial = [materialsRow](size_t index) -> HeroPartsItemCreateDialog::MaterialSlot {
-    const Widget<Image> slot = materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(8);
+    const Widget<Image> slot =
+        materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(theme::kRowGap);
     Image& slotIcon = *slot.Icon("Icon", "", 64);
     const Box texts = slot.Column("Texts").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Caption).Left();

@@ -39,7 +39,7 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);
   // The commands sit under the attributes, so that names and values keep the row's whole width.
   const Box right = middle.Row("Buttons").Justify(1);
-  const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary).Width(170);
+  const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary).Width(theme::kSideButtonWidth);
   PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive);
   upgrade.Object().Ui()->EditStyle().size.x = 170;
   return row.Add<HeroPartsItemSlotUI>(

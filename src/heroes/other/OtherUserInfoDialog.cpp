@@ -31,9 +31,9 @@ SceneObject& BuildOtherUser(SceneObject& parent) {
   Label& templarsLevel = *templars.Text("Level", "", TextRole::Value);
 
   window.Text("StonesTitle", Tr("main/page/other/stones"), TextRole::Heading).Left();
-  const Box stones = window.Panel("Stones", PanelStyle::Inset).Grid("Boxes", 5).Gap(6);
+  const Box stones = window.Panel("Stones", PanelStyle::Inset).Grid("Boxes", 5).Gap(theme::kBoxGap);
   window.Text("RelicsTitle", Tr("main/page/other/relics"), TextRole::Heading).Left();
-  const Box relics = window.Panel("Relics", PanelStyle::Inset).Row("Boxes").Justify(0.5f).Gap(6);
+  const Box relics = window.Panel("Relics", PanelStyle::Inset).Row("Boxes").Justify(0.5f).Gap(theme::kBoxGap);
   const Widget<ButtonControl> exit =
       window.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kDialogButtonWidth);
   dialog.Add<OtherUserInfoDialog>(

@@ -22,7 +22,7 @@ void RelicsPageUI::Build(Box page) {
   const Box column = page.Column("RelicPage")
                          .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
                          .Gap(theme::kGap);
-  const Widget<Image> deckPanel = column.Panel("Deck", PanelStyle::Card).Gap(6);
+  const Widget<Image> deckPanel = column.Panel("Deck", PanelStyle::Card).Gap(theme::kBoxGap);
   deckPanel.Text("Title", Tr("main/page/relic/deck"), TextRole::Heading).Left();
   const Box deck = deckPanel.Row("Slots").Gap(0).Justify(0.5f);
 

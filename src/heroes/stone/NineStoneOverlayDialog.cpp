@@ -56,7 +56,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box content = ContentOf(*column.List("Content")).Gap(theme::kGap);
   const Widget<Image> equippedPanel = content.Panel("Equipped", PanelStyle::Card);
   equippedPanel.Text("Title", Tr("main/page/stone/equipped"), TextRole::Heading).Left();
-  const Box equipped = equippedPanel.Row("Boxes").Justify(0.5f).Gap(16);
+  const Box equipped = equippedPanel.Row("Boxes").Justify(0.5f).Gap(theme::kPortraitGap);
 
   const Widget<Image> plain = content.Panel("NoneDependencyView", PanelStyle::Card);
   plain.Text("Title", Tr("main/page/stone/owned"), TextRole::Heading).Left();

@@ -7,8 +7,6 @@ namespace morvane {
 namespace {
 
 constexpr float kQuestionWidth = 600;
-constexpr float kQuestionExitWidth = 200;
-constexpr float kQuestionPayWidth = 220;
 
 }  // namespace
 
@@ -24,9 +22,9 @@ PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogNa
   Label& label = *window.Text("Text", text, TextRole::Body).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
   const Widget<ButtonControl> exit =
-      buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(kQuestionExitWidth);
+      buttons.Button("Exit", Tr("common/close"), ButtonStyle::Secondary).Width(theme::kButtonWidth);
   PriceUnitButton& price = BuildPriceButton(buttons, "Pay", ButtonStyle::Primary);
-  price.Object().Ui()->EditStyle().size.x = kQuestionPayWidth;
+  price.Object().Ui()->EditStyle().size.x = theme::kPairButtonWidth;
   return {dialog, window.Object(), label, price, *exit};
 }
 

@@ -17,7 +17,7 @@ SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
   screen.Solid("Shade", theme::kShade);
   const Box burst =
       screen.Picture("Burst", ItemSprites::Burst(), Image::Fit::Contain).Size(640, 640).Anchor(0.5f, 0.45f);
-  const Box item = screen.Column("Item").Anchor(0.5f, 0.45f).Gap(16);
+  const Box item = screen.Column("Item").Anchor(0.5f, 0.45f).Gap(theme::kPortraitGap);
   const Widget<Image> frame = item.Icon("Frame", "", kRelicSize + 40);
   Image& icon = *frame.Icon("Icon", "", kRelicSize).Anchor(0.5f, 0.5f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(item, 40);

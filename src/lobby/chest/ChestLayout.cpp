@@ -80,7 +80,7 @@ OpenChestPopupUI& BuildChestPopup(Box screen) {
 }
 
 UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
-  const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(8).Padding(8, 4).Grow();
+  const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(theme::kRowGap).Padding(8, 4).Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
   const Box top = texts.Row("Top").Gap(theme::kIconGap);

@@ -237,7 +237,7 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
     Image& place = strip.Icon(FormatText("Quest{0}", quest), "sprites/ui/icon/star", kQuestStripIcon);
     questCompleted.push_back(&place);
   }
-  const Box boxes = main.Column("BoxUIView").Gap(6);
+  const Box boxes = main.Column("BoxUIView").Gap(theme::kBoxGap);
   for (int quest = 1; quest <= kQuestCount; ++quest) {
     const Box box =
         boxes.Panel(FormatText("BoxUI{0}", quest), PanelStyle::Card).AsRow().Gap(theme::kGap).Padding(10, 6);

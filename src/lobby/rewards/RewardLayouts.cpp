@@ -12,7 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kMailWidth = 660;
 constexpr float kMailIcon = 84;
 constexpr float kDayBox = 140;
 // Narrower than a row's button: a letter's text takes what it can of the row.
@@ -31,7 +30,7 @@ MailBoxUI& MakeMailRow(Box content) {
 }
 
 void BuildMailBox(SceneObject& dialogs) {
-  const Box window = PopupWindow(dialogs, MailBoxDialog::kName, kMailWidth);
+  const Box window = PopupWindow(dialogs, MailBoxDialog::kName, theme::kDetailDialogWidth);
   const Box top = window.Row("Top").Gap(theme::kGap);
   top.TitleBar("Ribbon", Tr("mail/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");

@@ -16,7 +16,6 @@ namespace morvane {
 namespace {
 
 constexpr float kRewardIconSize = 96;
-constexpr float kAdButtonWidth = 220;
 
 }  // namespace
 
@@ -105,7 +104,7 @@ AdvertisementBoxUI& BuildAdvertisementBox(SceneObject& parent, std::string name)
   const Box texts = card.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& title = texts.Text("Name", "", TextRole::Heading).Left();
   Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  ButtonControl& button = card.Button("TryAdsButton", "", ButtonStyle::Positive).Width(kAdButtonWidth);
+  ButtonControl& button = card.Button("TryAdsButton", "", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
   return card.Add<AdvertisementBoxUI>(AdvertisementBoxUI::View{&icon, &title, &desc, button, &LabelOf(button)});
 }
 

@@ -8,9 +8,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kSheetWidth = 620;
-constexpr float kSheetButtonWidth = 150;
-
 std::string TextOf(std::string_view key) { return Translations::Instance().GetTextValue(key, key); }
 
 }  // namespace
@@ -20,7 +17,8 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
   const Box sheet = Box(parent).Stack(std::string(kObjectName)).BlockTouches();
   sheet.Object().MoveToFront();
   sheet.Solid("Shade", theme::kShade);
-  const Box window = sheet.Panel("Window", PanelStyle::Window).Width(kSheetWidth).AnchorY(1).Gap(theme::kDialogGap);
+  const Box window =
+      sheet.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(1).Gap(theme::kDialogGap);
   window.Panel("Badge", PanelStyle::Pill)
       .AnchorX(0.5f)
       .Text("Text", Tr("simulated/sheet/badge"), TextRole::Value)
@@ -35,11 +33,11 @@ void SimulatedSheetView::Present(const SheetRequest& request, SimulatedSheet::Ca
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kRowGap);
   auto& view = sheet.Add<SimulatedSheetView>(std::move(callback));
   if (request.CanDecline) {
-    buttons.Button("Fail", Tr("simulated/sheet/fail"), ButtonStyle::Danger).Width(kSheetButtonWidth)->action = [&view] {
-      view.Answer(SheetAnswer::Fail);
-    };
-    buttons.Button("Cancel", Tr("simulated/sheet/cancel"), ButtonStyle::Secondary).Width(kSheetButtonWidth)->action =
-        [&view] { view.Answer(SheetAnswer::Cancel); };
+    buttons.Button("Fail", Tr("simulated/sheet/fail"), ButtonStyle::Danger).Width(theme::kRowButtonWidth)->action =
+        [&view] { view.Answer(SheetAnswer::Fail); };
+    buttons.Button("Cancel", Tr("simulated/sheet/cancel"), ButtonStyle::Secondary)
+        .Width(theme::kRowButtonWidth)
+        ->action = [&view] { view.Answer(SheetAnswer::Cancel); };
   }
   buttons.Button("Accept", TextOf(request.AcceptText), ButtonStyle::Positive).Grow()->action = [&view] {
     view.Answer(SheetAnswer::Accept);

@@ -14,7 +14,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kWindowWidth = 620;
 constexpr float kLoginButtonWidth = 460;
 constexpr float kEmblemSize = 300;
 
@@ -24,7 +23,8 @@ View& BuildBlockingView(Box screen, const char* name, const char* title, const c
                         const char* buttonName) {
   const Box view = screen.Stack(name).BlockTouches().Hidden();
   view.Solid("Shade", theme::kShade);
-  const Box window = view.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
+  const Box window =
+      view.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr(title), TextRole::Title);
   window.Divider();
   window.Text("Message", Tr(message)).Wrap();
@@ -38,7 +38,7 @@ GuestLoginPopUpDialog& BuildGuestDialog(SceneObject& root) {
   const Box dialog = stack.Stack(std::string(GuestLoginPopUpDialog::kName)).BlockTouches().Hidden();
   dialog.Solid("Shade", theme::kShade);
   const Box window =
-      dialog.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
+      dialog.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   window.Text("Title", Tr("start/guest/title"), TextRole::Title);
   window.Divider();
   window.Text("Message", Tr("start/guest/message")).Wrap();
@@ -99,7 +99,7 @@ void BuildStartScene(SceneObject& root, bool development) {
   const Box error = screen.Stack("ErrorPopup").BlockTouches().Hidden();
   error.Solid("Shade", theme::kShade);
   const Box errorWindow =
-      error.Panel("Window", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
+      error.Panel("Window", PanelStyle::Window).Width(theme::kResultDialogWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
   errorWindow.Text("Title", Tr("start/error/title"), TextRole::Title);
   Label& errorText = errorWindow.Text("Message", "").Wrap();
   // The road does not go on from here, and the message asks for a new start: closing the popup alone would leave a

@@ -29,12 +29,12 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
 
   const Box machine = window.Panel("Machine", PanelStyle::Inset).Padding(16);
-  const Box reels = machine.Row("Reels").Justify(0.5f).Gap(14);
+  const Box reels = machine.Row("Reels").Justify(0.5f).Gap(theme::kDetailGap);
   std::vector<Image*> marks;
   std::vector<Image*> values;
   for (int i = 0; i < kReels; ++i) {
     // A reel's cell, with the name of the item it stopped on under it.
-    const Box reel = reels.Column(FormatText("Reel{0}", i)).Width(kCell).Gap(6);
+    const Box reel = reels.Column(FormatText("Reel{0}", i)).Width(kCell).Gap(theme::kBoxGap);
     const Box cell = reel.Stack("Cell").Size(kCell, kCell);
     cell.Picture("Back", theme::SpriteOf(PanelStyle::Card));
     const Box window_ = cell.Stack("Window").Clip();

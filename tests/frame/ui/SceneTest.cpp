@@ -1,5 +1,7 @@
 #include "frame/scene/SceneLogic.h"
 
+#include <tuple>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
@@ -180,7 +182,13 @@ TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
   EXPECT_EQ(resources.GetNineStoneTitleImage(Stone::None), nullptr);
   EXPECT_EQ(resources.GetNineStoneGradeFrameImage(2), nullptr);
   EXPECT_EQ(GameResources::GetItemGradeColor(4).b, 0);
-  EXPECT_EQ(GameResources::GetItemGradeColor(9).r, 0.42f);
+  // The resources and the theme give one colour for every grade, and the grey of none for anything else.
+  for (const int grade : {-1, 0, 1, 4, 6, 7, 9}) {
+    const Color color = GameResources::GetItemGradeColor(grade);
+    const Color themed = theme::GradeColor(grade);
+    EXPECT_EQ(std::tie(color.r, color.g, color.b), std::tie(themed.r, themed.g, themed.b)) << grade;
+  }
+  EXPECT_EQ(theme::GradeColor(9).r, theme::kLocked.r);
   EXPECT_EQ(GameResourcesData::GetAudioClip("FX/Click_Button").audio, "fx/click_button");
   EXPECT_TRUE(GameResourcesData::GetAudioClip("fx/none").audio.empty());
 }
