@@ -36,6 +36,11 @@ void GiveCollected(Player& player, PossessionType kind, int amount) {
   TallyCollected(player, type, amount);
 }
 
+// What a fight pays at its end and the game does not count as picked up.
+void GiveAtEnd(Player& player, PossessionType kind, int amount) {
+  player.Give({static_cast<RewardItemType>(kind), 0, amount});
+}
+
 void BookGains(Player& player, const NetPossessionsInfo& gains) {
   for (const auto& [kind, amount] : gains.Possessions) {
     Require(kind >= static_cast<int>(PossessionType::Gold) && kind <= static_cast<int>(PossessionType::TimePiece));
@@ -98,6 +103,22 @@ void RequireWithin(const std::optional<FightAllowance>& allowance, const FightGa
 
 double SecondsSince(const Player& player, const OpenFight& fight) { return player.Now - fight.EnteredAt; }
 
+// The game counts a betting-up item towards the fight items used, and a wild card towards the royal stones; the
+// other fight items it uses count towards neither.
+void TallyUse(Player& player, const NetUserItemInfo& item, int used) {
+  if (item.Position() == ItemPosition::FightUsing) {
+    const UsingItemConfig* config = player.Config.GetFightUsingItem(item.IdentityNumber);
+    if (config && config->ItemType == FightUsingItemType::SlotBettingUp) {
+      TallyProgress(player, AchievementCondition::FightUseItemUseCount, used);
+    }
+  } else {
+    const BuffItemConfig* config = player.Config.GetFightBuffItem(item.IdentityNumber);
+    if (config && config->ItemType == FightBuffItemType::WildCardSlot) {
+      TallyProgress(player, AchievementCondition::RoyalStoneUseCount, used);
+    }
+  }
+}
+
 // Uses report what remains of each fight item, so a report can be sent again: a count only ever goes down.
 std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<NetUserItemInfo>& remaining) {
   std::vector<NetUserItemInfo> totals;
@@ -110,8 +131,7 @@ std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<Ne
     const int held = player.CountOf(type, item.IdentityNumber);
     if (item.Count < held) {
       player.Take(type, item.IdentityNumber, held - item.Count);
-      TallyProgress(player, AchievementCondition::FightUseItemUseCount, held - item.Count);
-      TallyProgress(player, AchievementCondition::RoyalStoneUseCount, held - item.Count);
+      TallyUse(player, item, held - item.Count);
     }
     totals.push_back(player.ItemInfo(type, item.IdentityNumber));
   }
@@ -175,9 +195,10 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   player.Run.Booked = true;
 
   BookGains(player, query);
-  // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
-  GiveCollected(player, PossessionType::HeroMedal, query.HeroMedal);
-  GiveCollected(player, PossessionType::Gold, query.Gold);
+  // Beside what the fight picked up, the run pays its medals and its gold bonus at the end; they count towards the
+  // achievements only through the medal count below.
+  GiveAtEnd(player, PossessionType::HeroMedal, query.HeroMedal);
+  GiveAtEnd(player, PossessionType::Gold, query.Gold);
   // The game counts a fight when its hero falls, which is when the run reports.
   TallyProgress(player, AchievementCondition::FightCount, 1);
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
@@ -242,8 +263,7 @@ void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightS
     const UsingItemConfig* item =
         reward.TypeId == RewardItemType::FightUsingItem ? player.Config.GetFightUsingItem(reward.Identity) : nullptr;
     if (item && item->ItemType == FightUsingItemType::SpinCount && item->ImmediateUse) {
-      // Spins are spent at once in the running fight and never kept.
-      TallyProgress(player, AchievementCondition::FightUseItemUseCount, reward.Count);
+      // Spins are spent at once in the running fight and never kept; the game counts no use of them.
       result.Items.push_back({.Pos = static_cast<int>(ItemPosition::FightUsing),
                               .IdentityNumber = reward.Identity,
                               .Count = reward.Count});

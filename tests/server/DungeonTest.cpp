@@ -367,15 +367,17 @@ TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + (BossGold(1, 1) + level.RewardCount) * 2);
 }
 
+// What the server has tallied of a condition's play, in all.
+int64_t Tallied(const PlayerState& state, AchievementCondition condition) {
+  const auto found = state.Tally.Totals.find(static_cast<int>(condition));
+  return found == state.Tally.Totals.end() ? int64_t{0} : found->second;
+}
+
 // What a cheater's many short fights book towards the achievements that count play: no more than those fights can
 // really have brought.
 TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
   using enum AchievementCondition;
-  const auto tallied = [&](AchievementCondition condition) {
-    const auto& totals = State().Tally.Totals;
-    const auto found = totals.find(static_cast<int>(condition));
-    return found == totals.end() ? int64_t{0} : found->second;
-  };
+  const auto tallied = [&](AchievementCondition condition) { return Tallied(State(), condition); };
   const auto bossTry = [&](int killed) {
     Edit([](Player& player) {
       player.Boss.EnterCoinCount = 20;
@@ -443,6 +445,66 @@ TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
     SignUp();
     test.play();
     for (const auto& [condition, most] : test.most) EXPECT_EQ(tallied(condition), most) << test.name;
+  }
+}
+
+// Each fight item and each currency counts towards the achievements where the game itself counts it: a betting-up
+// item used towards the fight items used, a wild card towards the royal stones, the run's medals once more at its
+// end, and nothing else.
+TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
+  using enum AchievementCondition;
+  const auto useUp = [&](ItemPosition position, int item, int held, int remaining) {
+    Edit([&](Player& player) {
+      const auto type =
+          position == ItemPosition::FightUsing ? RewardItemType::FightUsingItem : RewardItemType::FightBuffItem;
+      player.Give({type, item, held});
+    });
+    const NetUserItemInfo left{.Pos = static_cast<int>(position), .IdentityNumber = item, .Count = remaining};
+    ASSERT_TRUE(Call(Api::kFightUseItemList, {.UseItem = {left}}).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::pair<AchievementCondition, int64_t>> tallied;
+  };
+  const Case cases[] = {
+      {"three betting-up items used",
+       [&] { useUp(ItemPosition::FightUsing, 60003, 5, 2); },
+       {{FightUseItemUseCount, 3}, {RoyalStoneUseCount, 0}}},
+      {"two wild cards used",
+       [&] { useUp(ItemPosition::FightBuff, 50002, 3, 1); },
+       {{RoyalStoneUseCount, 2}, {FightUseItemUseCount, 0}}},
+      {"a timed buff reported used up",
+       [&] { useUp(ItemPosition::FightBuff, 50001, 3, 0); },
+       {{RoyalStoneUseCount, 0}, {FightUseItemUseCount, 0}}},
+      {"spins bought in a fight, spent at once",
+       [&] {
+         Edit([](Player& player) { player.Give({RewardItemType::TimePiece, 0, 50}); });
+         ASSERT_TRUE(Call(Api::kEnterNormalDungeon, {}).IsAccepted());
+         QueryFightShopItemBuy spins;
+         spins.productId = 401;
+         ASSERT_TRUE(Call(Api::kBuyFightShopItem, spins).IsAccepted());
+       },
+       {{FightUseItemUseCount, 0}}},
+      {"a run's medals and gold bonus",
+       [&] {
+         QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 12);
+         query.SetPossessionOf(PossessionType::HeroMedal, 4);
+         query.HeroMedal = 10;
+         query.Gold = 25;
+         Game().AdvanceClock(kMinute);
+         ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, query).IsAccepted());
+       },
+       // The medals picked up, then the run's whole medal count again; the gold picked up alone.
+       {{HeroMedalCollected, 4 + 14}, {GoldsCollected, 100}}},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    test.play();
+    const PlayerState state = State();
+    for (const auto& [condition, count] : test.tallied) {
+      EXPECT_EQ(Tallied(state, condition), count) << test.name << ", condition " << static_cast<int>(condition);
+    }
   }
 }
 
