@@ -49,9 +49,12 @@ void BookGains(Player& player, const NetPossessionsInfo& gains) {
   }
 }
 
-// The slot machine's spins that a fight of `seconds` can have made, and the missions that they can have completed.
-void TallySpins(Player& player, double seconds) {
-  const int64_t spins = FightBounds::MostSpins(seconds);
+// The slot machine's spins that a fight entered at `enteredAt` can have made, and the missions that they can have
+// completed. One player spins one machine at a time, so seconds that another fight has counted count no more.
+void TallySpins(Player& player, DateTime enteredAt) {
+  DateTime& counted = player.Tally.SpinsCountedTo;
+  const int64_t spins = FightBounds::MostSpins(player.Now - std::max(enteredAt, counted));
+  counted = std::max(counted, player.Now);
   TallyProgress(player, AchievementCondition::DragonSlotLine, spins);
   TallyProgress(player, AchievementCondition::SixSlotLine, spins);
   TallyProgress(player, AchievementCondition::SlotMissionCompleteCount, spins * FightBounds::kLinesPerSpin);
@@ -204,7 +207,7 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
   TallyProgress(player, AchievementCondition::NormalDungeonBossKillCount,
                 bounds.NormalBosses(stage, query.NumMonstersKilled));
-  TallySpins(player, seconds);
+  TallySpins(player, player.Run.Fight.EnteredAt);
   result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal) + query.HeroMedal;
@@ -365,7 +368,7 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   // The game counts one for each boss that falls.
   TallyProgress(player, AchievementCondition::BossDungeongBossKillCount,
                 bounds.BossKills(query.bossStage, query.StageLevel, earlier, reached));
-  TallySpins(player, SecondsSince(player, player.BossEntry));
+  TallySpins(player, player.BossEntry.EnteredAt);
   player.BossFight = {};
   player.BossEntry = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
@@ -447,7 +450,7 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
                 ClaimOf(query, {}, {}));
   slot.Fighting = false;
   BookGains(player, query);
-  TallySpins(player, player.Now - slot.EnteredAt);
+  TallySpins(player, slot.EnteredAt);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);
   result.NumMonstersKilled = player.GoldBestKills;
 }

@@ -514,6 +514,84 @@ QueryFightGoldResult GoldReport(int kills) {
   return query;
 }
 
+// Spins are bounded by the seconds the player has spent: fights open at the same time share them, while fights one
+// after the other each count their own.
+TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
+  using enum AchievementCondition;
+  const int64_t aMinute = FightBounds::MostSpins(kMinute);
+  const auto normalRun = [&](const std::string& signin) {
+    ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, RunReport(signin, 0, 1)).IsAccepted());
+  };
+  const auto bossTry = [&] {
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.TryCount = 1;
+    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  };
+  const auto enterBoss = [&] {
+    Edit([](Player& player) { player.Boss.EnterCoinCount = 20; });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  };
+  const auto enterGold = [&](int slot) {
+    ASSERT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = slot}).IsAccepted());
+  };
+  const auto goldFight = [&](int slot) {
+    QueryFightGoldResult query = GoldReport(0);
+    query.StageIndex = slot;
+    ASSERT_TRUE(Call(Api::kFightGoldDungeonResult, query).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    int64_t spins;
+  };
+  const Case cases[] = {
+      {"a normal run, a boss try and three gold fights all open for a minute",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         enterBoss();
+         for (int slot = 0; slot < 3; ++slot) enterGold(slot);
+         Game().AdvanceClock(kMinute);
+         for (int slot = 0; slot < 3; ++slot) goldFight(slot);
+         bossTry();
+         normalRun(signin);
+       },
+       aMinute},
+      {"a gold fight entered half-way through a normal run",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         Game().AdvanceClock(kMinute / 2);
+         enterGold(0);
+         Game().AdvanceClock(kMinute / 2);
+         normalRun(signin);
+         goldFight(0);
+       },
+       aMinute},
+      {"a normal run, then a boss try, then a gold fight, a minute each",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         Game().AdvanceClock(kMinute);
+         normalRun(signin);
+         enterBoss();
+         Game().AdvanceClock(kMinute);
+         bossTry();
+         enterGold(0);
+         Game().AdvanceClock(kMinute);
+         goldFight(0);
+       },
+       3 * aMinute},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    Edit([](Player& player) { player.Normal.NumMaxKilled = 100'000; });
+    test.play();
+    const PlayerState state = State();
+    EXPECT_EQ(Tallied(state, DragonSlotLine), test.spins) << test.name;
+    EXPECT_EQ(Tallied(state, SixSlotLine), test.spins) << test.name;
+    EXPECT_EQ(Tallied(state, SlotMissionCompleteCount), test.spins * FightBounds::kLinesPerSpin) << test.name;
+  }
+}
+
 TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   SignUp();
   const GoldDungeonFightConfig& gold = Config().GoldDungeonConfig();
