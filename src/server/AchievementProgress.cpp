@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "config/Records.h"
-#include "server/FightBounds.h"
 
 namespace morvane::server {
 namespace {
@@ -73,24 +72,6 @@ int64_t HeldCount(const Player& player, AchievementCondition condition) {
   }
 }
 
-// A gold fight reports its pick-ups to the achievements while it runs, before its result is booked: what it can have
-// picked up so far counts too.
-int64_t OpenGoldFights(const Player& player, AchievementCondition condition) {
-  PossessionType kind = PossessionType::None;
-  if (condition == GoldsCollected) kind = PossessionType::Gold;
-  if (condition == HeroMedalCollected) kind = PossessionType::HeroMedal;
-  if (condition == TimePieceCollected) kind = PossessionType::TimePiece;
-  if (kind == PossessionType::None) return 0;
-  int heroLevel = 1;
-  for (const auto& [number, hero] : player.Heroes) heroLevel = std::max(heroLevel, hero.Level);
-  int64_t sum = 0;
-  for (const GoldSlot& slot : player.GoldSlots) {
-    if (!slot.Fighting) continue;
-    sum += FightBounds::Of(player.Config).GoldSoFar(heroLevel, player.Now - slot.EnteredAt).Most.CurrencyOf(kind);
-  }
-  return sum;
-}
-
 }  // namespace
 
 void TallyProgress(Player& player, AchievementCondition condition, int64_t amount) {
@@ -125,7 +106,7 @@ int64_t KnownProgress(Player& player, const AchievementsConfig& achievement) {
   }
   const auto& counts = IsPerFight(condition) && !achievement.Accumulative ? tally.Bests : tally.Totals;
   const auto found = counts.find(static_cast<int>(condition));
-  return (found == counts.end() ? 0 : found->second) + OpenGoldFights(player, condition);
+  return found == counts.end() ? 0 : found->second;
 }
 
 }  // namespace morvane::server

@@ -36,16 +36,22 @@ void GiveCollected(Player& player, PossessionType kind, int amount) {
   TallyCollected(player, type, amount);
 }
 
-// What a fight pays at its end and the game does not count as picked up.
-void GiveAtEnd(Player& player, PossessionType kind, int amount) {
+// What a fight pays that the game counts towards no achievement.
+void GiveUncounted(Player& player, PossessionType kind, int amount) {
   player.Give({static_cast<RewardItemType>(kind), 0, amount});
 }
 
-void BookGains(Player& player, const NetPossessionsInfo& gains) {
+// Books what a fight reports it picked up. The game counts the pick-ups of a normal or boss fight towards the
+// achievements that collect them; a sweep's and a gold fight's it counts towards none.
+void BookGains(Player& player, const NetPossessionsInfo& gains, bool counted = true) {
   for (const auto& [kind, amount] : gains.Possessions) {
     Require(kind >= static_cast<int>(PossessionType::Gold) && kind <= static_cast<int>(PossessionType::TimePiece));
     Require(amount >= 0 && amount <= kMaxCurrencyGain);
-    GiveCollected(player, static_cast<PossessionType>(kind), amount);
+    if (counted) {
+      GiveCollected(player, static_cast<PossessionType>(kind), amount);
+    } else {
+      GiveUncounted(player, static_cast<PossessionType>(kind), amount);
+    }
   }
 }
 
@@ -60,13 +66,12 @@ void TallySpins(Player& player, DateTime enteredAt) {
   TallyProgress(player, AchievementCondition::SlotMissionCompleteCount, spins * FightBounds::kLinesPerSpin);
 }
 
+// A fight's drops, a boss level's reward among them, which the game counts towards no achievement.
 std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewardInfo>& drops) {
   std::vector<NetUserItemInfo> totals;
   for (const QORRewardInfo& drop : drops) {
     Require(drop.Count >= 0 && drop.Count <= kMaxItemGain);
     player.Give(drop);
-    // A boss level's reward of a currency counts as collected, as the fight adds it among its gains.
-    TallyCollected(player, drop.TypeId, drop.Count);
     const NetUserItemInfo total = player.ItemInfo(drop.TypeId, drop.Identity);
     if (total.Pos < static_cast<int>(ItemPosition::NumValues)) totals.push_back(total);
   }
@@ -200,8 +205,8 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   BookGains(player, query);
   // Beside what the fight picked up, the run pays its medals and its gold bonus at the end; they count towards the
   // achievements only through the medal count below.
-  GiveAtEnd(player, PossessionType::HeroMedal, query.HeroMedal);
-  GiveAtEnd(player, PossessionType::Gold, query.Gold);
+  GiveUncounted(player, PossessionType::HeroMedal, query.HeroMedal);
+  GiveUncounted(player, PossessionType::Gold, query.Gold);
   // The game counts a fight when its hero falls, which is when the run reports.
   TallyProgress(player, AchievementCondition::FightCount, 1);
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
@@ -326,10 +331,11 @@ void UnlockAfter(Player& player, int stage, int level) {
 
 // Books `tries` fights of a boss level: one for an entry, the count paid for in a sweep.
 void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result, int tries,
-                 int clears) {
+                 int clears, bool swept) {
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
   NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
-  BookGains(player, query);
+  // A sweep is no fight: nothing is picked up in it.
+  BookGains(player, query, !swept);
   level.TryFightCount += tries;
   // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
   level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
@@ -372,7 +378,7 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   player.BossFight = {};
   player.BossEntry = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
-  BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0);
+  BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0, false);
 }
 
 void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
@@ -392,7 +398,7 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
                 ClaimOf(query, query.DropItems, {}));
   // The game counts one for a sweep, however many tries it makes.
   TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, 1);
-  BookBossRun(player, query, result, query.TryCount, 0);
+  BookBossRun(player, query, result, query.TryCount, 0, true);
 }
 
 void BuyBossCoin(Player& player, const QueryBuyBossEnterCoin& query, ResultBuyBossEnterCoin& result) {
@@ -449,8 +455,8 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
   RequireWithin(FightBounds::Of(player.Config).Gold(heroLevel, query.NumMonstersKilled, player.Now - slot.EnteredAt),
                 ClaimOf(query, {}, {}));
   slot.Fighting = false;
-  BookGains(player, query);
-  TallySpins(player, slot.EnteredAt);
+  // The gold dungeon has no slot machine and reports no achievement.
+  BookGains(player, query, false);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);
   result.NumMonstersKilled = player.GoldBestKills;
 }

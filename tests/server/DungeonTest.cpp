@@ -448,9 +448,16 @@ TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
   }
 }
 
+QueryFightGoldResult GoldReport(int kills) {
+  QueryFightGoldResult query;
+  query.NumMonstersKilled = kills;
+  return query;
+}
+
 // Each fight item and each currency counts towards the achievements where the game itself counts it: a betting-up
-// item used towards the fight items used, a wild card towards the royal stones, the run's medals once more at its
-// end, and nothing else.
+// item used towards the fight items used, a wild card towards the royal stones, what a normal or boss fight picks up,
+// the run's medals once more at its end, and nothing else: not a boss level's reward, a sweep's gold or anything of
+// the gold dungeon, which has no slot machine and reports no achievement.
 TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
   using enum AchievementCondition;
   const auto useUp = [&](ItemPosition position, int item, int held, int remaining) {
@@ -497,6 +504,50 @@ TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
        },
        // The medals picked up, then the run's whole medal count again; the gold picked up alone.
        {{HeroMedalCollected, 4 + 14}, {GoldsCollected, 100}}},
+      {"a boss level's first clear, its reward among the drops",
+       [&] {
+         ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+         Game().AdvanceClock(kMinute);
+         QueryFightBossResult query;
+         query.bossStage = query.StageLevel = 1;
+         query.ClearLevel = true;
+         query.TryCount = 1;
+         query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
+         query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+       },
+       {{GoldsCollected, BossGold(1, 1)}}},
+      {"a sweep of two tries",
+       [&] {
+         Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
+         QueryFightBossResult sweep;
+         sweep.bossStage = sweep.StageLevel = 1;
+         sweep.ClearLevel = true;
+         sweep.TryCount = 2;
+         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 2);
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 2}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+       },
+       {{GoldsCollected, 0}, {BossDungeongBossKillCount, 1}}},
+      {"a gold fight booked and another still open",
+       [&] {
+         Edit([](Player& player) { player.Normal.NumMaxKilled = 100'000; });
+         for (const int slot : {0, 1}) {
+           ASSERT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = slot}).IsAccepted());
+         }
+         Game().AdvanceClock(Config().GoldDungeonConfig().FightPlayTime);
+         QueryFightGoldResult query = GoldReport(40);
+         query.SetPossessionOf(PossessionType::Gold, 2'000);
+         ASSERT_TRUE(Call(Api::kFightGoldDungeonResult, query).IsAccepted());
+         // Nor does the open one count towards what the server vouches for.
+         ASSERT_TRUE(
+             Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 5, .AchievePoint = 1'000'000}}}).IsAccepted());
+         EXPECT_EQ(State().Achievements.at(5).AchievePoint, 0);
+       },
+       {{GoldsCollected, 0}, {DragonSlotLine, 0}, {SlotMissionCompleteCount, 0}}},
   };
   for (const Case& test : cases) {
     SignUp();
@@ -508,14 +559,8 @@ TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
   }
 }
 
-QueryFightGoldResult GoldReport(int kills) {
-  QueryFightGoldResult query;
-  query.NumMonstersKilled = kills;
-  return query;
-}
-
 // Spins are bounded by the seconds the player has spent: fights open at the same time share them, while fights one
-// after the other each count their own.
+// after the other each count their own. The gold dungeon has no slot machine.
 TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
   using enum AchievementCondition;
   const int64_t aMinute = FightBounds::MostSpins(kMinute);
@@ -532,42 +577,32 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
     Edit([](Player& player) { player.Boss.EnterCoinCount = 20; });
     ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
   };
-  const auto enterGold = [&](int slot) {
-    ASSERT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = slot}).IsAccepted());
-  };
-  const auto goldFight = [&](int slot) {
-    QueryFightGoldResult query = GoldReport(0);
-    query.StageIndex = slot;
-    ASSERT_TRUE(Call(Api::kFightGoldDungeonResult, query).IsAccepted());
-  };
   struct Case {
     const char* name;
     std::function<void()> play;
     int64_t spins;
   };
   const Case cases[] = {
-      {"a normal run, a boss try and three gold fights all open for a minute",
+      {"a normal run and a boss try open together for a minute",
        [&] {
          const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
          enterBoss();
-         for (int slot = 0; slot < 3; ++slot) enterGold(slot);
          Game().AdvanceClock(kMinute);
-         for (int slot = 0; slot < 3; ++slot) goldFight(slot);
          bossTry();
          normalRun(signin);
        },
        aMinute},
-      {"a gold fight entered half-way through a normal run",
+      {"a boss try entered half-way through a normal run",
        [&] {
          const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
          Game().AdvanceClock(kMinute / 2);
-         enterGold(0);
+         enterBoss();
          Game().AdvanceClock(kMinute / 2);
          normalRun(signin);
-         goldFight(0);
+         bossTry();
        },
        aMinute},
-      {"a normal run, then a boss try, then a gold fight, a minute each",
+      {"a normal run, then a boss try, a minute each",
        [&] {
          const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
          Game().AdvanceClock(kMinute);
@@ -575,15 +610,11 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
          enterBoss();
          Game().AdvanceClock(kMinute);
          bossTry();
-         enterGold(0);
-         Game().AdvanceClock(kMinute);
-         goldFight(0);
        },
-       3 * aMinute},
+       2 * aMinute},
   };
   for (const Case& test : cases) {
     SignUp();
-    Edit([](Player& player) { player.Normal.NumMaxKilled = 100'000; });
     test.play();
     const PlayerState state = State();
     EXPECT_EQ(Tallied(state, DragonSlotLine), test.spins) << test.name;
