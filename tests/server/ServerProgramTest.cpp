@@ -10,8 +10,6 @@
 
 #include "ServerFixture.h"
 
-extern char** environ;  // NOLINT(readability-redundant-declaration)
-
 namespace morvane::server {
 namespace {
 
