@@ -17,6 +17,7 @@ constexpr float kIconSize = 88;
 constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
+constexpr float kMiddle = 0.5f;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -116,12 +117,12 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   SceneObject& banner = widget_->Object();
   LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
   if (at.band) {
-    // Over the band, wherever the scene's layout put it.
+    // Over the band, wherever the scene's layout put it, and in the middle of its height.
     const SceneLogic* scene = SceneLogic::Current();
     const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
     const Rect band = at.band->CanvasBounds();
-    style.anchor.y = 0;
-    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, 0};
+    style.anchor.y = kMiddle;
+    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, room.Max().y - band.Max().y};
     style.maxSize.y = band.height;
   } else {
     style.anchor.y = at.fromTop ? 0 : 1;
