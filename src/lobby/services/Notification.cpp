@@ -18,6 +18,9 @@ constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
 constexpr float kMiddle = 0.5f;
+// Inside a compact toast's frame, clear of its trim.
+constexpr float kCompactPaddingX = 14;
+constexpr float kCompactPaddingY = 8;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -29,7 +32,7 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
                   .Gap(compact ? 10 : theme::kPortraitGap);
-  if (compact) strip = strip.Padding(12, 4);
+  if (compact) strip = strip.Padding(kCompactPaddingX, kCompactPaddingY);
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
