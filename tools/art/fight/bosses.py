@@ -23,39 +23,35 @@ def crystal(svg, base_left, tip, base_right, color):
 
 # ---------------------------------------------------------------- Broodmother Sythe
 
-def brood_thorax():
-    svg = Svg(100, 160, pivot=(46, 150))
-    with svg.group(46, 150):
-        outline = blob((-26, -2), (-32, -70), (-14, -130), (30, -134), (42, -72), (28, -2))
-        volume(svg, outline, BROOD)
-        for y in (-40, -72, -102):
-            detail(svg, f"M-26 {y}Q6 {y + 10} 36 {y - 2}", dark(BROOD, 0.55), 0.8)
-        svg.glow(10, -70, 34, BROOD_EYES, 0.45)
-        svg.fill(poly((0, -94), (20, -94), (12, -72), (22, -50), (2, -50), (10, -72)), BROOD_EYES, 1, INK, DETAIL)
-        for y in (-118, -22):
-            svg.gem(-10, y, 9, BROOD_SHELL, DETAIL)
-        shade(svg, blob((-24, -40), (-30, -100), (-18, -126), (-12, -60)), 0.45)
-        highlight(svg, blob((-8, -120), (20, -126), (8, -104), (-14, -96)), 0.5)
-    return svg
+# The broodmother's body is one picture: every picture of a boss is drawn small once more, in the stage's bar.
+
+def brood_thorax(svg):
+    outline = blob((-26, -2), (-32, -70), (-14, -130), (30, -134), (42, -72), (28, -2))
+    volume(svg, outline, BROOD)
+    for y in (-40, -72, -102):
+        detail(svg, f"M-26 {y}Q6 {y + 10} 36 {y - 2}", dark(BROOD, 0.55), 0.8)
+    svg.glow(10, -70, 34, BROOD_EYES, 0.45)
+    svg.fill(poly((0, -94), (20, -94), (12, -72), (22, -50), (2, -50), (10, -72)), BROOD_EYES, 1, INK, DETAIL)
+    for y in (-118, -22):
+        svg.gem(-10, y, 9, BROOD_SHELL, DETAIL)
+    shade(svg, blob((-24, -40), (-30, -100), (-18, -126), (-12, -60)), 0.45)
+    highlight(svg, blob((-8, -120), (20, -126), (8, -104), (-14, -96)), 0.5)
 
 
-def brood_abdomen():
-    svg = Svg(130, 124, pivot=(116, 96))
-    with svg.group(116, 96):
-        with svg.group(-52, -38, rotate=-14):
-            volume(svg, ellipse(0, 0, 54, 44), dark(BROOD, 0.1))
-            for k in (-30, -10, 10):
-                svg.fill(f"M{k - 8} -40Q{k + 4} 0 {k - 8} 40L{k} 40Q{k + 12} 0 {k} -40Z", BROOD_SHELL, 0.85, INK,
-                         DETAIL)
-            svg.glow(-18, 6, 26, BROOD_EYES, 0.55)
-            for x, y in ((-26, 8), (-14, 18), (-30, 22)):
-                svg.fill(circle(x, y, 5), light(BROOD_EYES, 0.4), 1, INK, 1.2)
-            volume(svg, poly((-52, 4), (-64, 10), (-52, 16)), BROOD_SHELL)
-            shade(svg, ellipse(0, 26, 46, 16), 0.5)
-            highlight(svg, ellipse(-8, -26, 30, 10), 0.5)
-        for x, h in ((-88, 26), (-66, 34), (-42, 28)):
-            crystal(svg, (x - 7, -74 + (x + 66) * 0.2), (x - 4, -74 - h), (x + 7, -76 + (x + 66) * 0.2), BROOD_SHELL)
-    return svg
+def brood_abdomen(svg):
+    with svg.group(-52, -38, rotate=-14):
+        volume(svg, ellipse(0, 0, 54, 44), dark(BROOD, 0.1))
+        for k in (-30, -10, 10):
+            svg.fill(f"M{k - 8} -40Q{k + 4} 0 {k - 8} 40L{k} 40Q{k + 12} 0 {k} -40Z", BROOD_SHELL, 0.85, INK,
+                     DETAIL)
+        svg.glow(-18, 6, 26, BROOD_EYES, 0.55)
+        for x, y in ((-26, 8), (-14, 18), (-30, 22)):
+            svg.fill(circle(x, y, 5), light(BROOD_EYES, 0.4), 1, INK, 1.2)
+        volume(svg, poly((-52, 4), (-64, 10), (-52, 16)), BROOD_SHELL)
+        shade(svg, ellipse(0, 26, 46, 16), 0.5)
+        highlight(svg, ellipse(-8, -26, 30, 10), 0.5)
+    for x, h in ((-88, 26), (-66, 34), (-42, 28)):
+        crystal(svg, (x - 7, -74 + (x + 66) * 0.2), (x - 4, -74 - h), (x + 7, -76 + (x + 66) * 0.2), BROOD_SHELL)
 
 
 def brood_leg():
@@ -91,23 +87,32 @@ def brood_scythe():
     return svg
 
 
-def brood_head():
-    svg = Svg(124, 140, pivot=(46, 104))
-    with svg.group(46, 104):
-        for x, side in ((40, 1), (46, -1)):
-            svg.fill(f"M{x} -20Q{x + 22} -8 {x + 12} {24 * side if side > 0 else 20}Q{x + 6} 4 {x - 6} -6Z",
-                     lit(svg, BONE), 1, INK, OUTLINE)
-        svg.fill(circle(56, 24, 3.5), BROOD_EYES, 0.9)
-        volume(svg, blob((-20, -6), (-26, -48), (4, -70), (44, -62), (62, -30), (50, 0), (10, 8)), BROOD)
-        for x, tip, w in ((-22, -92, 9), (-6, -104, 10), (12, -100, 9), (28, -84, 8)):
-            crystal(svg, (x - w, -58 + abs(x) * 0.15), (x - 6, tip), (x + w, -60 + abs(x) * 0.1), BROOD_SHELL)
-        svg.fill(blob((-16, -56), (30, -64), (40, -54), (-10, -48)), GOLD, 1, INK, DETAIL)
-        svg.gem(10, -56, 6, "#ff5aff", DETAIL)
-        for x, y, r in ((42, -28, 4), (30, -18, 3), (50, -14, 3)):
-            svg.glow(x, y, r * 2.4, BROOD_EYES, 0.6).fill(circle(x, y, r), BROOD_EYES, 1, INK, 1.2)
-        eye(svg, 26, -36, 7, BROOD_EYES, "angry", glow=True)
-        shade(svg, blob((-18, -20), (20, -6), (40, 0), (0, 6)), 0.45)
-        highlight(svg, blob((-10, -48), (20, -58), (10, -44), (-12, -36)), 0.5)
+def brood_head(svg):
+    for x, side in ((40, 1), (46, -1)):
+        svg.fill(f"M{x} -20Q{x + 22} -8 {x + 12} {24 * side if side > 0 else 20}Q{x + 6} 4 {x - 6} -6Z",
+                 lit(svg, BONE), 1, INK, OUTLINE)
+    svg.fill(circle(56, 24, 3.5), BROOD_EYES, 0.9)
+    volume(svg, blob((-20, -6), (-26, -48), (4, -70), (44, -62), (62, -30), (50, 0), (10, 8)), BROOD)
+    for x, tip, w in ((-22, -92, 9), (-6, -104, 10), (12, -100, 9), (28, -84, 8)):
+        crystal(svg, (x - w, -58 + abs(x) * 0.15), (x - 6, tip), (x + w, -60 + abs(x) * 0.1), BROOD_SHELL)
+    svg.fill(blob((-16, -56), (30, -64), (40, -54), (-10, -48)), GOLD, 1, INK, DETAIL)
+    svg.gem(10, -56, 6, "#ff5aff", DETAIL)
+    for x, y, r in ((42, -28, 4), (30, -18, 3), (50, -14, 3)):
+        svg.glow(x, y, r * 2.4, BROOD_EYES, 0.6).fill(circle(x, y, r), BROOD_EYES, 1, INK, 1.2)
+    eye(svg, 26, -36, 7, BROOD_EYES, "angry", glow=True)
+    shade(svg, blob((-18, -20), (20, -6), (40, 0), (0, 6)), 0.45)
+    highlight(svg, blob((-10, -48), (20, -58), (10, -44), (-12, -36)), 0.5)
+
+
+def brood_body():
+    """The abdomen, the upright thorax and the crowned head in one picture; the pivot is where the legs join."""
+    svg = Svg(216, 256, pivot=(118, 236))
+    with svg.group(118, 236):
+        with svg.group(-4, -6):
+            brood_abdomen(svg)
+        brood_thorax(svg)
+        with svg.group(14, -128):
+            brood_head(svg)
     return svg
 
 
@@ -115,8 +120,7 @@ def broodmother():
     bones = [{"name": "root"},
              {"name": "body", "parent": "root", "at": [0, -114]},
              {"name": "head", "parent": "body", "at": [14, -128]},
-             {"name": "weapon1", "parent": "head", "at": [50, 0]},
-             {"name": "tail", "parent": "body", "at": [-4, -6]}]
+             {"name": "weapon1", "parent": "head", "at": [50, 0]}]
     legs = (("leg0", [-6, -4], 14, True), ("leg1", [-2, -2], 2, True), ("leg2", [6, -6], -4, False),
             ("leg3", [10, -2], -16, False))
     bones += [{"name": name, "parent": "body", "at": at, "angle": angle} for name, at, angle, _ in legs]
@@ -133,29 +137,30 @@ def broodmother():
 
     slots = [leg("leg0", True, True), leg("leg2", False, True),
              {"bone": "leg4", "sprite": "scythe", "name": "leg4", "tint": BACK_TINT},
-             {"bone": "tail", "sprite": "abdomen"},
-             leg("leg1", True, False), leg("leg3", False, False),
              {"bone": "body", "sprite": "body"},
-             {"bone": "head", "sprite": "head"},
+             leg("leg1", True, False), leg("leg3", False, False),
              {"bone": "leg5", "sprite": "scythe", "name": "leg5"}]
-    parts = {"leg": brood_leg(), "scythe": brood_scythe(), "abdomen": brood_abdomen(), "body": brood_thorax(),
-             "head": brood_head()}
+    parts = {"leg": brood_leg(), "scythe": brood_scythe(), "body": brood_body()}
     motions = creature_motions("crawler")
-    motions["idle"]["bones"]["tail"] = {"rotate": [[0, 0], [0.5, 4], [1, 0]]}
+    motions["idle"]["bones"]["leg4"] = {"rotate": [[0, 0], [0.5, -3], [1, 0]]}
     motions["idle"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.5, -5], [1, 0]]}
     motions["attack"]["bones"].update({
         "leg5": {"rotate": [[0, 0], [0.3, -85, "in"], [0.45, 30, "out"], [0.7, 0]]},
         "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, 20, "out"], [0.7, 0]]}})
     motions["win"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.3, -70], [0.8, 0]]}
-    return bones, slots, parts, motions
+    return bones, slots, parts, fall_whole(motions)
 
 
 # ---------------------------------------------------------------- Hrimgar the White
 
 def frost_torso():
-    """Hunched: the hips at the pivot, the great hump of the back behind the shoulders, a ridge of ice along it."""
-    svg = Svg(150, 236, pivot=(86, 222))
+    """Hunched: the hips at the pivot, the great hump of the back behind the shoulders, a ridge of ice along it, and
+    the stub of a tail."""
+    svg = Svg(150, 242, pivot=(86, 222))
     with svg.group(86, 222):
+        with svg.group(-74, -26):
+            volume(svg, blob((42, 6), (12, 8), (6, 30), (28, 34), (44, 22)), FROST_FUR, False)
+            fur(svg, 12, 12, 26, 16, FROST_FUR, 4)
         for x, y, h, lean in ((-66, -100, 40, -14), (-60, -130, 52, -10), (-42, -156, 56, -4), (-18, -168, 44, 4)):
             crystal(svg, (x - 10, y + 6), (x + lean, y - h), (x + 12, y + 2), ICE)
         outline = blob((-36, 2), (-54, -60), (-70, -120), (-44, -166), (12, -172), (54, -142), (52, -80), (36, -6))
@@ -205,10 +210,20 @@ def frost_head():
     return svg
 
 
-def frost_tail():
-    svg = Svg(50, 44, pivot=(40, 12))
-    volume(svg, blob((42, 6), (12, 8), (6, 30), (28, 34), (44, 22)), FROST_FUR, False)
-    return fur(svg, 12, 12, 26, 16, FROST_FUR, 4)
+def frost_leg():
+    """A bear's hind leg, bent: the great ham, the shin running back and the paw flat on the ground."""
+    svg = Svg(88, 152, pivot=(34, 24))
+    with svg.group(34, 24):
+        volume(svg, blob((-2, 50), (34, 56), (20, 104), (-8, 110), (-20, 86)), FROST_FUR)
+        volume(svg, blob((-18, 98), (22, 98), (38, 108), (36, 120), (-16, 120)), FROST_FUR)
+        for x in (28, 38, 48):
+            volume(svg, poly((x - 7, 110), (x + 1, 108), (x + 8, 124)), BONE)
+        fur(svg, -8, 100, 30, 14, FROST_FUR, 4, 9)
+        volume(svg, blob((-26, -16), (20, -18), (36, 28), (24, 66), (2, 72), (-22, 30)), FROST_FUR)
+        fur(svg, -16, -4, 40, 56, FROST_FUR, 10, 13)
+        shade(svg, blob((-20, 30), (24, 40), (22, 64), (2, 70)), 0.35)
+        highlight(svg, blob((-18, -10), (12, -12), (4, 14), (-18, 20)), 0.5)
+    return svg
 
 
 def frost_warlord():
@@ -221,14 +236,13 @@ def frost_warlord():
              {"name": "legB2", "parent": "body", "at": [12, -4]},
              {"name": "legF1", "parent": "body", "at": [20, -146], "angle": -14},
              {"name": "legF2", "parent": "body", "at": [34, -140], "angle": -22}]
-    slots = [{"bone": "tail", "sprite": "tail"},
-             {"bone": "legF1", "sprite": "arm", "name": "legF1", "tint": BACK_TINT},
+    slots = [{"bone": "legF1", "sprite": "arm", "name": "legF1", "tint": BACK_TINT},
              {"bone": "legB1", "sprite": "leg", "name": "legB1", "tint": BACK_TINT},
              {"bone": "legB2", "sprite": "leg", "name": "legB2"},
              {"bone": "body", "sprite": "body"},
              {"bone": "head", "sprite": "head"},
              {"bone": "legF2", "sprite": "arm", "name": "legF2"}]
-    parts = {"tail": frost_tail(), "leg": limb(124, 48, FROST_FUR, "claw", BONE, "fur"), "arm": frost_arm(),
+    parts = {"leg": frost_leg(), "arm": frost_arm(),
              "body": frost_torso(), "head": frost_head()}
     motions = creature_motions("beast")
     motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, -4], [1, 0]]},
@@ -237,25 +251,22 @@ def frost_warlord():
         "legF2": {"rotate": [[0, 0], [0.3, -150, "in"], [0.45, 10, "out"], [0.7, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, -40], [0.45, 20], [0.7, 0]]}})
     motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
-    return bones, slots, parts, motions
+    return bones, slots, parts, fall_whole(motions)
 
 
 # ---------------------------------------------------------------- Morvath the Undying
 
-def undying_chest():
-    svg = Svg(132, 176, pivot=(66, 88))
-    with svg.group(66, 88):
-        outline = blob((-44, 64), (-54, -10), (-32, -76), (22, -82), (54, -30), (48, 54), (4, 78))
-        volume(svg, outline, UNDYING)
-        scales(svg, -44, -60, 40, 110, UNDYING, 12)
-        svg.fill(blob((0, -60), (46, -30), (42, 50), (4, 66), (-6, 0)), dark(VOID, 0.6), 1, INK, DETAIL)
-        svg.glow(20, 0, 40, VOID, 0.7)
-        svg.rod("M-2 -60Q-8 0 2 66", BONE, 7, 2)
-        for y in (-40, -18, 4, 26):
-            svg.rod(f"M0 {y}Q30 {y - 6} {40 - abs(y) * 0.2} {y + 14}", BONE, 5, 2)
-        shade(svg, blob((-44, 0), (-50, -40), (-36, -70), (-30, -10)), 0.45)
-        highlight(svg, blob((-28, -70), (10, -78), (0, -62), (-30, -54)), 0.45)
-    return svg
+def undying_chest(svg):
+    outline = blob((-44, 64), (-54, -10), (-32, -76), (22, -82), (54, -30), (48, 54), (4, 78))
+    volume(svg, outline, UNDYING)
+    scales(svg, -44, -60, 40, 110, UNDYING, 12)
+    svg.fill(blob((0, -60), (46, -30), (42, 50), (4, 66), (-6, 0)), dark(VOID, 0.6), 1, INK, DETAIL)
+    svg.glow(20, 0, 40, VOID, 0.7)
+    svg.rod("M-2 -60Q-8 0 2 66", BONE, 7, 2)
+    for y in (-40, -18, 4, 26):
+        svg.rod(f"M0 {y}Q30 {y - 6} {40 - abs(y) * 0.2} {y + 14}", BONE, 5, 2)
+    shade(svg, blob((-44, 0), (-50, -40), (-36, -70), (-30, -10)), 0.45)
+    highlight(svg, blob((-28, -70), (10, -78), (0, -62), (-30, -54)), 0.45)
 
 
 def undying_neck():
@@ -309,44 +320,53 @@ def undying_wing():
     return svg
 
 
-def undying_haunch():
-    svg = Svg(116, 130, pivot=(54, 44))
-    with svg.group(54, 44):
-        volume(svg, poly((-4, 20), (18, 20), (26, 74), (4, 76)), UNDYING)
-        volume(svg, blob((-6, 62), (40, 60), (58, 74), (-6, 78)), UNDYING)
-        for x in (30, 44, 58):
-            volume(svg, poly((x - 6, 72), (x + 6, 72), (x + 8, 84)), BONE)
-        volume(svg, ellipse(0, 0, 46, 38), UNDYING)
-        scales(svg, -30, -24, 52, 36, UNDYING, 11)
-        svg.rod("M-30 -8Q0 -30 30 -6", BONE, 4, 2)
-        shade(svg, ellipse(4, 24, 36, 12), 0.45)
-        highlight(svg, ellipse(-14, -22, 22, 8), 0.45)
-    return svg
+def undying_haunch(svg):
+    volume(svg, poly((-4, 20), (18, 20), (26, 74), (4, 76)), UNDYING)
+    volume(svg, blob((-6, 62), (40, 60), (58, 74), (-6, 78)), UNDYING)
+    for x in (30, 44, 58):
+        volume(svg, poly((x - 6, 72), (x + 6, 72), (x + 8, 84)), BONE)
+    volume(svg, ellipse(0, 0, 46, 38), UNDYING)
+    scales(svg, -30, -24, 52, 36, UNDYING, 11)
+    svg.rod("M-30 -8Q0 -30 30 -6", BONE, 4, 2)
+    shade(svg, ellipse(4, 24, 36, 12), 0.45)
+    highlight(svg, ellipse(-14, -22, 22, 8), 0.45)
 
 
-def undying_tail():
+def undying_tail(svg):
     """Curled round the feet: down from the hip behind, then forward along the ground to a bone blade."""
-    svg = Svg(180, 100, pivot=(76, 22))
-    with svg.group(76, 22):
-        path = ((0, 0), (-14, 6), (-26, 18), (-32, 32), (-24, 48), (-8, 58), (10, 62), (28, 62), (46, 59), (62, 55),
-                (76, 50), (88, 45))
-        for i, (x, y) in enumerate(reversed(path)):
-            r = 8 + i * 1.3
-            volume(svg, circle(x, y, r), UNDYING)
-            highlight(svg, ellipse(x - r * 0.2, y - r * 0.45, r * 0.45, r * 0.2), 0.35)
-        crystal(svg, (90, 36), (104, 40), (92, 56), BONE)
-    return svg
+    path = ((0, 0), (-14, 6), (-26, 18), (-32, 32), (-24, 48), (-8, 58), (10, 62), (28, 62), (46, 59), (62, 55),
+            (76, 50), (88, 45))
+    for i, (x, y) in enumerate(reversed(path)):
+        r = 8 + i * 1.3
+        volume(svg, circle(x, y, r), UNDYING)
+        highlight(svg, ellipse(x - r * 0.2, y - r * 0.45, r * 0.45, r * 0.2), 0.35)
+    crystal(svg, (90, 36), (104, 40), (92, 56), BONE)
 
 
-def undying_claw():
-    """The foreleg drawn in to the chest, its talons curled."""
-    svg = Svg(90, 100, pivot=(20, 16))
-    with svg.group(20, 16):
-        volume(svg, poly((-10, -6), (12, -8), (40, 50), (26, 58)), UNDYING)
-        for x, y in ((28, 58), (40, 54), (46, 44)):
-            svg.fill(f"M{x} {y}Q{x + 16} {y + 6} {x + 14} {y + 20}Q{x + 8} {y + 10} {x - 2} {y + 6}Z",
-                     lit(svg, BONE), 1, INK, DETAIL)
-        highlight(svg, poly((-4, -4), (8, -6), (30, 44), (24, 46)), 0.35)
+def undying_claw(svg):
+    """The foreleg drawn in to the chest: the elbow back, the hand forward, its talons curled."""
+    volume(svg, blob((-14, -8), (12, -10), (8, 34), (-8, 44), (-16, 30)), UNDYING)
+    volume(svg, blob((-10, 30), (4, 26), (36, 46), (34, 60), (-6, 46)), UNDYING)
+    scales(svg, -10, -2, 18, 30, UNDYING, 8)
+    for x, y in ((30, 58), (40, 54), (46, 44)):
+        svg.fill(f"M{x} {y}Q{x + 18} {y + 4} {x + 16} {y + 22}Q{x + 10} {y + 10} {x - 2} {y + 6}Z",
+                 lit(svg, BONE), 1, INK, DETAIL)
+    svg.fill(circle(0, 38, 5), lit(svg, BONE), 1, INK, DETAIL)
+    highlight(svg, blob((-10, -4), (6, -6), (0, 24), (-10, 22)), 0.4)
+
+
+def undying_body():
+    """The chest with the foreleg drawn in, the haunch and the tail curled round the feet, in one picture whose pivot
+    is the middle of the chest."""
+    svg = Svg(204, 264, pivot=(106, 92))
+    with svg.group(106, 92):
+        with svg.group(-26, 90):
+            undying_tail(svg)
+        with svg.group(-12, 56):
+            undying_haunch(svg)
+        undying_chest(svg)
+        with svg.group(22, 20):
+            undying_claw(svg)
     return svg
 
 
@@ -361,15 +381,11 @@ def undying_dragon():
              {"name": "wingB", "parent": "body", "at": [-18, -52]},
              {"name": "wingF", "parent": "body", "at": [-4, -46]}]
     slots = [{"bone": "wingB", "sprite": "wing", "name": "wingB", "tint": BACK_TINT},
-             {"bone": "seg3", "sprite": "tail", "name": "seg3"},
-             {"bone": "seg2", "sprite": "haunch", "name": "seg2"},
              {"bone": "body", "sprite": "body"},
              {"bone": "seg1", "sprite": "neck", "name": "seg1"},
              {"bone": "head", "sprite": "head"},
-             {"bone": "body", "sprite": "claw", "at": [22, 20]},
              {"bone": "wingF", "sprite": "wing", "name": "wingF"}]
-    parts = {"wing": undying_wing(), "tail": undying_tail(), "haunch": undying_haunch(), "body": undying_chest(),
-             "neck": undying_neck(), "head": undying_head(), "claw": undying_claw()}
+    parts = {"wing": undying_wing(), "body": undying_body(), "neck": undying_neck(), "head": undying_head()}
     motions = creature_motions("dragon")
     # Folded wings stir with the breath instead of beating; the tail and the haunch stay on the ground.
     stir = {"idle": 4, "run": 8, "win": 14}
@@ -383,7 +399,14 @@ def undying_dragon():
         else:
             bones_of["wingF"] = {"rotate": [[0, 0], [length / 2, -stir[name]], [length, 0]]}
             bones_of["wingB"] = {"rotate": [[0, 0], [length / 2, -stir[name] * 0.7], [length, 0]]}
-    return bones, slots, parts, motions
+    return bones, slots, parts, fall_whole(motions)
+
+
+def fall_whole(motions):
+    """An upright boss topples rather than melting flat, and stays near its size as it falls, so that every part
+    keeps the raster it was drawn with and the fall costs no new pictures."""
+    motions["death"]["bones"]["body"]["scale"] = [[0, 1, 1], [0.6, 1.05, 0.78], [1, 1.05, 0.74]]
+    return motions
 
 
 BOSSES = {103: broodmother, 105: frost_warlord, 108: undying_dragon}
