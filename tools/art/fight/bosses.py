@@ -403,8 +403,7 @@ def undying_dragon():
 
 
 def fall_whole(motions):
-    """An upright boss topples rather than melting flat, and stays near its size as it falls, so that every part
-    keeps the raster it was drawn with and the fall costs no new pictures."""
+    """An upright boss topples rather than melting flat: it settles at about three quarters of its height."""
     motions["death"]["bones"]["body"]["scale"] = [[0, 1, 1], [0.6, 1.05, 0.78], [1, 1.05, 0.74]]
     return motions
 
