@@ -23,7 +23,8 @@ def crystal(svg, base_left, tip, base_right, color):
 
 # ---------------------------------------------------------------- Broodmother Sythe
 
-# The broodmother's body is one picture: every picture of a boss is drawn small once more, in the stage's bar.
+# The broodmother's body is one picture: every picture of a boss is drawn small once more, in the stage's bar. Keep
+# a picture under 256 pixels high, so that drawn twice as large it shares the atlas's rows with the other big ones.
 
 def brood_thorax(svg):
     outline = blob((-26, -2), (-32, -70), (-14, -130), (30, -134), (42, -72), (28, -2))
@@ -55,19 +56,19 @@ def brood_abdomen(svg):
 
 
 def brood_leg():
-    """Hip at the pivot, the knee raised high, the foot a pointed claw below."""
-    svg = Svg(96, 180, pivot=(16, 60))
-    with svg.group(16, 60):
+    """Hip at the pivot, the knee raised, the foot a pointed claw below."""
+    svg = Svg(96, 162, pivot=(16, 46))
+    with svg.group(16, 46):
         color = dark(BROOD, 0.2)
-        volume(svg, poly((-8, 8), (-10, -6), (34, -48), (48, -32)), color)
-        volume(svg, poly((34, -40), (52, -34), (70, 108), (66, 118), (60, 108)), color)
+        volume(svg, poly((-8, 8), (-10, -6), (34, -36), (46, -22)), color)
+        volume(svg, poly((34, -28), (50, -24), (68, 100), (64, 110), (58, 100)), color)
         for t in (0.3, 0.55, 0.78):
-            x, y = 43 + 24 * t, -37 + 145 * t
+            x, y = 42 + 24 * t, -26 + 126 * t
             detail(svg, polyline((x - 7, y), (x + 6, y - 2)), light(color, 0.45), 0.8)
             svg.fill(poly((x - 5, y + 4), (x - 14, y + 8), (x - 6, y + 10)), color, 1, INK, 1.2)
-        volume(svg, circle(42, -38, 10), BROOD_SHELL)
-        highlight(svg, poly((0, -6), (34, -44), (38, -40), (4, -2)), 0.45)
-        highlight(svg, poly((40, -30), (46, -30), (62, 90), (60, 90)), 0.4)
+        volume(svg, circle(41, -28, 10), BROOD_SHELL)
+        highlight(svg, poly((0, -6), (34, -32), (38, -28), (4, -2)), 0.45)
+        highlight(svg, poly((40, -20), (46, -20), (60, 84), (58, 84)), 0.4)
     return svg
 
 
@@ -105,8 +106,9 @@ def brood_head(svg):
 
 
 def brood_body():
-    """The abdomen, the upright thorax and the crowned head in one picture; the pivot is where the legs join."""
-    svg = Svg(216, 256, pivot=(118, 236))
+    """The abdomen, the upright thorax and the crowned head in one picture; the pivot is where the legs join. The
+    picture is a little wider than it needs, past 256 by 256, so that it is rasterised in the finer steps."""
+    svg = Svg(264, 250, pivot=(118, 236))
     with svg.group(118, 236):
         with svg.group(-4, -6):
             brood_abdomen(svg)
@@ -118,7 +120,7 @@ def brood_body():
 
 def broodmother():
     bones = [{"name": "root"},
-             {"name": "body", "parent": "root", "at": [0, -114]},
+             {"name": "body", "parent": "root", "at": [0, -108]},
              {"name": "head", "parent": "body", "at": [14, -128]},
              {"name": "weapon1", "parent": "head", "at": [50, 0]}]
     legs = (("leg0", [-6, -4], 14, True), ("leg1", [-2, -2], 2, True), ("leg2", [6, -6], -4, False),
@@ -358,9 +360,9 @@ def undying_claw(svg):
 def undying_body():
     """The chest with the foreleg drawn in, the haunch and the tail curled round the feet, in one picture whose pivot
     is the middle of the chest."""
-    svg = Svg(204, 264, pivot=(106, 92))
-    with svg.group(106, 92):
-        with svg.group(-26, 90):
+    svg = Svg(204, 254, pivot=(106, 88))
+    with svg.group(106, 88):
+        with svg.group(-26, 88):
             undying_tail(svg)
         with svg.group(-12, 56):
             undying_haunch(svg)
@@ -403,8 +405,11 @@ def undying_dragon():
 
 
 def fall_whole(motions):
-    """An upright boss topples rather than melting flat: it settles at about three quarters of its height."""
-    motions["death"]["bones"]["body"]["scale"] = [[0, 1, 1], [0.6, 1.05, 0.78], [1, 1.05, 0.74]]
+    """An upright boss topples forward on its face rather than melting flat, and keeps its size as it falls: a
+    picture drawn smaller than its raster by more than a step is rasterised again."""
+    motions["death"]["bones"]["body"] = {"rotate": [[0, 0], [0.25, -8], [0.7, 52, "in"], [1, 56]],
+                                         "move": [[0, 0, 0], [0.7, 12, 30, "in"], [1, 12, 34]],
+                                         "scale": [[0, 1, 1], [0.7, 1.02, 0.97], [1, 1.02, 0.96]]}
     return motions
 
 
