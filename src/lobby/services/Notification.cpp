@@ -17,6 +17,9 @@ constexpr float kIconSize = 88;
 constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
+// A compact strip fits a band of the scene: less room around and between its parts.
+constexpr float kCompactGap = 10;
+constexpr Insets kCompactPadding{12, 4, 12, 4};
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -27,8 +30,8 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .Floating()
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                  .Gap(compact ? 10 : theme::kPortraitGap);
-  if (compact) strip = strip.Padding(12, 4);
+                  .Gap(compact ? kCompactGap : theme::kPortraitGap);
+  if (compact) strip = strip.Padding(kCompactPadding);
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
