@@ -134,6 +134,9 @@ constexpr float kWideButtonWidth = 300;
 constexpr float kSideButtonWidth = 170;
 // Above and below the column of a lobby page or an overlay over it.
 constexpr float kPagePadding = 12;
+// A dialog that lists many things in a grid, as the materials or what a draw can give: its height, and each entry.
+constexpr float kCatalogueHeight = 1000;
+constexpr float kCatalogueEntry = 124;
 // The level's pill on a portrait.
 constexpr float kLevelPillHeight = 40;
 // The warning sign at the top of an alert.
