@@ -4,7 +4,7 @@
 //   Box row = parent.Panel("Mail", PanelStyle::Card).AsRow();
 //   Image& icon = row.Icon("Icon", "", 80);
 //   Label& title = row.Text("Title", "", TextRole::Body).Left().Grow();
-//   ButtonControl& take = row.Button("Take", Tr("mail/take")).Width(160);
+//   ButtonControl& take = row.Button("Take", Tr("mail/take")).Width(theme::kRowButtonWidth);
 //   return row.Add<MailRow>(MailRow::View{icon, title, take});
 //
 // A box without a fixed size is as large as its content and fills its parent wherever the parent does not flow: both
