@@ -53,6 +53,11 @@ constexpr float kNumberPop = 1.5f;
 constexpr float kNumberSwellSeconds = 0.5f;
 // Numbers over one fighter keep this far apart (canvas units); beyond this many, the oldest gives way to the newest.
 constexpr float kNumberGap = 2;
+// A fighter's status over its head: the row of its skills' marks over its level and health bar.
+constexpr float kStatusGap = 4;
+constexpr float kStatusSkillGap = 2;
+constexpr float kStatusSkillHeight = 36;
+constexpr Vec2 kStatusBar{110, 16};
 constexpr size_t kMostNumbersOverOne = 5;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
@@ -422,11 +427,11 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
     freeStatus_.pop_back();
   }
   if (!status) {
-    const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(4);
-    const Box skills = root.Row("Skills").Gap(2).Height(36);
+    const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(kStatusGap);
+    const Box skills = root.Row("Skills").Gap(kStatusSkillGap).Height(kStatusSkillHeight);
     const Box bar = root.Row("Bar").Gap(theme::kIconGap);
     Label& level = bar.Text("Level", "", TextRole::Small);
-    const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(110, 16);
+    const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(kStatusBar.x, kStatusBar.y);
     status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui(), &level});
   }
   status->Object().SetActive(true);
