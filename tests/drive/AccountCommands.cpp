@@ -61,15 +61,17 @@ void FillProgress(server::Player& player) {
 }
 
 // Opens the first level of every lair up to `realm`'s, as clearing the lairs before it would. That level's next try
-// starts at its first monster, or at its boss, as after a lost try that had reached it.
-void ReachLair(server::Player& player, int realm, bool atBoss) {
+// starts after `beaten` of its monsters (at its boss, for -1), as after a lost try that had reached it.
+void ReachLair(server::Player& player, int realm, int beaten) {
   const BossDungeonFightConfig& lairs = player.Config.BossDungeonFightStageConfig();
   const BossDungeonStageConfig* level = lairs.FindBossStage(realm, 1);
   if (!level) throw ScriptFailure(FormatText("there is no boss lair {0}", realm));
+  const int boss = level->MonsterCount - 1;
+  if (beaten > boss) throw ScriptFailure(FormatText("lair {0} has {1} monsters before its boss", realm, boss));
   lairs.ForEachFightConfig([&](const BossDungeonFightInfo& lair) {
     if (lair.BossStageNumber <= realm) player.OpenBossLevel(lair.BossStageNumber, 1);
   });
-  player.FindBossLevel(realm, 1)->CurrentEnemyIndex = atBoss ? level->MonsterCount - 1 : 0;
+  player.FindBossLevel(realm, 1)->CurrentEnemyIndex = beaten < 0 ? boss : beaten;
 }
 
 // Asks for the boss dungeon as its lobby does, and waits for the answer.
@@ -102,12 +104,18 @@ void AddAccountCommands(Driver& driver) {
     if (!AccountServer(driver).EditAccount(SignedInUser(), FillProgress))
       throw ScriptFailure("the server has no such player");
   });
-  // `realm N [boss]`: the lobby of the boss dungeon then offers lair N, whose fights play on realm N's field.
+  // `realm N [boss|BEATEN]`: the lobby of the boss dungeon then offers lair N, whose fights play on realm N's field.
   driver.AddCommand("realm", [&driver](const Arguments& args) {
     const int realm = args.Int(0);
-    const bool atBoss = args.Count() > 1 && args.Word(1) == "boss";
-    if (args.Count() > 2 || (args.Count() == 2 && !atBoss)) throw ScriptFailure("realm needs a number and maybe boss");
-    if (!AccountServer(driver).EditAccount(SignedInUser(), [&](server::Player& p) { ReachLair(p, realm, atBoss); }))
+    if (args.Count() > 2) throw ScriptFailure("realm needs a number, then boss or a count of monsters beaten");
+    int beaten = 0;
+    if (args.Count() == 2 && args.Word(1) == "boss") {
+      beaten = -1;
+    } else if (args.Count() == 2) {
+      beaten = args.Int(1);
+      if (beaten < 0) throw ScriptFailure("realm needs a count of 0 or more monsters beaten");
+    }
+    if (!AccountServer(driver).EditAccount(SignedInUser(), [&](server::Player& p) { ReachLair(p, realm, beaten); }))
       throw ScriptFailure("the server has no such player");
     RefreshBossDungeon(driver);
   });
