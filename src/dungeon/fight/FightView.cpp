@@ -15,6 +15,7 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightCharFx.h"
+#include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FxManager.h"
 #include "dungeon/fight/GameFieldViewBg.h"
 #include "dungeon/fight/UIFx.h"
@@ -138,7 +139,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     steps.emplace_back(
         [=](Painter& painter) { FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter)); });
   };
-  std::set<int> heroes, monsters, settings;
+  std::set<int> heroes, monsters, faces, settings;
   // Each icon with the side at which it shows.
   std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem}, {"sprites/ui/icon/star", kSkillIcon}};
   for (const int heroResId : cast.heroResIds) {
@@ -180,6 +181,13 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     for (const int id : {row->MonsterId, row->Monster2Id}) {
       const MonsterCharConfig* monster = id > 0 ? config.GetMonsterConfigWithId(id) : nullptr;
       if (monster && monsters.insert(monster->Id).second) character(false, monster->ResId, monster->Stats.ModelScale);
+    }
+    // The stage's progress shows the face of its boss, from the stage change on.
+    const MonsterCharConfig* boss =
+        row->TypeMonster == FightCharacterType::BossMonster ? config.GetMonsterConfigWithId(row->MonsterId) : nullptr;
+    if (boss && faces.insert(boss->ResId).second) {
+      const int resId = boss->ResId;
+      steps.emplace_back([resId](Painter& painter) { FightMiniMapUI::RehearseFace(painter, resId); });
     }
   }
   // The layers' sizes in world units, as the background gives them in a field of the reference width: the view's,
