@@ -42,6 +42,7 @@
 #include "net/iap/NetClientPurchaseServer.h"
 #include "net/sync/IDataSyncProvider.h"
 #include "net/transport/NetTransferManager.h"
+#include "net/transport/PopupNetworkWait.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
@@ -135,6 +136,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
   engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
   engine.RegisterTemplate<PopupTryNetworkConnect>();
+  engine.RegisterTemplate<PopupNetworkWait>();
   engine.RegisterTemplate<AcquireItemWildPopupUI>();
   FxManager::RegisterTemplates(engine);
   UIFx::RegisterTemplates(engine);
