@@ -189,9 +189,9 @@ void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& re
   const int64_t seconds =
       std::clamp<int64_t>(RetryAfterSeconds(reply).value_or(kDefaultHoldSeconds), 1, kLongestHoldSeconds);
   const DateTime until = TimeManager::Now().AddSeconds(static_cast<double>(seconds));
-  DateTime& path = heldPaths_[request.call.Path];
-  path = std::max(path, until);
-  Hold(request, path);
+  DateTime& pathHeldUntil = heldPaths_[request.call.Path];
+  pathHeldUntil = std::max(pathHeldUntil, until);
+  Hold(request, pathHeldUntil);
 }
 
 // A held request gives its busy count back, as the notice takes the busy screen's place until it is sent again.
