@@ -31,6 +31,7 @@ struct HttpReply {
   static constexpr int kOk = 200;
   static constexpr int kFirstErrorStatus = 400;
   static constexpr int kUnauthorized = 401;
+  static constexpr int kTooManyRequests = 429;
 
   static HttpReply NetworkError(std::string_view text) { return {.Error = std::string(text)}; }
 
