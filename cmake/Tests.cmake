@@ -25,7 +25,7 @@ target_link_libraries(engine_tests PRIVATE morvane_graphics_process)
 foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()
-target_link_libraries(app_tests PRIVATE morvane_graphics_process)
+target_link_libraries(app_tests PRIVATE morvane_graphics_process morvane_drive)
 # The dungeon tests draw a dimmed fight's frame to count what it draws.
 target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process)
 
