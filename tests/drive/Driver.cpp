@@ -117,6 +117,7 @@ void Driver::RunLine(const std::string& line) {
 Application& Driver::App() {
   if (!application_) {
     application_ = std::make_unique<Application>(appOptions_);
+    application_->GetEngine().Clock().simulated = true;
     // A restart must not repeat the draws of the run before it.
     ++appOptions_.seed;
     UiSystem::Current().SetScreenSize(screenSize_);
