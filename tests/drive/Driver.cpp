@@ -133,7 +133,7 @@ void Driver::SkipTime(double seconds) {
 
 namespace {
 
-// Longer than any request's own time limit, so that a transfer that hangs ends by that limit and not by this one.
+// Longer than a request's own time limit, so that a transfer that hangs ends by that limit and not by this one.
 constexpr int kReplyWaitMilliseconds = (HttpRequest::kDefaultTimeoutSeconds + 5) * 1000;
 
 }  // namespace
