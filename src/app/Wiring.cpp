@@ -28,6 +28,7 @@
 #include "lobby/achievements/AchievementsScene.h"
 #include "lobby/events/EventPopups.h"
 #include "lobby/gameservice/GameCenterLogic.h"
+#include "lobby/gameservice/GameServiceIds.h"
 #include "lobby/rank/RankScene.h"
 #include "lobby/rewards/AcquireItemWildPopupUI.h"
 #include "lobby/services/AchievementsLogic.h"
@@ -133,7 +134,9 @@ void WireGame(Engine& engine, const AppOptions& options) {
   RegisterFrame(engine);
   WireServices(engine.Service<AppServiceFactory>());
   engine.Provide<IWebViewFactory>(std::make_unique<LocalWebViewFactory>());
-  engine.Provide<IGameService>(std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>()));
+  auto gameService = std::make_unique<LocalGameService>(&engine.Service<SimulatedSheet>());
+  gameService->SetTitles([](const std::string& platformId) { return GameCenterIds::TitleOf(platformId); });
+  engine.Provide<IGameService>(std::move(gameService));
   engine.RegisterTemplate<PopupTryNetworkConnect>();
   engine.RegisterTemplate<AcquireItemWildPopupUI>();
   FxManager::RegisterTemplates(engine);

@@ -10,6 +10,7 @@ void AddCommands(Driver& driver) {
   AddInputCommands(driver);
   AddScreenCommands(driver);
   AddServiceCommands(driver);
+  AddFightCommands(driver);
   AddNetCommands(driver);
   AddServerFaultCommands(driver);
   AddMonkeyCommands(driver);

@@ -11,6 +11,7 @@ void AddCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
+void AddFightCommands(Driver& driver);
 void AddNetCommands(Driver& driver);
 void AddServerFaultCommands(Driver& driver);
 void AddMonkeyCommands(Driver& driver);

@@ -11,15 +11,23 @@
 namespace morvane {
 
 void AddServiceCommands(Driver& driver) {
-  // toast ACHIEVEMENT TITLE: queues a toast with that achievement's picture; 0 for none.
+  // toast ACHIEVEMENT TITLE [| MESSAGE]: queues a toast with that achievement's picture (0 for none), and a message
+  // long enough to show how it wraps on a narrow screen unless one is given.
   driver.AddCommand("toast", [](const Arguments& args) {
     auto* notice = AppContext::Notice<Notification>();
     if (!notice) throw ScriptFailure("There is no toast queue");
     const int achievement = args.Int(0);
     GameResources* resources = AppContext::Resources();
+    std::string title = args.Rest(1);
+    std::string message = "A message below the title, long enough to show how it wraps on a narrow screen.";
+    constexpr std::string_view kApart = " | ";
+    if (const size_t apart = title.find(kApart); apart != std::string::npos) {
+      message = title.substr(apart + kApart.size());
+      title.resize(apart);
+    }
     notice->AddEntry({.image = achievement > 0 && resources ? resources->GetAchievementsImage(achievement) : nullptr,
-                      .title = args.Rest(1),
-                      .message = "A message below the title, long enough to show how it wraps on a narrow screen."});
+                      .title = std::move(title),
+                      .message = std::move(message)});
   });
   // translate KEY TEXT: the table gets that text for the key, and the open screens hear of it as after a reload.
   driver.AddCommand("translate", [](const Arguments& args) {

@@ -171,43 +171,44 @@ TEST_F(GoldDungeonSceneTest, AResultTheServerDidNotTakeIsShownAgainAndOkSendsItO
   EXPECT_TRUE(Button(Hero(1, 1)).IsInteractable());
 }
 
-// A fight's fighters and counters reach from the title to the bottom edge, so a toast waits for the end of the fights,
-// and then keeps clear of the title.
-TEST_F(GoldDungeonSceneTest, AToastWaitsWhileAVaultIsFoughtAndThenKeepsClearOfTheTitle) {
+// Toasts have a band of their own below the vaults: one shows while every vault is fought, clear of the title and of
+// each vault's fighters, time, counters and result, and one that began over the cards stays where it is as a fight
+// begins.
+TEST_F(GoldDungeonSceneTest, AToastShowsBelowTheVaultsBetweenAndDuringTheFights) {
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
   toasts.OnBeginScene(Scene());
-  Scene().OnEnterFight(0, 1);
-  host->pendingEnter(true);
-  toasts.AddEntry({.title = "Achievement reached", .message = "Defeat fifteen monsters in one run."});
-  Run(4);
-  EXPECT_EQ(toasts.Widget(), nullptr);
-  Slot(0).OnGameOver();
-  Run(3);
-  Button("Page/Slot1/Result/Window/OK").action();
-  host->pendingResult(true);
-  Run(1);
-  ASSERT_NE(toasts.Widget(), nullptr);
-  const Rect toast = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
-  const Rect title = Find("Page/TitleBar")->Get<UiRect>()->CanvasBounds();
-  EXPECT_TRUE(toast.Intersect(title).IsEmpty()) << toast.y << " " << title.y + title.height;
-  toasts.OnEndScene(Scene());
-}
-
-// A toast that began over the cards is not carried over the fight's first frames: it leaves, and shows again in full
-// once the fights are over.
-TEST_F(GoldDungeonSceneTest, AToastOverTheCardsLeavesWhenAVaultsFightBegins) {
-  Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
-  toasts.OnBeginScene(Scene());
+  const auto expectClear = [&](const char* when) {
+    ASSERT_NE(toasts.Widget(), nullptr) << when;
+    ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy()) << when;
+    const Rect toast = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
+    EXPECT_GT(toast.height, 0) << when;
+    for (const char* path : {"Page/TitleBar", "Page/Slot1", "Page/Slot2", "Page/Slot3"}) {
+      const Rect other = Find(path)->Get<UiRect>()->CanvasBounds();
+      EXPECT_TRUE(toast.Intersect(other).IsEmpty()) << when << ": over " << path;
+    }
+    const Rect screen = Find("Page")->Get<UiRect>()->CanvasBounds();
+    EXPECT_LE(toast.Max().y, screen.Max().y) << when;
+  };
   toasts.AddEntry({.title = "Achievement reached", .message = "Defeat fifteen monsters in one run."});
   Run(1);
-  ASSERT_NE(toasts.Widget(), nullptr);
-  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  expectClear("over the cards");
+  const Rect before = toasts.Widget()->Object().Get<UiRect>()->CanvasBounds();
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   Run(0.1f);
-  EXPECT_FALSE(toasts.Widget()->Object().IsActiveInHierarchy());
+  expectClear("as a fight begins");
+  EXPECT_EQ(toasts.Widget()->Object().Get<UiRect>()->CanvasBounds().y, before.y);
   Run(4);
-  EXPECT_EQ(toasts.NumEntries(), 1);
+  EXPECT_EQ(toasts.NumEntries(), 0) << "shown once, in full";
+
+  Scene().OnEnterFight(1, 2);
+  host->pendingEnter(true);
+  toasts.AddEntry({.title = "Achievement reached", .message = "Earn 500 hero medals in fights."});
+  Run(1);
+  expectClear("while two vaults are fought");
+  Slot(0).OnGameOver();
+  Run(1);
+  expectClear("beside a result");
   toasts.OnEndScene(Scene());
 }
 

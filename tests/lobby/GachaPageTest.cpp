@@ -353,6 +353,31 @@ TEST_F(GachaPageTest, TheOpeningShowsTheKindOfDrawAndStaysThroughTheReveal) {
   EXPECT_EQ(pictures[GachaType::RelicJewel], pictures[GachaType::RelicGold]);
 }
 
+// A draw started while the overlay fades out takes it back from where the fade has got to: it never drops to clear in
+// one frame, which would let the page flash through.
+TEST_F(GachaPageTest, ADrawStartedDuringTheCloseFadeFadesTheOverlayBackFromWhereItIs) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const std::vector<QORRewardInfo> relics = {{RewardItemType::Relic, 3, 1}};
+  overlay.BeginDraw(GachaType::RelicGold, {});
+  overlay.OnReceiveRewards(&relics);
+  Run(3);
+  overlay.OnCloseUI();
+  Run(0.3f);
+  const CanvasGroup& group = *overlay.Object().Get<CanvasGroup>();
+  float last = group.Alpha();
+  ASSERT_GT(last, 0.3f);
+  ASSERT_LT(last, 1);
+  overlay.BeginDraw(GachaType::RelicGold, {});
+  EXPECT_GE(group.Alpha(), last - 0.01f);
+  for (int frame = 0; frame < 6; ++frame) {
+    Run(0.1f);
+    EXPECT_GE(group.Alpha(), last - 0.01f) << "frame " << frame;
+    last = group.Alpha();
+  }
+  EXPECT_FLOAT_EQ(group.Alpha(), 1);
+  EXPECT_TRUE(overlay.Object().IsActive());
+}
+
 TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   int ended = 0;

@@ -37,6 +37,8 @@ constexpr float kHudBottom = 10;
 constexpr float kCountersGap = 6;
 // Between the title bar and the three fights.
 constexpr float kPageGap = 6;
+// Below the fights, the toasts' own band: a compact toast's picture and two lines of text.
+constexpr float kToastBandHeight = 96;
 constexpr float kResultWidth = 480;
 constexpr float kResultPadding = 16;
 
@@ -156,6 +158,10 @@ void GoldDungeonScene::Build(SceneObject& root) {
     fights[i] = &BuildSlot(page, worlds, i);
     cards[i] = &BuildCard(Box(*page.Object().Find("Slot" + std::to_string(i + 1))));
   }
+  // Every fight's fighters and counters reach from edge to edge of its vault, and the cards' hero buttons fill the
+  // vaults between fights: toasts show below the last vault, where nothing else is.
+  const Box toastBand = page.Stack("ToastBand").Height(kToastBandHeight);
+  toastBand.Margin(theme::kMargin, 0, theme::kMargin, theme::kGap);
   screen.Stack("EffectLayer").Add<UIFx>();
 
   const Box ticket = screen.Stack("GoldDungeonBuyTicketDialog").BlockTouches().Hidden();
@@ -190,6 +196,7 @@ void GoldDungeonScene::Build(SceneObject& root) {
       .ticket = {ticket.Ui(), ticketText, priceIcon, price, ticketsLeft, buy, close},
       .exit = exit,
       .powerSaving = &dimmer,
+      .toastBand = &toastBand.Ui(),
   });
 }
 

@@ -110,6 +110,11 @@ GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) cons
   return view_ && index >= 0 && index < SlotMaxCount ? view_->cards[index] : nullptr;
 }
 
+SceneLogic::ToastPlace GoldDungeonScene::ToastPlacement() const {
+  if (!view_ || !view_->toastBand) return {};
+  return {.band = view_->toastBand};
+}
+
 bool GoldDungeonScene::IsActiveFight() const {
   for (SlotPhase phase : phase_) {
     if (phase != SlotPhase::Free) return true;

@@ -56,6 +56,7 @@ class GoldDungeonScene final : public DungeonScene,
     TicketDialog ticket;
     ExitPopup exit;
     PowerSavingModeLogic* powerSaving = nullptr;
+    const UiRect* toastBand = nullptr;
   };
 
   ~GoldDungeonScene() override;
@@ -67,9 +68,9 @@ class GoldDungeonScene final : public DungeonScene,
                                                               const IGoldDungeonHost& host);
 
   bool IsActiveFight() const;
-  // The vaults fill the screen below the title, and a fight's fighters and counters reach both edges: toasts wait
-  // while any vault is fought, and rise from the bottom edge over the cards between fights.
-  ToastPlace ToastPlacement() const override { return {.waits = IsActiveFight()}; }
+  // The vaults fill the screen below the title, and a fight's fighters and counters reach both edges: toasts show in
+  // a band of their own below the last vault, during the fights and between them.
+  ToastPlace ToastPlacement() const override;
   GoldFightSceneLogic* GetFightLogic(int index) const;
   GoldDungeonFightSlotInfoUI* GetFightSlotInfoUI(int index) const;
   bool IsHeroFighting(int hero) const { return fightHero_.contains(hero); }

@@ -87,9 +87,9 @@ void GachaItemOpenUI::OnDisable() {
 }
 
 void GachaItemOpenUI::OnOpenUI() {
-  // Another draw from a command view starts on the overlay already shown; dropping it to clear would let the page
-  // flash through.
-  const bool shown = Object().IsActive() && !closing_;
+  // Another draw from a command view starts on the overlay already shown, or still fading out: it fades in again from
+  // where it is, since dropping it to clear would let the page flash through.
+  const bool shown = Object().IsActive();
   closing_ = false;
   Object().SetActive(true);
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "frame/data/Translations.h"
+
 namespace morvane {
 namespace {
 
@@ -40,6 +42,15 @@ std::string GameCenterIds::Name(std::string_view name) {
 }
 
 std::string GameCenterIds::LeaderboardId() { return Name(kLeaderboard); }
+
+std::string GameCenterIds::TitleOf(std::string_view platformId) {
+  for (const GameServiceEntry& entry : kEntries) {
+    if (entry.platformId != platformId) continue;
+    if (entry.name == kLeaderboard) return Translations::Instance().GetTextValue("gameservice/title/leaderboard");
+    return Translations::Instance().Format("gameservice/title/kills", KillCountOfAchievement(entry.name));
+  }
+  return {};
+}
 
 int64_t KillCountOfAchievement(std::string_view name) {
   constexpr std::string_view kPrefix = "achievement_";

@@ -27,6 +27,8 @@ namespace GameCenterIds {
 std::string Name(std::string_view name);
 inline std::string FindNameOf(std::string_view name) { return Name(name); }
 std::string LeaderboardId();
+// What the platform account calls the entry of a platform id, in the player's language; empty for an unknown id.
+std::string TitleOf(std::string_view platformId);
 // Every dungeon shares the one leaderboard.
 inline std::string LeaderboardIdOf(int /*dungeon*/) { return LeaderboardId(); }
 

@@ -17,6 +17,10 @@ constexpr float kIconSize = 88;
 constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
+constexpr float kMiddle = 0.5f;
+// Inside a compact toast's frame, clear of its trim.
+constexpr float kCompactPaddingX = 14;
+constexpr float kCompactPaddingY = 8;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -28,7 +32,7 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
                   .Gap(compact ? 10 : theme::kPortraitGap);
-  if (compact) strip = strip.Padding(12, 4);
+  if (compact) strip = strip.Padding(kCompactPaddingX, kCompactPaddingY);
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
@@ -116,12 +120,12 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   SceneObject& banner = widget_->Object();
   LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
   if (at.band) {
-    // Over the band, wherever the scene's layout put it.
+    // Over the band, wherever the scene's layout put it, and in the middle of its height.
     const SceneLogic* scene = SceneLogic::Current();
     const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
     const Rect band = at.band->CanvasBounds();
-    style.anchor.y = 0;
-    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, 0};
+    style.anchor.y = kMiddle;
+    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, room.Max().y - band.Max().y};
     style.maxSize.y = band.height;
   } else {
     style.anchor.y = at.fromTop ? 0 : 1;

@@ -21,7 +21,7 @@ void LocalGameService::LoadAchievements(std::function<void(const std::vector<Pla
 void LocalGameService::ShowAchievementsUI() {
   std::string lines;
   for (const auto& [id, completed] : achievements_) {
-    if (completed) lines += FormatText("{0}\n", id);
+    if (completed) lines += FormatText("{0}\n", TitleOf(id));
   }
   Show("gameservice/achievements", lines.empty() ? "gameservice/none" : lines);
 }
@@ -29,7 +29,7 @@ void LocalGameService::ShowAchievementsUI() {
 void LocalGameService::ShowLeaderboardUI(const std::string& id) {
   std::string lines;
   for (const auto& [board, score] : scores_) {
-    if (id.empty() || board == id) lines += FormatText("{0}: {1:N0}\n", board, score);
+    if (id.empty() || board == id) lines += FormatText("{0}: {1:N0}\n", TitleOf(board), score);
   }
   Show("gameservice/leaderboard", lines.empty() ? "gameservice/none" : lines);
 }
@@ -46,6 +46,11 @@ void LocalGameService::ReportProgress(const std::string& achievementId, double p
   const bool taken = authenticated_ && acceptsReports;
   if (taken && percent >= 100) achievements_[achievementId] = true;
   if (callback) callback(taken);
+}
+
+std::string LocalGameService::TitleOf(const std::string& platformId) const {
+  std::string title = titles_ ? titles_(platformId) : std::string();
+  return title.empty() ? platformId : title;
 }
 
 void LocalGameService::Show(const std::string& title, const std::string& message) {

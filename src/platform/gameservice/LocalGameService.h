@@ -1,7 +1,9 @@
 // The game service of a computer without one. It signs in at once, keeps in memory the scores and achievements it is
-// given, sends nothing anywhere, and shows its two screens as a simulated sheet listing what it holds.
+// given, sends nothing anywhere, and shows its two screens as a simulated sheet listing what it holds, each entry by
+// the title that its platform account would give it (its id where none is known).
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/SimulatedSheet.h"
@@ -24,6 +26,10 @@ class LocalGameService : public IGameService {
   void ReportScore(int64_t score, const std::string& leaderboardId) override;
   void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> callback) override;
 
+  // The title shown for an entry's platform id; an empty title shows the id.
+  using Titles = std::function<std::string(const std::string& platformId)>;
+  void SetTitles(Titles titles) { titles_ = std::move(titles); }
+
   // For tests: whether sign-ins and reports are taken.
   bool acceptsSignIn = true;
   bool acceptsReports = true;
@@ -35,8 +41,10 @@ class LocalGameService : public IGameService {
 
  private:
   void Show(const std::string& title, const std::string& message);
+  std::string TitleOf(const std::string& platformId) const;
 
   const SimulatedSheet* sheet_;
+  Titles titles_;
   std::map<std::string, int64_t> scores_;
   std::map<std::string, bool> achievements_;
   bool activated_ = false;
