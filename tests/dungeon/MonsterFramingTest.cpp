@@ -48,6 +48,35 @@ TEST(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFi
   }
 }
 
+// A monster that falls stays where it stood: its head never swings forward onto the hero that faced it. Its
+// picture faces the hero along +x.
+TEST(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) {
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs(AssetRoot(), sprites);
+  const ConfigLookups& config = ShippedConfig();
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+    ASSERT_NE(rig, nullptr) << monster.Id;
+    RigPlayer player;
+    player.SetRig(rig);
+    player.Play("idle", true);
+    player.Advance(0);
+    const std::optional<Affine> rest = player.Bone("head");
+    if (!rest) continue;
+    const float restX = rest->Apply({0, 0}).x;
+    const float margin = 0.1f * player.RestBounds().width;
+    player.Play("death");
+    float furthest = restX;
+    for (float t = 0; t < 1.2f; t += 0.05f) {
+      player.Advance(0.05f);
+      furthest = std::max(furthest, player.Bone("head")->Apply({0, 0}).x);
+    }
+    EXPECT_LE(furthest, restX + margin) << monster.Name << " (" << monster.Id << ")";
+  }
+}
+
 // How far a monster's picture reaches above its feet in the field, at its own scale.
 float StandingHeight(RigLibrary& rigs, const MonsterCharConfig& monster) {
   const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));

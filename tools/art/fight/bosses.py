@@ -150,7 +150,8 @@ def broodmother():
         "leg5": {"rotate": [[0, 0], [0.3, -85, "in"], [0.45, 30, "out"], [0.7, 0]]},
         "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, 20, "out"], [0.7, 0]]}})
     motions["win"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.3, -70], [0.8, 0]]}
-    return bones, slots, parts, fall_whole(motions)
+    return bones, slots, parts, fall_whole(motions, 34, (("leg0", 40), ("leg1", 40), ("leg2", -6),
+                                                          ("leg3", -6), ("leg4", -24), ("leg5", -24)))
 
 
 # ---------------------------------------------------------------- Hrimgar the White
@@ -253,7 +254,8 @@ def frost_warlord():
         "legF2": {"rotate": [[0, 0], [0.3, -150, "in"], [0.45, 10, "out"], [0.7, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, -40], [0.45, 20], [0.7, 0]]}})
     motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
-    return bones, slots, parts, fall_whole(motions)
+    return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),
+                                                          ("legF2", 40), ("head", -14)))
 
 
 # ---------------------------------------------------------------- Morvath the Undying
@@ -401,15 +403,20 @@ def undying_dragon():
         else:
             bones_of["wingF"] = {"rotate": [[0, 0], [length / 2, -stir[name]], [length, 0]]}
             bones_of["wingB"] = {"rotate": [[0, 0], [length / 2, -stir[name] * 0.7], [length, 0]]}
-    return bones, slots, parts, fall_whole(motions)
+    return bones, slots, parts, fall_whole(motions, 24, (("seg1", -16), ("head", 30)))
 
 
-def fall_whole(motions):
-    """An upright boss topples forward on its face rather than melting flat, and keeps its size as it falls: a
-    picture drawn smaller than its raster by more than a step is rasterised again."""
-    motions["death"]["bones"]["body"] = {"rotate": [[0, 0], [0.25, -8], [0.7, 52, "in"], [1, 56]],
-                                         "move": [[0, 0, 0], [0.7, 12, 30, "in"], [1, 12, 34]],
-                                         "scale": [[0, 1, 1], [0.7, 1.02, 0.97], [1, 1.02, 0.96]]}
+def fall_whole(motions, sink, folds=()):
+    """An upright boss crumples where it stands rather than toppling onto the hero it faced: the body leans a little
+    back, away from the hero, and sinks as each bone in `folds` turns by its angle, the legs bending under it and the
+    head dropping, so that it stays in the field. It keeps its size as it goes: a picture drawn smaller than its
+    raster by more than a step is rasterised again."""
+    death = motions["death"]["bones"]
+    death["body"] = {"rotate": [[0, 0], [0.25, 4], [0.7, -11, "in"], [1, -12]],
+                     "move": [[0, 0, 0], [0.25, 0, -6], [0.7, -8, sink * 0.9, "in"], [1, -8, sink]],
+                     "scale": [[0, 1, 1], [0.7, 1.02, 0.97], [1, 1.02, 0.96]]}
+    for bone, turn in folds:
+        death[bone] = {"rotate": [[0, 0], [0.25, turn * 0.15], [0.7, turn * 0.9, "in"], [1, turn]]}
     return motions
 
 
