@@ -11,7 +11,10 @@ from art.kit import BONE, GOLD, INK, WHITE, Svg, blob, circle, dark, ellipse, li
 
 BROOD, BROOD_SHELL, BROOD_EYES = "#6a3a9a", "#c87aff", "#ff5aff"
 FROST_FUR, FROST_BELLY, ICE = "#f0f4ff", "#c8d8f0", "#9ad8ff"
-UNDYING, UNDYING_BELLY, UNDYING_WING, VOID = "#2a2438", "#5a4a6a", "#5a2a3a", "#c87aff"
+# White fur goes cold blue in its shadow rather than grey, so Hrimgar reads white on the snow and the dark sky.
+FROST_SHADOW = "#a4bce4"
+# Lifted well above the citadel's near-black ground, so that the undying reads at fight size against it.
+UNDYING, UNDYING_BELLY, UNDYING_WING, VOID = "#4e4270", "#8a76a4", "#7a3a54", "#c87aff"
 
 
 def crystal(svg, base_left, tip, base_right, color):
@@ -162,12 +165,12 @@ def frost_torso():
     svg = Svg(150, 242, pivot=(86, 222))
     with svg.group(86, 222):
         with svg.group(-74, -26):
-            volume(svg, blob((42, 6), (12, 8), (6, 30), (28, 34), (44, 22)), FROST_FUR, False)
+            volume(svg, blob((42, 6), (12, 8), (6, 30), (28, 34), (44, 22)), FROST_FUR, False, shadow=FROST_SHADOW)
             fur(svg, 12, 12, 26, 16, FROST_FUR, 4)
         for x, y, h, lean in ((-66, -100, 40, -14), (-60, -130, 52, -10), (-42, -156, 56, -4), (-18, -168, 44, 4)):
             crystal(svg, (x - 10, y + 6), (x + lean, y - h), (x + 12, y + 2), ICE)
         outline = blob((-36, 2), (-54, -60), (-70, -120), (-44, -166), (12, -172), (54, -142), (52, -80), (36, -6))
-        volume(svg, outline, FROST_FUR)
+        volume(svg, outline, FROST_FUR, shadow=FROST_SHADOW)
         svg.fill(blob((6, -130), (48, -130), (46, -60), (14, -30), (0, -80)), FROST_BELLY, 0.8)
         fur(svg, -56, -150, 80, 130, FROST_FUR, 26, 17)
         detail(svg, "M8 -120Q24 -100 14 -80M10 -70Q26 -54 18 -36", dark(FROST_BELLY, 0.4), 0.7)
@@ -181,7 +184,7 @@ def frost_torso():
 
 
 def frost_arm():
-    svg = limb(148, 42, FROST_FUR, "claw", BONE, "fur")
+    svg = limb(148, 42, FROST_FUR, "claw", BONE, "fur", FROST_SHADOW)
     cx = svg.width / 2
     for dx, h in ((-16, 22), (0, 32), (16, 24)):
         crystal(svg, (cx + dx - 8, 26), (cx + dx - 2, 26 - h + 20), (cx + dx + 8, 26), ICE)
@@ -193,7 +196,7 @@ def frost_arm():
 def frost_head():
     svg = Svg(144, 150, pivot=(34, 118))
     with svg.group(34, 118):
-        volume(svg, circle(0, -62, 14), FROST_FUR)
+        volume(svg, circle(0, -62, 14), FROST_FUR, shadow=FROST_SHADOW)
         svg.fill(circle(2, -60, 6), "#c8a0b0", 0.8)
         volume(svg, blob((-22, -10), (-18, -60), (30, -72), (74, -52), (104, -34), (98, -6), (56, 10), (0, 12)),
                FROST_FUR)
@@ -217,12 +220,12 @@ def frost_leg():
     """A bear's hind leg, bent: the great ham, the shin running back and the paw flat on the ground."""
     svg = Svg(88, 152, pivot=(34, 24))
     with svg.group(34, 24):
-        volume(svg, blob((-2, 50), (34, 56), (20, 104), (-8, 110), (-20, 86)), FROST_FUR)
-        volume(svg, blob((-18, 98), (22, 98), (38, 108), (36, 120), (-16, 120)), FROST_FUR)
+        volume(svg, blob((-2, 50), (34, 56), (20, 104), (-8, 110), (-20, 86)), FROST_FUR, shadow=FROST_SHADOW)
+        volume(svg, blob((-18, 98), (22, 98), (38, 108), (36, 120), (-16, 120)), FROST_FUR, shadow=FROST_SHADOW)
         for x in (28, 38, 48):
             volume(svg, poly((x - 7, 110), (x + 1, 108), (x + 8, 124)), BONE)
         fur(svg, -8, 100, 30, 14, FROST_FUR, 4, 9)
-        volume(svg, blob((-26, -16), (20, -18), (36, 28), (24, 66), (2, 72), (-22, 30)), FROST_FUR)
+        volume(svg, blob((-26, -16), (20, -18), (36, 28), (24, 66), (2, 72), (-22, 30)), FROST_FUR, shadow=FROST_SHADOW)
         fur(svg, -16, -4, 40, 56, FROST_FUR, 10, 13)
         shade(svg, blob((-20, 30), (24, 40), (22, 64), (2, 70)), 0.35)
         highlight(svg, blob((-18, -10), (12, -12), (4, 14), (-18, 20)), 0.5)

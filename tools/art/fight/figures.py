@@ -19,14 +19,14 @@ BACK_TINT = "#a49cc0"
 # ---------------------------------------------------------------- parts
 # Every part is a lit volume with the one outline (see paint.py), a highlight, and the texture of its material.
 
-def limb(length, width, color, end=None, end_color=None, material=None):
+def limb(length, width, color, end=None, end_color=None, material=None, shadow=None):
     """A limb hanging from its top: rounded, thicker at the top, with a hand, boot, claw, twigs or roots at the end."""
     spread = {"twig": 26, "root": 30, "claw": 8}.get(end, 0)
     w, h = width + 8 + spread, length + width + 8 + (10 if end in ("twig", "root") else 0)
     svg = Svg(w, h, pivot=(w / 2, width / 2 + 4))
     cx = w / 2
     outline = blob((cx - width / 2, 4), (cx + width / 2, 4), (cx + width * 0.38, length), (cx - width * 0.38, length))
-    volume(svg, outline, color)
+    volume(svg, outline, color, shadow=shadow)
     if material == "bark":
         bark(svg, cx - width * 0.34, 10, width * 0.68, length - 14, color, int(length))
     elif material == "fur":
@@ -1071,9 +1071,9 @@ MONSTERS = {
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.5, head_size=82, thick=1.2, hand="claw",
                            arm_material="ember", leg_material="ember", boots="#2a1010")),
-    22: ("flyer", dict(color="#7a7a8a", membrane="#5a5a6a", kind="gargoyle")),
-    23: ("humanoid", dict(head="darkhelm", skin="#5a5474", body="#423c5a", trim="#c0303f", arms="#5a5474",
-                          legs="#423c5a", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
+    22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
+    23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
+                          legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
                           cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal")),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
 }

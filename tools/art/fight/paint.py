@@ -14,15 +14,16 @@ OUTLINE = 3.5
 DETAIL = 2
 
 
-def lit(svg, color, front=True):
-    """A volume's paint: its light falls from the upper front."""
+def lit(svg, color, front=True, shadow=None):
+    """A volume's paint: its light falls from the upper front. A pale colour darkened turns grey, so a white fur or
+    snow takes a `shadow` of its own, a cold tint, to stay white under the light."""
     cx = "0.62" if front else "0.38"
     return svg._gradient("radialGradient", f'cx="{cx}" cy="0.26" r="1"',
-                         ((light(color, 0.5), 1, 0), (color, 1, 0.55), (dark(color, 0.35), 1, 1)))
+                         ((light(color, 0.5), 1, 0), (color, 1, 0.55), (shadow or dark(color, 0.35), 1, 1)))
 
 
-def volume(svg, d, color, front=True, outline=True):
-    return svg.fill(d, lit(svg, color, front), 1, INK if outline else None, OUTLINE)
+def volume(svg, d, color, front=True, outline=True, shadow=None):
+    return svg.fill(d, lit(svg, color, front, shadow), 1, INK if outline else None, OUTLINE)
 
 
 def highlight(svg, d, opacity=0.5):
