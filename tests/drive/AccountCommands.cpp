@@ -68,8 +68,18 @@ void ReachLair(server::Player& player, int realm, int beaten) {
   if (!level) throw ScriptFailure(FormatText("there is no boss lair {0}", realm));
   const int boss = level->MonsterCount - 1;
   if (beaten > boss) throw ScriptFailure(FormatText("lair {0} has {1} monsters before its boss", realm, boss));
+  // Each lair before it is left as clearing it once leaves it: every level open and cleared once, the next lair's first
+  // level opened by the clearing of its last.
   lairs.ForEachFightConfig([&](const BossDungeonFightInfo& lair) {
-    if (lair.BossStageNumber <= realm) player.OpenBossLevel(lair.BossStageNumber, 1);
+    const int stage = lair.BossStageNumber;
+    if (stage > realm) return;
+    player.OpenBossLevel(stage, 1);
+    if (stage == realm) return;
+    for (int at = 1; lairs.FindBossStage(stage, at); ++at) {
+      player.OpenBossLevel(stage, at);
+      NetBossStageData& cleared = *player.FindBossLevel(stage, at);
+      cleared.ClearType = std::max(cleared.ClearType, 1);
+    }
   });
   player.FindBossLevel(realm, 1)->CurrentEnemyIndex = beaten < 0 ? boss : beaten;
 }
