@@ -96,8 +96,6 @@ class FightBounds {
   std::optional<FightAllowance> Sweep(int bossStage, int level, int tries) const;
   // A gold-dungeon fight of a hero at `heroLevel` with `kills` in `seconds`, in whichever of its stages gives most.
   std::optional<FightAllowance> Gold(int heroLevel, int64_t kills, double seconds) const;
-  // What a gold fight may have gained by `seconds` after its entry, as far as it can have come.
-  FightAllowance GoldSoFar(int heroLevel, double seconds) const;
 
   // The highest each bonus can be raised, in per cent, over everything that can carry it.
   struct Bonuses {

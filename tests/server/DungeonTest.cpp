@@ -686,8 +686,6 @@ TEST_F(DungeonTest, KillsComeNoFasterThanTheQuickestHeroStrikes) {
   int richest = 0;
   for (const auto& [stage, monsters] : goldStages) richest = std::max(richest, monsters);
   EXPECT_FALSE(bounds.Gold(60, richest, 0.5).has_value());
-  EXPECT_LT(bounds.GoldSoFar(60, 0.5).Most.CurrencyOf(PossessionType::Gold),
-            bounds.GoldSoFar(60, Config().GoldDungeonConfig().FightPlayTime).Most.CurrencyOf(PossessionType::Gold));
 
   // Over the wire: three full clears of a boss level sent as soon as each try was entered book nothing.
   const int gold = Wallet(SignUp(), PossessionType::Gold);
