@@ -593,4 +593,21 @@ std::optional<FightAllowance> FightBounds::Gold(int heroLevel, int64_t kills, do
   return allowance;
 }
 
+std::optional<double> FightBounds::LeastSeconds(const std::function<std::optional<FightAllowance>(double)>& within,
+                                                const FightGains& claim, double seconds) {
+  constexpr double kStep = 0.01;
+  const auto passes = [&](double time) {
+    const auto allowance = within(time);
+    return allowance.has_value() && allowance->Allows(claim);
+  };
+  if (!passes(seconds)) return std::nullopt;
+  if (passes(0)) return 0.0;
+  double low = 0, high = std::max(seconds, 0.0);
+  while (high - low > kStep) {
+    const double middle = (low + high) / 2;
+    (passes(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
 }  // namespace morvane::server
