@@ -18,9 +18,10 @@ constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
 constexpr float kMiddle = 0.5f;
-// Inside a compact toast's frame, clear of its trim.
+// Inside a compact toast's frame, clear of its trim, and between its icon and its texts.
 constexpr float kCompactPaddingX = 14;
 constexpr float kCompactPaddingY = 8;
+constexpr float kCompactGap = 10;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -31,7 +32,7 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .Floating()
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                  .Gap(compact ? 10 : theme::kPortraitGap);
+                  .Gap(compact ? kCompactGap : theme::kPortraitGap);
   if (compact) strip = strip.Padding(kCompactPaddingX, kCompactPaddingY);
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
