@@ -41,6 +41,7 @@ void AchievementsScene::Build(SceneObject& root) {
   const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
   ButtonControl& all =
       page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary).Width(420).AnchorX(0.5f);
+  scene.SetToastBand(BuildToastBand(page));
   scene.SetView(View{[content]() -> AchievementsInfoUI& {
                        return MakeEntry(content, static_cast<int>(content.Object().ChildCount()));
                      },
