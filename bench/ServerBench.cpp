@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -96,6 +97,12 @@ class Session {
   httplib::SSLClient client_;
   httplib::Headers headers_;
 };
+
+// The machine's load over the last minute, which other work on it raises: the figures here are only as quiet as it.
+void NoteLoad(benchmark::State& state) {
+  double load = 0;
+  if (getloadavg(&load, 1) == 1) state.counters["load_1min"] = load;
+}
 
 // Reports the median and the slowest tenth of single operations, in milliseconds.
 void Measure(benchmark::State& state, Session& session, std::string_view path, const std::string& body) {
@@ -227,17 +234,23 @@ void EightClientsTogether(benchmark::State& state) {
   state.counters["ops_per_s"] = operations / seconds;
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  NoteLoad(state);
 }
 // Without request names, and with them as the game sends them.
 BENCHMARK(EightClientsTogether)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// One player's replies while eight clients guess another account's password as fast as they are answered, and are
-// never held: every guess is checked.
+// One player's replies while eight clients guess another account's password as fast as they are answered: with the
+// limits off, so that every guess is checked, and with the limits as the server starts with them, where the guesses
+// past the allowance wait unchecked. Also how many guesses a second were answered, the share of them refused, and the
+// machine's load while it ran.
 void OnePlayerWhileEightGuess(benchmark::State& state) {
   constexpr int kGuessers = 8;
   constexpr ThrottleRule kNever{.Free = 1'000'000};
-  BenchServer server(
-      {.Registrations = kNever, .FailedSignInsPerAddress = kNever, .FailedSignInsPerAccountAddress = kNever});
+  const bool limited = state.range(0) != 0;
+  BenchServer server(limited ? AttemptLimits{}
+                             : AttemptLimits{.Registrations = kNever,
+                                             .FailedSignInsPerAddress = kNever,
+                                             .FailedSignInsPerAccountAddress = kNever});
   Session player(server.Server());
   QueryRegisterPlayer registration;
   registration.SetLoginType(UserLoginType::Guest);
@@ -251,19 +264,33 @@ void OnePlayerWhileEightGuess(benchmark::State& state) {
   const std::string guess =
       Json(QueryPreLogin{.AuthNumber = target.AuthNumber, .GameUserNum = target.GameUserNum, .Password = "guess"});
   std::atomic<bool> done = false;
-  std::vector<std::jthread> guessers;
-  for (int guesser = 0; guesser < kGuessers; ++guesser) {
-    guessers.emplace_back([&] {
-      httplib::SSLClient client("127.0.0.1", server.Server().Port());
-      client.enable_server_certificate_verification(false);
-      client.set_keep_alive(true);
-      while (!done) client.Post(std::string(Api::kPreLogin.Path), guess, "application/json");
-    });
+  std::atomic<int64_t> answered = 0, refused = 0;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::vector<std::jthread> guessers;
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+      guessers.emplace_back([&] {
+        httplib::SSLClient client("127.0.0.1", server.Server().Port());
+        client.enable_server_certificate_verification(false);
+        client.set_keep_alive(true);
+        while (!done) {
+          const auto reply = client.Post(std::string(Api::kPreLogin.Path), guess, "application/json");
+          if (!reply) continue;
+          ++answered;
+          if (reply->status == 429) ++refused;
+        }
+      });
+    }
+    Measure(state, player, Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}));
+    NoteLoad(state);
+    done = true;
   }
-  Measure(state, player, Api::kMainSelectedHero.Path, Json(QueryHeroMainSelect{.HeroNumber = 1}));
-  done = true;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["guesses_per_s"] = static_cast<double>(answered) / seconds;
+  state.counters["refused_share"] = answered > 0 ? static_cast<double>(refused) / static_cast<double>(answered) : 0;
 }
-BENCHMARK(OnePlayerWhileEightGuess)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+// The limits off, and the limits as they are by default.
+BENCHMARK(OnePlayerWhileEightGuess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 // Eight players at once, each changing its main hero and fetching the shop page in turn.
 void EightPlayersAtOnce(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The gateway, registration, the two-step login and the renewal of tokens.
 #include <algorithm>
 
+#include "server/AchievementProgress.h"
 #include "server/Routes.h"
 #include "server/Secrets.h"
 #include "server/Trust.h"
@@ -269,7 +270,9 @@ void LoadPlayer(Context& context, int64_t userNumber, PlayerState& state) {
   JsonReader::ReadFromString(AsText(*text), state, BindingFlags::All);
 }
 
-void SavePlayer(Context& context, int64_t userNumber, const PlayerState& state) {
+void SavePlayer(Context& context, int64_t userNumber, Player& player) {
+  NoteHeld(player);
+  const PlayerState& state = player;
   context.Db.Query(
       "UPDATE accounts SET state = ?1, nickname = ?2, acc_kills = ?3, max_kills = ?4, templar_points = ?5, hero = ?6 "
       "WHERE user = ?7 AND state IS NOT ?1",  // the other columns follow the state; an unchanged one is not written

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "config/Records.h"
-#include "server/FightBounds.h"
 
 namespace morvane::server {
 namespace {
@@ -73,24 +72,6 @@ int64_t HeldCount(const Player& player, AchievementCondition condition) {
   }
 }
 
-// A gold fight reports its pick-ups to the achievements while it runs, before its result is booked: what it can have
-// picked up so far counts too.
-int64_t OpenGoldFights(const Player& player, AchievementCondition condition) {
-  PossessionType kind = PossessionType::None;
-  if (condition == GoldsCollected) kind = PossessionType::Gold;
-  if (condition == HeroMedalCollected) kind = PossessionType::HeroMedal;
-  if (condition == TimePieceCollected) kind = PossessionType::TimePiece;
-  if (kind == PossessionType::None) return 0;
-  int heroLevel = 1;
-  for (const auto& [number, hero] : player.Heroes) heroLevel = std::max(heroLevel, hero.Level);
-  int64_t sum = 0;
-  for (const GoldSlot& slot : player.GoldSlots) {
-    if (!slot.Fighting) continue;
-    sum += FightBounds::Of(player.Config).GoldSoFar(heroLevel, player.Now - slot.EnteredAt).Most.CurrencyOf(kind);
-  }
-  return sum;
-}
-
 }  // namespace
 
 void TallyProgress(Player& player, AchievementCondition condition, int64_t amount) {
@@ -102,15 +83,30 @@ void TallyProgress(Player& player, AchievementCondition condition, int64_t amoun
   tally.Bests[key] = std::max(tally.Bests[key], std::min(amount, int64_t{std::numeric_limits<int>::max()}));
 }
 
+void NoteHeld(Player& player) {
+  AchievementTally& tally = Started(player);
+  for (int key = 0; key < static_cast<int>(AchievementCondition::NumValues); ++key) {
+    const int64_t held = HeldCount(player, static_cast<AchievementCondition>(key));
+    if (held < 0) continue;
+    // Only a new most is written, so an operation that changed no holding leaves the state as it was.
+    const auto found = tally.Bests.find(key);
+    if (found == tally.Bests.end() ? held > 0 : held > found->second) tally.Bests[key] = held;
+  }
+}
+
 int64_t KnownProgress(Player& player, const AchievementsConfig& achievement) {
   const AchievementCondition condition = achievement.Condition;
   // The damage of a slot attack happens inside the fight alone; nothing that the server books tells it.
   if (condition == SlotDamage) return std::numeric_limits<int>::max();
-  if (const int64_t held = HeldCount(player, condition); held >= 0) return held;
   const AchievementTally& tally = Started(player);
+  if (const int64_t held = HeldCount(player, condition); held >= 0) {
+    // The game keeps the most it has seen held, which spending does not lower.
+    const auto most = tally.Bests.find(static_cast<int>(condition));
+    return std::max(held, most == tally.Bests.end() ? 0 : most->second);
+  }
   const auto& counts = IsPerFight(condition) && !achievement.Accumulative ? tally.Bests : tally.Totals;
   const auto found = counts.find(static_cast<int>(condition));
-  return (found == counts.end() ? 0 : found->second) + OpenGoldFights(player, condition);
+  return found == counts.end() ? 0 : found->second;
 }
 
 }  // namespace morvane::server

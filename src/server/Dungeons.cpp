@@ -36,29 +36,42 @@ void GiveCollected(Player& player, PossessionType kind, int amount) {
   TallyCollected(player, type, amount);
 }
 
-void BookGains(Player& player, const NetPossessionsInfo& gains) {
+// What a fight pays that the game counts towards no achievement.
+void GiveUncounted(Player& player, PossessionType kind, int amount) {
+  player.Give({static_cast<RewardItemType>(kind), 0, amount});
+}
+
+// Books what a fight reports it picked up. The game counts the pick-ups of a normal or boss fight towards the
+// achievements that collect them; a sweep's and a gold fight's it counts towards none.
+void BookGains(Player& player, const NetPossessionsInfo& gains, bool counted = true) {
   for (const auto& [kind, amount] : gains.Possessions) {
     Require(kind >= static_cast<int>(PossessionType::Gold) && kind <= static_cast<int>(PossessionType::TimePiece));
     Require(amount >= 0 && amount <= kMaxCurrencyGain);
-    GiveCollected(player, static_cast<PossessionType>(kind), amount);
+    if (counted) {
+      GiveCollected(player, static_cast<PossessionType>(kind), amount);
+    } else {
+      GiveUncounted(player, static_cast<PossessionType>(kind), amount);
+    }
   }
 }
 
-// The slot machine's spins that a fight of `seconds` can have made, and the missions that they can have completed.
-void TallySpins(Player& player, double seconds) {
-  const int64_t spins = FightBounds::MostSpins(seconds);
+// The slot machine's spins that a fight entered at `enteredAt` can have made, and the missions that they can have
+// completed. One player spins one machine at a time, so seconds that another fight has counted count no more.
+void TallySpins(Player& player, DateTime enteredAt) {
+  DateTime& counted = player.Tally.SpinsCountedTo;
+  const int64_t spins = FightBounds::MostSpins(player.Now - std::max(enteredAt, counted));
+  counted = std::max(counted, player.Now);
   TallyProgress(player, AchievementCondition::DragonSlotLine, spins);
   TallyProgress(player, AchievementCondition::SixSlotLine, spins);
   TallyProgress(player, AchievementCondition::SlotMissionCompleteCount, spins * FightBounds::kLinesPerSpin);
 }
 
+// A fight's drops, a boss level's reward among them, which the game counts towards no achievement.
 std::vector<NetUserItemInfo> BookDrops(Player& player, const std::vector<QORRewardInfo>& drops) {
   std::vector<NetUserItemInfo> totals;
   for (const QORRewardInfo& drop : drops) {
     Require(drop.Count >= 0 && drop.Count <= kMaxItemGain);
     player.Give(drop);
-    // A boss level's reward of a currency counts as collected, as the fight adds it among its gains.
-    TallyCollected(player, drop.TypeId, drop.Count);
     const NetUserItemInfo total = player.ItemInfo(drop.TypeId, drop.Identity);
     if (total.Pos < static_cast<int>(ItemPosition::NumValues)) totals.push_back(total);
   }
@@ -98,6 +111,22 @@ void RequireWithin(const std::optional<FightAllowance>& allowance, const FightGa
 
 double SecondsSince(const Player& player, const OpenFight& fight) { return player.Now - fight.EnteredAt; }
 
+// The game counts a betting-up item towards the fight items used, and a wild card towards the royal stones; the
+// other fight items it uses count towards neither.
+void TallyUse(Player& player, const NetUserItemInfo& item, int used) {
+  if (item.Position() == ItemPosition::FightUsing) {
+    const UsingItemConfig* config = player.Config.GetFightUsingItem(item.IdentityNumber);
+    if (config && config->ItemType == FightUsingItemType::SlotBettingUp) {
+      TallyProgress(player, AchievementCondition::FightUseItemUseCount, used);
+    }
+  } else {
+    const BuffItemConfig* config = player.Config.GetFightBuffItem(item.IdentityNumber);
+    if (config && config->ItemType == FightBuffItemType::WildCardSlot) {
+      TallyProgress(player, AchievementCondition::RoyalStoneUseCount, used);
+    }
+  }
+}
+
 // Uses report what remains of each fight item, so a report can be sent again: a count only ever goes down.
 std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<NetUserItemInfo>& remaining) {
   std::vector<NetUserItemInfo> totals;
@@ -110,8 +139,7 @@ std::vector<NetUserItemInfo> ApplyRemaining(Player& player, const std::vector<Ne
     const int held = player.CountOf(type, item.IdentityNumber);
     if (item.Count < held) {
       player.Take(type, item.IdentityNumber, held - item.Count);
-      TallyProgress(player, AchievementCondition::FightUseItemUseCount, held - item.Count);
-      TallyProgress(player, AchievementCondition::RoyalStoneUseCount, held - item.Count);
+      TallyUse(player, item, held - item.Count);
     }
     totals.push_back(player.ItemInfo(type, item.IdentityNumber));
   }
@@ -175,15 +203,16 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   player.Run.Booked = true;
 
   BookGains(player, query);
-  // Beside what the fight picked up, the run pays its medals and its gold bonus at the end.
-  GiveCollected(player, PossessionType::HeroMedal, query.HeroMedal);
-  GiveCollected(player, PossessionType::Gold, query.Gold);
+  // Beside what the fight picked up, the run pays its medals and its gold bonus at the end; they count towards the
+  // achievements only through the medal count below.
+  GiveUncounted(player, PossessionType::HeroMedal, query.HeroMedal);
+  GiveUncounted(player, PossessionType::Gold, query.Gold);
   // The game counts a fight when its hero falls, which is when the run reports.
   TallyProgress(player, AchievementCondition::FightCount, 1);
   TallyProgress(player, AchievementCondition::KillCount, query.NumMonstersKilled);
   TallyProgress(player, AchievementCondition::NormalDungeonBossKillCount,
                 bounds.NormalBosses(stage, query.NumMonstersKilled));
-  TallySpins(player, seconds);
+  TallySpins(player, player.Run.Fight.EnteredAt);
   result.DropItems = BookDrops(player, query.DropItems);
   result.UseItems = ApplyRemaining(player, query.UseItems);
   result.MedalCount = query.GetPossessionOf(PossessionType::HeroMedal) + query.HeroMedal;
@@ -242,8 +271,7 @@ void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightS
     const UsingItemConfig* item =
         reward.TypeId == RewardItemType::FightUsingItem ? player.Config.GetFightUsingItem(reward.Identity) : nullptr;
     if (item && item->ItemType == FightUsingItemType::SpinCount && item->ImmediateUse) {
-      // Spins are spent at once in the running fight and never kept.
-      TallyProgress(player, AchievementCondition::FightUseItemUseCount, reward.Count);
+      // Spins are spent at once in the running fight and never kept; the game counts no use of them.
       result.Items.push_back({.Pos = static_cast<int>(ItemPosition::FightUsing),
                               .IdentityNumber = reward.Identity,
                               .Count = reward.Count});
@@ -303,10 +331,11 @@ void UnlockAfter(Player& player, int stage, int level) {
 
 // Books `tries` fights of a boss level: one for an entry, the count paid for in a sweep.
 void BookBossRun(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result, int tries,
-                 int clears) {
+                 int clears, bool swept) {
   Require(query.NumMonstersKilled >= 0 && query.NumMonstersKilled <= kMaxKills);
   NetBossStageData& level = Need(player.FindBossLevel(query.bossStage, query.StageLevel));
-  BookGains(player, query);
+  // A sweep is no fight: nothing is picked up in it.
+  BookGains(player, query, !swept);
   level.TryFightCount += tries;
   // A lost try is resumed at the enemy it reached; a cleared level is fought from its first enemy again.
   level.CurrentEnemyIndex = query.ClearLevel ? 0 : std::max(level.CurrentEnemyIndex, query.CurrentEnemyIndex);
@@ -345,11 +374,11 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   // The game counts one for each boss that falls.
   TallyProgress(player, AchievementCondition::BossDungeongBossKillCount,
                 bounds.BossKills(query.bossStage, query.StageLevel, earlier, reached));
-  TallySpins(player, SecondsSince(player, player.BossEntry));
+  TallySpins(player, player.BossEntry.EnteredAt);
   player.BossFight = {};
   player.BossEntry = {};
   // Each clear raises the level's grade by one rank; the third makes it complete.
-  BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0);
+  BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0, false);
 }
 
 void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBossResult& result) {
@@ -369,7 +398,7 @@ void BossSweep(Player& player, const QueryFightBossResult& query, ResultFightBos
                 ClaimOf(query, query.DropItems, {}));
   // The game counts one for a sweep, however many tries it makes.
   TallyProgress(player, AchievementCondition::BossDungeongBossKillCount, 1);
-  BookBossRun(player, query, result, query.TryCount, 0);
+  BookBossRun(player, query, result, query.TryCount, 0, true);
 }
 
 void BuyBossCoin(Player& player, const QueryBuyBossEnterCoin& query, ResultBuyBossEnterCoin& result) {
@@ -426,8 +455,8 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
   RequireWithin(FightBounds::Of(player.Config).Gold(heroLevel, query.NumMonstersKilled, player.Now - slot.EnteredAt),
                 ClaimOf(query, {}, {}));
   slot.Fighting = false;
-  BookGains(player, query);
-  TallySpins(player, player.Now - slot.EnteredAt);
+  // The gold dungeon has no slot machine and reports no achievement.
+  BookGains(player, query, false);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);
   result.NumMonstersKilled = player.GoldBestKills;
 }

@@ -83,11 +83,14 @@ struct AchievementTally {
   // Set once the progress stored before there was a tally has been taken in as its start.
   bool Started = false;
   std::map<int, int64_t> Totals, Bests;
+  // The spins of the time up to here have been counted: fights open at the same time share their seconds.
+  DateTime SpinsCountedTo;
 
   void Members(JsonMembers& m) {
     m("started", Started);
     m("totals", Totals);
     m("bests", Bests);
+    m("spinsto", SpinsCountedTo);
   }
 };
 

@@ -74,7 +74,8 @@ struct BadRequest {};
 
 // Loading and storing a player's state inside the running transaction. Load refuses an account that does not exist.
 void LoadPlayer(Context& context, int64_t userNumber, PlayerState& state);
-void SavePlayer(Context& context, int64_t userNumber, const PlayerState& state);
+// Stores the player's state, with the most it has held of what the achievements count.
+void SavePlayer(Context& context, int64_t userNumber, Player& player);
 // Makes an account with a new game. `userId` is the outside sign-in's identifier, empty for a guest.
 NetUserInfo CreateAccount(Context& context, UserLoginType type, std::string_view userId,
                           const std::string& passwordHash);

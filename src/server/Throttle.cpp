@@ -47,6 +47,11 @@ double Throttle::WaitAfter(const Entry& entry, const ThrottleRule& rule) {
 
 bool Throttle::Take(const std::vector<ThrottleKey>& keys, double now) {
   const std::lock_guard lock(mutex_);
+  // Requests read the clock before they come to the count, so one may come after another that read it later: it counts
+  // as made at that later time, and is not taken for one that came too soon after it.
+  for (const ThrottleKey& key : keys) {
+    if (const auto found = entries_.find(key.Key); found != entries_.end()) now = std::max(now, found->second.Last);
+  }
   for (const ThrottleKey& key : keys) {
     const auto found = entries_.find(key.Key);
     if (found == entries_.end()) continue;

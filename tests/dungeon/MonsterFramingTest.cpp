@@ -4,6 +4,8 @@
 
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
+#include "config/dungeons/BossDungeonConfigs.h"
+#include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "engine/base/Files.h"
@@ -44,6 +46,47 @@ TEST(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFi
     EXPECT_LE(reach + behind, viewRight) << monster.Name << " (" << monster.Id << ") at scale "
                                          << monster.Stats.ModelScale;
   }
+}
+
+// How far a monster's picture reaches above its feet in the field, at its own scale.
+float StandingHeight(RigLibrary& rigs, const MonsterCharConfig& monster) {
+  const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+  if (!rig) return 0;
+  RigPlayer player;
+  player.SetRig(rig);
+  return -player.RestBounds().y * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+}
+
+// A boss towers over the monsters that lead up to it: a head and more above the tallest of them.
+TEST(MonsterFramingTest, EveryBossStandsWellAboveTheMonstersOfItsDungeon) {
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs(AssetRoot(), sprites);
+  const ConfigLookups& config = ShippedConfig();
+  int bosses = 0;
+  for (int stage = 1;; ++stage) {
+    const std::optional<BossDungeonFightInfo> fight = config.BossDungeonFightStageConfig().FindFightConfig(stage);
+    if (!fight) break;
+    const MonsterCharConfig* boss = config.GetMonsterConfigWithId(fight->CharResID);
+    ASSERT_NE(boss, nullptr) << "boss stage " << stage;
+    ++bosses;
+    float tallest = 0;
+    std::string tallestName;
+    for (const BossDungeonMonsterConfig& wave : config.BossDungeonMonsterConfigs()) {
+      if (wave.BossStageNumber != stage) continue;
+      for (int id : {wave.MonsterId, wave.Monster2Id}) {
+        const MonsterCharConfig* monster = id == fight->CharResID ? nullptr : config.GetMonsterConfigWithId(id);
+        if (monster && StandingHeight(rigs, *monster) > tallest) {
+          tallest = StandingHeight(rigs, *monster);
+          tallestName = monster->Name;
+        }
+      }
+    }
+    ASSERT_GT(tallest, 0) << boss->Name;
+    EXPECT_GE(StandingHeight(rigs, *boss), 1.25f * tallest)
+        << boss->Name << " beside " << tallestName << " at scale " << boss->Stats.ModelScale;
+  }
+  EXPECT_EQ(bosses, 8);
 }
 
 }  // namespace

@@ -367,15 +367,17 @@ TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + (BossGold(1, 1) + level.RewardCount) * 2);
 }
 
+// What the server has tallied of a condition's play, in all.
+int64_t Tallied(const PlayerState& state, AchievementCondition condition) {
+  const auto found = state.Tally.Totals.find(static_cast<int>(condition));
+  return found == state.Tally.Totals.end() ? int64_t{0} : found->second;
+}
+
 // What a cheater's many short fights book towards the achievements that count play: no more than those fights can
 // really have brought.
 TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
   using enum AchievementCondition;
-  const auto tallied = [&](AchievementCondition condition) {
-    const auto& totals = State().Tally.Totals;
-    const auto found = totals.find(static_cast<int>(condition));
-    return found == totals.end() ? int64_t{0} : found->second;
-  };
+  const auto tallied = [&](AchievementCondition condition) { return Tallied(State(), condition); };
   const auto bossTry = [&](int killed) {
     Edit([](Player& player) {
       player.Boss.EnterCoinCount = 20;
@@ -450,6 +452,175 @@ QueryFightGoldResult GoldReport(int kills) {
   QueryFightGoldResult query;
   query.NumMonstersKilled = kills;
   return query;
+}
+
+// Each fight item and each currency counts towards the achievements where the game itself counts it: a betting-up
+// item used towards the fight items used, a wild card towards the royal stones, what a normal or boss fight picks up,
+// the run's medals once more at its end, and nothing else: not a boss level's reward, a sweep's gold or anything of
+// the gold dungeon, which has no slot machine and reports no achievement.
+TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
+  using enum AchievementCondition;
+  const auto useUp = [&](ItemPosition position, int item, int held, int remaining) {
+    Edit([&](Player& player) {
+      const auto type =
+          position == ItemPosition::FightUsing ? RewardItemType::FightUsingItem : RewardItemType::FightBuffItem;
+      player.Give({type, item, held});
+    });
+    const NetUserItemInfo left{.Pos = static_cast<int>(position), .IdentityNumber = item, .Count = remaining};
+    ASSERT_TRUE(Call(Api::kFightUseItemList, {.UseItem = {left}}).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::pair<AchievementCondition, int64_t>> tallied;
+  };
+  const Case cases[] = {
+      {"three betting-up items used",
+       [&] { useUp(ItemPosition::FightUsing, 60003, 5, 2); },
+       {{FightUseItemUseCount, 3}, {RoyalStoneUseCount, 0}}},
+      {"two wild cards used",
+       [&] { useUp(ItemPosition::FightBuff, 50002, 3, 1); },
+       {{RoyalStoneUseCount, 2}, {FightUseItemUseCount, 0}}},
+      {"a timed buff reported used up",
+       [&] { useUp(ItemPosition::FightBuff, 50001, 3, 0); },
+       {{RoyalStoneUseCount, 0}, {FightUseItemUseCount, 0}}},
+      {"spins bought in a fight, spent at once",
+       [&] {
+         Edit([](Player& player) { player.Give({RewardItemType::TimePiece, 0, 50}); });
+         ASSERT_TRUE(Call(Api::kEnterNormalDungeon, {}).IsAccepted());
+         QueryFightShopItemBuy spins;
+         spins.productId = 401;
+         ASSERT_TRUE(Call(Api::kBuyFightShopItem, spins).IsAccepted());
+       },
+       {{FightUseItemUseCount, 0}}},
+      {"a run's medals and gold bonus",
+       [&] {
+         QueryFightNormalResult query = RunReport(Call(Api::kEnterNormalDungeon, {}).Signin, 100, 12);
+         query.SetPossessionOf(PossessionType::HeroMedal, 4);
+         query.HeroMedal = 10;
+         query.Gold = 25;
+         Game().AdvanceClock(kMinute);
+         ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, query).IsAccepted());
+       },
+       // The medals picked up, then the run's whole medal count again; the gold picked up alone.
+       {{HeroMedalCollected, 4 + 14}, {GoldsCollected, 100}}},
+      {"a boss level's first clear, its reward among the drops",
+       [&] {
+         ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+         Game().AdvanceClock(kMinute);
+         QueryFightBossResult query;
+         query.bossStage = query.StageLevel = 1;
+         query.ClearLevel = true;
+         query.TryCount = 1;
+         query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
+         query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+       },
+       {{GoldsCollected, BossGold(1, 1)}}},
+      {"a sweep of two tries",
+       [&] {
+         Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
+         QueryFightBossResult sweep;
+         sweep.bossStage = sweep.StageLevel = 1;
+         sweep.ClearLevel = true;
+         sweep.TryCount = 2;
+         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 2);
+         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
+         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 2}};
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+       },
+       {{GoldsCollected, 0}, {BossDungeongBossKillCount, 1}}},
+      {"a gold fight booked and another still open",
+       [&] {
+         Edit([](Player& player) { player.Normal.NumMaxKilled = 100'000; });
+         for (const int slot : {0, 1}) {
+           ASSERT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = slot}).IsAccepted());
+         }
+         Game().AdvanceClock(Config().GoldDungeonConfig().FightPlayTime);
+         QueryFightGoldResult query = GoldReport(40);
+         query.SetPossessionOf(PossessionType::Gold, 2'000);
+         ASSERT_TRUE(Call(Api::kFightGoldDungeonResult, query).IsAccepted());
+         // Nor does the open one count towards what the server vouches for.
+         ASSERT_TRUE(
+             Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = 5, .AchievePoint = 1'000'000}}}).IsAccepted());
+         EXPECT_EQ(State().Achievements.at(5).AchievePoint, 0);
+       },
+       {{GoldsCollected, 0}, {DragonSlotLine, 0}, {SlotMissionCompleteCount, 0}}},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    test.play();
+    const PlayerState state = State();
+    for (const auto& [condition, count] : test.tallied) {
+      EXPECT_EQ(Tallied(state, condition), count) << test.name << ", condition " << static_cast<int>(condition);
+    }
+  }
+}
+
+// Spins are bounded by the seconds the player has spent: fights open at the same time share them, while fights one
+// after the other each count their own. The gold dungeon has no slot machine.
+TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
+  using enum AchievementCondition;
+  const int64_t aMinute = FightBounds::MostSpins(kMinute);
+  const auto normalRun = [&](const std::string& signin) {
+    ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, RunReport(signin, 0, 1)).IsAccepted());
+  };
+  const auto bossTry = [&] {
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.TryCount = 1;
+    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+  };
+  const auto enterBoss = [&] {
+    Edit([](Player& player) { player.Boss.EnterCoinCount = 20; });
+    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    int64_t spins;
+  };
+  const Case cases[] = {
+      {"a normal run and a boss try open together for a minute",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         enterBoss();
+         Game().AdvanceClock(kMinute);
+         bossTry();
+         normalRun(signin);
+       },
+       aMinute},
+      {"a boss try entered half-way through a normal run",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         Game().AdvanceClock(kMinute / 2);
+         enterBoss();
+         Game().AdvanceClock(kMinute / 2);
+         normalRun(signin);
+         bossTry();
+       },
+       aMinute},
+      {"a normal run, then a boss try, a minute each",
+       [&] {
+         const std::string signin = Call(Api::kEnterNormalDungeon, {}).Signin;
+         Game().AdvanceClock(kMinute);
+         normalRun(signin);
+         enterBoss();
+         Game().AdvanceClock(kMinute);
+         bossTry();
+       },
+       2 * aMinute},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    test.play();
+    const PlayerState state = State();
+    EXPECT_EQ(Tallied(state, DragonSlotLine), test.spins) << test.name;
+    EXPECT_EQ(Tallied(state, SixSlotLine), test.spins) << test.name;
+    EXPECT_EQ(Tallied(state, SlotMissionCompleteCount), test.spins * FightBounds::kLinesPerSpin) << test.name;
+  }
 }
 
 TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {

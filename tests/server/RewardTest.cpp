@@ -228,6 +228,31 @@ TEST_F(RewardTest, AchievementProgressGoesNoFurtherThanTheServerKnows) {
   EXPECT_FALSE(Call(Api::kCompletedAchievements, {.UniqNumber = 10, .CurrentLevel = 0}).IsAccepted());
 }
 
+// The game counts a holding as the most it has seen held at once, so spending before the progress is sent loses
+// nothing of it; a made-up count still gets no further than that most.
+TEST_F(RewardTest, HeldCountsAreTheMostEverHeld) {
+  SignUp();
+  const HeroPartsItemConfig& part = *Config().GetHeroPartsByItemMakeIndex(HeroIDs::Aegis, HeroPartsIDs::Weapon, 0);
+  constexpr int kSpare = 7;
+  int held = 0;
+  Edit([&](Player& player) {
+    player.Give({RewardItemType::HeroMedal, 0, part.Recipe->MedalCost});
+    for (const ConsumableItemInfo& material : part.Recipe->GetConsumableItem()) {
+      player.Give({RewardItemType::PartsConsumItem, material.ItemNum, material.Cost + kSpare});
+      held += material.Cost + kSpare;
+    }
+  });
+  ASSERT_TRUE(Call(Api::kHeroPartItemCreate, {.HeroNumber = 1, .ItemNumber = part.ItemUniqNum, .BuffItemNumber = -1})
+                  .IsSuccess());
+  constexpr int kMaterials = 23, kParts = 17, kMadeUp = 1'000'000;
+  ASSERT_TRUE(Call(Api::kAchievementsUpdate, {.Achievements = {{.Id = kMaterials, .AchievePoint = kMadeUp},
+                                                               {.Id = kParts, .AchievePoint = kMadeUp}}})
+                  .IsAccepted());
+  const PlayerState after = State();
+  EXPECT_EQ(after.Achievements.at(kMaterials).AchievePoint, held);
+  EXPECT_EQ(after.Achievements.at(kParts).AchievePoint, 1);
+}
+
 // A run's kills advance the quests of the hero that fought; a report that names a hero the player lacks counts for
 // the selected one.
 TEST_F(RewardTest, KillsCountForTheQuestsOfAHeroThePlayerHas) {

@@ -127,6 +127,18 @@ TEST(AddressGroupTest, AnIpv6NetworkCountsAsOneAddress) {
   for (const auto& [address, group] : cases) EXPECT_EQ(AddressGroup(address), group) << address;
 }
 
+// Requests that arrive together read the clock before they take their turn at the count, so one may come to it with a
+// time a little before the last one counted; within the allowance it passes all the same, and past it still waits.
+TEST(ThrottleRuleTest, AnAttemptTimedJustBeforeTheLastOneCountsLikeAnyOther) {
+  const ThrottleRule rule{.Free = 3, .FirstWaitSeconds = 10, .LongestWaitSeconds = 10, .DrainSeconds = 600};
+  Throttle throttle;
+  const ThrottleKey key{.Key = "address", .Rule = rule};
+  for (const double at : {100.0, 99.5, 99.9}) EXPECT_TRUE(throttle.Take({key}, at)) << at;
+  EXPECT_FALSE(throttle.Take({key}, 99.8));
+  EXPECT_FALSE(throttle.Take({key}, 109.0));
+  EXPECT_TRUE(throttle.Take({key}, 110.0));
+}
+
 TEST_F(ThrottleTest, OneAddressRegistersManyPlayersAtASteadyPaceButNotAFlood) {
   const AttemptLimits limits;
   for (int player = 0; player < 3 * limits.Registrations.Free; ++player) {

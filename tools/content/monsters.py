@@ -21,12 +21,6 @@ WARLORD = Role(5.5, 1.9, 1.7, 1.45, armour=2, crit=10)
 ARCHMAGE = Role(4.8, 2.2, 1.7, 1.45, magic_share=0.6)
 
 
-def reaching_behind(role, scale):
-    """The hero stops at its reach from a boss and the camera looks only a little ahead of the hero, so a boss whose
-    picture reaches far behind it (a long tail, a wide back) is drawn smaller, to stand whole in a narrow field."""
-    return role._replace(scale=scale)
-
-
 # Each realm has a common monster, a heavy one and one that fights from the second rank, then its boss.
 Realm = namedtuple("Realm", "name nightmare background monsters boss")
 REALMS = dict(enumerate((
@@ -35,17 +29,17 @@ REALMS = dict(enumerate((
     Realm("Barrow Fields", "The Waking Barrows", 2,
           (("Grave Bat", SWIFT), ("Rattlebones", GRUNT), ("Pale Mourner", CASTER)), ("The Barrow King", WARLORD)),
     Realm("Mirefen", "Drowned Mirefen", 3,
-          (("Bog Ooze", GRUNT), ("Mire Troll", TANK), ("Fen Spitter", CASTER)), ("Broodmother Sythe", reaching_behind(ARCHMAGE, 1.35))),
+          (("Bog Ooze", GRUNT), ("Mire Troll", TANK), ("Fen Spitter", CASTER)), ("Broodmother Sythe", ARCHMAGE)),
     Realm("Glimmerdeep", "Shattered Glimmerdeep", 4,
           (("Gem Scarab", GRUNT), ("Stone Golem", TANK), ("Kobold Lampwright", CASTER)), ("Geode Colossus", WARLORD)),
     Realm("Frostfang Pass", "The Long Winter", 6,
-          (("Rime Wolf", SWIFT), ("Yeti", TANK), ("Ice Wisp", CASTER)), ("Hrimgar the White", reaching_behind(WARLORD, 0.95))),
+          (("Rime Wolf", SWIFT), ("Yeti", TANK), ("Ice Wisp", CASTER)), ("Hrimgar the White", WARLORD)),
     Realm("Scoured Tombs", "Tombs of the Black Sun", 8,
           (("Dune Scorpion", SWIFT), ("Tomb Warden", TANK), ("Sand Cobra", CASTER)), ("The Hollow Pharaoh", ARCHMAGE)),
     Realm("Cinder Caldera", "The Burning Deep", 9,
           (("Magma Slime", GRUNT), ("Hellhound", SWIFT), ("Ember Imp", CASTER)), ("Pyrelord Azgoth", WARLORD)),
     Realm("Black Citadel", "Throne of Morvane", 10,
-          (("Gargoyle", SWIFT), ("Dread Knight", TANK), ("Void Acolyte", CASTER)), ("Morvath the Undying", reaching_behind(ARCHMAGE, 0.74))),
+          (("Gargoyle", SWIFT), ("Dread Knight", TANK), ("Void Acolyte", CASTER)), ("Morvath the Undying", ARCHMAGE)),
 ), 1))
 
 

@@ -499,7 +499,7 @@ def sprout():
     return detail(svg, "M30 24Q20 14 12 8M30 22Q40 12 48 6", dark("#7fd04a", 0.4), 0.8)
 
 
-def beast_body(color, belly, mane=None, length=160, frost=False):
+def beast_body(color, belly, mane=None, length=160):
     svg = Svg(length + 20, 100, pivot=(length / 2 + 10, 60))
     volume(svg, blob((14, 50), (30, 14), (length - 10, 10), (length + 8, 44), (length - 20, 86), (24, 82)), color)
     svg.fill(blob((40, 80), (length - 40, 76), (length - 50, 60), (50, 62)), belly, 0.7)
@@ -514,11 +514,6 @@ def beast_body(color, belly, mane=None, length=160, frost=False):
             svg.fill(poly((x - 20, 24), (x - 6, -6 + (i % 2) * 10), (x + 4, 26)), svg.linear("#ffe066", mane), 1, INK,
                      DETAIL)
         svg.glow(length - 20, 20, 44, mane, 0.5)
-    if frost:
-        for i in range(6):
-            x = length * 0.45 + i * 11
-            svg.fill(poly((x - 7, 22), (x - 2, -4 + (i % 3) * 6), (x + 5, 20)), svg.linear(WHITE, "#9ad8ff"), 1, INK,
-                     DETAIL)
     return highlight(svg, blob((40, 20), (length - 40, 16), (length - 50, 30), (44, 34)), 0.35)
 
 
@@ -596,38 +591,21 @@ def bird_body(color, kind):
     return highlight(svg, blob((36, 34), (64, 24), (60, 36), (40, 44)), 0.35)
 
 
-def crawler_body(color, shell=None, size=1.0, queen=False):
+def crawler_body(color, shell=None, size=1.0):
     w, h = 160 * size, 90 * size
     svg = Svg(w, h, pivot=(w / 2, h * 0.6))
-    if queen:
-        volume(svg, ellipse(w * 0.32, h * 0.5, w * 0.3, h * 0.42), dark(color, 0.1))
-        for i in range(3):
-            svg.fill(f"M{w * (0.14 + i * 0.12)} {h * 0.2}"
-                     f"Q{w * (0.18 + i * 0.12)} {h * 0.5} {w * (0.14 + i * 0.12)} {h * 0.8}",
-                     "none", 1, shell, 4)
-        svg.fill(poly((w * 0.25, h * 0.35), (w * 0.32, h * 0.5), (w * 0.25, h * 0.65), (w * 0.18, h * 0.5)), "#ff5aff",
-                 0.9,
-                 INK, DETAIL)
     body = blob((8, h * 0.6), (w * 0.2, 8), (w * 0.6, 10), (w - 8, h * 0.5), (w * 0.7, h - 6), (w * 0.2, h - 6))
-    if queen:
-        body = blob((w * 0.45, h * 0.6), (w * 0.55, h * 0.15), (w * 0.85, h * 0.2), (w - 8, h * 0.5), (w * 0.8, h - 10),
-                    (w * 0.5, h - 10))
     volume(svg, body, color)
     for i in range(4):
-        x = w * ((0.25 if not queen else 0.55) + i * (0.14 if not queen else 0.09))
+        x = w * (0.25 + i * 0.14)
         detail(svg, f"M{x} {h * 0.2}Q{x + 6} {h * 0.5} {x} {h * 0.85}", dark(color, 0.5), 0.7)
     if shell:
         for i in range(3):
-            svg.gem(w * ((0.3 if not queen else 0.6) + i * (0.17 if not queen else 0.1)), h * 0.33, 11 * size, shell,
-                    DETAIL)
-    if queen:
-        for i in range(4):
-            x = w * (0.56 + i * 0.09)
-            volume(svg, poly((x - 6, h * 0.22), (x, h * 0.22 - 22), (x + 6, h * 0.22)), shell)
+            svg.gem(w * (0.3 + i * 0.17), h * 0.33, 11 * size, shell, DETAIL)
     return highlight(svg, blob((w * 0.2, 20), (w * 0.6, 16), (w * 0.55, 30), (w * 0.25, 34)), 0.4)
 
 
-def crawler_head(color, eyes="#ff4a4a", pincers=False, queen=False):
+def crawler_head(color, eyes="#ff4a4a", pincers=False):
     svg = Svg(80, 70, pivot=(16, 36))
     if pincers:
         volume(svg, "M60 44Q92 42 84 12Q78 36 58 36Z", dark(color, 0.2))
@@ -640,9 +618,6 @@ def crawler_head(color, eyes="#ff4a4a", pincers=False, queen=False):
     if not pincers:
         volume(svg, poly((60, 50), (72, 68), (54, 58)), BONE)
         volume(svg, poly((48, 54), (56, 70), (42, 60)), BONE)
-    if queen:
-        for x in (18, 30, 42):
-            volume(svg, poly((x - 5, 14), (x, -2 + 14 - 12), (x + 5, 12)), "#c87aff")
     return highlight(svg, blob((18, 20), (40, 12), (36, 22), (20, 28)), 0.4)
 
 
@@ -950,7 +925,7 @@ def creature(kind, look):
                   {"bone": "head", "sprite": "head"}]
         parts["tail"] = tail(look["color"])
         parts["leg"] = limb(height - 20, 22 * size, look["color"], "claw")
-        parts["body"] = beast_body(look["color"], look["belly"], look.get("mane"), 160 * size, look.get("frost", False))
+        parts["body"] = beast_body(look["color"], look["belly"], look.get("mane"), 160 * size)
         parts["head"] = beast_head(look["color"], look.get("head", "wolf"))
     elif kind == "flyer":
         bones += [{"name": "body", "parent": "root", "at": [0, -130]},
@@ -984,9 +959,8 @@ def creature(kind, look):
             parts["tail"] = tail(look["color"], "sting")
         slots.append({"bone": "head", "sprite": "head"})
         parts["leg"] = crawler_leg(dark(look["color"], 0.2))
-        parts["body"] = crawler_body(look["color"], look.get("shell"), size, look.get("queen", False))
-        parts["head"] = crawler_head(look["color"], look.get("eyes", "#ff4a4a"), look.get("pincers", False),
-                                     look.get("queen", False))
+        parts["body"] = crawler_body(look["color"], look.get("shell"), size)
+        parts["head"] = crawler_head(look["color"], look.get("eyes", "#ff4a4a"), look.get("pincers", False))
     elif kind == "wraith":
         bones += [{"name": "body", "parent": "root", "at": [0, -170 * size]},
                   {"name": "head", "parent": "body", "at": [4, 10]},
@@ -1069,7 +1043,6 @@ MONSTERS = {
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
                          weapon_scale=1.2, leg_material="fur", hand="claw")),
     9: ("crawler", dict(color="#3a4a3a", eyes="#9cff6a")),
-    103: ("crawler", dict(color="#6a3a9a", eyes="#ff5aff", shell="#c87aff", size=1.6, pincers=True, queen=True)),
     10: ("crawler", dict(color="#2a5a8a", shell="#7cf0ff", pincers=True)),
     11: ("humanoid", dict(head="troll", skin="#8a8a9a", body="#7a7a8a", trim="#5a5a6a", arms="#8a8a9a",
                           legs="#6a6a7a", torso=(88, 96), torso_kind="stone", size=1.2, heavy=True, thick=1.2,
@@ -1084,7 +1057,6 @@ MONSTERS = {
                           legs="#d8e4f4", torso=(88, 100), torso_kind="fur", size=1.2, heavy=True, thick=1.15,
                           arm_material="fur", leg_material="fur", hand="claw", boots="#9ab8e0")),
     15: ("wraith", dict(color="#9ad8ff", trim="#e8f8ff", face="#d8f4ff", glow="#ffffff", size=0.9)),
-    105: ("beast", dict(color="#f0f4ff", belly="#c8d8f0", head="bear", size=1.45, frost=True)),
     16: ("crawler", dict(color="#c89a4a", pincers=True, tail=True, eyes="#2a1a0a")),
     17: ("humanoid", dict(head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
                           legs="#c8b890", weapon="khopesh", torso_kind="wrap", arm_material="cloth",
@@ -1104,7 +1076,6 @@ MONSTERS = {
                           legs="#2a2538", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
                           cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal")),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
-    108: ("dragon", dict(color="#2a2438", belly="#5a4a6a", membrane="#5a2a3a", size=1.6)),
 }
 
 
