@@ -43,6 +43,7 @@
 #include "net/iap/NetClientPurchaseServer.h"
 #include "net/sync/IDataSyncProvider.h"
 #include "net/transport/NetTransferManager.h"
+#include "net/transport/PopupNetworkWait.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/gameservice/LocalGameService.h"
@@ -138,6 +139,7 @@ void WireGame(Engine& engine, const AppOptions& options) {
   gameService->SetTitles([](const std::string& platformId) { return GameCenterIds::TitleOf(platformId); });
   engine.Provide<IGameService>(std::move(gameService));
   engine.RegisterTemplate<PopupTryNetworkConnect>();
+  engine.RegisterTemplate<PopupNetworkWait>();
   engine.RegisterTemplate<AcquireItemWildPopupUI>();
   FxManager::RegisterTemplates(engine);
   UIFx::RegisterTemplates(engine);

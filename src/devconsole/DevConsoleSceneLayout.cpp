@@ -29,6 +29,8 @@ constexpr int kSoulStoneHeroes = 4;
 constexpr float kItemIconSize = 72;
 constexpr float kSetButtonWidth = 140;
 constexpr float kStageHeight = 400;
+constexpr float kCountWidth = 180;
+constexpr Insets kScaleTextInset{16, 12, 0, 0};
 
 // A view and the scrolled column of its content.
 std::pair<Box, Box> ViewPage(Box views, std::string name) {
@@ -102,7 +104,7 @@ DevUserGameDataView::CountRow CountRowIn(Box parent, std::string name, std::stri
   const Box row = parent.Row(std::move(name)).Gap(theme::kGap);
   row.Icon("Icon", sprite, kItemIconSize);
   row.Text("Name", title, TextRole::Body).Left().Grow();
-  Label& count = row.Text("Count", "", TextRole::Value).Verbatim().Right().Width(180);
+  Label& count = row.Text("Count", "", TextRole::Value).Verbatim().Right().Width(kCountWidth);
   ButtonControl& set =
       row.Button(std::move(buttonName), Tr("dev/data/set"), ButtonStyle::Primary).Width(kSetButtonWidth);
   return {count, set};
@@ -174,7 +176,7 @@ void BuildMonsterView(Box views) {
   const Box stage = view.Panel("FightViewObject", PanelStyle::Card).AsStack().Height(kStageHeight).Clip();
   RigGraphic& preview = stage.Stack("MonsterAnimation").Add<RigGraphic>();
   preview.origin = {0.5f, 0.95f};
-  Label& scaleText = stage.Text("ScaleText", "", TextRole::Caption).Verbatim().Anchor(0, 0).Margin(16, 12, 0, 0);
+  Label& scaleText = stage.Text("ScaleText", "", TextRole::Caption).Verbatim().Anchor(0, 0).Margin(kScaleTextInset);
   const Box tools = view.Row("Tools").Gap(theme::kGap);
   ButtonControl& find = tools.Button("FindCharButton", Tr("dev/monsters/find"), ButtonStyle::Info).Grow();
   ButtonControl& scale = tools.Button("SetScaleButton", Tr("dev/monsters/scale"), ButtonStyle::Info).Grow();

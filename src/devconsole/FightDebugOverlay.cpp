@@ -16,6 +16,8 @@ namespace {
 constexpr int kOverlayOrder = 5;
 constexpr float kOverlayWidth = 420;
 constexpr float kButtonWidth = 150;
+// Below the fight's counters and tabs.
+constexpr float kCornerTop = 300;
 
 // Shows the button that opens the overlay only while the scene has a fight to look at.
 class FightDebugButton : public Component {
@@ -34,7 +36,7 @@ void AddOverlay(SceneObject& root) {
   auto* scene = root.Get<SlotFightScene>();
   if (!scene) return;
   const Box layer = Canvas::Create(root, "FightDebug", kOverlayOrder).Object();
-  const Box corner = layer.Column("Corner").Floating().Padding(theme::kMargin, 300, theme::kMargin, 0);
+  const Box corner = layer.Column("Corner").Floating().Padding(theme::kMargin, kCornerTop, theme::kMargin, 0);
   ButtonControl& open =
       corner.Button("DebugViewBtn", Tr("dev/fight/open"), ButtonStyle::Secondary).Width(kButtonWidth).AnchorX(1);
   open.Object().SetActive(false);

@@ -21,6 +21,10 @@ namespace morvane {
 namespace {
 
 constexpr float kTabHeight = 132;
+// The tabs sit low in their strip, clear of its top edge.
+constexpr Insets kTabPadding{8, 24, 8, 4};
+// Above and below the row of event buttons under the ticker.
+constexpr float kExtrasPadding = 6;
 constexpr float kTickerHeight = 44;
 constexpr float kCurrencyIcon = 44;
 constexpr float kTopButtonSize = 88;
@@ -102,7 +106,7 @@ void BuildTicker(Box screen) {
 }
 
 TabUI& BuildTabs(Box screen, std::array<AlarmIconControl*, kLobbyPageCount>& badges) {
-  const Box tabs = screen.Panel("Tabs", PanelStyle::Strip).AsRow().Height(kTabHeight).Padding(8, 24, 8, 4);
+  const Box tabs = screen.Panel("Tabs", PanelStyle::Strip).AsRow().Height(kTabHeight).Padding(kTabPadding);
   for (size_t i = 0; i < kPages.size(); ++i) {
     const PageEntry& entry = kPages[i];
     const Box tab = tabs.Stack(FormatText("Tab{0}", entry.name)).Grow().Tall().BlockTouches();
@@ -151,7 +155,7 @@ void MainScene::Build(SceneObject& root) {
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
   BuildTicker(lobby);
-  const Box extras = lobby.Row("Extras").Gap(theme::kRowGap).Padding(theme::kMargin, 6);
+  const Box extras = lobby.Row("Extras").Gap(theme::kRowGap).Padding(theme::kMargin, kExtrasPadding);
   const auto eventButton = [&extras](const char* name, std::string_view icon, EventButtonControl::Kind kind) {
     const Box button = extras.Stack(name).Size(kEventButtonSize, kEventButtonSize).BlockTouches();
     button.Picture("Face", theme::SpriteOf(ButtonStyle::Secondary));

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -57,6 +59,7 @@ constexpr int64_t kReplyLifeSeconds = int64_t{2} * kSecondsPerDay;
 // Each kept reply removes up to this many that have run out: more than come in, and few enough never to hold the turn.
 constexpr int64_t kRepliesPrunedEach = 4;
 constexpr size_t kMaxRequestIdLength = 128;
+constexpr int kTooManyRequests = 429;
 
 Response Json(int status, std::string body) { return {.Status = status, .Body = std::move(body)}; }
 
@@ -127,10 +130,16 @@ struct GameServer::Impl {
     const double now = time.ToUnixSeconds();
     const bool byAddress = !request.Address.empty() && (limits.LimitLoopback || !IsLoopback(request.Address));
     const std::string address = AddressGroup(request.Address);
-    const auto tooMany = [] { return CodeOnly(NetTransfeErrorCode::INVAILD, 429); };
+    double wait = 0;
+    // The client is told when the next try may come, in whole seconds, so that it neither comes early nor hammers.
+    const auto tooMany = [&wait] {
+      Response refused = CodeOnly(NetTransfeErrorCode::INVAILD, kTooManyRequests);
+      refused.Headers.emplace_back("Retry-After", std::to_string(std::max<int64_t>(1, std::llround(std::ceil(wait)))));
+      return refused;
+    };
 
     if (path == Api::kRegisterUserAccount.Path) {
-      if (byAddress && !throttle.Take({{"registrations " + address, limits.Registrations}}, now)) {
+      if (byAddress && !throttle.Take({{"registrations " + address, limits.Registrations}}, now, &wait)) {
         return tooMany();
       }
       PrepareNewPassword(work);
@@ -158,7 +167,7 @@ struct GameServer::Impl {
           {"account " + std::to_string(work.Claim->Auth) + " from " + address, limits.FailedSignInsPerAccountAddress});
       if (byAddress) keys.push_back({"failures " + address, limits.FailedSignInsPerAddress});
     }
-    if (!throttle.Take(keys, now)) return tooMany();
+    if (!throttle.Take(keys, now, &wait)) return tooMany();
     work.Matches = !work.CheckedHash.empty() && VerifyPassword(work.Claim->Password, work.CheckedHash);
     if (work.Matches) {
       throttle.Forget(keys.front().Key);

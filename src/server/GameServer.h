@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/util/DateTime.h"
@@ -31,6 +32,8 @@ struct Response {
   int Status = 200;
   std::string Body{};
   std::string ContentType = "application/json";
+  // Sent besides the content type, such as a refusal's `Retry-After`.
+  std::vector<std::pair<std::string, std::string>> Headers{};
   // Breaks the connection off instead of answering.
   bool Drop = false;
 };

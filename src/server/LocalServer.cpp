@@ -187,6 +187,7 @@ struct LocalServer::Impl {
       return;
     }
     reply.status = response.Status;
+    for (const auto& [name, value] : response.Headers) reply.set_header(name, value);
     reply.set_content(response.Body, response.ContentType);
   }
 

@@ -45,20 +45,23 @@ double Throttle::WaitAfter(const Entry& entry, const ThrottleRule& rule) {
                   rule.FirstWaitSeconds * std::exp2(std::min(over, static_cast<double>(kMaxDoublings))));
 }
 
-bool Throttle::Take(const std::vector<ThrottleKey>& keys, double now) {
+bool Throttle::Take(const std::vector<ThrottleKey>& keys, double now, double* wait) {
   const std::lock_guard lock(mutex_);
   // Requests read the clock before they come to the count, so one may come after another that read it later: it counts
   // as made at that later time, and is not taken for one that came too soon after it.
   for (const ThrottleKey& key : keys) {
     if (const auto found = entries_.find(key.Key); found != entries_.end()) now = std::max(now, found->second.Last);
   }
+  double longest = 0;
   for (const ThrottleKey& key : keys) {
     const auto found = entries_.find(key.Key);
     if (found == entries_.end()) continue;
     Entry entry = found->second;
     Drain(entry, key.Rule, now);
-    if (now - entry.Last < WaitAfter(entry, key.Rule)) return false;
+    longest = std::max(longest, WaitAfter(entry, key.Rule) - (now - entry.Last));
   }
+  if (wait) *wait = std::max(longest, 0.0);
+  if (longest > 0) return false;
   for (const ThrottleKey& key : keys) {
     Entry& entry = entries_.try_emplace(key.Key, Entry{.Attempts = 0, .Drained = now, .Last = now}).first->second;
     Drain(entry, key.Rule, now);

@@ -33,8 +33,9 @@ std::string AddressGroup(const std::string& address);
 class Throttle {
  public:
   // Counts an attempt, at `now` seconds, against every key when each of them allows one now, and then gives true;
-  // otherwise counts nothing. Attempts sent all at once are taken one by one, so none slip through together.
-  bool Take(const std::vector<ThrottleKey>& keys, double now);
+  // otherwise counts nothing. Attempts sent all at once are taken one by one, so none slip through together. `wait`,
+  // when given, gets how long the keys still hold attempts off: 0 when this one was taken.
+  bool Take(const std::vector<ThrottleKey>& keys, double now, double* wait = nullptr);
   // Takes an attempt back, or forgets them all.
   void Uncount(const ThrottleKey& key, double now);
   void Forget(const std::string& key);

@@ -1,9 +1,14 @@
 // Commands that set up accounts on the game's own server for what a script shows: other players for the rankings,
-// and a player far enough on for every reward to be claimed. The server changes at once; the game sees the signed-in
-// player's new state at its next login.
+// a player far enough on for every reward to be claimed, and a player who has reached a realm's boss lair. The server
+// changes at once; the game sees the signed-in player's new state at its next login, or, for the lairs, as soon as
+// the command has asked for the boss dungeon again.
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "app/Application.h"
+#include "config/ConfigLookups.h"
+#include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/AchievementsConfig.h"
 #include "config/lobby/QuestConfigs.h"
 #include "engine/base/TextFormat.h"
@@ -55,6 +60,29 @@ void FillProgress(server::Player& player) {
   }
 }
 
+// Opens the first level of every lair up to `realm`'s, as clearing the lairs before it would. That level's next try
+// starts after `beaten` of its monsters (at its boss, for -1), as after a lost try that had reached it.
+void ReachLair(server::Player& player, int realm, int beaten) {
+  const BossDungeonFightConfig& lairs = player.Config.BossDungeonFightStageConfig();
+  const BossDungeonStageConfig* level = lairs.FindBossStage(realm, 1);
+  if (!level) throw ScriptFailure(FormatText("there is no boss lair {0}", realm));
+  const int boss = level->MonsterCount - 1;
+  if (beaten > boss) throw ScriptFailure(FormatText("lair {0} has {1} monsters before its boss", realm, boss));
+  lairs.ForEachFightConfig([&](const BossDungeonFightInfo& lair) {
+    if (lair.BossStageNumber <= realm) player.OpenBossLevel(lair.BossStageNumber, 1);
+  });
+  player.FindBossLevel(realm, 1)->CurrentEnemyIndex = beaten < 0 ? boss : beaten;
+}
+
+// Asks for the boss dungeon as its lobby does, and waits for the answer.
+void RefreshBossDungeon(Driver& driver) {
+  NetClientLogic* net = AppContext::NetLogic();
+  auto answer = std::make_shared<std::optional<bool>>();
+  net->ExecuteEnterBossDungeonAsync([answer](bool ok) { *answer = ok; }, true);
+  driver.WaitWhile([&] { return answer->has_value() ? std::string() : "realm: the boss dungeon did not answer"; });
+  if (!**answer) throw ScriptFailure("realm: the boss dungeon's state could not be read");
+}
+
 }  // namespace
 
 void AddAccountCommands(Driver& driver) {
@@ -75,6 +103,21 @@ void AddAccountCommands(Driver& driver) {
   driver.AddCommand("progress", [&driver](const Arguments&) {
     if (!AccountServer(driver).EditAccount(SignedInUser(), FillProgress))
       throw ScriptFailure("the server has no such player");
+  });
+  // `realm N [boss|BEATEN]`: the lobby of the boss dungeon then offers lair N, whose fights play on realm N's field.
+  driver.AddCommand("realm", [&driver](const Arguments& args) {
+    const int realm = args.Int(0);
+    if (args.Count() > 2) throw ScriptFailure("realm needs a number, then boss or a count of monsters beaten");
+    int beaten = 0;
+    if (args.Count() == 2 && args.Word(1) == "boss") {
+      beaten = -1;
+    } else if (args.Count() == 2) {
+      beaten = args.Int(1);
+      if (beaten < 0) throw ScriptFailure("realm needs a count of 0 or more monsters beaten");
+    }
+    if (!AccountServer(driver).EditAccount(SignedInUser(), [&](server::Player& p) { ReachLair(p, realm, beaten); }))
+      throw ScriptFailure("the server has no such player");
+    RefreshBossDungeon(driver);
   });
 }
 

@@ -90,6 +90,8 @@ void AddTextCommands(Driver& driver) {
 // pixels inside the object, short of its rounded corners. Empty when they are the same; else where they differ.
 std::string ShowsThrough(Driver& driver, SceneObject& object) {
   constexpr int kCorner = 20;
+  // A framed panel's outline is smoothed over its outermost pixels.
+  constexpr int kEdge = 6;
   constexpr int kTolerance = 1;
   const Screenshot before = driver.CaptureScreen();
   std::vector<std::pair<CanvasGroup*, float>> hidden;
@@ -105,12 +107,23 @@ std::string ShowsThrough(Driver& driver, SceneObject& object) {
   const Screenshot behind = driver.CaptureScreen();
   for (const auto& [group, alpha] : hidden) group->SetAlpha(alpha);
   const Rect bounds = ScreenBounds(*object.Ui());
-  const int left = std::max(0, RoundToInt(bounds.x) + kCorner);
-  const int top = std::max(0, RoundToInt(bounds.y) + kCorner);
-  const int right = std::min(before.width, RoundToInt(bounds.Max().x) - kCorner);
-  const int bottom = std::min(before.height, RoundToInt(bounds.Max().y) - kCorner);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
+  // The corners and the rim grow with the window, as the panel's picture does.
+  const float canvasWidth = object.Ui()->CanvasBounds().width;
+  const float scale = canvasWidth > 0 ? bounds.width / canvasWidth : 1;
+  const int corner = RoundToInt(kCorner * scale);
+  const int edge = RoundToInt(kEdge * scale);
+  const int left = RoundToInt(bounds.x);
+  const int top = RoundToInt(bounds.y);
+  const int right = RoundToInt(bounds.Max().x);
+  const int bottom = RoundToInt(bounds.Max().y);
+  // Only the corners and the smoothed rim are left out: along the edges between them a panel must cover what lies
+  // behind it too.
+  const auto inCorner = [&](int x, int y) {
+    return (x < left + corner || x >= right - corner) && (y < top + corner || y >= bottom - corner);
+  };
+  for (int y = std::max(0, top + edge); y < std::min(before.height, bottom - edge); ++y) {
+    for (int x = std::max(0, left + edge); x < std::min(before.width, right - edge); ++x) {
+      if (inCorner(x, y)) continue;
       const uint8_t* a = &before.pixels[static_cast<size_t>((y * before.width + x) * 4)];
       const uint8_t* b = &behind.pixels[static_cast<size_t>((y * behind.width + x) * 4)];
       for (int channel = 0; channel < 3; ++channel) {

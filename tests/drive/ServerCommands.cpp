@@ -1,6 +1,6 @@
 // Commands that make the game's own server misbehave, to show how the game copes: requests that break off, error
-// statuses, replies that are not JSON, a server that dies after it has committed, tokens that run out, a server clock
-// that runs ahead and dice that roll as the script wants.
+// statuses, refusals that ask the client to wait, replies that are not JSON, a server that dies after it has committed,
+// tokens that run out, a server clock that runs ahead and dice that roll as the script wants.
 #include <atomic>
 
 #include "app/Application.h"
@@ -11,6 +11,8 @@
 namespace morvane {
 namespace {
 
+constexpr int kTooManyRequests = 429;
+
 // What the server is told to do wrong, read on its threads. It outlives restarts of the application.
 struct ServerFaults {
   std::atomic<int> dropped{0};
@@ -18,6 +20,8 @@ struct ServerFaults {
   std::atomic<int> failStatus{500};
   std::atomic<int> garbled{0};
   std::atomic<int> killed{0};
+  std::atomic<int> held{0};
+  std::atomic<int> holdSeconds{0};
 
   // Takes one from a count that is above zero.
   static bool Spend(std::atomic<int>& count) {
@@ -31,6 +35,11 @@ struct ServerFaults {
     if (Spend(dropped)) return {.Drop = true};
     if (Spend(failed)) return {.Status = failStatus, .Body = "{}"};
     if (Spend(garbled)) return {.Body = "<html>not the game</html>"};
+    if (Spend(held)) {
+      return {.Status = kTooManyRequests,
+              .Body = R"({"error":0})",
+              .Headers = {{"Retry-After", std::to_string(holdSeconds.load())}}};
+    }
     server::Response response = game.Handle(request);
     // The server has committed the request and goes down before it answers.
     if (Spend(killed)) return {.Drop = true};
@@ -68,6 +77,9 @@ void AddServerFaultCommands(Driver& driver) {
       faults.failed = args.Int(1);
     } else if (what == "garble") {
       faults.garbled = args.Int(1);
+    } else if (what == "hold") {
+      faults.holdSeconds = args.Int(2);
+      faults.held = args.Int(1);
     } else if (what == "kill-after-commit") {
       faults.killed = args.Int(1);
     } else if (what == "expire-tokens") {
@@ -78,8 +90,8 @@ void AddServerFaultCommands(Driver& driver) {
       Local(driver).Game().SeedDice(static_cast<uint64_t>(args.Int(1)));
     } else {
       throw ScriptFailure(
-          "server-fault takes drop N, fail N [STATUS], garble N, kill-after-commit N, expire-tokens, advance SECONDS "
-          "or seed N");
+          "server-fault takes drop N, fail N [STATUS], garble N, hold N SECONDS, kill-after-commit N, expire-tokens, "
+          "advance SECONDS or seed N");
     }
   });
 }

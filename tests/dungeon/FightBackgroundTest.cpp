@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/fight/GameFieldViewBg.h"
 #include "dungeon/fight/ScrollableQuad.h"
@@ -106,10 +108,12 @@ TEST_F(FightBackgroundTest, AStagesForegroundPassesInFrontLikeTheGroundButFaster
   EXPECT_FLOAT_EQ(fore.quad->Object().position.y, -2 + band / 2);
   EXPECT_FLOAT_EQ(ground.position.y - ground.scale.y / 2, -2);
 
-  // The camera moves 6 units: the ground slides 1.5 views, the foreground 2.1.
+  // The camera moves 6 units: the ground slides 1.5 views, the foreground 2.1, which is more of its pictures when one
+  // of them is narrower than the view.
   camera.Object().position.x = 6;
   engine.Step(1.0f / 30);
-  EXPECT_NEAR(fore.quad->Mesh1().source.x, 0.1f, 1e-4f);
+  const float pictureWidth = band * fore.picture.x / fore.picture.y;
+  EXPECT_NEAR(fore.quad->Mesh1().source.x, std::fmod(2.1f * 4 / pictureWidth, 1.0f), 1e-4f);
 
   FightSceneBgSetting without = setting;
   without.stage = 999;

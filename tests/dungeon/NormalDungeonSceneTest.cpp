@@ -11,6 +11,7 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
 #include "dungeon/fight/UIFx.h"
@@ -21,6 +22,7 @@
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
@@ -854,6 +856,39 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   Run(0.5f);
   EXPECT_FALSE(IsOpen("FightPages"));
   EXPECT_EQ(strip.position.y, hidden);
+}
+
+// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
+// that a stage change does not have to find room for them in the middle of the fight.
+TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
+  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
+  Painter painter;
+  const auto draw = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+  };
+  draw();
+  for (const auto& step :
+       FightView::Rehearsal(ShippedConfig(), host->MainHeroId(), NormalDungeonScene::kPreparedStages))
+    painter.Rehearse(step);
+  Run(1);
+  draw();
+  const int64_t settled = painter.Atlases().rasterised;
+
+  FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
+  std::set<int> bosses;
+  for (const DungeonMonsterConfig& row : ShippedConfig().NormalDungeonMonsterConfigs()) {
+    if (row.Stage <= NormalDungeonScene::kPreparedStages && row.TypeMonster == FightCharacterType::BossMonster)
+      bosses.insert(row.MonsterId);
+  }
+  ASSERT_GT(bosses.size(), 1u);
+  for (const int boss : bosses) {
+    const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
+    map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
+    draw();
+    EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "net/sync/DataSyncProviderServer.h"
 #include "net/transport/NetScreens.h"
 #include "net/transport/NetSettings.h"
+#include "net/transport/PopupNetworkWait.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 #include "net/wire/Wire.h"
 #include "server/LocalServer.h"
@@ -180,6 +181,7 @@ class LiveClient {
  public:
   LiveClient(const std::string& folder, server::LocalServer& local) {
     engine.RegisterTemplate<PopupTryNetworkConnect>();
+    engine.RegisterTemplate<PopupNetworkWait>();
     engine.Clock().utcSeconds = kLiveStart;
     NetSettings& settings = engine.Service<NetSettings>();
     settings.GatewayServerUrl = local.Url();

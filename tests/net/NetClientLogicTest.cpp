@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "config/GameConfigs.h"
@@ -581,6 +582,49 @@ TEST_F(NetClientLogicTest, ARelicSlotIsEmptiedWithItemZeroAndALockedOneIsLeftAlo
   EXPECT_FALSE(logic->GetRelicItem(101)->Using);
   EXPECT_EQ(logic->GetAtRelicDeckSlot(2)->ItemNumber, 0);
   // Slot 3 is the next that kills can open.
+  EXPECT_EQ(logic->GetNextRelicSlotIndex(), 3);
+}
+
+// The slot a fight reached is only asked for: the next run asks for the slot the server holds locked, not the one after
+// it, whether the result was refused, answered without the slot or lost.
+TEST_F(NetClientLogicTest, ARelicSlotTheServerDidNotOpenIsAskedForAgain) {
+  ASSERT_TRUE(data->GetAtRelicSlotCost(2) && data->GetAtRelicSlotCost(3));
+  Store().UserRelicDeck.Deck = {
+      {.SlotIndex = 0}, {.SlotIndex = 1}, {.SlotIndex = 2, .Lock = true}, {.SlotIndex = 3, .Lock = true}};
+  ASSERT_TRUE(Login());
+  const auto refused = [](ScriptedProvider& from) {
+    ResultFightNormalResult result;
+    result.ErrorNum = static_cast<int>(NetTransfeErrorCode::FIGHT_SIGIN_ERROR);
+    from.Reply(result);
+  };
+  const auto withoutSlot = [](ScriptedProvider& from) {
+    ResultFightNormalResult result = Accepted<ResultFightNormalResult>();
+    result.OpenRelicSlotIndex = -1;
+    from.Reply(result);
+  };
+  const auto lost = [](ScriptedProvider& from) { from.Drop(); };
+  const std::vector<std::function<void(ScriptedProvider&)>> answers = {refused, withoutSlot, lost};
+  for (const auto& answer : answers) {
+    ASSERT_EQ(logic->GetNextRelicSlotIndex(), 2);
+    logic->ExecuteUnlockRelocSlot(2, nullptr);
+    StandInFight fight;
+    logic->ExecuteFightNormalDungeonResultAsync(fight, nullptr);
+    ASSERT_EQ(provider->NextQuery<QueryFightNormalResult>().TryOpenRelicSlot, 2);
+    answer(*provider);
+    EXPECT_TRUE(logic->GetAtRelicDeckSlot(2)->Lock);
+    EXPECT_EQ(logic->GetNextRelicSlotIndex(), 2);
+    // A result that follows without a new unlock asks for no slot.
+    logic->ExecuteFightNormalDungeonResultAsync(fight, nullptr);
+    EXPECT_EQ(provider->NextQuery<QueryFightNormalResult>().TryOpenRelicSlot, -1);
+    withoutSlot(*provider);
+  }
+  logic->ExecuteUnlockRelocSlot(2, nullptr);
+  StandInFight fight;
+  logic->ExecuteFightNormalDungeonResultAsync(fight, nullptr);
+  ResultFightNormalResult opened = Accepted<ResultFightNormalResult>();
+  opened.OpenRelicSlotIndex = 2;
+  provider->Reply(opened);
+  EXPECT_FALSE(logic->GetAtRelicDeckSlot(2)->Lock);
   EXPECT_EQ(logic->GetNextRelicSlotIndex(), 3);
 }
 

@@ -12,6 +12,7 @@
 #include "net/transport/NetScreens.h"
 #include "net/transport/NetSettings.h"
 #include "net/transport/NetTransferManager.h"
+#include "net/transport/PopupNetworkWait.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 
 namespace morvane {
@@ -60,6 +61,7 @@ class NetFixture : public ::testing::Test {
 
   NetFixture() {
     engine.RegisterTemplate<PopupTryNetworkConnect>();
+    engine.RegisterTemplate<PopupNetworkWait>();
     engine.Clock().utcSeconds = kNoon;
     auto fake = std::make_unique<FakeHttp>();
     http = fake.get();

@@ -60,6 +60,51 @@ TEST_F(TransportTest, BusyScreenFollowsForegroundRequestsOnly) {
   EXPECT_TRUE(a.result->IsAccepted());
 }
 
+// A refusal for trying too often holds its path, and only its path, for as long as the reply asks (a default when it
+// does not say, within a longest wait); then every request held there goes out as it was first sent.
+TEST_F(TransportTest, ARequestRefusedForComingTooOftenWaitsAsLongAsTheServerAsks) {
+  const struct {
+    HttpHeaders header;
+    double wait;
+  } cases[] = {
+      {{{"Retry-After", "5"}}, 5}, {{}, 30}, {{{"Retry-After", "soon"}}, 30}, {{{"Retry-After", "86400"}}, 3600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wait);
+    http->sent.clear();
+    Outcome first, again, other;
+    Net().SendServerMessage(LevelUp(first));
+    int refusals = 1;
+    http->responder = [&](const HttpRequest&) {
+      if (refusals-- > 0) {
+        HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+        reply.Headers.insert(reply.Headers.end(), c.header.begin(), c.header.end());
+        return reply;
+      }
+      return FakeHttp::Json(R"({"error":"1"})");
+    };
+    Frames();
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(Net().HeldRequestCount(), 1);
+    Net().SendServerMessage(LevelUp(again));
+    Net().SendServerMessage(MakeWireCall(Api::kHeroSkillLevelUp, QueryHeroSkillLevelUp{},
+                                         [&other](const ResultHeroSkillLevelUp*) { ++other.calls; }));
+    engine.Clock().utcSeconds += c.wait - 1;
+    Frames();
+    EXPECT_EQ(other.calls, 1);
+    EXPECT_EQ(http->Paths(), (std::vector<std::string>{"/api/hero/levelup", "/api/hero/skill-levelup"}));
+    engine.Clock().utcSeconds += 1;
+    Frames();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(again.calls, 1);
+    ASSERT_EQ(http->sent.size(), 4u);
+    EXPECT_EQ(FindHeader(http->sent[2].Headers, Api::kRequestIdHeader)[0],
+              FindHeader(http->sent[0].Headers, Api::kRequestIdHeader)[0]);
+    EXPECT_EQ(Net().HeldRequestCount(), 0);
+    EXPECT_EQ(Net().CurrentRequestCount(), 0);
+    EXPECT_EQ(fatalScreens, 0);
+  }
+}
+
 TEST_F(TransportTest, RequestsAreDroppedUnlessTheServerIsInOperation) {
   OpenServer(1);
   Outcome outcome;

@@ -22,6 +22,8 @@ namespace morvane::server {
 struct Reply {
   int Status = 0;
   std::string Body;
+  // When a refused client may try again, in seconds; empty when the reply does not say.
+  std::string RetryAfter = {};
 };
 
 struct TestAccount {
@@ -72,7 +74,7 @@ class ServerFixture : public testing::Test {
     if (!requestId.empty()) headers.emplace(std::string(Api::kRequestIdHeader), requestId);
     const auto result = client_.Post(std::string(path), headers, body, "application/json");
     if (!result) return {};
-    return {result->status, result->body};
+    return {result->status, result->body, result->get_header_value("Retry-After")};
   }
 
   template <class Q>

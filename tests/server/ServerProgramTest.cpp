@@ -1,10 +1,12 @@
 // The server program on its own, started with its command line and played over the wire.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -15,6 +17,22 @@ namespace {
 
 constexpr int kMustWait = 429;
 constexpr int kClients = 8;
+
+// One line from `fd`, without its end; empty when nothing came within `milliseconds`.
+std::string ReadLine(int fd, int milliseconds) {
+  std::string line;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
+    char c = 0;
+    if (read(fd, &c, 1) != 1) return {};
+    if (c == '\n') return line;
+    line += c;
+  }
+}
 
 // `morvane-server` on a free loopback port with a data folder of its own, until the end of the scope.
 class ServerProgram {
@@ -35,24 +53,24 @@ class ServerProgram {
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (!started) pid_ = 0;
-    // It says where it serves once it listens: "Serving https://127.0.0.1:PORT with ...".
-    FILE* said = fdopen(out[0], "r");
-    char line[1024] = {};
-    if (said && fgets(line, sizeof line, said)) {
-      const std::string text = line;
-      const size_t colon = text.find(':', text.find("127.0.0.1"));
-      if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
-    }
-    if (said) fclose(said);
+    // It says where it serves once it listens: "Serving https://127.0.0.1:PORT with ...". The pipe stays open while
+    // it runs, so that anything it writes later finds a reader, and a program that never says it waits no longer than
+    // ten seconds.
+    said_ = out[0];
+    const std::string text = ReadLine(said_, 10'000);
+    const size_t colon = text.find(':', text.find("127.0.0.1"));
+    if (colon != std::string::npos) port_ = std::atoi(text.c_str() + colon + 1);
   }
   ServerProgram(const ServerProgram&) = delete;
   ServerProgram& operator=(const ServerProgram&) = delete;
   ~ServerProgram() {
     client_.reset();
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+    if (said_ >= 0) close(said_);
   }
 
   int Port() const { return port_; }
@@ -94,6 +112,7 @@ class ServerProgram {
   TemporaryFolder folder_;
   pid_t pid_ = 0;
   int port_ = 0;
+  int said_ = -1;
   std::unique_ptr<httplib::SSLClient> client_;
 };
 

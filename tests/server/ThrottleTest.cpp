@@ -110,6 +110,22 @@ TEST_F(RegistrationThrottleTest, RegistrationsFromOneAddressWaitLongerAndLongerU
   EXPECT_EQ(RegisterStatus(), kTooMany);
 }
 
+// A refusal says how long the wait still is, so that a client that comes back then is let in at once.
+TEST_F(RegistrationThrottleTest, ARefusalSaysWhenToComeBack) {
+  QueryRegisterPlayer query;
+  query.SetLoginType(UserLoginType::Guest);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Post(Api::kRegisterUserAccount.Path, Json(query)).RetryAfter, "") << i;
+  const std::pair<double, std::string> waits[] = {{0, "10"}, {3.5, "7"}, {6, "1"}};
+  for (const auto& [advance, expected] : waits) {
+    Game().AdvanceClock(advance);
+    const Reply refused = Post(Api::kRegisterUserAccount.Path, Json(query));
+    EXPECT_EQ(refused.Status, kTooMany);
+    EXPECT_EQ(refused.RetryAfter, expected) << advance;
+  }
+  Game().AdvanceClock(0.5);
+  EXPECT_EQ(RegisterStatus(), 200);
+}
+
 // Loopback is limited like any address, so that a server behind a proxy on its machine is too; and players behind one
 // address share its allowance, which is wide enough for many of them registering at a steady pace.
 // A client that may pick any address of its IPv6 network counts as that one network; no two IPv4 clients share.

@@ -17,6 +17,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "frame/ui/ButtonControl.h"
 #include "net/player/DungeonRecords.h"
@@ -24,8 +25,6 @@
 namespace morvane {
 namespace {
 
-constexpr Color kLockedGrey{0.42f, 0.42f, 0.42f, 1};
-constexpr Color kReachedGreen{0.071f, 0.788f, 0.055f, 1};
 constexpr int kClearMarks = 3;
 constexpr float kBossRowHeight = 120;
 constexpr float kLevelRowHeight = 150;
@@ -215,7 +214,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
     label.SetText(
         FormatText("{0:N0}. {1}", boss.BossStageNumber,
                    Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
-    label.SetColor(locked ? kLockedGrey : Color::White());
+    label.SetColor(locked ? theme::kLocked : Color::White());
     row->Find("Thumb")->Get<Image>()->SetGrey(locked);
     row->Find("Lock")->SetActive(locked);
     ButtonControl& button = *row->Get<ButtonControl>();
@@ -275,10 +274,10 @@ void BossDungeonLobbyUI::RedrawLevels() {
     const int left = settings.DungeonEnterCount - (record ? record->EnterCount : 0);
     Label& levelText = *row->Find("Info/Level")->Get<Label>();
     levelText.SetText(FormatText("Lv.{0}", level.StageLevel));
-    levelText.SetColor(record ? Color::White() : kLockedGrey);
+    levelText.SetColor(record ? Color::White() : theme::kLocked);
     Label& enemyText = *row->Find("Info/Enemy")->Get<Label>();
     enemyText.SetText(Translations::Instance().Format("fight/boss/current fight index fmt", enemy, level.MonsterCount));
-    enemyText.SetColor(record ? kReachedGreen : kLockedGrey);
+    enemyText.SetColor(record ? theme::kReached : theme::kLocked);
     Image& icon = *row->Find("Reward/Item/Icon")->Get<Image>();
     if (resources) icon.SetSprite(resources->GetRewardItemImage(level.RewardType, level.RewardDefID));
     icon.SetGrey(!record);

@@ -1,12 +1,36 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/rig/RigGraphic.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/rig/RigPlayer.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/record/FightData.h"
 
 namespace morvane {
+namespace {
+
+std::string FacePath(int resId) { return FormatText("fight/monsters/{0:000}", resId); }
+
+}  // namespace
+
+void FightMiniMapUI::RehearseFace(Painter& painter, int resId) {
+  const Rig* rig = Engine::Current().Service<RigLibrary>().FindOptional(FacePath(resId));
+  if (!rig) return;
+  RigPlayer player;
+  player.SetRig(rig);
+  const Rect bounds = player.RestBounds();
+  if (bounds.IsEmpty()) return;
+  // The scale at which the face's graphic fits its rig into the window.
+  const float fit = std::min(kFaceSide / bounds.width, kFaceSide / bounds.height);
+  RigPlayer::Rehearse(*rig, painter, Affine::Scaling(Vec2(fit * painter.PixelScale())));
+}
 
 void FightMiniMapUI::Init(FightData& record) {
   record_ = record;
@@ -37,7 +61,7 @@ void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
 
 // A boss's face is its rig at rest; without a boss its frame goes.
 void FightMiniMapUI::ShowFace(RigGraphic& face, int resId) {
-  const bool shown = resId > 0 && face.Load(FormatText("fight/monsters/{0:000}", resId));
+  const bool shown = resId > 0 && face.Load(FacePath(resId));
   SceneObject* frame = face.Object().Parent();
   (frame ? *frame : face.Object()).SetActive(shown);
 }

@@ -10,6 +10,7 @@ namespace morvane {
 class FightData;
 class Image;
 class Label;
+class Painter;
 class RigGraphic;
 
 class FightMiniMapUI final : public Component {
@@ -21,7 +22,13 @@ class FightMiniMapUI final : public Component {
     RigGraphic& nextBoss;
   };
 
+  // The side of the square in which a face is fitted, in reference pixels.
+  static constexpr float kFaceSide = 40;
+
   explicit FightMiniMapUI(View view) : view_(view) {}
+
+  // Rasterises the face of a boss as the mini map shows it, so that a fight can have it ready before it starts.
+  static void RehearseFace(Painter& painter, int resId);
 
   void Init(FightData& record);
   void OnUpdateMinimapInfo(const FightStageMiniMapInfo& info);

@@ -15,6 +15,7 @@
 #include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightCharFx.h"
+#include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FxManager.h"
 #include "dungeon/fight/GameFieldViewBg.h"
 #include "dungeon/fight/UIFx.h"
@@ -53,6 +54,11 @@ constexpr float kNumberPop = 1.5f;
 constexpr float kNumberSwellSeconds = 0.5f;
 // Numbers over one fighter keep this far apart (canvas units); beyond this many, the oldest gives way to the newest.
 constexpr float kNumberGap = 2;
+// A fighter's status over its head: the row of its skills' marks over its level and health bar.
+constexpr float kStatusGap = 4;
+constexpr float kStatusSkillGap = 2;
+constexpr float kStatusSkillHeight = 36;
+constexpr Vec2 kStatusBar{110, 16};
 constexpr size_t kMostNumbersOverOne = 5;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
@@ -133,7 +139,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     steps.emplace_back(
         [=](Painter& painter) { FightCharControl::Rehearse(painter, isPlayer, resId, modelScale, perUnit(painter)); });
   };
-  std::set<int> heroes, monsters, settings;
+  std::set<int> heroes, monsters, faces, settings;
   // Each icon with the side at which it shows.
   std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem}, {"sprites/ui/icon/star", kSkillIcon}};
   for (const int heroResId : cast.heroResIds) {
@@ -175,6 +181,13 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     for (const int id : {row->MonsterId, row->Monster2Id}) {
       const MonsterCharConfig* monster = id > 0 ? config.GetMonsterConfigWithId(id) : nullptr;
       if (monster && monsters.insert(monster->Id).second) character(false, monster->ResId, monster->Stats.ModelScale);
+    }
+    // The stage's progress shows the face of its boss, from the stage change on.
+    const MonsterCharConfig* boss =
+        row->TypeMonster == FightCharacterType::BossMonster ? config.GetMonsterConfigWithId(row->MonsterId) : nullptr;
+    if (boss && faces.insert(boss->ResId).second) {
+      const int resId = boss->ResId;
+      steps.emplace_back([resId](Painter& painter) { FightMiniMapUI::RehearseFace(painter, resId); });
     }
   }
   // The layers' sizes in world units, as the background gives them in a field of the reference width: the view's,
@@ -422,11 +435,11 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
     freeStatus_.pop_back();
   }
   if (!status) {
-    const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(4);
-    const Box skills = root.Row("Skills").Gap(2).Height(36);
+    const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(kStatusGap);
+    const Box skills = root.Row("Skills").Gap(kStatusSkillGap).Height(kStatusSkillHeight);
     const Box bar = root.Row("Bar").Gap(theme::kIconGap);
     Label& level = bar.Text("Level", "", TextRole::Small);
-    const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(110, 16);
+    const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(kStatusBar.x, kStatusBar.y);
     status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui(), &level});
   }
   status->Object().SetActive(true);

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kHeroSize = 112;
 constexpr float kHeroLevelWidth = 175;
+// Above and below the hero's portrait on its button.
+constexpr float kHeroFaceRoom = 16;
 // The time left is widest at a fight's start, a whole minute ("01  :  00"); the three counters share the rest of the
 // row, each wide enough for six digits at full size and seven where it shrinks.
 constexpr float kTimeWidth = 168;
@@ -44,7 +46,7 @@ constexpr float kResultPadding = 16;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
   const Box face = heroes.ButtonFace("Hero" + std::to_string(number), ButtonStyle::Secondary)
-                       .Size(kHeroSize + kHeroLevelWidth, kHeroSize + 16)
+                       .Size(kHeroSize + kHeroLevelWidth, kHeroSize + kHeroFaceRoom)
                        .AsRow()
                        .Gap(theme::kRowGap);
   Image& icon = face.Icon("Icon", "sprites/hero/unknown", kHeroSize);
@@ -86,8 +88,8 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box header = frame.Row("Header").Gap(theme::kPortraitGap);
   const Box thumb =
       header.Panel("Thumb", PanelStyle::Inset).Size(kThumbWidth, kThumbHeight).Padding(kThumbInset).Clip();
-  const Widget<Image> picture =
-      thumb.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover).Size(kThumbWidth - 8, kThumbHeight - 8);
+  const Widget<Image> picture = thumb.Picture("Picture", "fight/bg/bg-001", Image::Fit::Cover)
+                                    .Size(kThumbWidth - 2 * kThumbInset, kThumbHeight - 2 * kThumbInset);
   Label& name = header.Text("Name", "", TextRole::Title).Left().Grow();
 
   const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(theme::kRowGap);

@@ -69,8 +69,8 @@ constexpr float kStageRibbonHeight = 64;
 constexpr float kStageRibbonWidth = 260;
 constexpr float kMiniMapWidth = 300;
 constexpr float kMiniMapPadding = 8;
-constexpr float kMiniMapWindow = 44;
 constexpr float kMiniMapWindowInset = 2;
+constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
 constexpr float kMiniMapBarHeight = 18;
 constexpr float kMiniMapKillsWidth = 56;
 constexpr float kGoalWidth = 236;
@@ -187,9 +187,11 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
 // reaches past the middle of the tallest stage.
 FightIntroFadeProduction& BuildIntroBars(Box screen) {
   constexpr float kBarHeight = 760;
+  // Wider than any window.
+  constexpr float kBarWidth = 4096;
   const Box bars = screen.Stack("Intro");
-  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(4096, kBarHeight);
-  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(4096, kBarHeight);
+  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
+  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
 }
 

@@ -22,6 +22,8 @@ namespace morvane {
 namespace {
 
 constexpr float kPageButtonHeight = 84;
+// A dungeon card's picture inside its frame.
+constexpr Insets kPictureInset{8, 8, 8, 8};
 
 }  // namespace
 
@@ -129,7 +131,7 @@ void DungeonPageUI::Build(Box page) {
     const Box button = pagination.Stack(name + "Page").Grow().Tall().BlockTouches();
     button.Panel("Frame", PanelStyle::Card).Floating();
     const Widget<Image> light = button.Panel("Light", PanelStyle::CardLit).Floating();
-    button.Picture("Picture", picture, Image::Fit::Cover).Margin(8, 8, 8, 8).Clip();
+    button.Picture("Picture", picture, Image::Fit::Cover).Margin(kPictureInset).Clip();
     buttons.push_back({button.Tappable(), *light});
 
     const Box card = cards.Panel(std::move(name), PanelStyle::Card).Gap(theme::kGap);

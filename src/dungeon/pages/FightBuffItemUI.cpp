@@ -15,6 +15,8 @@ namespace morvane {
 namespace {
 
 constexpr float kIconSize = 56;
+// Beside a buff's icon, for its count.
+constexpr float kSlotRoom = 8;
 
 const UserFightBuffItem* HeldBuff(const IFightPlayer& player, int itemNumber) {
   const UserFightBuffItem* held = nullptr;
@@ -49,7 +51,7 @@ void FightBuffItemUI::OnEnable() { Refresh(); }
 
 FightBuffItemUI::Slot& FightBuffItemUI::SlotAt(size_t index) {
   while (slots_.size() <= index) {
-    const Box box = Box(row_).Column("Buff").Gap(0).Width(kIconSize + 8);
+    const Box box = Box(row_).Column("Buff").Gap(0).Width(kIconSize + kSlotRoom);
     Slot slot;
     slot.icon = &*box.Icon("Icon", "", kIconSize);
     slot.value = &*box.Text("Value", "", TextRole::Small).Verbatim();

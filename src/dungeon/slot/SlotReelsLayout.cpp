@@ -18,6 +18,8 @@ constexpr float kLineInset = 0.14f;  // Of a cell, at either end of a line.
 constexpr float kSparkSize = 84;
 constexpr Vec2 kBetSize{44, 30};
 constexpr float kBetGap = 6;
+// The reels' frame on the sides where no bet mark stands.
+constexpr float kFrameInset = 8;
 constexpr float kScoreHeight = 72;
 
 // The first and the last point of each line, in the grid's space, in the order of SlotReels::Line.
@@ -63,7 +65,7 @@ Image& Beam(const Box& parent, std::string name, std::string_view sprite, Vec2 f
 
 SlotReels& BuildSlotReels(const Box& parent) {
   const Box frame = parent.Panel("Reels", PanelStyle::Inset)
-                        .Padding(8, 8, 2 * kBetGap + kBetSize.x, 2 * kBetGap + kBetSize.y)
+                        .Padding(kFrameInset, kFrameInset, 2 * kBetGap + kBetSize.x, 2 * kBetGap + kBetSize.y)
                         .AsStack();
   const Box grid = frame.Stack("Grid").Size(kGrid, kGrid);
   SlotReels::View view{};

@@ -4,7 +4,7 @@
 //   Box row = parent.Panel("Mail", PanelStyle::Card).AsRow();
 //   Image& icon = row.Icon("Icon", "", 80);
 //   Label& title = row.Text("Title", "", TextRole::Body).Left().Grow();
-//   ButtonControl& take = row.Button("Take", Tr("mail/take")).Width(160);
+//   ButtonControl& take = row.Button("Take", Tr("mail/take")).Width(theme::kRowButtonWidth);
 //   return row.Add<MailRow>(MailRow::View{icon, title, take});
 //
 // A box without a fixed size is as large as its content and fills its parent wherever the parent does not flow: both
@@ -123,12 +123,14 @@ class BoxStyling : public BoxParent {
   Self Margin(float left, float top, float right, float bottom) const {
     return Set(Style().margin, Insets{left, top, right, bottom});
   }
+  Self Margin(const Insets& insets) const { return Set(Style().margin, insets); }
 
   Self Padding(float left, float top, float right, float bottom) const {
     return Set(Style().padding, Insets{left, top, right, bottom});
   }
   Self Padding(float x, float y) const { return Padding(x, y, x, y); }
   Self Padding(float all) const { return Padding(all, all); }
+  Self Padding(const Insets& insets) const { return Set(Style().padding, insets); }
   Self Gap(float gap) const { return Set(Style().gap, Vec2{gap, gap}); }
   // Gathers the children of a row or column at its start (0), middle (0.5) or end (1).
   Self Justify(float where) const { return Set(Style().justify, where); }

@@ -1,6 +1,6 @@
 #include "frame/layout/Theme.h"
 
-#include "frame/resources/GameResources.h"
+#include <array>
 
 namespace morvane::theme {
 namespace {
@@ -35,6 +35,18 @@ constexpr PanelLook kPanelLooks[] = {
     {"sprites/ui/ribbon", {60, 10, 60, 20}},
 };
 
+// Normal to Legend: the colour and the colour of a mark that is switched off.
+constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
+    {kGradeNormal, kSwitchedOff},
+    {kGradeMagic, kGradeMagicOff},
+    {kGradeRare, kGradeRareOff},
+    {kGradeEpic, kGradeEpicOff},
+    {kGradeHero, kGradeHeroOff},
+    {kGradeLegend, kGradeLegendOff},
+}};
+
+bool IsGrade(int grade) { return grade >= 1 && grade <= static_cast<int>(kGradeColors.size()); }
+
 }  // namespace
 
 TextStyle StyleOf(TextRole role) {
@@ -67,6 +79,10 @@ std::string_view SpriteOf(BarStyle style) {
 Insets PaddingOf(PanelStyle style) { return kPanelLooks[static_cast<int>(style)].padding; }
 
 // The grades' colours are the resources' own, so that a text coloured by grade and a mark agree.
-Color GradeColor(int grade) { return GameResources::GetItemGradeColor(grade); }
+Color GradeColor(int grade) { return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].first : kLocked; }
+
+Color GradeMarkOffColor(int grade) {
+  return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].second : kSwitchedOff;
+}
 
 }  // namespace morvane::theme

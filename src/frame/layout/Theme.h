@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/gfx/TextStyle.h"
 
@@ -54,8 +55,25 @@ constexpr Color kGaugeShade = Color::Hex(0x090614, 0.7f);
 constexpr Color kGaugeTrack = Color::White().WithA(0.3f);
 // A count that has reached what it needs.
 constexpr Color kFull = Color::Hex(0xffe27a);
-// What is locked, or failed.
+// What is locked, or failed; a sentence about it, lighter so that it still reads.
 constexpr Color kLocked = Color::Hex(0x6b6b6b);
+constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
+// The item grades, Normal to Legend: the colour of each, and of its mark where it is switched off. What is no grade
+// is drawn as locked, and its switched-off mark in the grey of Normal's.
+constexpr Color kGradeNormal{1, 1, 1, 1};
+constexpr Color kGradeMagic{0.071f, 0.788f, 0.055f, 1};
+constexpr Color kGradeRare{0.075f, 0.51f, 0.929f, 1};
+constexpr Color kGradeEpic{1, 0.894f, 0, 1};
+constexpr Color kGradeHero{0.706f, 0, 1, 1};
+constexpr Color kGradeLegend{1, 0.212f, 0, 1};
+constexpr Color kSwitchedOff{0.286f, 0.286f, 0.286f, 1};
+constexpr Color kGradeMagicOff{0, 0.294f, 0.039f, 1};
+constexpr Color kGradeRareOff{0.055f, 0.161f, 0.302f, 1};
+constexpr Color kGradeEpicOff{0.38f, 0.231f, 0, 1};
+constexpr Color kGradeHeroOff{0.345f, 0.008f, 0.294f, 1};
+constexpr Color kGradeLegendOff{0.239f, 0.012f, 0.012f, 1};
+// What has been reached, as a boss's fight: the green of Magic.
+constexpr Color kReached = kGradeMagic;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
@@ -118,6 +136,9 @@ constexpr float kWideButtonWidth = 300;
 constexpr float kSideButtonWidth = 170;
 // Above and below the column of a lobby page or an overlay over it.
 constexpr float kPagePadding = 12;
+// A dialog that lists many things in a grid, as the materials or what a draw can give: its height, and each entry.
+constexpr float kCatalogueHeight = 1000;
+constexpr float kCatalogueEntry = 124;
 // The level's pill on a portrait.
 constexpr float kLevelPillHeight = 40;
 // The warning sign at the top of an alert.
@@ -142,6 +163,13 @@ std::string_view SpriteOf(BarStyle style);
 Insets PaddingOf(PanelStyle style);
 // By item grade, from 0 (none) to 6 (legend).
 Color GradeColor(int grade);
+Color GradeMarkOffColor(int grade);
+template <class Grade>
+requires std::is_enum_v<Grade> Color GradeColor(Grade grade) { return GradeColor(static_cast<int>(grade)); }
+template <class Grade>
+requires std::is_enum_v<Grade> Color GradeMarkOffColor(Grade grade) {
+  return GradeMarkOffColor(static_cast<int>(grade));
+}
 
 }  // namespace theme
 }  // namespace morvane

@@ -42,16 +42,6 @@ constexpr std::array<std::string_view, 7> kStoneTitles{
     "sprites/ninestone/title/ground", "sprites/ninestone/title/water", "sprites/ninestone/title/fire",
     "sprites/ninestone/title/potion"};
 
-// Normal to Legend: the colour and the colour of a mark that is switched off.
-constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
-    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
-    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
-    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
-    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
-    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
-    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
-}};
-
 // The icons of the sprite group, by possession kind.
 constexpr std::array<std::pair<GameResources::PossessionKind, std::string_view>, 5> kPossessionIcons{{
     {GameResources::PossessionKind::Gold, "possession/Gold"},
@@ -206,14 +196,6 @@ const Sprite* GameResources::NineStoneTitleImage(int id) {
   const int index = id == kKing ? 0 : id <= kLastSword ? (id > kKing ? 1 : -1) : id - 3;
   const std::string_view path = GameResourcesData::StoneTitleImage(index);
   return path.empty() ? nullptr : Cached(path, true);
-}
-
-Color GameResources::ItemGradeColor(int grade) {
-  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].first : kOtherGrade;
-}
-
-Color GameResources::ItemDisabledGradeMarkColor(int grade) {
-  return grade >= 1 && grade <= 6 ? kGradeColors[static_cast<size_t>(grade - 1)].second : kOtherDisabledGrade;
 }
 
 }  // namespace morvane

@@ -141,28 +141,8 @@ class GameResources : public SingletonBehaviour<GameResources> {
     return NineStoneTitleImage(static_cast<int>(id));
   }
 
-  template <class Grade>
-  static Color GetItemGradeColor(Grade grade) {
-    return ItemGradeColor(static_cast<int>(grade));
-  }
-  template <class Grade>
-  static Color GetItemDessableGradeMarkColor(Grade grade) {
-    return ItemDisabledGradeMarkColor(static_cast<int>(grade));
-  }
-  // The chest grades run from Normal (0) to Epic (3).
-  template <class ChestGrade>
-  static Color GetChestGradeColor(ChestGrade grade) {
-    const int value = static_cast<int>(grade);
-    return value >= 0 && value <= 3 ? ItemGradeColor(value + 1) : kOtherGrade;
-  }
-
-  static constexpr Color kOtherGrade = Color::Hex(0x6b6b6b);
-  static constexpr Color kOtherDisabledGrade{0.286f, 0.286f, 0.286f, 1};
-
  private:
   static std::string Lowered(std::string text);
-  static Color ItemGradeColor(int grade);
-  static Color ItemDisabledGradeMarkColor(int grade);
 
   static const Rig* FindRig(const std::string& path);
   const Sprite* Cached(std::string_view path, bool logs) { return cache_.getSprite(path, logs); }

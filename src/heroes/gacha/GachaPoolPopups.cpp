@@ -17,12 +17,14 @@ namespace morvane {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr float kEntrySize = 124;
+constexpr float kEntrySize = theme::kCatalogueEntry;
 
 Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel("MainView", PanelStyle::Window).Width(theme::kDetailDialogWidth).Height(1000).AnchorY(0.5f);
+  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .Height(theme::kCatalogueHeight)
+                                   .AnchorY(0.5f);
   window.Text("Title", Tr(title), TextRole::Title);
   return window;
 }

@@ -22,7 +22,7 @@ constexpr float kDetailHeight = 190;
 }  // namespace
 
 HeroConsumItemDialog::Slot HeroConsumItemDialog::BuildSlot(const Box grid, int index) {
-  const Box slot = grid.Stack(FormatText("Material{0}", index)).Size(124, 124);
+  const Box slot = grid.Stack(FormatText("Material{0}", index)).Size(theme::kCatalogueEntry, theme::kCatalogueEntry);
   Image& frame = *slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
   Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
   Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
@@ -36,8 +36,10 @@ namespace {
 SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(HeroConsumItemDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).Height(1000).AnchorY(0.5f);
+  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
+                                   .Width(theme::kDetailDialogWidth)
+                                   .Height(theme::kCatalogueHeight)
+                                   .AnchorY(0.5f);
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
   const Box grid =
       ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(theme::kRowGap);

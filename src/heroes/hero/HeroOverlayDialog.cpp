@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kSkillSlots = 5;
 constexpr float kEffectSeconds = 0.9f;
+// The hero inside the portrait's frame, standing a little low.
+constexpr Insets kPortraitInset{14, 14, 14, 10};
 
 SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box screen = Box(parent).Stack(HeroOverlayDialog::kName).BlockTouches();
@@ -47,7 +49,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(theme::kPortraitGap);
   const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(theme::kWell);
   HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
-  Box(*heroView.Object().Ui()).Margin(14, 14, 14, 10);
+  Box(*heroView.Object().Ui()).Margin(kPortraitInset);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   const Box info = header.Column("Info").Grow().Gap(theme::kTextGap);

@@ -18,6 +18,13 @@ namespace morvane {
 namespace {
 
 constexpr float kFocusPulseSeconds = 1;
+// A hero's box in the list, and its portrait.
+constexpr float kBoxPadding = 8;
+constexpr float kBoxPortrait = 190;
+// The leading hero on the stage stands clear of the name plate at its foot.
+constexpr Insets kLeaderInset{60, 8, 60, 96};
+constexpr float kPlateWidth = 560;
+constexpr float kPlateHeight = 110;
 
 Routine PulseFocus(Image& mark) {
   float t = 0;
@@ -31,8 +38,8 @@ Routine PulseFocus(Image& mark) {
 
 HeroBoxUI& BuildHeroBox(const Box parent, int index) {
   const Widget<Image> card =
-      parent.Panel(FormatText("HeroBox-{0}", index + 1), PanelStyle::Card).Gap(theme::kTextGap).Padding(8);
-  const Box top = card.Stack("Portrait").Size(190, 190);
+      parent.Panel(FormatText("HeroBox-{0}", index + 1), PanelStyle::Card).Gap(theme::kTextGap).Padding(kBoxPadding);
+  const Box top = card.Stack("Portrait").Size(kBoxPortrait, kBoxPortrait);
   Image& portrait = *top.Picture("Image", ItemSprites::UnknownHero(), Image::Fit::Contain);
   Image& focus = *top.Picture("Focus", theme::kOutline).Tint(theme::kGold);
   focus.Object().SetActive(false);
@@ -113,9 +120,10 @@ void HeroPageUi::Build(Box page) {
   const Widget<Image> stage = column.Panel("MainHero", PanelStyle::Inset).Grow().AsStack();
   stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kGold.WithA(0.35f));
   HeroCharView& heroView = HeroCharView::Build(stage, "HeroView");
-  Box(*heroView.Object().Ui()).Margin(60, 8, 60, 96);
+  Box(*heroView.Object().Ui()).Margin(kLeaderInset);
   TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0.02f, 0.03f};
-  const Box plate = stage.Panel("Plate", PanelStyle::Ribbon).Anchor(0.5f, 1).Width(560).Height(110).Gap(0);
+  const Box plate =
+      stage.Panel("Plate", PanelStyle::Ribbon).Anchor(0.5f, 1).Width(kPlateWidth).Height(kPlateHeight).Gap(0);
   Label& name = *plate.Text("Name", "", TextRole::Title);
   const Box line = plate.Row("Line").Justify(0.5f);
   Label& level = *line.Text("Level", "", TextRole::Value).Tint(theme::kGold);

@@ -116,9 +116,9 @@ void HeroPartsItemSlotUI::ExecLevelUpEffect() {
 }
 
 HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
-  // A shade under the panel: the overlay's headings would otherwise show through at its edges.
+  // An opaque ground under the panel: the overlay's headings would otherwise show through along its edges.
   const Box screen = parent.Stack("PartsList").Floating().BlockTouches();
-  screen.Solid("Shade", theme::kShade);
+  screen.Solid("Shade", theme::kInk);
   const Widget<Image> panel =
       screen.Panel("Window", PanelStyle::Window).Margin(theme::kGap, theme::kGap, theme::kGap, theme::kGap);
   const Box top = panel.Row("Top");

@@ -16,11 +16,6 @@
 #include "net/player/HeroRecords.h"
 
 namespace morvane {
-namespace {
-
-constexpr Color kDimText{0.42f, 0.42f, 0.42f, 1};
-
-}  // namespace
 
 HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int index) {
   const Widget<Image> row = parent.Panel(FormatText("Skill{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
@@ -86,7 +81,7 @@ void HeroSkillInfoSlotUI::UpdateView() {
     view_.desc.SetColor(Color::White());
     view_.name.SetText(FormatText("{0} <color=#12c90e><size=20>{1}</size></color>", name, GetSkillLevel(level)));
   } else {
-    view_.desc.SetColor(kDimText);
+    view_.desc.SetColor(theme::kLocked);
     view_.name.SetText(FormatText("<color=#6b6b6b>{0}<size=20> {1}</size></color>", name, GetSkillLevel(level)));
   }
   view_.desc.SetText(entry_->DescToString(Tr(FormatText("hero/skill/fmt/{0}", HeroSkillUniqNumber))));

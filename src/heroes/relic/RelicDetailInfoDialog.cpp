@@ -6,7 +6,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
-#include "frame/resources/GameResources.h"
+#include "frame/layout/Theme.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
@@ -121,7 +121,7 @@ void RelicDetailInfoDialog::Redraw() {
   const bool graded = grade_ > ItemGradePosition::None;
   view_.equipGuide.Object().SetActive(graded);
   if (graded) {
-    view_.equipGuide.SetColor(GameResources::GetItemGradeColor(grade_));
+    view_.equipGuide.SetColor(theme::GradeColor(grade_));
     view_.equipGuide.SetText(FormatText("[ {0} ] <color=#01FE00FF>{1}</color>", RelicGradeName(grade_),
                                         Tr("main/page/relic/equip on attr fmt")));
   }

@@ -16,6 +16,8 @@ constexpr float kBoxSize = 150;
 constexpr float kLockSize = 40;
 // Keeps the count inside the frame's rim.
 constexpr float kCountInset = 18;
+// The count sits lower than it stands in from the sides.
+constexpr float kCountLift = 0.7f;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name,
   if (deck) lock = &*box.Icon("Lock", "sprites/ui/icon/lock", kLockSize).Anchor(0.5f, 0.1f);
   Label& count = *box.Text("Count", "", TextRole::Small)
                       .Anchor(deck ? 0.5f : 1, 1)
-                      .Margin(kCountInset, 0, kCountInset, kCountInset * 0.7f)
+                      .Margin(kCountInset, 0, kCountInset, kCountInset * kCountLift)
                       .Wrap();
   ButtonControl& button = box.Tappable();
   return box.Add<RelicItemBoxUI>(View{button, frame, icon, count, mark, lock});

@@ -2,7 +2,7 @@
 
 #include "engine/base/TextFormat.h"
 #include "frame/data/Translations.h"
-#include "frame/resources/GameResources.h"
+#include "frame/layout/Theme.h"
 #include "heroes/model/GradeText.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
@@ -28,7 +28,7 @@ RelicShortInfoUI& RelicShortInfoUI::Build(const BoxParent& parent) {
 void RelicShortInfoUI::UpdateItem(const RelicItemConfig* config, ItemGradePosition grade) {
   Object().SetActive(config != nullptr);
   if (!config) return;
-  const Color color = GameResources::GetItemGradeColor(grade);
+  const Color color = theme::GradeColor(grade);
   view_.icon.SetSprite(ItemSprites::Relic(config->ItemNumber));
   view_.icon.SetGrey(grade == ItemGradePosition::None);
   view_.frame.SetSprite(ItemSprites::GradeFrame(grade));

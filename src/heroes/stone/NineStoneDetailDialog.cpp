@@ -6,7 +6,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
-#include "frame/resources/GameResources.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "heroes/model/GradeText.h"
@@ -156,7 +156,7 @@ void NineStoneDetailDialog::UpdateShortInfo() {
   // The box draws the grade and level the texts beside it show, which outside the lobby are not the owned ones.
   view_.box.InitItem(config_->ItemNumber, grade, level_);
   view_.box.OnUpdateView();
-  const Color color = GameResources::GetItemGradeColor(grade);
+  const Color color = theme::GradeColor(grade);
   view_.grade.SetText(Tr("stone/grade/" + LowerName(grade)));
   view_.grade.SetColor(color);
   view_.name.SetText(config_->Name);

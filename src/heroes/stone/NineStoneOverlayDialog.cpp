@@ -21,6 +21,7 @@ namespace morvane {
 namespace {
 
 constexpr float kTitleSize = 64;
+constexpr float kScoreHeight = 64;
 constexpr float kAuraScale = 1.8f;
 constexpr float kGuideIconShare = 0.56f;
 constexpr const char* kAuraRig = "sprites/ninestone/aura";
@@ -49,7 +50,7 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   ButtonControl& guide = guideFace.Add<CommonGuideButton>(kGroupGuideKey);
   // What the number is: every line of this kind scores it on the slot machine.
   const Widget<Image> scorePanel =
-      column.Panel("Score", PanelStyle::Pill).Height(64).AsRow().Justify(0.5f).Gap(theme::kGap);
+      column.Panel("Score", PanelStyle::Pill).Height(kScoreHeight).AsRow().Justify(0.5f).Gap(theme::kGap);
   scorePanel.Text("Caption", Tr("main/page/stone/line score"), TextRole::Body).Tint(theme::kMuted);
   Label& score = *scorePanel.Text("Text", "", TextRole::Large).Tint(theme::kGold);
 

@@ -12,6 +12,12 @@
 #include "net/player/NineStoneRecords.h"
 
 namespace morvane {
+namespace {
+
+// Between the deck's boxes.
+constexpr float kDeckGap = 20;
+
+}  // namespace
 
 void NineStonePageUI::Build(Box page) {
   const Box column = page.Column("StonePage")
@@ -22,7 +28,7 @@ void NineStonePageUI::Build(Box page) {
   top.TitleBar("Title", Tr("main/page/stone/title"));
   const Widget<ButtonControl> scores = top.IconButton("Scores", "sprites/ui/icon/help");
   const Widget<Image> well = column.Panel("Deck", PanelStyle::Inset).Grow();
-  const Box deck = well.Grid("Boxes", 3).Gap(20).Justify(0.5f);
+  const Box deck = well.Grid("Boxes", 3).Gap(kDeckGap).Justify(0.5f);
   Label& empty = *well.Text("Empty", Tr("main/page/stone/empty"), TextRole::Body).Wrap().Tint(theme::kMuted);
   page.Add<NineStonePageUI>(View{deck, empty, *scores});
 }

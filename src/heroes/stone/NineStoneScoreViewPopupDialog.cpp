@@ -15,6 +15,9 @@
 namespace morvane {
 namespace {
 
+// Tall enough for every kind of stone without scrolling.
+constexpr float kWindowHeight = 1040;
+constexpr float kRowHeight = 82;
 constexpr std::string_view kKindKeys[NineStoneScoreViewPopupDialog::kKinds] = {
     "king", "sword1", "sword2", "sword3", "dark", "ground", "water", "fire", "potion"};
 
@@ -23,7 +26,7 @@ SceneObject& BuildScoreView(SceneObject& parent) {
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
                                    .Width(theme::kDetailDialogWidth)
-                                   .Height(1040)
+                                   .Height(kWindowHeight)
                                    .AnchorY(0.5f)
                                    .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/stone/scores"), TextRole::Title);
@@ -31,7 +34,7 @@ SceneObject& BuildScoreView(SceneObject& parent) {
   const Box list = ContentOf(*well.List("Stones")).Gap(theme::kRowGap);
   std::vector<NineStoneScoreViewPopupDialog::Row> rows;
   for (int i = 0; i < NineStoneScoreViewPopupDialog::kKinds; ++i) {
-    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(82).Gap(theme::kGap);
+    const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(kRowHeight).Gap(theme::kGap);
     Image& icon = *row.Icon("Icon", "", 72);
     Label& name = *row.Text("Name", "", TextRole::Heading).Left().Grow();
     Label& score = *row.Text("Score", "", TextRole::Value).Right().Tint(theme::kGold);

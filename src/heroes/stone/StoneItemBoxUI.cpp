@@ -13,6 +13,12 @@
 #include "net/player/NineStoneRecords.h"
 
 namespace morvane {
+namespace {
+
+// A group's stone names may reach a little past the box.
+constexpr float kNameOverhang = 20;
+
+}  // namespace
 
 StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name, Kind kind, float size) {
   // Boxes of a row line up by their tops, whether their names take one line or two.
@@ -37,7 +43,7 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   Label* stoneName = nullptr;
   Label* amount = nullptr;
   if (kind == Kind::Group) {
-    stoneName = &*outer.Text("Name", "", TextRole::Caption).Width(size + 20);
+    stoneName = &*outer.Text("Name", "", TextRole::Caption).Width(size + kNameOverhang);
     amount = &*outer.Text("Amount", "", TextRole::Small);
   }
   ButtonControl& button = box.Tappable();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kOpenScale = 0.5f;
 constexpr float kOpenSeconds = 0.5f;
+constexpr float kStatusSize = 110;
 
 SceneObject& BuildTemplars(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
@@ -49,7 +50,7 @@ SceneObject& BuildTemplars(SceneObject& parent) {
 }  // namespace
 
 TemplarsStatusControl& TemplarsStatusControl::Build(const BoxParent& parent) {
-  const Box face = parent.Stack("TemplarsStatus").Size(110, 110);
+  const Box face = parent.Stack("TemplarsStatus").Size(kStatusSize, kStatusSize);
   Image& icon = *face.Picture("HeroIcon", "", Image::Fit::Contain);
   Label& level = *face.Panel("Level", PanelStyle::Pill)
                       .Floating()

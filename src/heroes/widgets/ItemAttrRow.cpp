@@ -1,7 +1,7 @@
 #include "heroes/widgets/ItemAttrRow.h"
 
 #include "config/GameData.h"
-#include "frame/resources/GameResources.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 namespace {
@@ -11,7 +11,6 @@ constexpr float kAttrIconSize = 48;
 constexpr float kAttrLockSize = 40;
 constexpr float kGradePillWidth = 120;
 constexpr float kGradePillHeight = 44;
-constexpr Color kGradeGrey{0.286f, 0.286f, 0.286f, 1};
 
 }  // namespace
 
@@ -31,9 +30,8 @@ void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, boo
   view.lock.Object().SetActive(!applies);
   view.icon.Object().SetActive(applies);
   view.gradeText.SetText(GameData::GetItemGradeName(grade));
-  view.gradeText.SetColor(applies ? Color::White() : kGradeGrey);
-  view.gradeMark.SetColor(applies ? GameResources::GetItemGradeColor(grade)
-                                  : GameResources::GetItemDessableGradeMarkColor(grade));
+  view.gradeText.SetColor(applies ? Color::White() : theme::kSwitchedOff);
+  view.gradeMark.SetColor(applies ? theme::GradeColor(grade) : theme::GradeMarkOffColor(grade));
 }
 
 }  // namespace morvane

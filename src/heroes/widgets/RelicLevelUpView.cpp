@@ -11,12 +11,14 @@ namespace morvane {
 namespace {
 
 constexpr float kRelicSize = 220;
+constexpr float kBurstSize = 640;
 
 SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
   const Box screen = Box(parent).Stack(RelicLevelUpView::kName).BlockTouches();
   screen.Solid("Shade", theme::kShade);
-  const Box burst =
-      screen.Picture("Burst", ItemSprites::Burst(), Image::Fit::Contain).Size(640, 640).Anchor(0.5f, 0.45f);
+  const Box burst = screen.Picture("Burst", ItemSprites::Burst(), Image::Fit::Contain)
+                        .Size(kBurstSize, kBurstSize)
+                        .Anchor(0.5f, 0.45f);
   const Box item = screen.Column("Item").Anchor(0.5f, 0.45f).Gap(theme::kPortraitGap);
   const Widget<Image> frame = item.Icon("Frame", "", kRelicSize + 40);
   Image& icon = *frame.Icon("Icon", "", kRelicSize).Anchor(0.5f, 0.5f);

@@ -10,6 +10,9 @@ namespace morvane {
 namespace {
 
 constexpr float kIcon = 96;
+constexpr float kBarHeight = 20;
+// Wider than a lone button: its caption is long.
+constexpr float kClaimAllWidth = 420;
 
 AchievementsInfoUI& MakeEntry(Box content, int index) {
   const Box entry = content.Panel(FormatText("Entry{0:00}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
@@ -18,7 +21,7 @@ AchievementsInfoUI& MakeEntry(Box content, int index) {
   Label& title = texts.Text("Title", "", TextRole::Heading).Left().Wrap();
   Label& description = texts.Text("Description", "", TextRole::Caption).Left().Wrap();
   // The title carries the count, so the bar shows none of its own.
-  const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(20);
+  const Widget<Slider> bar = texts.Bar("Progress", BarStyle::Green).Height(kBarHeight);
   ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), nullptr);
   const Box reward = entry.Column("Reward").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
   const Box prize = reward.Row("Prize").Justify(0.5f).Gap(theme::kIconGap);
@@ -39,8 +42,9 @@ void AchievementsScene::Build(SceneObject& root) {
   const auto [page, back] = BuildTitledScreen(screen, "Page", Tr("achievement/title"));
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow();
   const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
-  ButtonControl& all =
-      page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary).Width(420).AnchorX(0.5f);
+  ButtonControl& all = page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary)
+                           .Width(kClaimAllWidth)
+                           .AnchorX(0.5f);
   scene.SetToastBand(BuildToastBand(page));
   scene.SetView(View{[content]() -> AchievementsInfoUI& {
                        return MakeEntry(content, static_cast<int>(content.Object().ChildCount()));

@@ -14,6 +14,15 @@ constexpr float kGridBox = 100;
 constexpr float kBurstSize = 440;
 constexpr float kCardBurstSize = 320;
 constexpr float kHaloSize = 640;
+// The opening chest's stage, the chest on it and the card that shows what it gave; the chest that was just won.
+constexpr float kOpenStageHeight = 520;
+constexpr float kOpenChestSize = 320;
+constexpr float kCardWidth = 360;
+constexpr float kAcquiredChestSize = 300;
+// The rays turn behind the whole show, past the screen's edges.
+constexpr float kRaysSize = 900;
+// The status row's column of chests left today.
+constexpr float kTodayWidth = 136;
 
 OpenChestRewardBoxUI& MakeGridBox(Box grid) {
   const Box box = ItemBox(grid, "Reward", kGridBox);
@@ -24,11 +33,13 @@ OpenChestRewardBoxUI& MakeGridBox(Box grid) {
 
 OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
-  const Box stage = view.Stack("Stage").Height(520);
-  Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(320, 320).Anchor(0.5f, 0.85f);
+  const Box stage = view.Stack("Stage").Height(kOpenStageHeight);
+  Image& chest =
+      stage.Picture("Chest", "", Image::Fit::Contain).Size(kOpenChestSize, kOpenChestSize).Anchor(0.5f, 0.85f);
   Image& halo = stage.Picture("Halo", theme::kGlow).Size(kHaloSize, kHaloSize).Anchor(0.5f, 0.5f).Floating();
   halo.SetAdditive(true);
-  const Box card = stage.Panel("Card", PanelStyle::CardLit).Width(360).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
+  const Box card =
+      stage.Panel("Card", PanelStyle::CardLit).Width(kCardWidth).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
   const Box art = ItemBox(card, "Item", 140);
   art.AnchorX(0.5f);
   // The reward's light lies on the card's face, behind the reward's picture.
@@ -57,9 +68,9 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
 AcquireChestViewUI& BuildAcquireView(Box parent) {
   const Box view = parent.Column("AcquireChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   view.Text("Title", Tr("chest/acquire"), TextRole::Title);
-  const Box stage = view.Stack("ChestStage").Size(300, 300).AnchorX(0.5f);
+  const Box stage = view.Stack("ChestStage").Size(kAcquiredChestSize, kAcquiredChestSize).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(stage, "Burst", kBurstSize);
-  Image& icon = stage.Icon("ChestIcon", "", 300);
+  Image& icon = stage.Icon("ChestIcon", "", kAcquiredChestSize);
   Label& name = view.Text("ChestName", "", TextRole::Heading);
   ButtonControl& confirm =
       view.Button("ConfirmButton", Tr("chest/confirm"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
@@ -72,7 +83,8 @@ OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
   // Deep enough that the lobby's buttons below do not read as part of the show.
   popup.Solid("Shade", theme::kDeepShade);
-  Image& rays = popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(900, 900).Anchor(0.5f, 0.4f);
+  Image& rays =
+      popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(kRaysSize, kRaysSize).Anchor(0.5f, 0.4f);
   const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);
   OpenChestViewUI& open = BuildOpenView(column, rays);
   AcquireChestViewUI& acquire = BuildAcquireView(column);
@@ -80,7 +92,11 @@ OpenChestPopupUI& BuildChestPopup(Box screen) {
 }
 
 UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
-  const Box widget = parent.Panel("ChestStatus", PanelStyle::Card).AsRow().Gap(theme::kRowGap).Padding(8, 4).Grow();
+  const Box widget = parent.Panel("ChestStatus", PanelStyle::Card)
+                         .AsRow()
+                         .Gap(theme::kRowGap)
+                         .Padding(theme::kRowGap, theme::kTextGap)
+                         .Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
   const Box top = texts.Row("Top").Gap(theme::kIconGap);
@@ -89,7 +105,7 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   Label& points = progress.Text("AchievePoint", "", TextRole::Value).Tint(theme::kGold);
   Label& message = progress.Text("Message", Tr("chest/points left"), TextRole::Caption).Left().Grow();
   // The chests that can still be opened today, apart from the points, which are this chest's own.
-  const Box today = widget.Column("Today").Gap(0).Width(136);
+  const Box today = widget.Column("Today").Gap(0).Width(kTodayWidth);
   today.Text("Caption", Tr("chest/today"), TextRole::Small);
   Label& remain = today.Text("RemainCount", "", TextRole::Small);
   ButtonControl& open =

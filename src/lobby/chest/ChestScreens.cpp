@@ -29,13 +29,17 @@ constexpr float kRaysTurn = 12;
 constexpr float kRaysAlpha = 0.35f;
 // A finer grade glows the stronger behind its card.
 float HaloAlpha(ItemGradePosition grade) { return std::min(0.95f, 0.35f + 0.15f * static_cast<float>(grade)); }
-constexpr Color kLockedName{0.42f, 0.42f, 0.42f, 1};
-constexpr Color kLockedMessage{0.67f, 0.67f, 0.67f, 1};
 
 std::string GradeName(ChestGrade grade) {
   constexpr std::array<const char*, 4> kNames{"normal", "magic", "rare", "epic"};
   const auto index = static_cast<size_t>(grade);
   return index < kNames.size() ? kNames[index] : "normal";
+}
+
+// The chest grades, Normal to Epic, take the colours of the first four item grades.
+Color ChestGradeColor(ChestGrade grade) {
+  const int value = static_cast<int>(grade);
+  return theme::GradeColor(value >= 0 && value < kEnumCount<ChestGrade> ? value + 1 : 0);
 }
 
 std::string ChestPicture(ChestGrade grade, bool open) {
@@ -114,7 +118,7 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   Fade(*this, Object(), 0, 1, kViewFadeSeconds);
   StartRoutine(Opening());
   if (view_.rays) {
-    Color colour = GameResources::GetChestGradeColor(config.GradePos);
+    Color colour = ChestGradeColor(config.GradePos);
     colour.a = kRaysAlpha;
     view_.rays->SetColor(colour);
     rays_.Stop();
@@ -173,7 +177,7 @@ Routine OpenChestViewUI::Reveal(int index) {
   if (view_.halo) {
     SceneObject& halo = view_.halo->Object();
     halo.SetActive(true);
-    Color colour = GameResources::GetItemGradeColor(grade);
+    Color colour = theme::GradeColor(grade);
     colour.a = 0;
     view_.halo->SetColor(colour);
     halo.position = cardStart_;
@@ -232,7 +236,7 @@ void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
     light = static_cast<ItemGradePosition>(static_cast<int>(config->GradePos) + 1);
     view_.icon.SetSprite(ChestPicture(config->GradePos, false));
     view_.name.SetText(Tr(FormatText("chest/name/{0}", GradeName(config->GradePos))));
-    view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
+    view_.name.SetColor(ChestGradeColor(config->GradePos));
   }
   SceneObject& icon = view_.icon.Object();
   icon.position = {0, -500};
@@ -330,7 +334,7 @@ void UserChestStatusUI::OnUpdateView() {
     view_.points.Object().SetActive(false);
     view_.message.Object().SetActive(false);
     view_.open.Object().SetActive(true);
-    view_.name.SetColor(GameResources::GetChestGradeColor(config->GradePos));
+    view_.name.SetColor(ChestGradeColor(config->GradePos));
     return;
   }
   view_.open.Object().SetActive(false);
@@ -339,8 +343,8 @@ void UserChestStatusUI::OnUpdateView() {
   view_.message.Object().SetActive(true);
   view_.points.SetText(FormatText("{0:N0}", chest->GoalPoint - chest->AchievePoint));
   const bool available = chest->IsAvailable();
-  view_.name.SetColor(available ? GameResources::GetChestGradeColor(config->GradePos) : kLockedName);
-  view_.message.SetColor(available ? theme::kText : kLockedMessage);
+  view_.name.SetColor(available ? ChestGradeColor(config->GradePos) : theme::kLocked);
+  view_.message.SetColor(available ? theme::kText : theme::kLockedCaption);
   view_.remain.SetColor(available ? theme::kText : theme::kBad);
   view_.icon.Ui().greyed = !available;
 }

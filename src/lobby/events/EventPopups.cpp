@@ -29,7 +29,11 @@ constexpr float kStampSeconds = 1;
 constexpr float kAcquireSeconds = 2;
 constexpr int kLoginDays = 7;
 constexpr int kQuestCount = 7;
+constexpr float kLoginBoxWidth = 140;
+constexpr float kLoginBoxHeight = 170;
 constexpr float kQuestRewardBox = 72;
+constexpr Insets kQuestPadding{10, 6, 10, 6};
+constexpr float kGroupButtonWidth = 220;
 constexpr float kQuestStripIcon = 40;
 constexpr float kClaimedStamp = 44;
 constexpr float kStampOut = 14;
@@ -147,7 +151,7 @@ SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
   const Box main = PopupFrame(parent, kName, Tr("event/event login/title"));
   const Box boxes = main.Grid("BoxUIView", 4).Gap(theme::kRowGap);
   for (int day = 1; day <= kLoginDays; ++day) {
-    const Box box = boxes.Stack(FormatText("BoxUI{0}", day)).Size(140, 170);
+    const Box box = boxes.Stack(FormatText("BoxUI{0}", day)).Size(kLoginBoxWidth, kLoginBoxHeight);
     const Widget<Image> face =
         box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(theme::kLineGap);
     Label& label = face.Text("Day", "", TextRole::Small);
@@ -240,7 +244,7 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
   const Box boxes = main.Column("BoxUIView").Gap(theme::kBoxGap);
   for (int quest = 1; quest <= kQuestCount; ++quest) {
     const Box box =
-        boxes.Panel(FormatText("BoxUI{0}", quest), PanelStyle::Card).AsRow().Gap(theme::kGap).Padding(10, 6);
+        boxes.Panel(FormatText("BoxUI{0}", quest), PanelStyle::Card).AsRow().Gap(theme::kGap).Padding(kQuestPadding);
     const Box reward = box.Stack("Reward").Size(kQuestRewardBox, kQuestRewardBox);
     reward.Icon("Icon", "", kQuestRewardBox).Anchor(0.5f, 0.5f);
     reward.Text("Amount", "", TextRole::Small).Right().Anchor(1, 1);
@@ -255,7 +259,7 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
   }
   const Box group = main.Row("Group").Gap(theme::kGap);
   group.Text("GroupText", Tr("event/quest/group"), TextRole::Body).Left().Grow().Wrap();
-  const Box groupRight = group.Stack("GroupRight").Width(220);
+  const Box groupRight = group.Stack("GroupRight").Width(kGroupButtonWidth);
   ButtonControl& groupReward =
       groupRight.Button("GroupCompletedRewardBtn", Tr("event/quest/claim"), ButtonStyle::Primary);
   const Box done = groupRight.Stack("GroupCompleted").Hidden();

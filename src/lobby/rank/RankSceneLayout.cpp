@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kTopPlaces = 3;
 constexpr float kRowHeight = 88;
+// A row's place and value columns, and the strip that names them over the list.
+constexpr float kPlaceWidth = 90;
+constexpr float kValueWidth = 170;
+constexpr float kHeadingHeight = 64;
 constexpr float kTopBoxHeight = 230;
 constexpr float kTopBoxWidth = 200;
 constexpr float kHeroIcon = 110;
@@ -20,9 +24,9 @@ constexpr std::array<const char*, 2> kSortTexts{"rank/sort/top", "rank/sort/mine
 
 RankListBoxUI& MakeRow(Box content) {
   const Box row = content.Panel("Row", PanelStyle::Card).AsRow().Height(kRowHeight).Gap(theme::kGap);
-  Label& rank = row.Text("Rank", "", TextRole::Value).Width(90);
+  Label& rank = row.Text("Rank", "", TextRole::Value).Width(kPlaceWidth);
   Label& name = row.Text("Name", "", TextRole::Body).Left().Grow().Verbatim();
-  Label& value = row.Text("Value", "", TextRole::Value).Right().Width(170);
+  Label& value = row.Text("Value", "", TextRole::Value).Right().Width(kValueWidth);
   ButtonControl& detail = row.Tappable();
   return row.Add<RankListBoxUI>(RankListBoxUI::View{rank, name, value, detail});
 }
@@ -61,7 +65,7 @@ void RankScene::Build(SceneObject& root) {
     sorts[i] = &*sortRow.Button(FormatText("Sort{0}", i), Tr(kSortTexts[i]), RankScene::kSortStyle).Grow();
   }
 
-  const Box heading = page.Panel("Heading", PanelStyle::Strip).AsRow().Height(64);
+  const Box heading = page.Panel("Heading", PanelStyle::Strip).AsRow().Height(kHeadingHeight);
   Label& title = heading.Text("ListTitle", "", TextRole::Heading).Left().Grow();
   Label& valueTitle = heading.Text("ValueTitle", "", TextRole::Caption).Right();
 

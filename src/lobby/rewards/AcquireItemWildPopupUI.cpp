@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kOpenScale = 1.5f;
 constexpr float kOpenSeconds = 0.5f;
+constexpr float kWindowWidth = 560;
 
 AcquireItemWildPopupUI* Load() {
   SceneLogic* scene = SceneLogic::Current();
@@ -34,7 +35,8 @@ AcquireItemWildPopupUI* Load() {
 SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   const Box popup = Box(parent).Stack(kName).Floating().BlockTouches();
   popup.Solid("Shade", theme::kShade);
-  const Box main = popup.Panel("MainView", PanelStyle::Window).Width(560).AnchorY(0.45f).Gap(theme::kDetailGap);
+  const Box main =
+      popup.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.45f).Gap(theme::kDetailGap);
   Label& title = TitleOf(main.TitleBar("Ribbon", ""));
   const Box items = main.Column("ItemView").Gap(theme::kRowGap);
   popup.Add<AcquireItemWildPopupUI>(View{title, main.Object(), items.Object(), AcquireItemBoxUI::Build(items)});

@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kMailIcon = 84;
 constexpr float kDayBox = 140;
+// A day's box is taller than wide by its caption; its picture is smaller than the box.
+constexpr float kDayCaption = 40;
+constexpr float kDayPadding = 6;
+constexpr float kDayArt = 90;
+constexpr float kMailListHeight = 720;
 // Narrower than a row's button: a letter's text takes what it can of the row.
 constexpr float kTakeWidth = 140;
 constexpr float kDayLock = 34;
@@ -34,7 +39,7 @@ void BuildMailBox(SceneObject& dialogs) {
   const Box top = window.Row("Top").Gap(theme::kGap);
   top.TitleBar("Ribbon", Tr("mail/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");
-  const Box well = window.Panel("Well", PanelStyle::Inset).Height(720).AsStack();
+  const Box well = window.Panel("Well", PanelStyle::Inset).Height(kMailListHeight).AsStack();
   ScrollView& list = well.List("List");
   const Box content = ContentOf(list).Gap(theme::kRowGap);
   const Box empty = well.Text("Empty", Tr("mail/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.4f);
@@ -52,9 +57,12 @@ void BuildMailBox(SceneObject& dialogs) {
 }
 
 DailyRewardBoxUI& MakeDayBox(Box grid) {
-  const Box box = grid.Panel("Day", PanelStyle::Card).Size(kDayBox, kDayBox + 40).Gap(theme::kLineGap).Padding(6);
+  const Box box = grid.Panel("Day", PanelStyle::Card)
+                      .Size(kDayBox, kDayBox + kDayCaption)
+                      .Gap(theme::kLineGap)
+                      .Padding(kDayPadding);
   Label& day = box.Text("DayText", "", TextRole::Small);
-  const Box art = box.Stack("Art").Size(90, 90).AnchorX(0.5f);
+  const Box art = box.Stack("Art").Size(kDayArt, kDayArt).AnchorX(0.5f);
   Image& icon = art.Picture("Icon", "", Image::Fit::Contain);
   const Box done = art.Stack("Completed").Hidden();
   done.Solid("Dim", theme::kShade);

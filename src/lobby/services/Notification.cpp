@@ -22,6 +22,8 @@ constexpr float kMiddle = 0.5f;
 // height of a first or last line. Its picture and texts stay within.
 constexpr float kCompactTrimX = 26;
 constexpr float kCompactTrimY = 14;
+// Between its icon and its texts.
+constexpr float kCompactGap = 10;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
 // fits a band of the scene.
@@ -32,7 +34,7 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .Floating()
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
-                  .Gap(compact ? 10 : theme::kPortraitGap);
+                  .Gap(compact ? kCompactGap : theme::kPortraitGap);
   if (compact) {
     strip = strip.Padding(kCompactTrimX, kCompactTrimY);
     // What the frame leaves inside its trim, for the play scripts to hold the texts to.

@@ -34,6 +34,14 @@ constexpr float kPickupBurstSize = 260;
 // Two lines of small text under a revealed item.
 constexpr float kPickupNameHeight = 64;
 constexpr float kCaptionedButtonHeight = 116;
+// The drawn item's stage while a draw opens, with the rays and the glow that reach past it.
+constexpr float kOpeningSize = 360;
+constexpr float kOpeningRays = 520;
+constexpr float kOpeningGlow = 460;
+// The line that tells when the next draw opens by itself, over its buttons.
+constexpr float kAutoMessageHeight = 40;
+// A draw card's picture, and the button under it as wide.
+constexpr float kCardSideWidth = 130;
 
 // Keeps the command views' records for as long as the overlay lives.
 struct CommandViews : Component {
@@ -193,9 +201,9 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   // Solid: the names of the drawn items would otherwise lie over the faint texts of the page.
   overlay.Solid("Shade", theme::kInk);
   const Box column = overlay.Column("Column").Padding(theme::kMargin).Gap(theme::kGap).Justify(0.5f);
-  const Box opening = column.Stack("Opening").Size(360, 360).AnchorX(0.5f);
-  Image& rays = opening.Picture("Rays", theme::kRays).Size(520, 520).Anchor(0.5f, 0.5f).Floating();
-  Image& glow = opening.Picture("Glow", theme::kGlow).Size(460, 460).Anchor(0.5f, 0.5f).Floating();
+  const Box opening = column.Stack("Opening").Size(kOpeningSize, kOpeningSize).AnchorX(0.5f);
+  Image& rays = opening.Picture("Rays", theme::kRays).Size(kOpeningRays, kOpeningRays).Anchor(0.5f, 0.5f).Floating();
+  Image& glow = opening.Picture("Glow", theme::kGlow).Size(kOpeningGlow, kOpeningGlow).Anchor(0.5f, 0.5f).Floating();
   rays.SetAdditive(true);
   glow.SetAdditive(true);
   ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
@@ -209,7 +217,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   SceneObject& results = *well.Object().Parent();
   const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(theme::kRowGap);
 
-  const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + 40);
+  const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + kAutoMessageHeight);
   auto& keep = overlay.Add<CommandViews>().views;
   std::array<GachaItemOpenUI::CommandView*, 4> views{
       &MakeCommandView(commands, "CommandNineStoneDefault", false, keep),
@@ -218,7 +226,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       &MakeCommandView(commands, "CommandRelicJewel", true, keep)};
   const Box autoNext = commands.Column("CommandAutoNextPickupResultView").Gap(theme::kRowGap).Hidden();
   // The message pulses on its own, apart from the buttons under it.
-  Label& message = autoNext.Stack("MessageRoot").Height(40).Text("Message", "", TextRole::Value);
+  Label& message = autoNext.Stack("MessageRoot").Height(kAutoMessageHeight).Text("Message", "", TextRole::Value);
   const Box autoRow = autoNext.Row("Buttons").Justify(0.5f).Gap(theme::kGap);
   ButtonControl& next =
       autoRow.Button("NextPickupBtn", Tr("shop/gacha/next"), ButtonStyle::Positive).Width(theme::kPairButtonWidth);
@@ -245,8 +253,8 @@ Box GachaCardBox(Box parent, std::string name, std::string_view picture, const L
                  const LocalizedString& text, std::function<void()> showPool) {
   const Box card = parent.Panel(std::move(name), PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Box side = card.Column("Side").Gap(theme::kTextGap);
-  side.Icon("Picture", picture, 130);
-  ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(130);
+  side.Icon("Picture", picture, kCardSideWidth);
+  ButtonControl& info = side.Button("PoolInfoBtn", Tr("shop/gacha/pool"), ButtonStyle::Info).Width(kCardSideWidth);
   info.action = std::move(showPool);
   const Box texts = card.Column("Texts").Grow().Gap(theme::kTextGap);
   texts.Text("Title", title, TextRole::Heading).Left();
@@ -267,7 +275,7 @@ void StonePool() {
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
   const Widget<ScrollView> list = view.List("List");
-  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, 8);
+  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, theme::kRowGap);
 
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);

@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kLoginButtonWidth = 460;
 constexpr float kEmblemSize = 300;
+// The login column keeps clear of the title above it and of the screen's foot.
+constexpr float kLoginTop = 180;
+constexpr float kLoginBottom = 120;
+constexpr float kLoginGap = 28;
 
 // A notice over the blurred scene with one button; hidden until it is opened.
 template <class View>
@@ -56,7 +60,8 @@ void BuildStartScene(SceneObject& root, bool development) {
   const Box intro = screen.Stack("IntroView");
   intro.Text("Title", "Morvane", TextRole::Banner).Verbatim();
 
-  const Box login = screen.Column("LoginView").Padding(theme::kMargin, 180, theme::kMargin, 120).Gap(28);
+  const Box login =
+      screen.Column("LoginView").Padding(theme::kMargin, kLoginTop, theme::kMargin, kLoginBottom).Gap(kLoginGap);
   CanvasGroup& loginGroup = login.Group();
   const Box emblem = login.Stack("Emblem").Size(kEmblemSize, kEmblemSize).AnchorX(0.5f);
   emblem.Picture("Glow", theme::kGlow).Tint(theme::kGold);

@@ -14,6 +14,12 @@ constexpr int kReels = TodayGachaConfig::TodayGachaReelCount;
 constexpr float kCell = 150;
 constexpr float kRangeIcon = 76;
 constexpr float kSlotIcon = 70;
+// The well around a slot's icon, and the machine's padding, the value over each cell and the winning line.
+constexpr float kSlotFrame = 12;
+constexpr float kMachinePadding = 16;
+constexpr float kValueWidth = 90;
+constexpr float kValueHeight = 60;
+constexpr float kWinLineHeight = 10;
 // Two lines of small text.
 constexpr float kCaption = 52;
 
@@ -28,7 +34,7 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   std::array<Image*, kRangeIcons> icons{};
   for (size_t i = 0; i < icons.size(); ++i) icons[i] = &*range.Icon(FormatText("Icon{0}", i), "", kRangeIcon);
 
-  const Box machine = window.Panel("Machine", PanelStyle::Inset).Padding(16);
+  const Box machine = window.Panel("Machine", PanelStyle::Inset).Padding(kMachinePadding);
   const Box reels = machine.Row("Reels").Justify(0.5f).Gap(theme::kDetailGap);
   std::vector<Image*> marks;
   std::vector<Image*> values;
@@ -42,11 +48,11 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
     Image& second = window_.Picture("Image2", "", Image::Fit::Contain);
     reel.Add<GachaSlotControl>(first, second, kCell);
     marks.push_back(&*cell.Picture("Mark", theme::kGlow).Tint(theme::kGold));
-    values.push_back(&*cell.Picture("Value", "", Image::Fit::Contain).Size(90, 60).Anchor(1, 1));
+    values.push_back(&*cell.Picture("Value", "", Image::Fit::Contain).Size(kValueWidth, kValueHeight).Anchor(1, 1));
     reel.Stack("Caption").Height(kCaption).Text("Text", "", TextRole::Small).Wrap().Hidden();
   }
   GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
-  const Box line = machine.Solid("LineEffect", theme::kWinLine).Height(10).Floating().AnchorY(0.5f);
+  const Box line = machine.Solid("LineEffect", theme::kWinLine).Height(kWinLineHeight).Floating().AnchorY(0.5f);
   TodayGachaSlotMachineLogic& logic =
       machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
 
@@ -65,7 +71,7 @@ TodayGachaUI& BuildTodayGachaWidget(Box parent, TodayGachaType type) {
   const Box slots = card.Row("ItemSlotRoot").Gap(theme::kRowGap).Justify(0.5f);
   std::array<Image*, TodayGachaUI::kSlots> images{};
   for (size_t i = 0; i < images.size(); ++i) {
-    const Box slot = slots.Stack(FormatText("Item{0:00}", i + 1)).Size(kSlotIcon + 12, kSlotIcon + 12);
+    const Box slot = slots.Stack(FormatText("Item{0:00}", i + 1)).Size(kSlotIcon + kSlotFrame, kSlotIcon + kSlotFrame);
     slot.Picture("Back", theme::SpriteOf(PanelStyle::Inset));
     images[i] = &*slot.Icon("Image", "", kSlotIcon).Anchor(0.5f, 0.5f);
   }

@@ -3,6 +3,13 @@
 #include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
+namespace {
+
+// The picture inside an item box's frame, as a share of its size; the count's distance from its corner.
+constexpr float kIconInset = 0.12f;
+constexpr Vec2 kCountInset{8, 4};
+
+}  // namespace
 
 PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** caption) {
   const Widget<Image> face = parent.ButtonFace(std::move(name)).Width(width).Height(theme::kButtonHeight);
@@ -17,8 +24,9 @@ PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** 
 Box ItemBox(Box parent, std::string name, float size) {
   const Box box = parent.Stack(std::move(name)).Size(size, size);
   box.Picture("Frame", "sprites/grade/frame1");
-  box.Picture("Icon", "", Image::Fit::Contain).Margin(size * 0.12f, size * 0.12f, size * 0.12f, size * 0.12f);
-  box.Text("Count", "", TextRole::Small).Right().Anchor(1, 1).Margin(0, 0, 8, 4);
+  box.Picture("Icon", "", Image::Fit::Contain)
+      .Margin(size * kIconInset, size * kIconInset, size * kIconInset, size * kIconInset);
+  box.Text("Count", "", TextRole::Small).Right().Anchor(1, 1).Margin(0, 0, kCountInset.x, kCountInset.y);
   return box;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
-#include "frame/resources/GameResources.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 namespace {
@@ -95,7 +95,7 @@ void RevealBurst::Play(ItemGradePosition grade) {
 
 Routine RevealBurst::Shine(ItemGradePosition grade) {
   const int level = std::clamp(static_cast<int>(grade), 1, 6);
-  const Color colour = GameResources::GetItemGradeColor(grade);
+  const Color colour = theme::GradeColor(grade);
   // A louder grade: a wider glow and a longer spray, and from Epic on turning rays and rising stars.
   const float reach = 0.6f + 0.08f * static_cast<float>(level);
   const bool rays = level >= static_cast<int>(ItemGradePosition::Epic);

@@ -1,4 +1,6 @@
 // The operations around fights: the three dungeons, their results and purchases, and the fight items.
+#include <utility>
+
 #include "config/GameData.h"
 #include "config/Records.h"
 #include "net/client/NetClientLogic.h"
@@ -34,6 +36,8 @@ bool NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
   return Run(&IDataSyncProvider::ExecuteEnterNormalDungeon, QueryrNormalDungeonEnter{}, std::move(callback),
              [this](const ResultNormalDungeonEnter& result) {
                userDungeonSignin_.OnUpdate(DungeonIds::NormalDungeon, result.Signin);
+               // A slot reached in a fight whose result never went out is not the new fight's to book.
+               readyOpenRelicSlotIndex_ = -1;
                return true;
              });
 }
@@ -57,6 +61,9 @@ bool NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fi
               [this, callback = std::move(callback)](const ResultFightNormalResult* result) {
                 // The uses went with the result, accepted or not.
                 fightItemSync_.DoCleanup();
+                // So did the slot that the fight reached: the deck says whether the server opened it, and a slot it
+                // left locked is the one the next fight may open.
+                const int askedSlot = std::exchange(readyOpenRelicSlotIndex_, -1);
                 if (!result || !KnownItems(result->DropItems) || !KnownItems(result->UseItems)) {
                   if (callback) callback(false);
                   return;
@@ -73,7 +80,7 @@ bool NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fi
                   Fire(EventType::UpdateChestInfo);
                 }
                 // Only the slot that was asked for opens.
-                if (result->OpenRelicSlotIndex >= 0 && result->OpenRelicSlotIndex == readyOpenRelicSlotIndex_) {
+                if (result->OpenRelicSlotIndex >= 0 && result->OpenRelicSlotIndex == askedSlot) {
                   db_->RelicDeck().UnLockSlot(result->OpenRelicSlotIndex);
                 }
                 const int64_t best = db_->NormalDungeon().NumMaxKilled;

@@ -1,5 +1,8 @@
 #include "net/transport/NetTransferManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/TextFormat.h"
 #include "engine/base/UniqueId.h"
 #include "engine/scene/Engine.h"
@@ -10,6 +13,7 @@
 #include "net/http/CurlHttpClient.h"
 #include "net/transport/NetScreens.h"
 #include "net/transport/NetSettings.h"
+#include "net/transport/PopupNetworkWait.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 
 namespace morvane {
@@ -37,6 +41,18 @@ bool IsJsonReply(const HttpReply* reply) {
 
 HttpHeaders JsonHeaders() { return {{"Content-Type", std::string(kJsonType)}}; }
 
+// The wait that a refusal asks for: whole seconds, as the server writes them; nullopt when it says nothing readable.
+std::optional<int64_t> RetryAfterSeconds(const HttpReply& reply) {
+  const std::string* value = FindHeader(reply.Headers, "Retry-After");
+  if (!value || value->empty() || value->size() > 9) return std::nullopt;
+  int64_t seconds = 0;
+  for (const char digit : *value) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    seconds = seconds * 10 + (digit - '0');
+  }
+  return seconds;
+}
+
 }  // namespace
 
 NetTransferManager& NetTransferManager::Instance() {
@@ -61,7 +77,10 @@ IHttpClient& NetTransferManager::Http() {
   return *http_;
 }
 
-void NetTransferManager::Update() { Http().Poll(); }
+void NetTransferManager::Update() {
+  Http().Poll();
+  ReleaseHeld();
+}
 
 void NetTransferManager::OnStartup(std::function<void(const ServerInfo*)> action) {
   const NetSettings* settings = Engine::Current().FindService<NetSettings>();
@@ -110,8 +129,17 @@ void NetTransferManager::JsWWWPost(std::string url, WireCall call, bool authoris
   if (const NetSettings* settings = Engine::Current().FindService<NetSettings>()) {
     request.job->TimeOutPerSecond = settings->RequestTimeoutSeconds;
   }
+  request.authorised = authorised;
+  // A path that the server holds back gets nothing until the wait is over: sending early only makes it longer.
+  if (const auto held = heldPaths_.find(request.call.Path);
+      held != heldPaths_.end() && TimeManager::Now() < held->second) {
+    return Hold(request, held->second);
+  }
+  Dispatch(request);
+}
 
-  if (!authorised) return request.job->Exec();
+void NetTransferManager::Dispatch(Request& request) {
+  if (!request.authorised) return request.job->Exec();
   if (IsVaildAccessToken()) return request.job->Exec(authorizationStr_);
   request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool) {
@@ -138,6 +166,7 @@ void NetTransferManager::OnRecvWWWRequest(Request& request) {
   if (job.Job() == WWWRequestStates::Finished) {
     if (!job.Request()) return;
     if (job.Request()->Status == HttpReply::kUnauthorized) return OnUnauthorized(request);
+    if (job.Request()->Status == HttpReply::kTooManyRequests) return OnTooManyRequests(request, *job.Request());
     job.ExecAsyncCallback();
     return Finish(request);
   }
@@ -154,6 +183,56 @@ void NetTransferManager::OnUnauthorized(Request& request) {
     if (renewed) return request.job->Exec(authorizationStr_);
     OnFireFatalNetworkError(&request, kNetworkMessageKey);
   }));
+}
+
+void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
+  const int64_t seconds =
+      std::clamp<int64_t>(RetryAfterSeconds(reply).value_or(kDefaultHoldSeconds), 1, kLongestHoldSeconds);
+  const DateTime until = TimeManager::Now().AddSeconds(static_cast<double>(seconds));
+  DateTime& pathHeldUntil = heldPaths_[request.call.Path];
+  pathHeldUntil = std::max(pathHeldUntil, until);
+  Hold(request, pathHeldUntil);
+}
+
+// A held request gives its busy count back, as the notice takes the busy screen's place until it is sent again.
+void NetTransferManager::Hold(Request& request, DateTime until) {
+  if (!request.heldUntil && !request.call.Background) UpdateRequestCount(-1);
+  request.heldUntil = until;
+  request.waiting = true;
+}
+
+int NetTransferManager::HeldRequestCount() const {
+  return static_cast<int>(
+      std::count_if(requests_.begin(), requests_.end(), [](const Request& request) { return request.heldUntil; }));
+}
+
+void NetTransferManager::ReleaseHeld() {
+  const DateTime now = TimeManager::Now();
+  std::erase_if(heldPaths_, [now](const auto& held) { return held.second <= now; });
+  std::vector<Request*> due;
+  std::optional<DateTime> last;
+  for (Request& request : requests_) {
+    if (!request.heldUntil) continue;
+    if (*request.heldUntil <= now) {
+      due.push_back(&request);
+    } else {
+      last = last ? std::max(*last, *request.heldUntil) : *request.heldUntil;
+    }
+  }
+  for (Request* request : due) {
+    request->heldUntil.reset();
+    request->waiting = false;
+    if (!request->call.Background) UpdateRequestCount(+1);
+    Dispatch(*request);
+  }
+  if (!last) {
+    if (waitNotice_) waitNotice_->Close();
+    waitNotice_ = {};
+    return;
+  }
+  const int seconds = static_cast<int>(std::ceil(*last - now));
+  if (!waitNotice_) waitNotice_ = PopupNetworkWait::OnPopupUI(seconds);
+  if (waitNotice_) waitNotice_->SetSeconds(seconds);
 }
 
 void NetTransferManager::ExecuteNetworkError(Request& request) {

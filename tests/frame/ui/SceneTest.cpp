@@ -181,14 +181,12 @@ TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
   GameResources& resources = *GameResources::Instance();
   EXPECT_EQ(resources.GetNineStoneTitleImage(Stone::None), nullptr);
   EXPECT_EQ(resources.GetNineStoneGradeFrameImage(2), nullptr);
-  EXPECT_EQ(GameResources::GetItemGradeColor(4).b, 0);
-  // The resources and the theme give one colour for every grade, and the grey of none for anything else.
-  for (const int grade : {-1, 0, 1, 4, 6, 7, 9}) {
-    const Color color = GameResources::GetItemGradeColor(grade);
-    const Color themed = theme::GradeColor(grade);
-    EXPECT_EQ(std::tie(color.r, color.g, color.b), std::tie(themed.r, themed.g, themed.b)) << grade;
+  // Every grade has its colour and its switched-off one; anything else is drawn as no grade.
+  EXPECT_EQ(theme::GradeColor(4).b, 0);
+  for (const int grade : {-1, 0, 7, 9}) {
+    EXPECT_EQ(theme::GradeColor(grade).r, theme::kLocked.r) << grade;
+    EXPECT_EQ(theme::GradeMarkOffColor(grade).r, theme::kSwitchedOff.r) << grade;
   }
-  EXPECT_EQ(theme::GradeColor(9).r, theme::kLocked.r);
   EXPECT_EQ(GameResourcesData::GetAudioClip("FX/Click_Button").audio, "fx/click_button");
   EXPECT_TRUE(GameResourcesData::GetAudioClip("fx/none").audio.empty());
 }

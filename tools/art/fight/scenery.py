@@ -348,13 +348,17 @@ FRONT_KINDS = {"pine": "grass", "snowpine": "grass", "willow": "reed", "dead": "
 # The foreground is the bottom band of the ground's half of the view, drawn at the ground's scale: the field shows it
 # as much lower than the ground as it is here, so only the band that holds something is rasterised.
 FRONT_HEIGHT = 192
+# Narrower than the other layers' tiles: the band shares the atlas page with the fighters and the rest of the field,
+# and at the full width the bands of the stages a fight prepares made that page a shelf taller. A clump comes every 256
+# pixels all the same; the field shows the band at most twice across.
+FRONT_WIDTH = 768
 
 
 def front(look, rng):
     """What lies between the eye and the lane, along the bottom of the view: a few clumps along the bottom edge, dark
     against the field with a rim of the realm's glow, low enough that they pass below the fighters' feet and never
     stand in front of a fighter, its bar or a number."""
-    svg = Svg(WIDTH, FRONT_HEIGHT)
+    svg = Svg(FRONT_WIDTH, FRONT_HEIGHT)
     bottom = FRONT_HEIGHT
     # The tallest blade reaches a little above the feet, at the very edge of the lane.
     tallest = VIEW // 2 - (GROUND_FEET - 20)
@@ -362,18 +366,18 @@ def front(look, rng):
     rim = mix(look["glow"], look["ground"][0], 0.35)
     kind = FRONT_KINDS.get(look["trees"], "grass")
     # Clumps stand apart, so that most of the lane's width is clear at any moment.
-    for i in range(4):
+    for i in range(FRONT_WIDTH // 256):
         x = 60 + i * 250 + rng.random() * 90
         h = tallest * (0.45 + rng.random() * 0.55)
-        for at in (x - WIDTH, x, x + WIDTH):
-            if -160 < at < WIDTH + 160:
+        for at in (x - FRONT_WIDTH, x, x + FRONT_WIDTH):
+            if -160 < at < FRONT_WIDTH + 160:
                 clump(svg, kind, at, bottom, h, base, rim, random.Random(i))
     # Stones and roots half sunk in the bottom edge, between the clumps.
-    for i in range(4):
+    for i in range(FRONT_WIDTH // 256):
         x = 185 + i * 250 + rng.random() * 40
         r = 22 + rng.random() * 20
-        for at in (x - WIDTH, x, x + WIDTH):
-            if -60 < at < WIDTH + 60:
+        for at in (x - FRONT_WIDTH, x, x + FRONT_WIDTH):
+            if -60 < at < FRONT_WIDTH + 60:
                 svg.fill(blob((at - r * 1.6, bottom + 6), (at - r, bottom - r * 0.9), (at + r * 0.6, bottom - r),
                               (at + r * 1.7, bottom + 6)),
                          svg.linear(mix(base, rim, 0.3), base), 1, INK, 3)

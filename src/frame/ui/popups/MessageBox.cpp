@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kBoxWidth = 600;
 constexpr float kToastWidth = 560;
+constexpr Insets kToastPadding{28, 20, 28, 20};
 constexpr std::string_view kYes = "yes";
 
 struct MessageBoxes {
@@ -54,7 +55,7 @@ SceneObject& Finish(Box window, bool blurs) {
 SceneObject& MessageBox::BuildShortTime(SceneObject& parent) {
   // A toast: it lets touches through around it, and a tap on it closes it.
   const Box screen = Box(parent).Stack("ShortTimeMessageBox").Floating();
-  const Box pill = screen.Panel("ok", PanelStyle::Strip).Width(kToastWidth).Anchor(0.5f, 0.62f).Padding(28, 20);
+  const Box pill = screen.Panel("ok", PanelStyle::Strip).Width(kToastWidth).Anchor(0.5f, 0.62f).Padding(kToastPadding);
   pill.Text("Text", "", TextRole::Body).Wrap();
   pill.Tappable();
   screen.Add<MessageBox>(false);

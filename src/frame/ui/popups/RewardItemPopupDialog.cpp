@@ -10,13 +10,15 @@ namespace morvane {
 namespace {
 
 constexpr float kRewardIconSize = 160;
+// The rays behind the reward reach past its icon.
+constexpr float kHaloSize = 260;
 
 }  // namespace
 
 SceneObject& RewardItemPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName);
   window.Text("Title", Tr("frame/reward/title"), TextRole::Title);
-  const Box halo = window.Stack("Halo").Size(260, 260).AnchorX(0.5f);
+  const Box halo = window.Stack("Halo").Size(kHaloSize, kHaloSize).AnchorX(0.5f);
   halo.Picture("Rays", theme::kRays).Tint(theme::kGold.WithA(0.5f));
   halo.Icon("Icon", "", kRewardIconSize).Anchor(0.5f, 0.5f);
   window.Text("Count", "", TextRole::Large).Tint(theme::kGold);
