@@ -133,8 +133,9 @@ void Driver::SkipTime(double seconds) {
 
 namespace {
 
-// Longer than a request's own time limit, so that a transfer that hangs ends by that limit and not by this one.
-constexpr int kReplyWaitMilliseconds = (HttpRequest::kDefaultTimeoutSeconds + 5) * 1000;
+// Every transfer ends by its own time limit, which the settings may raise; this only guards against a transport that
+// never ends one, and is far longer than any limit a script's settings give.
+constexpr int kReplyWaitMilliseconds = 10 * 60 * 1000;
 
 }  // namespace
 

@@ -162,10 +162,12 @@ void CurlHttpClient::Poll() {
   if (transfers_.empty()) return;
   Advance();
 
-  // A callback may send and cancel, so each ended transfer is looked up afresh.
+  // A callback may send and cancel, so each transfer is looked up afresh. Only those this Poll moved may be handed out
+  // by the next one: a transfer a callback sends here has not moved yet.
   std::vector<TransferId> ended;
+  std::vector<TransferId> moved;
   for (const auto& [id, transfer] : transfers_) {
-    if (transfer->outcome && transfer->deliverable) ended.push_back(id);
+    (transfer->outcome && transfer->deliverable ? ended : moved).push_back(id);
   }
   for (const TransferId id : ended) {
     const auto entry = transfers_.extract(id);
@@ -173,7 +175,9 @@ void CurlHttpClient::Poll() {
     Transfer& transfer = *entry.mapped();
     transfer.done(ReadReply(transfer.easy, *transfer.outcome, std::move(transfer.received)));
   }
-  MarkDeliverable();
+  for (const TransferId id : moved) {
+    if (const auto found = transfers_.find(id); found != transfers_.end()) found->second->deliverable = true;
+  }
 }
 
 void CurlHttpClient::AwaitActivity(int milliseconds) {
