@@ -1,6 +1,7 @@
 // The game's look in one place: its colours, text roles, measures and the pictures of its chrome.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -57,6 +58,8 @@ constexpr Color kGaugeTrack = Color::White().WithA(0.3f);
 constexpr Color kFull = Color::Hex(0xffe27a);
 // What is locked, or failed; a sentence about it, lighter so that it still reads.
 constexpr Color kLocked = Color::Hex(0x6b6b6b);
+// An attribute line of a relic or stone that is not in force yet.
+constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
 // The item grades, Normal to Legend: the colour of each, and of its mark where it is switched off. What is no grade
 // is drawn as locked, and its switched-off mark in the grey of Normal's.
@@ -159,6 +162,8 @@ std::string_view SpriteOf(PanelStyle style);
 std::string_view SpriteOf(ButtonStyle style);
 std::string_view SpriteOf(BarStyle style);
 Insets PaddingOf(PanelStyle style);
+// The colour as a rich-text tag's value, "#RRGGBB".
+std::string ColorTag(Color color);
 // By item grade, from 0 (none) to 6 (legend).
 Color GradeColor(int grade);
 Color GradeMarkOffColor(int grade);
