@@ -89,7 +89,7 @@ std::string ColorTag(Color color) {
   return text;
 }
 
-// The grades' colours are the resources' own, so that a text coloured by grade and a mark agree.
+// A text coloured by grade and the grade's mark take the same colour from here.
 Color GradeColor(int grade) { return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].first : kLocked; }
 
 Color GradeMarkOffColor(int grade) {

@@ -28,6 +28,9 @@ constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/
 constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
+// The gacha list's margin beside and above its cards.
+constexpr float kGachaListPaddingX = 20;
+constexpr float kGachaListPaddingY = 8;
 constexpr float kPickupBoxSize = 140;
 constexpr float kPickupNameWidth = 150;
 constexpr float kPickupBurstSize = 260;
@@ -275,7 +278,7 @@ void StonePool() {
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
   const Widget<ScrollView> list = view.List("List");
-  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, theme::kRowGap);
+  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(kGachaListPaddingX, kGachaListPaddingY);
 
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
