@@ -80,6 +80,11 @@ constexpr Color kReached = kGradeMagic;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
+// The rays behind a reward shown on its own, and the glow behind the hero on the hero page.
+constexpr Color kRewardRaysTint = kGold.WithA(0.5f);
+constexpr Color kHeroGlowTint = kGold.WithA(0.35f);
+// A tint that leaves a picture in its own colours.
+constexpr Color kUntinted = Color::White();
 // The bars beside the stage of a wide screen: the backdrop tinted, and the shadow that they cast on the stage.
 constexpr Color kSideBar = Color::Hex(0x5a4d8c);
 constexpr Color kSideBarShadow = Color::Hex(0x090614, 0.55f);
