@@ -28,25 +28,24 @@ target_compile_definitions(server_tests PRIVATE MORVANE_SERVER_PROGRAM="$<TARGET
 foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()
-target_link_libraries(app_tests PRIVATE morvane_graphics_process)
+target_link_libraries(app_tests PRIVATE morvane_graphics_process morvane_drive)
 # The dungeon tests draw a dimmed fight's frame to count what it draws.
 target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process)
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
-# A script must not pass by the luck of one seed. The optimised build also runs each on one other seed, taken in turn
-# from these, as every run costs as much as the first.
+# A script must not pass by the luck of one seed: the optimised build also runs each on these, beside the driver's own
+# (1). The driver keeps a run on a seed the same however loaded the machine, so each seed is one run, not a lottery.
 set(other_seeds 23 4711 99)
-set(turn 0)
 foreach(script IN LISTS scripts)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME play.${name} COMMAND morvane-drive ${script} --out ${PROJECT_BINARY_DIR}/shots/${name})
   set_tests_properties(play.${name} PROPERTIES LABELS play COST 100)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    math(EXPR turn "(${turn} + 1) % 3")
-    list(GET other_seeds ${turn} seed)
-    add_test(NAME play.${name}.seed${seed}
-             COMMAND morvane-drive ${script} --seed ${seed} --out ${PROJECT_BINARY_DIR}/shots/${name}.seed${seed})
-    set_tests_properties(play.${name}.seed${seed} PROPERTIES LABELS play COST 100)
+    foreach(seed IN LISTS other_seeds)
+      add_test(NAME play.${name}.seed${seed}
+               COMMAND morvane-drive ${script} --seed ${seed} --out ${PROJECT_BINARY_DIR}/shots/${name}.seed${seed})
+      set_tests_properties(play.${name}.seed${seed} PROPERTIES LABELS play COST 100)
+    endforeach()
   endif()
 endforeach()
 

@@ -117,6 +117,7 @@ void Driver::RunLine(const std::string& line) {
 Application& Driver::App() {
   if (!application_) {
     application_ = std::make_unique<Application>(appOptions_);
+    application_->GetEngine().Clock().simulated = true;
     // A restart must not repeat the draws of the run before it.
     ++appOptions_.seed;
     UiSystem::Current().SetScreenSize(screenSize_);
@@ -132,7 +133,9 @@ void Driver::SkipTime(double seconds) {
 
 namespace {
 
-constexpr int kNetworkWaitMilliseconds = 20;
+// Every transfer ends by its own time limit, which the settings may raise; this only guards against a transport that
+// never ends one, and is far longer than any limit a script's settings give.
+constexpr int kReplyWaitMilliseconds = 10 * 60 * 1000;
 
 }  // namespace
 
@@ -142,9 +145,9 @@ void Driver::Step() {
   onBeforeStep.Fire();
   application.Step(kFrameSeconds, appOptions_.utcSeconds);
   // The game's clock runs ahead of the wall clock, but the server answers in real time: a frame with a request under
-  // way lasts until the network moves, or a little while.
+  // way lasts until its reply has come, so that the next frame hands it to the game whatever the machine's load.
   if (IHttpClient* http = application.GetEngine().FindService<IHttpClient>(); http && http->IsBusy()) {
-    http->AwaitActivity(kNetworkWaitMilliseconds);
+    http->AwaitReplies(kReplyWaitMilliseconds);
   }
   // "Try again" on a start's fault: the next frame is that of a new start, as the game's own loop does it.
   if (application.RetryRequested()) Stop();

@@ -23,6 +23,9 @@ struct EngineClock {
   int64_t frame = 0;
   // Wall-clock seconds since 1970 UTC. The host sets it, so a test can run on any date.
   double utcSeconds = 0;
+  // Set by a host whose frames follow a simulated clock, such as the script driver: work that a frame shares out by
+  // the wall time it takes goes by count instead, so that how loaded the machine is changes nothing in a run.
+  bool simulated = false;
 };
 
 // Fills the root object of a scene.

@@ -37,6 +37,8 @@ constexpr float kPageGap = 40;
 // The share of the bar that getting the pictures ready takes, and how long it may hold up a frame of the bar.
 constexpr float kPreparedProgress = 0.6f;
 constexpr std::chrono::milliseconds kPreparationPerFrame{40};
+// On a simulated clock: about as many as an unloaded machine gets through in that time.
+constexpr size_t kPreparationStepsPerSimulatedFrame = 4;
 
 struct SceneRequests {
   std::string prevSceneName;
@@ -149,11 +151,17 @@ Routine LoadingScene::LoadLevelRoutine(std::string name) {
   }
   const float preparedShare = steps.empty() ? 0 : kPreparedProgress;
   Painter& painter = engine.Service<Painter>();
+  const bool simulated = engine.Clock().simulated;
   for (size_t done = 0; done < steps.size();) {
     const auto start = std::chrono::steady_clock::now();
+    const size_t first = done;
+    const auto frameIsFull = [&] {
+      if (simulated) return done - first >= kPreparationStepsPerSimulatedFrame;
+      return std::chrono::steady_clock::now() - start >= kPreparationPerFrame;
+    };
     do {
       painter.Rehearse(steps[done++]);
-    } while (done < steps.size() && std::chrono::steady_clock::now() - start < kPreparationPerFrame);
+    } while (done < steps.size() && !frameIsFull());
     ShowProgress(preparedShare * static_cast<float>(done) / static_cast<float>(steps.size()));
     co_await NextFrame{};
   }

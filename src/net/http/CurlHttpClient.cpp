@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -82,6 +84,9 @@ struct CurlHttpClient::Transfer {
   curl_slist* headers = nullptr;
   std::string received;
   std::optional<CURLcode> outcome;
+  // Under way at the end of the last Poll or AwaitReplies, so that its reply may be handed out: one that came within
+  // the Poll that first moved it waits for the next, or how fast the server was would decide the frame it lands on.
+  bool deliverable = false;
 };
 
 CurlHttpClient::CurlHttpClient(TrustedServer trusted)
@@ -134,8 +139,7 @@ void CurlHttpClient::Configure(Transfer& transfer, const HttpRequest& request) c
 
 void CurlHttpClient::Cancel(TransferId id) { transfers_.erase(id); }
 
-void CurlHttpClient::Poll() {
-  if (transfers_.empty()) return;
+void CurlHttpClient::Advance() {
   int count = 0;
   curl_multi_perform(multi_->handle, &count);
   while (const CURLMsg* message = curl_multi_info_read(multi_->handle, &count)) {
@@ -144,11 +148,26 @@ void CurlHttpClient::Poll() {
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->outcome = message->data.result;
   }
+}
 
-  // A callback may send and cancel, so each ended transfer is looked up afresh.
+bool CurlHttpClient::AllEnded() const {
+  return std::ranges::all_of(transfers_, [](const auto& entry) { return entry.second->outcome.has_value(); });
+}
+
+void CurlHttpClient::MarkDeliverable() {
+  for (const auto& entry : transfers_) entry.second->deliverable = true;
+}
+
+void CurlHttpClient::Poll() {
+  if (transfers_.empty()) return;
+  Advance();
+
+  // A callback may send and cancel, so each transfer is looked up afresh. Only those this Poll moved may be handed out
+  // by the next one: a transfer a callback sends here has not moved yet.
   std::vector<TransferId> ended;
+  std::vector<TransferId> moved;
   for (const auto& [id, transfer] : transfers_) {
-    if (transfer->outcome) ended.push_back(id);
+    (transfer->outcome && transfer->deliverable ? ended : moved).push_back(id);
   }
   for (const TransferId id : ended) {
     const auto entry = transfers_.extract(id);
@@ -156,10 +175,25 @@ void CurlHttpClient::Poll() {
     Transfer& transfer = *entry.mapped();
     transfer.done(ReadReply(transfer.easy, *transfer.outcome, std::move(transfer.received)));
   }
+  for (const TransferId id : moved) {
+    if (const auto found = transfers_.find(id); found != transfers_.end()) found->second->deliverable = true;
+  }
 }
 
 void CurlHttpClient::AwaitActivity(int milliseconds) {
   if (!transfers_.empty()) curl_multi_poll(multi_->handle, nullptr, 0, milliseconds, nullptr);
+}
+
+void CurlHttpClient::AwaitReplies(int milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (Advance(); !AllEnded(); Advance()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    curl_multi_poll(multi_->handle, nullptr, 0, static_cast<int>(std::min<int64_t>(left, kDrainWaitMilliseconds)),
+                    nullptr);
+  }
+  MarkDeliverable();
 }
 
 void CurlHttpClient::Drain() {

@@ -25,6 +25,7 @@ class CurlHttpClient : public IHttpClient {
   void Poll() override;
   bool IsBusy() const override { return !transfers_.empty(); }
   void AwaitActivity(int milliseconds) override;
+  void AwaitReplies(int milliseconds) override;
 
   // Polls until no transfer is left. For tools that have no frames to keep going.
   void Drain();
@@ -34,6 +35,10 @@ class CurlHttpClient : public IHttpClient {
   struct Transfer;
 
   void Configure(Transfer& transfer, const HttpRequest& request) const;
+  // Moves every transfer on and notes the outcome of those that ended, without running their callbacks.
+  void Advance();
+  bool AllEnded() const;
+  void MarkDeliverable();
 
   TrustedServer trusted_;
   std::unique_ptr<Multi> multi_;
