@@ -7,9 +7,11 @@
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/context/AppContext.h"
 #include "lobby/widgets/PossessionBoxUI.h"
 #include "tests/drive/Commands.h"
@@ -87,7 +89,8 @@ void AddTextCommands(Driver& driver) {
 }
 
 // Draws the screen as it is and again with everything drawn before the object made transparent, and compares the
-// pixels inside the object, short of its rounded corners. Empty when they are the same; else where they differ.
+// pixels inside the object, short of its rounded corners and smoothed rim. Empty when they are the same; else where
+// they differ.
 std::string ShowsThrough(Driver& driver, SceneObject& object) {
   constexpr int kCorner = 20;
   // A framed panel's outline is smoothed over its outermost pixels.
@@ -95,13 +98,22 @@ std::string ShowsThrough(Driver& driver, SceneObject& object) {
   constexpr int kTolerance = 1;
   const Screenshot before = driver.CaptureScreen();
   std::vector<std::pair<CanvasGroup*, float>> hidden;
-  for (const SceneObject* at = &object; at->Parent(); at = at->Parent()) {
+  const auto hide = [&](SceneObject& drawn) {
+    CanvasGroup& group = drawn.GetOrAdd<CanvasGroup>();
+    hidden.emplace_back(&group, group.Alpha());
+    group.SetAlpha(0);
+  };
+  // Canvases are drawn in their order, and each one's tree in tree order: what comes later, such as the frame
+  // around the stage, lies in front of the object and stays.
+  const Canvas* own = object.GetInParents<Canvas>();
+  for (Canvas* canvas : UiSystem::Current().Canvases()) {
+    if (canvas == own) break;
+    hide(canvas->Object());
+  }
+  for (const SceneObject* at = &object; at != &own->Object() && at->Parent(); at = at->Parent()) {
     for (SceneObject* sibling : at->Parent()->Children()) {
       if (sibling == at) break;
-      if (!sibling->Ui()) continue;
-      CanvasGroup& group = sibling->GetOrAdd<CanvasGroup>();
-      hidden.emplace_back(&group, group.Alpha());
-      group.SetAlpha(0);
+      if (sibling->Ui()) hide(*sibling);
     }
   }
   const Screenshot behind = driver.CaptureScreen();

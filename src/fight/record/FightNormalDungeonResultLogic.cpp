@@ -8,6 +8,7 @@
 #include "engine/base/TextFormat.h"
 #include "fight/character/HeroCharLogic.h"
 #include "fight/record/FightData.h"
+#include "frame/layout/Theme.h"
 #include "frame/util/MathUtil.h"
 
 namespace morvane {
@@ -37,14 +38,15 @@ void FightNormalDungeonResultLogic::TryCalcFightResult(FightData& fightData) con
 std::string FightNormalDungeonResultLogic::GetResultPlusGoldToString() const {
   if (!hasHero_) return {};
   if (gold_.Bonus() <= 0) return "0";
-  return FormatText("<color=#12C90EFF>{0:N0} ({1:0.0}%)</color>", gold_.Bonus(), gold_.bonusPercent);
+  return FormatText("<color={0}FF>{1:N0} ({2:0.0}%)</color>", theme::ColorTag(theme::kReached), gold_.Bonus(),
+                    gold_.bonusPercent);
 }
 
 std::string FightNormalDungeonResultLogic::Describe(const Earning& earning) const {
   if (!hasHero_) return {};
   if (earning.base <= 0 || earning.bonusPercent <= 0) return FormatAmount(earning.base);
-  return FormatText("{0:N0}<color=#12C90EFF> + {1:N0} ({2:0.0}%)</color>", earning.base, earning.Bonus(),
-                    earning.bonusPercent);
+  return FormatText("{0:N0}<color={1}FF> + {2:N0} ({3:0.0}%)</color>", earning.base, theme::ColorTag(theme::kReached),
+                    earning.Bonus(), earning.bonusPercent);
 }
 
 int FightNormalDungeonResultLogic::Earning::Bonus() const {

@@ -1,6 +1,9 @@
 #include "frame/layout/Theme.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace morvane::theme {
 namespace {
@@ -45,6 +48,8 @@ constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
     {kGradeLegend, kGradeLegendOff},
 }};
 
+int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
 bool IsGrade(int grade) { return grade >= 1 && grade <= static_cast<int>(kGradeColors.size()); }
 
 }  // namespace
@@ -78,7 +83,13 @@ std::string_view SpriteOf(BarStyle style) {
 
 Insets PaddingOf(PanelStyle style) { return kPanelLooks[static_cast<int>(style)].padding; }
 
-// The grades' colours are the resources' own, so that a text coloured by grade and a mark agree.
+std::string ColorTag(Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
+  return text;
+}
+
+// A text coloured by grade and the grade's mark take the same colour from here.
 Color GradeColor(int grade) { return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].first : kLocked; }
 
 Color GradeMarkOffColor(int grade) {

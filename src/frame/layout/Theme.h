@@ -1,6 +1,7 @@
 // The game's look in one place: its colours, text roles, measures and the pictures of its chrome.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -57,6 +58,8 @@ constexpr Color kGaugeTrack = Color::White().WithA(0.3f);
 constexpr Color kFull = Color::Hex(0xffe27a);
 // What is locked, or failed; a sentence about it, lighter so that it still reads.
 constexpr Color kLocked = Color::Hex(0x6b6b6b);
+// An attribute line of a relic or stone that is not in force yet.
+constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
 // The item grades, Normal to Legend: the colour of each, and of its mark where it is switched off. What is no grade
 // is drawn as locked, and its switched-off mark in the grey of Normal's.
@@ -77,6 +80,11 @@ constexpr Color kReached = kGradeMagic;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
+// The rays behind a reward shown on its own, and the glow behind the hero on the hero page.
+constexpr Color kRewardRaysTint = kGold.WithA(0.5f);
+constexpr Color kHeroGlowTint = kGold.WithA(0.35f);
+// A tint that leaves a picture in its own colours.
+constexpr Color kUntinted = Color::White();
 // The bars beside the stage of a wide screen: the backdrop tinted, and the shadow that they cast on the stage.
 constexpr Color kSideBar = Color::Hex(0x5a4d8c);
 constexpr Color kSideBarShadow = Color::Hex(0x090614, 0.55f);
@@ -161,6 +169,8 @@ std::string_view SpriteOf(PanelStyle style);
 std::string_view SpriteOf(ButtonStyle style);
 std::string_view SpriteOf(BarStyle style);
 Insets PaddingOf(PanelStyle style);
+// The colour as a rich-text tag's value, "#RRGGBB".
+std::string ColorTag(Color color);
 // By item grade, from 0 (none) to 6 (legend).
 Color GradeColor(int grade);
 Color GradeMarkOffColor(int grade);

@@ -17,7 +17,6 @@ namespace morvane {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr float kEntrySize = theme::kCatalogueEntry;
 
 Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
   dialog.Solid("Shade", theme::kShade);
@@ -31,9 +30,10 @@ Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
 
 ButtonControl& Entry(std::vector<ButtonControl*>& entries, Box grid, size_t index) {
   while (entries.size() <= index) {
-    const Box entry = grid.Stack(FormatText("Item{0}", entries.size())).Size(kEntrySize, kEntrySize);
+    const Box entry =
+        grid.Stack(FormatText("Item{0}", entries.size())).Size(theme::kCatalogueEntry, theme::kCatalogueEntry);
     entry.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-    entry.Icon("Icon", "", kEntrySize - 24).Anchor(0.5f, 0.5f);
+    entry.Icon("Icon", "", theme::kCatalogueEntry - 24).Anchor(0.5f, 0.5f);
     entries.push_back(&entry.Tappable());
   }
   ButtonControl& entry = *entries[index];

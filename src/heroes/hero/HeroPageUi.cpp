@@ -118,7 +118,7 @@ void HeroPageUi::Build(Box page) {
                          .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
                          .Gap(theme::kGap);
   const Widget<Image> stage = column.Panel("MainHero", PanelStyle::Inset).Grow().AsStack();
-  stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kGold.WithA(0.35f));
+  stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kHeroGlowTint);
   HeroCharView& heroView = HeroCharView::Build(stage, "HeroView");
   Box(*heroView.Object().Ui()).Margin(kLeaderInset);
   TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0.02f, 0.03f};

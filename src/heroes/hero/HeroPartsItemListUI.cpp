@@ -118,7 +118,7 @@ void HeroPartsItemSlotUI::ExecLevelUpEffect() {
 HeroPartsItemListUI& HeroPartsItemListUI::Build(const BoxParent& parent) {
   // An opaque ground under the panel: the overlay's headings would otherwise show through along its edges.
   const Box screen = parent.Stack("PartsList").Floating().BlockTouches();
-  screen.Solid("Shade", theme::kInk);
+  screen.Solid("Ground", theme::kInk);
   const Widget<Image> panel =
       screen.Panel("Window", PanelStyle::Window).Margin(theme::kGap, theme::kGap, theme::kGap, theme::kGap);
   const Box top = panel.Row("Top");

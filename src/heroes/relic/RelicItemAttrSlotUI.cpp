@@ -1,6 +1,7 @@
 #include "heroes/relic/RelicItemAttrSlotUI.h"
 
 #include "engine/base/TextFormat.h"
+#include "frame/layout/Theme.h"
 #include "heroes/model/AttrText.h"
 #include "heroes/model/ItemSprites.h"
 
@@ -28,7 +29,7 @@ void RelicItemAttrSlotUI::Redraw() {
   const std::string amount = AttrValueText(info.Attribute.Id, info.Attribute.Value);
   view_.value.SetText(info.IsActive
                           ? FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount)
-                          : FormatText("<color=#8a8a8a>{0} + {1}</color>", name, amount));
+                          : FormatText("<color={0}>{1} + {2}</color>", theme::ColorTag(theme::kAttrOff), name, amount));
 }
 
 }  // namespace morvane

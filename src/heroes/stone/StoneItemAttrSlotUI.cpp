@@ -2,6 +2,7 @@
 
 #include "engine/base/TextFormat.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Theme.h"
 #include "heroes/model/AttrText.h"
 #include "heroes/model/ItemAttrRows.h"
 #include "heroes/model/ItemSprites.h"
@@ -35,10 +36,10 @@ void StoneItemAttrSlotUI::Redraw() {
                               : FormatText("<color=#ffffffff>{0}  </color><color=#12c90e>+ {1}</color>", name, amount));
     return;
   }
-  view_.value.SetText(
-      info.GradePosition == ItemGradePosition::Legend
-          ? Tr("ninestone/detail/legendlock")
-          : FormatText(relic ? "<color=#8a8a8a>{0}</color>" : "<color=#8a8a8a>{0} + {1}</color>", name, amount));
+  view_.value.SetText(info.GradePosition == ItemGradePosition::Legend
+                          ? Tr("ninestone/detail/legendlock")
+                          : FormatText(relic ? "<color={0}>{1}</color>" : "<color={0}>{1} + {2}</color>",
+                                       theme::ColorTag(theme::kAttrOff), name, amount));
 }
 
 void StoneItemAttrSlotUI::OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock) {
@@ -46,7 +47,8 @@ void StoneItemAttrSlotUI::OnUpdateLinescore(int score, ItemGradePosition grade, 
   view_.icon.SetSprite(ItemSprites::Attribute(ItemAttrIDs::SlotDamage));
   ShowItemAttrGrade(view_, grade, !isLock);
   const std::string text = Tr("ninestone/detail/bonusAttr", score);
-  view_.value.SetText(FormatText(isLock ? "<color=#6B6B6BFF>{0}</color>" : "<color=#ffffffff>{0}</color>", text));
+  view_.value.SetText(isLock ? FormatText("<color={0}FF>{1}</color>", theme::ColorTag(theme::kLocked), text)
+                             : FormatText("<color=#ffffffff>{0}</color>", text));
 }
 
 }  // namespace morvane

@@ -11,6 +11,9 @@ namespace morvane {
 namespace {
 
 constexpr float kGridBox = 100;
+// The chest status card's inner margin, across and down.
+constexpr float kStatusPaddingX = 8;
+constexpr float kStatusPaddingY = 4;
 constexpr float kBurstSize = 440;
 constexpr float kCardBurstSize = 320;
 constexpr float kHaloSize = 640;
@@ -95,7 +98,7 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
   const Box widget = parent.Panel("ChestStatus", PanelStyle::Card)
                          .AsRow()
                          .Gap(theme::kRowGap)
-                         .Padding(theme::kRowGap, theme::kTextGap)
+                         .Padding(kStatusPaddingX, kStatusPaddingY)
                          .Grow();
   Image& icon = widget.Icon("ChestIcon", "", 72);
   const Box texts = widget.Column("Texts").Grow().Gap(0);

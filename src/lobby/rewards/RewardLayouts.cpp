@@ -79,7 +79,7 @@ DailyRewardBoxUI& MakeDayBox(Box grid) {
 }
 
 void BuildDailyRewards(SceneObject& dialogs) {
-  const Box window = PopupWindow(dialogs, DailyRewardsPopupDialog::kName, 660);
+  const Box window = PopupWindow(dialogs, DailyRewardsPopupDialog::kName, theme::kDetailDialogWidth);
   const Box top = window.Row("Top").Gap(theme::kGap);
   top.TitleBar("Ribbon", Tr("daily/title"));
   ButtonControl& close = top.IconButton("Close", "sprites/ui/icon/close");

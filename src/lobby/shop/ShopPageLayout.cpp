@@ -28,6 +28,9 @@ constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/
 constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
+// The gacha list's margin beside and above its cards.
+constexpr float kGachaListPaddingX = 20;
+constexpr float kGachaListPaddingY = 8;
 constexpr float kPickupBoxSize = 140;
 constexpr float kPickupNameWidth = 150;
 constexpr float kPickupBurstSize = 260;
@@ -275,30 +278,30 @@ void StonePool() {
 LobbyGachaPageView& BuildGacha(Box area, GachaItemOpenUI& opening) {
   const Box view = area.Column("Gacha").Floating().Hidden();
   const Widget<ScrollView> list = view.List("List");
-  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(theme::kMargin, theme::kRowGap);
+  const Box content = ContentOf(*list).Gap(theme::kGap).Padding(kGachaListPaddingX, kGachaListPaddingY);
 
   BuildTodayGachaWidget(content, TodayGachaType::Relic);
   BuildTodayGachaWidget(content, TodayGachaType::NineStone);
   const Box stones = GachaCardBox(content, "StoneGacha", "sprites/lobby/tab/stone", Tr("shop/gacha/stone/title"),
                                   Tr("shop/gacha/stone/text"), StonePool);
   const Box stoneButtons = stones.Column("Buttons").Gap(theme::kRowGap);
-  PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", 200);
+  PriceUnitButton& stone = PriceButton(stoneButtons, "NineStoneGachaBtn", theme::kButtonWidth);
   stoneButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
-  PriceUnitButton& multiple = PriceButton(stoneButtons, "NineStoneMultipleGachaBtn", 200);
+  PriceUnitButton& multiple = PriceButton(stoneButtons, "NineStoneMultipleGachaBtn", theme::kButtonWidth);
   stoneButtons.Text("MultipleCount", Tr("shop/fmt/gacha/trycount", 11), TextRole::Small);
 
   const Box gold = GachaCardBox(content, "GoldGacha", "sprites/lobby/tab/relic", Tr("shop/gacha/gold/title"),
                                 Tr("shop/gacha/gold/text"), RelicPool(false));
   const Box goldButtons = gold.Column("Buttons").Gap(theme::kRowGap);
   Label& level = goldButtons.Text("Level", "", TextRole::Value).Tint(theme::kGold);
-  PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", 200);
+  PriceUnitButton& relicGold = PriceButton(goldButtons, "RelicGoldGachaBtn", theme::kButtonWidth);
   goldButtons.Text("Count", Tr("shop/fmt/gacha/trycount", 1), TextRole::Small);
 
   const Box jewel = GachaCardBox(content, "JewelGacha", "sprites/shop_item/relic_pack", Tr("shop/gacha/jewel/title"),
                                  Tr("shop/gacha/jewel/text"), RelicPool(true));
   const Box jewelButtons = jewel.Column("Buttons").Gap(theme::kRowGap);
   Label& tries = jewelButtons.Text("Tries", "", TextRole::Small);
-  PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", 200);
+  PriceUnitButton& relicJewel = PriceButton(jewelButtons, "RelicJewelGachaBtn", theme::kButtonWidth);
   const Widget<ButtonControl> free =
       jewelButtons.Button("FreeRelicJewelGachaBtn", "", ButtonStyle::Positive).Width(theme::kButtonWidth);
   LabelOf(*free).Object().SetActive(false);

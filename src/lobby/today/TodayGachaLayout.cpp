@@ -26,7 +26,7 @@ constexpr float kCaption = 52;
 }  // namespace
 
 SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
-  const Box window = PopupWindow(parent, kName, 660);
+  const Box window = PopupWindow(parent, kName, theme::kDetailDialogWidth);
   // The dialog draws no blur behind it, so it brings its own shade: the page's headings would show at its edges.
   Box(*window.Object().Parent()).Solid("Shade", theme::kShade).Object().SetSiblingIndex(0);
   Label& title = TitleOf(window.TitleBar("Ribbon", ""));
@@ -60,7 +60,7 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);
   ButtonControl& exit =
       buttons.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
-  PriceUnitButton& price = PriceButton(buttons, "PriceUnitBtn", 260);
+  PriceUnitButton& price = PriceButton(buttons, "PriceUnitBtn", theme::kDialogButtonWidth);
   return FinishPopup<TodayGachaPopupDialog>(window, View{title, remain, logic, icons, exit, price});
 }
 

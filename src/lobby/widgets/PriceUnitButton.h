@@ -8,6 +8,7 @@
 
 #include "config/enums/Enums.h"
 #include "engine/base/Math.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/ButtonControl.h"
 
 namespace morvane {
@@ -42,7 +43,7 @@ class PriceUnitButton : public ButtonControl {
   bool IsInteractable() const { return ButtonControl::IsInteractable(); }
   void SetIsInteractable(bool value) { SetEnableState(value); }
 
-  Color DissableColor = Color::White();
+  Color DissableColor = theme::kUntinted;
   // A further condition of the screen; none means no condition.
   std::function<bool()> ExtraCanBuyFunc;
 

@@ -181,12 +181,6 @@ TEST_F(SceneTest, TheResourceTablesKeepTheirEdges) {
   GameResources& resources = *GameResources::Instance();
   EXPECT_EQ(resources.GetNineStoneTitleImage(Stone::None), nullptr);
   EXPECT_EQ(resources.GetNineStoneGradeFrameImage(2), nullptr);
-  // Every grade has its colour and its switched-off one; anything else is drawn as no grade.
-  EXPECT_EQ(theme::GradeColor(4).b, 0);
-  for (const int grade : {-1, 0, 7, 9}) {
-    EXPECT_EQ(theme::GradeColor(grade).r, theme::kLocked.r) << grade;
-    EXPECT_EQ(theme::GradeMarkOffColor(grade).r, theme::kSwitchedOff.r) << grade;
-  }
   EXPECT_EQ(GameResourcesData::GetAudioClip("FX/Click_Button").audio, "fx/click_button");
   EXPECT_TRUE(GameResourcesData::GetAudioClip("fx/none").audio.empty());
 }

@@ -19,7 +19,7 @@ SceneObject& RewardItemPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName);
   window.Text("Title", Tr("frame/reward/title"), TextRole::Title);
   const Box halo = window.Stack("Halo").Size(kHaloSize, kHaloSize).AnchorX(0.5f);
-  halo.Picture("Rays", theme::kRays).Tint(theme::kGold.WithA(0.5f));
+  halo.Picture("Rays", theme::kRays).Tint(theme::kRewardRaysTint);
   halo.Icon("Icon", "", kRewardIconSize).Anchor(0.5f, 0.5f);
   window.Text("Count", "", TextRole::Large).Tint(theme::kGold);
   window.Text("Message", "", TextRole::Body).Wrap();
