@@ -105,6 +105,40 @@ TEST_F(TransportTest, ARequestRefusedForComingTooOftenWaitsAsLongAsTheServerAsks
   }
 }
 
+// A send that the server refused (for coming too often, or for an old token) came over a working connection: after two
+// refusals a request with a single send still gets the retry prompt when its connection then drops.
+TEST_F(TransportTest, RefusedSendsUseNoneOfTheRetries) {
+  for (const int status : {HttpReply::kTooManyRequests, HttpReply::kUnauthorized}) {
+    SCOPED_TRACE(status);
+    fatalScreens = 0;
+    http->sent.clear();
+    InstallToken();
+    Outcome outcome;
+    Net().SendServerMessage(LevelUp(outcome, 1));
+    int refusals = 2;
+    http->responder = [&refusals, status](const HttpRequest& request) {
+      if (request.Url.ends_with("/api/token/revalidate")) {
+        return FakeHttp::Json(R"({"error":"1","token":{"token":"new","expires":"3600","client":"c2"}})");
+      }
+      if (refusals-- > 0) {
+        HttpReply reply = FakeHttp::Json(R"({"error":"0"})", status);
+        reply.Headers.emplace_back("Retry-After", "1");
+        return reply;
+      }
+      return HttpReply::NetworkError("Could not connect");
+    };
+    for (int wait = 0; wait < 2; ++wait) {
+      Frames();
+      engine.Clock().utcSeconds += 1;
+    }
+    Frames();
+    EXPECT_EQ(fatalScreens, 0);
+    ASSERT_NE(Prompt(), nullptr);
+    EXPECT_EQ(outcome.calls, 0);
+    AnswerPrompt(false);
+  }
+}
+
 TEST_F(TransportTest, RequestsAreDroppedUnlessTheServerIsInOperation) {
   OpenServer(1);
   Outcome outcome;

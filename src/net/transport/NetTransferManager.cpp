@@ -175,7 +175,10 @@ void NetTransferManager::OnRecvWWWRequest(Request& request) {
   ExecuteNetworkError(request);
 }
 
+// A refusal, for an old token or for coming too often, came over a working connection: sending again after it is no
+// failed attempt, so it uses none of the request's retries.
 void NetTransferManager::OnUnauthorized(Request& request) {
+  request.job->ForgiveConnection();
   if (++request.renewals > kMaxRenewalsPerRequest) return OnFireFatalNetworkError(&request, kNetworkMessageKey);
   request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool renewed) {
@@ -186,6 +189,7 @@ void NetTransferManager::OnUnauthorized(Request& request) {
 }
 
 void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
+  request.job->ForgiveConnection();
   const int64_t seconds =
       std::clamp<int64_t>(RetryAfterSeconds(reply).value_or(kDefaultHoldSeconds), 1, kLongestHoldSeconds);
   const DateTime until = TimeManager::Now().AddSeconds(static_cast<double>(seconds));
