@@ -336,6 +336,37 @@ TEST_F(TransportTest, RenewalRejectedByTheTransportShowsTheTokenError) {
   EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/token/revalidate"});
 }
 
+// A renewal refused for coming too often waits as long as the server asks, and the requests that need the token wait
+// with it; then it is sent again and they go out with the new token.
+TEST_F(TransportTest, RenewalRefusedForComingTooOftenWaitsAndTriesAgain) {
+  InstallToken(0);
+  Outcome outcome;
+  Net().SendServerMessage(LevelUp(outcome));
+  int refusals = 1;
+  http->responder = [&refusals](const HttpRequest& request) {
+    if (!request.Url.ends_with("/api/token/revalidate")) return FakeHttp::Json(R"({"error":"1"})");
+    if (refusals-- > 0) {
+      HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+      reply.Headers.emplace_back("Retry-After", "5");
+      return reply;
+    }
+    return FakeHttp::Json(R"({"error":"1","token":{"token":"new","expires":"3600","client":"c2"}})");
+  };
+  Frames();
+  engine.Clock().utcSeconds += 4;
+  Frames();
+  EXPECT_EQ(fatalScreens, 0);
+  EXPECT_EQ(outcome.calls, 0);
+  EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/token/revalidate"});
+  engine.Clock().utcSeconds += 1;
+  Frames();
+  EXPECT_EQ(http->Paths(),
+            (std::vector<std::string>{"/api/token/revalidate", "/api/token/revalidate", "/api/hero/levelup"}));
+  EXPECT_EQ(Bearer(http->sent[2]), "bearer new");
+  EXPECT_EQ(outcome.calls, 1);
+  EXPECT_EQ(fatalScreens, 0);
+}
+
 TEST_F(TransportTest, TokenlessCallsCarryNoBearer) {
   InstallToken();
   Outcome outcome;

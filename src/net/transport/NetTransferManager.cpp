@@ -188,11 +188,15 @@ void NetTransferManager::OnUnauthorized(Request& request) {
   }));
 }
 
-void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
-  request.job->ForgiveConnection();
+DateTime NetTransferManager::HeldUntil(const HttpReply& reply) {
   const int64_t seconds =
       std::clamp<int64_t>(RetryAfterSeconds(reply).value_or(kDefaultHoldSeconds), 1, kLongestHoldSeconds);
-  const DateTime until = TimeManager::Now().AddSeconds(static_cast<double>(seconds));
+  return TimeManager::Now().AddSeconds(static_cast<double>(seconds));
+}
+
+void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
+  request.job->ForgiveConnection();
+  const DateTime until = HeldUntil(reply);
   DateTime& pathHeldUntil = heldPaths_[request.call.Path];
   pathHeldUntil = std::max(pathHeldUntil, until);
   Hold(request, pathHeldUntil);
@@ -228,6 +232,12 @@ void NetTransferManager::ReleaseHeld() {
     request->waiting = false;
     if (!request->call.Background) UpdateRequestCount(+1);
     Dispatch(*request);
+  }
+  if (renewalHeldUntil_ && *renewalHeldUntil_ <= now) {
+    renewalHeldUntil_.reset();
+    if (tokenRetrieval_) tokenRetrieval_->Exec();
+  } else if (renewalHeldUntil_) {
+    last = last ? std::max(*last, *renewalHeldUntil_) : *renewalHeldUntil_;
   }
   if (!last) {
     if (waitNotice_) waitNotice_->Close();
@@ -317,6 +327,11 @@ void NetTransferManager::ExecuteTokenRetrieval(std::function<void(bool)> callbac
 }
 
 void NetTransferManager::OnRenewalEnded(const HttpReply& reply) {
+  // A renewal refused for coming too often keeps its job and its waiters, and goes again once the wait is over.
+  if (reply.Status == HttpReply::kTooManyRequests) {
+    renewalHeldUntil_ = HeldUntil(reply);
+    return;
+  }
   // The job is dropped after its callback, which may replace the renewal request.
   const std::unique_ptr<NetWWWTransferJob> ended = std::move(tokenRetrieval_);
   std::vector<std::function<void(bool)>> waiters = std::exchange(renewalWaiters_, {});

@@ -87,6 +87,8 @@ class NetTransferManager : public Component {
   void Hold(Request& request, DateTime until);
   void OnTooManyRequests(Request& request, const HttpReply& reply);
   void ReleaseHeld();
+  // When a refusal for coming too often lets the next send go.
+  static DateTime HeldUntil(const HttpReply& reply);
   void OnReply(Request& request, const HttpReply* reply);
   void OnRecvWWWRequest(Request& request);
   void OnUnauthorized(Request& request);
@@ -112,6 +114,8 @@ class NetTransferManager : public Component {
   std::optional<QORAuthorizationRequestInfo> renewal_;
   std::optional<NetUserAccessToken> accessToken_;
   std::unique_ptr<NetWWWTransferJob> tokenRetrieval_;
+  // Set while the renewal waits out a wait that the server asked for.
+  std::optional<DateTime> renewalHeldUntil_;
   std::vector<std::function<void(bool)>> renewalWaiters_;
   Lifetime renewalLife_;
 };
