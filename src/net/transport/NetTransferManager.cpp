@@ -141,10 +141,8 @@ void NetTransferManager::JsWWWPost(std::string url, WireCall call, bool authoris
 void NetTransferManager::Dispatch(Request& request) {
   if (!request.authorised) return request.job->Exec();
   if (IsVaildAccessToken()) return request.job->Exec(authorizationStr_);
-  request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool) {
     // A renewal that was refused ends through the 401 path, which the server gives an old token.
-    request.waiting = false;
     request.job->Exec(authorizationStr_);
   }));
 }
@@ -180,9 +178,7 @@ void NetTransferManager::OnRecvWWWRequest(Request& request) {
 void NetTransferManager::OnUnauthorized(Request& request) {
   request.job->ForgiveConnection();
   if (++request.renewals > kMaxRenewalsPerRequest) return OnFireFatalNetworkError(&request, kNetworkMessageKey);
-  request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool renewed) {
-    request.waiting = false;
     if (renewed) return request.job->Exec(authorizationStr_);
     OnFireFatalNetworkError(&request, kNetworkMessageKey);
   }));
@@ -206,7 +202,6 @@ void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& re
 void NetTransferManager::Hold(Request& request, DateTime until) {
   if (!request.heldUntil && !request.call.Background) UpdateRequestCount(-1);
   request.heldUntil = until;
-  request.waiting = true;
 }
 
 int NetTransferManager::HeldRequestCount() const {
@@ -229,7 +224,6 @@ void NetTransferManager::ReleaseHeld() {
   }
   for (Request* request : due) {
     request->heldUntil.reset();
-    request->waiting = false;
     if (!request->call.Background) UpdateRequestCount(+1);
     Dispatch(*request);
   }
@@ -254,9 +248,7 @@ void NetTransferManager::ExecuteNetworkError(Request& request) {
   if (job.ConnectionCount() >= kPromptsPerRetry * job.RetryCount()) {
     return OnFireFatalNetworkError(&request, kNetworkMessageKey);
   }
-  request.waiting = true;
   request.prompt = PopupTryNetworkConnect::OnPopupUI(Bind(this, [&request](bool retry) {
-    request.waiting = false;
     if (retry) request.job->ReExec();
   }));
 }
