@@ -139,6 +139,30 @@ TEST_F(TransportTest, RefusedSendsUseNoneOfTheRetries) {
   }
 }
 
+// A background request waits out a refusal unseen: the notice that blocks the screen is for foreground ones.
+TEST_F(TransportTest, AHeldBackgroundRequestShowsNoNotice) {
+  Outcome outcome;
+  Net().SendServerMessage(LevelUp(outcome, 1, true));
+  int refusals = 1;
+  http->responder = [&refusals](const HttpRequest&) {
+    if (refusals-- > 0) {
+      HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+      reply.Headers.emplace_back("Retry-After", "5");
+      return reply;
+    }
+    return FakeHttp::Json(R"({"error":"1"})");
+  };
+  Frames();
+  EXPECT_EQ(Net().HeldRequestCount(), 1);
+  bool notice = false;
+  engine.SceneRoot().ForEachInChildren<PopupNetworkWait>(
+      [&notice](PopupNetworkWait& popup) { notice |= popup.Object().IsActiveInHierarchy(); });
+  EXPECT_FALSE(notice);
+  engine.Clock().utcSeconds += 5;
+  Frames();
+  EXPECT_EQ(outcome.calls, 1);
+}
+
 TEST_F(TransportTest, RequestsAreDroppedUnlessTheServerIsInOperation) {
   OpenServer(1);
   Outcome outcome;

@@ -218,7 +218,8 @@ void NetTransferManager::ReleaseHeld() {
     if (!request.heldUntil) continue;
     if (*request.heldUntil <= now) {
       due.push_back(&request);
-    } else {
+    } else if (!request.call.Background) {
+      // A background request waits unseen: the notice blocks the screen, which a fight must keep.
       last = last ? std::max(*last, *request.heldUntil) : *request.heldUntil;
     }
   }
