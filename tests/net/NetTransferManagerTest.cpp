@@ -163,6 +163,28 @@ TEST_F(TransportTest, AHeldBackgroundRequestShowsNoNotice) {
   EXPECT_EQ(outcome.calls, 1);
 }
 
+// A wait notice opened while the retry prompt is up stays under it, so the prompt's buttons can still be reached.
+TEST_F(TransportTest, TheWaitNoticeStaysUnderTheRetryPrompt) {
+  Outcome dropped, held;
+  Net().SendServerMessage(LevelUp(dropped, 1));
+  http->responder = [](const HttpRequest&) { return HttpReply::NetworkError("Could not connect"); };
+  Frames();
+  ASSERT_NE(Prompt(), nullptr);
+  Net().SendServerMessage(MakeWireCall(Api::kHeroSkillLevelUp, QueryHeroSkillLevelUp{},
+                                       [&held](const ResultHeroSkillLevelUp*) { ++held.calls; }));
+  http->responder = [](const HttpRequest&) {
+    HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+    reply.Headers.emplace_back("Retry-After", "5");
+    return reply;
+  };
+  Frames();
+  PopupNetworkWait* notice = engine.SceneRoot().GetInChildren<PopupNetworkWait>();
+  ASSERT_NE(notice, nullptr);
+  const std::vector<SceneObject*> order = notice->Object().Parent()->Children();
+  const auto at = [&order](const SceneObject& object) { return std::ranges::find(order, &object) - order.begin(); };
+  EXPECT_LT(at(notice->Object()), at(Prompt()->Object()));
+}
+
 TEST_F(TransportTest, RequestsAreDroppedUnlessTheServerIsInOperation) {
   OpenServer(1);
   Outcome outcome;

@@ -240,7 +240,13 @@ void NetTransferManager::ReleaseHeld() {
     return;
   }
   const int seconds = static_cast<int>(std::ceil(*last - now));
-  if (!waitNotice_) waitNotice_ = PopupNetworkWait::OnPopupUI(seconds);
+  if (!waitNotice_ && fatalMessageKey_.empty()) {
+    waitNotice_ = PopupNetworkWait::OnPopupUI(seconds);
+    // The notice blocks touches, so a retry prompt that is already open goes back over it.
+    for (Request& request : requests_) {
+      if (request.prompt && request.prompt->IsOpen()) request.prompt->Object().MoveToFront();
+    }
+  }
   if (waitNotice_) waitNotice_->SetSeconds(seconds);
 }
 
