@@ -5,10 +5,13 @@
 // the shop sells, and holds each report against the server's bounds (server/FightBounds.h). It reports the largest
 // share of each bound that any real report reached, by dungeon and bound ("normal.gold", "boss.killTime", ...; 1 is at
 // the bound, and the counted drops of time pieces and the sweep sit exactly on it), and for each dungeon "refused", the
-// reports that the server would have turned away, which must stay 0.
+// reports that the server would have turned away, which must stay 0. "seconds" is the largest share of a fight's own
+// time that its report needs at least: fights open together share their time, so an honest player's fights, one after
+// another, always fit while it stays at 1 or below.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -94,6 +97,12 @@ struct Margins {
     }
     keep("killTime", neededSeconds, seconds);
   }
+  // How much of the fight's `seconds` its report needs at least.
+  void HoldTime(const std::function<std::optional<server::FightAllowance>(double)>& within,
+                const server::FightGains& claim, double seconds) {
+    const std::optional<double> needed = server::FightBounds::LeastSeconds(within, claim, seconds);
+    if (needed && seconds > 0) Largest["seconds"] = std::max(Largest["seconds"], *needed / seconds);
+  }
   void Report(benchmark::State& state, const std::string& dungeon) const {
     for (const auto& [name, share] : Largest) state.counters[dungeon + "." + name] = share;
     state.counters[dungeon + ".refused"] = Refused;
@@ -158,6 +167,8 @@ void FightReportMargins(benchmark::State& state) {
         const int64_t kills = record.NumMonstersKilled + record.NumSkipMonster;
         normal.Hold(bounds.Normal(record.CurrentStage, kills, runner.Seconds()), ClaimOf(record),
                     bounds.NormalSeconds(record.CurrentStage, kills), runner.Seconds());
+        normal.HoldTime([&](double seconds) { return bounds.Normal(record.CurrentStage, kills, seconds); },
+                        ClaimOf(record), runner.Seconds());
       }
       config.BossDungeonFightStageConfig().ForEachFightConfig([&](const BossDungeonFightInfo& stage) {
         for (int bossLevel = 1; config.BossDungeonFightStageConfig().FindBossStage(stage.BossStageNumber, bossLevel);
@@ -175,6 +186,9 @@ void FightReportMargins(benchmark::State& state) {
           if (fight.IsCleared() && reached != bounds.BossMonsters(stage.BossStageNumber, bossLevel)) allowance.reset();
           boss.Hold(allowance, ClaimOf(record),
                     bounds.BossSeconds(stage.BossStageNumber, bossLevel, record.NumMonstersKilled), runner.Seconds());
+          boss.HoldTime(
+              [&](double seconds) { return bounds.Boss(stage.BossStageNumber, bossLevel, reached, 0, seconds); },
+              ClaimOf(record), runner.Seconds());
 
           player.BossLevelsCleared = true;
           BossFight swept(player.Services());
@@ -194,6 +208,8 @@ void FightReportMargins(benchmark::State& state) {
         const FightData& record = fight.CurrentFightData();
         gold.Hold(bounds.Gold(level, record.NumMonstersKilled, runner.Seconds()), ClaimOf(record),
                   bounds.GoldSeconds(record.NumMonstersKilled), runner.Seconds());
+        gold.HoldTime([&](double seconds) { return bounds.Gold(level, record.NumMonstersKilled, seconds); },
+                      ClaimOf(record), runner.Seconds());
       }
     }
   }

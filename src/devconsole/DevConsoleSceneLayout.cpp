@@ -209,6 +209,7 @@ void DevConsoleScene::Build(SceneObject& root) {
   const auto [frame, back] = BuildTitledScreen(screen, "Frame", Tr("dev/title"));
   back.action = [&scene] { scene.OnBackBtn(); };
   const Box views = frame.Stack("Views").Grow();
+  scene.SetToastBand(BuildToastBand(frame));
   BuildMainView(views);
   BuildUserDataView(views);
   BuildConsumableView(views);

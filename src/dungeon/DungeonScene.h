@@ -155,7 +155,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   SlotFight* Fight() const override { return slot_; }
   // A fight's fighters fill the field, from their heads and health bars under the counters down to the ground, and
   // the counters and reels the rest; toasts show compact in the band left on the grass beside the buffs, and wait
-  // while a mission's reward shows there. Over the result they come from the top edge, into the band it leaves free.
+  // while a mission's reward shows there, while the winners pose and while the curtain covers the field. Over the
+  // result they come from the top edge, into the band it leaves free.
   ToastPlace ToastPlacement() const override;
 
  protected:

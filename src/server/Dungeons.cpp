@@ -1,6 +1,7 @@
 // The normal, boss and gold dungeons: entering, booking a fight's result once, coins and tickets, the fight shop and
 // the fight items used during a fight.
 #include <algorithm>
+#include <functional>
 
 #include "config/Records.h"
 #include "server/AchievementProgress.h"
@@ -19,6 +20,8 @@ constexpr int64_t kMaxKills = 1'000'000;
 constexpr int kSigninBytes = 16;
 constexpr int kGoldSlotCount = 3;
 constexpr int kBossRanks = static_cast<int>(BossDungeonClearType::GradeRank3);
+// The booked fights kept for those still open; more are folded together.
+constexpr size_t kFightTimesKept = 16;
 
 // Counts a currency that a fight brought for the achievements that collect it.
 void TallyCollected(Player& player, RewardItemType kind, int amount) {
@@ -109,7 +112,13 @@ void RequireWithin(const std::optional<FightAllowance>& allowance, const FightGa
   Require(allowance.has_value() && allowance->Allows(claim));
 }
 
-double SecondsSince(const Player& player, const OpenFight& fight) { return player.Now - fight.EnteredAt; }
+// Refuses a report that its fight could not have brought in `seconds`; the fewest seconds that it needs otherwise.
+double RequireWithin(const std::function<std::optional<FightAllowance>(double)>& within, const FightGains& claim,
+                     double seconds) {
+  const std::optional<double> needed = FightBounds::LeastSeconds(within, claim, seconds);
+  Require(needed.has_value());
+  return *needed;
+}
 
 // The game counts a betting-up item towards the fight items used, and a wild card towards the royal stones; the
 // other fight items it uses count towards neither.
@@ -151,7 +160,62 @@ bool IsFighting(const Player& player) {
          std::ranges::any_of(player.GoldSlots, &GoldSlot::Fighting);
 }
 
+// The fights that share their seconds with `fight`: those booked, and what the fight shop has booked for the other
+// fights still open.
+std::vector<FightTime> FightsBeside(const Player& player, const OpenFight* fight) {
+  std::vector<FightTime> others = player.FightsBooked;
+  for (const OpenFight* open :
+       {player.Run.IsOpen() ? &player.Run.Fight : nullptr, player.BossFight != Int2() ? &player.BossEntry : nullptr}) {
+    if (open && open != fight && open->ShopSeconds > 0) others.push_back({open->EnteredAt, open->ShopSeconds});
+  }
+  return others;
+}
+
+// The seconds of play that a fight entered at `enteredAt` can have had by now. One player plays one fight at a time:
+// of the time since any moment, the fights entered after it and booked since have needed their seconds, and the
+// fight has at most what they leave of the time since its entry or since any of them that was entered before it.
+// Honest fights follow one another, so their seconds always fit; fights held open together share theirs.
+double SharedSeconds(const Player& player, DateTime enteredAt, const OpenFight* fight) {
+  const std::vector<FightTime> others = FightsBeside(player, fight);
+  const auto leftSince = [&](DateTime from) {
+    double left = player.Now - from;
+    for (const FightTime& other : others) {
+      if (other.EnteredAt >= from) left -= other.Seconds;
+    }
+    return left;
+  };
+  double seconds = leftSince(enteredAt);
+  for (const FightTime& other : others) {
+    if (other.EnteredAt < enteredAt) seconds = std::min(seconds, leftSince(other.EnteredAt));
+  }
+  return std::max(seconds, 0.0);
+}
+
+// Keeps the seconds of play that a fight has needed for the fights still open. The list stays short: the two entered
+// first become one, entered at the earlier, which lets through no less than the two did.
+void KeepFightTime(Player& player, FightTime fight) {
+  std::vector<FightTime>& booked = player.FightsBooked;
+  booked.push_back(fight);
+  if (booked.size() <= kFightTimesKept) return;
+  std::ranges::sort(booked, {}, &FightTime::EnteredAt);
+  booked[1] = {.EnteredAt = booked[0].EnteredAt, .Seconds = booked[0].Seconds + booked[1].Seconds};
+  booked.erase(booked.begin());
+}
+
+// Books the seconds that a fight's report needed, once the fight is closed. When no fight is open, every later one is
+// entered after all those booked have ended, and they share no time with it.
+void BookFightTime(Player& player, DateTime enteredAt, double seconds) {
+  if (!IsFighting(player)) return player.FightsBooked.clear();
+  KeepFightTime(player, {.EnteredAt = enteredAt, .Seconds = seconds});
+}
+
+// A fight left open when its kind is entered again keeps the seconds that the fight shop booked for it.
+void LeaveOpenFight(Player& player, const OpenFight& fight) {
+  if (fight.ShopSeconds > 0) KeepFightTime(player, {.EnteredAt = fight.EnteredAt, .Seconds = fight.ShopSeconds});
+}
+
 void EnterNormal(Player& player, const QueryrNormalDungeonEnter& /*query*/, ResultNormalDungeonEnter& result) {
+  if (player.Run.IsOpen()) LeaveOpenFight(player, player.Run.Fight);
   player.Run = {.Signin = RandomHex(kSigninBytes), .Fight = {.EnteredAt = player.Now, .ShopBooked = {}}};
   result.Signin = player.Run.Signin;
 }
@@ -198,9 +262,12 @@ void NormalResult(Player& player, const QueryFightNormalResult& query, ResultFig
   claim.TemplarsPoint = query.TemplarsPoint;
   const FightBounds& bounds = FightBounds::Of(player.Config);
   const int stage = static_cast<int>(std::min<int64_t>(query.CurrentStage, INT32_MAX));
-  const double seconds = SecondsSince(player, player.Run.Fight);
-  RequireWithin(bounds.Normal(stage, query.NumMonstersKilled, seconds), claim);
+  const OpenFight& run = player.Run.Fight;
+  const double needed =
+      RequireWithin([&](double seconds) { return bounds.Normal(stage, query.NumMonstersKilled, seconds); }, claim,
+                    SharedSeconds(player, run.EnteredAt, &run));
   player.Run.Booked = true;
+  BookFightTime(player, run.EnteredAt, needed);
 
   BookGains(player, query);
   // Beside what the fight picked up, the run pays its medals and its gold bonus at the end; they count towards the
@@ -247,16 +314,20 @@ void BuyInFight(Player& player, const QueryFightShopItemBuy& query, ResultFightS
   Require(IsFighting(player));
   // The fight shop opens in normal and boss fights; what it books counts towards the fight's report.
   const FightBounds& bounds = FightBounds::Of(player.Config);
+  // What the shop books for a fight needs its seconds of play as the fight's report does.
+  const auto book = [&](OpenFight& fight, const std::function<std::optional<FightAllowance>(double)>& within) {
+    const double needed =
+        RequireWithin(within, ClaimOf(query, {}, fight.ShopBooked), SharedSeconds(player, fight.EnteredAt, &fight));
+    fight.ShopSeconds = std::max(fight.ShopSeconds, needed);
+    AddBooked(fight.ShopBooked, query);
+  };
   if (player.Run.IsOpen()) {
-    RequireWithin(bounds.NormalSoFar(SecondsSince(player, player.Run.Fight)),
-                  ClaimOf(query, {}, player.Run.Fight.ShopBooked));
-    AddBooked(player.Run.Fight.ShopBooked, query);
+    book(player.Run.Fight, [&](double seconds) { return bounds.NormalSoFar(seconds); });
   } else if (player.BossFight != Int2()) {
     const NetBossStageData* level = player.FindBossLevel(player.BossFight.x, player.BossFight.y);
-    RequireWithin(bounds.BossSoFar(player.BossFight.x, player.BossFight.y, level ? level->CurrentEnemyIndex : 0,
-                                   SecondsSince(player, player.BossEntry)),
-                  ClaimOf(query, {}, player.BossEntry.ShopBooked));
-    AddBooked(player.BossEntry.ShopBooked, query);
+    const int64_t earlier = level ? level->CurrentEnemyIndex : 0;
+    book(player.BossEntry,
+         [&](double seconds) { return bounds.BossSoFar(player.BossFight.x, player.BossFight.y, earlier, seconds); });
   } else {
     Require(query.Possessions.empty());
   }
@@ -314,6 +385,7 @@ void EnterBoss(Player& player, const QueryBossDungeonEnter& query, ResultBossDun
   }
   ++level.EnterCount;
   player.Boss.CurrentStage = query.Stage;
+  if (player.BossFight != Int2()) LeaveOpenFight(player, player.BossEntry);
   player.BossFight = {query.Stage, query.Level};
   player.BossEntry = {.EnteredAt = player.Now, .ShopBooked = {}};
 }
@@ -368,15 +440,17 @@ void BossResult(Player& player, const QueryFightBossResult& query, ResultFightBo
   Require(query.NumMonstersKilled >= 0 && earlier >= 0 && earlier <= level.CurrentEnemyIndex);
   const FightBounds& bounds = FightBounds::Of(player.Config);
   Require(!query.ClearLevel || reached == bounds.BossMonsters(query.bossStage, query.StageLevel));
-  RequireWithin(
-      bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, SecondsSince(player, player.BossEntry)),
-      ClaimOf(query, query.DropItems, player.BossEntry.ShopBooked));
+  const OpenFight entry = player.BossEntry;
+  const double needed = RequireWithin(
+      [&](double seconds) { return bounds.Boss(query.bossStage, query.StageLevel, reached, earlier, seconds); },
+      ClaimOf(query, query.DropItems, entry.ShopBooked), SharedSeconds(player, entry.EnteredAt, &player.BossEntry));
   // The game counts one for each boss that falls.
   TallyProgress(player, AchievementCondition::BossDungeongBossKillCount,
                 bounds.BossKills(query.bossStage, query.StageLevel, earlier, reached));
   TallySpins(player, player.BossEntry.EnteredAt);
   player.BossFight = {};
   player.BossEntry = {};
+  BookFightTime(player, entry.EnteredAt, needed);
   // Each clear raises the level's grade by one rank; the third makes it complete.
   BookBossRun(player, query, result, 1, query.ClearLevel ? 1 : 0, false);
 }
@@ -452,9 +526,12 @@ void GoldResult(Player& player, const QueryFightGoldResult& query, ResultFightGo
   // The slot's stage and heroes are the client's draw: its most grown hero in the richest stage bounds the fight.
   int heroLevel = 1;
   for (const auto& [number, hero] : player.Heroes) heroLevel = std::max(heroLevel, hero.Level);
-  RequireWithin(FightBounds::Of(player.Config).Gold(heroLevel, query.NumMonstersKilled, player.Now - slot.EnteredAt),
-                ClaimOf(query, {}, {}));
+  const FightBounds& bounds = FightBounds::Of(player.Config);
+  const double needed =
+      RequireWithin([&](double seconds) { return bounds.Gold(heroLevel, query.NumMonstersKilled, seconds); },
+                    ClaimOf(query, {}, {}), SharedSeconds(player, slot.EnteredAt, nullptr));
   slot.Fighting = false;
+  BookFightTime(player, slot.EnteredAt, needed);
   // The gold dungeon has no slot machine and reports no achievement.
   BookGains(player, query, false);
   player.GoldBestKills = std::max(player.GoldBestKills, query.NumMonstersKilled);

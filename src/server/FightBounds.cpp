@@ -593,18 +593,21 @@ std::optional<FightAllowance> FightBounds::Gold(int heroLevel, int64_t kills, do
   return allowance;
 }
 
-FightAllowance FightBounds::GoldSoFar(int heroLevel, double seconds) const {
-  std::map<int, int64_t> monsters;
-  for (const GoldDungeonMonsterConfig& row : goldRows_) monsters[row.Stage] += MonstersIn(row);
-  int64_t most = 0;
-  for (const auto& [stage, count] : monsters) most = std::max(most, count);
-  // The kills' least time grows with them: the most that the time allows are the first that it does.
-  const double fought = std::min(seconds, static_cast<double>(goldPlaySeconds_) + kClockSlackSeconds);
-  for (int64_t kills = most; kills > 0; --kills) {
-    if (!LongEnough(fought, GoldSeconds(kills))) continue;
-    if (auto allowance = Gold(heroLevel, kills, seconds)) return *allowance;
+std::optional<double> FightBounds::LeastSeconds(const std::function<std::optional<FightAllowance>(double)>& within,
+                                                const FightGains& claim, double seconds) {
+  constexpr double kStep = 0.01;
+  const auto passes = [&](double time) {
+    const auto allowance = within(time);
+    return allowance.has_value() && allowance->Allows(claim);
+  };
+  if (!passes(seconds)) return std::nullopt;
+  if (passes(0)) return 0.0;
+  double low = 0, high = std::max(seconds, 0.0);
+  while (high - low > kStep) {
+    const double middle = (low + high) / 2;
+    (passes(middle) ? high : low) = middle;
   }
-  return Gold(heroLevel, 0, seconds).value_or(FightAllowance{});
+  return high;
 }
 
 }  // namespace morvane::server

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,8 +97,11 @@ class FightBounds {
   std::optional<FightAllowance> Sweep(int bossStage, int level, int tries) const;
   // A gold-dungeon fight of a hero at `heroLevel` with `kills` in `seconds`, in whichever of its stages gives most.
   std::optional<FightAllowance> Gold(int heroLevel, int64_t kills, double seconds) const;
-  // What a gold fight may have gained by `seconds` after its entry, as far as it can have come.
-  FightAllowance GoldSoFar(int heroLevel, double seconds) const;
+
+  // The fewest seconds, to a hundredth over, in which the bound that `within` gives for a time lets `claim` through;
+  // nothing when not even `seconds` are enough. Every bound lets more through the longer the fight has lasted.
+  static std::optional<double> LeastSeconds(const std::function<std::optional<FightAllowance>(double)>& within,
+                                            const FightGains& claim, double seconds);
 
   // The highest each bonus can be raised, in per cent, over everything that can carry it.
   struct Bonuses {

@@ -26,6 +26,7 @@ void PlayerState::Members(JsonMembers& m) {
   m("bossfight", BossFight);
   m("bossentry", BossEntry);
   m("goldslots", GoldSlots);
+  m("fightsbooked", FightsBooked);
   m("goldbest", GoldBestKills);
   m("chest", Chest);
   m("goldgacha", GoldGacha);

@@ -11,15 +11,29 @@
 
 namespace morvane::server {
 
-// A fight that was entered and has not been booked: when it was entered, and the gains that the fight shop has
-// booked for it so far, which its report must leave room for.
+// A fight that was entered and has not been booked: when it was entered, the gains that the fight shop has booked
+// for it so far, which its report must leave room for, and the seconds of play that those gains needed at least.
 struct OpenFight {
   DateTime EnteredAt;
   NetPossessionsInfo ShopBooked;
+  double ShopSeconds = 0;
 
   void Members(JsonMembers& m) {
     m("entered", EnteredAt);
     m("shopbooked", ShopBooked);
+    m("shopseconds", ShopSeconds);
+  }
+};
+
+// A fight whose gains have been booked: when it was entered and the seconds of play that they needed at least. One
+// player plays one fight at a time, so the fights booked within a stretch of time share its seconds.
+struct FightTime {
+  DateTime EnteredAt;
+  double Seconds = 0;
+
+  void Members(JsonMembers& m) {
+    m("entered", EnteredAt);
+    m("seconds", Seconds);
   }
 };
 
@@ -126,6 +140,8 @@ struct PlayerState {
   OpenFight BossEntry;
   std::vector<GoldSlot> GoldSlots;
   int GoldBestKills = 0;
+  // The fights booked since the earliest fight still open was entered.
+  std::vector<FightTime> FightsBooked;
 
   NetChestInfo Chest;
   NetRelicGoldGachaInfo GoldGacha;

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "config/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/DataFileManager.h"
 #include "frame/data/Settings.h"
 #include "lobby/gameservice/GameCenterImplAndroid.h"
+#include "lobby/gameservice/GameServiceIds.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -124,6 +126,26 @@ TEST(GameServiceIdsTest, MilestoneNamesGiveTheirKillCounts) {
   EXPECT_EQ(GameCenterLogic::CalcEnemyKillScoreAchievement("achievement_kill"), 0);
   EXPECT_EQ(GameCenterLogic::CalcEnemyKillScoreAchievement("achievement_20x00kill"), 0);
   EXPECT_EQ(GameCenterLogic::CalcEnemyKillScoreAchievement("leaderboard"), 0);
+}
+
+// The titles that the platform's sheet lists, in the shipped texts: every milestone its count, formatted, the
+// leaderboard its name, and nothing for an id the game does not know.
+TEST(GameServiceIdsTest, EveryEntryHasItsTitleInTheShippedTexts) {
+  Engine engine;
+  GameData& data = engine.SceneRoot().CreateChild("GameData").Add<GameData>();
+  ASSERT_TRUE(data.LoadGameData()) << data.LoadingError();
+  for (const auto& [id, title] : std::vector<std::pair<std::string, std::string>>{
+           {"morvane.kills.500", "500 monsters defeated"},
+           {"morvane.kills.1000", "1,000 monsters defeated"},
+           {"morvane.kills.15000", "15,000 monsters defeated"},
+           {"morvane.leaderboard.kills", "Most monsters in one run"},
+           {"morvane.kills.16000", ""},
+       }) {
+    EXPECT_EQ(GameCenterIds::TitleOf(id), title) << id;
+  }
+  for (const GameServiceEntry& entry : GameServiceIds::All()) {
+    EXPECT_FALSE(GameCenterIds::TitleOf(entry.platformId).empty()) << entry.name;
+  }
 }
 
 }  // namespace

@@ -623,6 +623,126 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
   }
 }
 
+TEST_F(DungeonTest, FightsOpenTogetherShareTheirSeconds) {
+  // Each report claims nearly the most that a fight can bring in the time since its entry: a run's and a boss try's
+  // gold from every slot line that the spins of a minute less a second complete, a gold fight's whole stage, which
+  // takes more than half of ten seconds at the fastest.
+  const FightBounds& bounds = FightBounds::Of(Config());
+  const auto goldOf = [](const std::optional<FightAllowance>& allowance) {
+    return static_cast<int>(allowance.value().Most.CurrencyOf(PossessionType::Gold));
+  };
+  const int runGold = goldOf(bounds.Normal(1, 1, kMinute - 1));
+  const int bossGold = goldOf(bounds.Boss(1, 1, 0, 0, kMinute - 1));
+  ASSERT_GT(runGold, goldOf(bounds.Normal(1, 1, kMinute / 2)));
+  ASSERT_GT(bossGold, goldOf(bounds.Boss(1, 1, 0, 0, kMinute / 2)));
+  constexpr double kGoldWindow = 10;
+  int goldKills = 0;
+  while (bounds.Gold(1, goldKills + 1, kGoldWindow)) ++goldKills;
+  ASSERT_GT(bounds.GoldSeconds(goldKills), kGoldWindow / 2);
+
+  std::string signin;
+  const auto enterRun = [&] { signin = Call(Api::kEnterNormalDungeon, {}).Signin; };
+  const auto run = [&] { return Call(Api::kFightNormalDungeonResult, RunReport(signin, runGold, 1)).IsAccepted(); };
+  const auto enterBoss = [&] {
+    EXPECT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  };
+  const auto boss = [&] {
+    QueryFightBossResult query;
+    query.bossStage = query.StageLevel = 1;
+    query.TryCount = 1;
+    query.SetPossessionOf(PossessionType::Gold, bossGold);
+    return Call(Api::kFightBossDungeonNormalResult, query).IsAccepted();
+  };
+  const auto enterGold = [&](int slot) {
+    EXPECT_TRUE(Call(Api::kEnterFightGoldDungeon, {.StageIndex = slot}).IsAccepted());
+  };
+  const auto gold = [&](int slot) {
+    QueryFightGoldResult query = GoldReport(goldKills);
+    query.StageIndex = slot;
+    return Call(Api::kFightGoldDungeonResult, query).IsAccepted();
+  };
+  const ShopItemConfig* product = nullptr;
+  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
+    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
+        item.EnableCatagory(ShopItemCategory::NormalFight))
+      product = &item;
+  });
+  ASSERT_NE(product, nullptr);
+  const auto buy = [&] {
+    QueryFightShopItemBuy query;
+    query.productId = product->ProductId;
+    query.SetPossessionOf(PossessionType::Gold, runGold);
+    return Call(Api::kBuyFightShopItem, query).IsAccepted();
+  };
+  const auto wait = [&](double seconds) { Game().AdvanceClock(seconds); };
+  struct Case {
+    const char* name;
+    std::function<std::vector<bool>()> play;
+    std::vector<bool> booked;
+  };
+  const Case cases[] = {
+      {"a cheater holds a run and a boss try open together",
+       [&] {
+         enterRun();
+         enterBoss();
+         wait(kMinute);
+         return std::vector{boss(), run()};
+       },
+       {true, false}},
+      {"a cheater holds three gold fights open together",
+       [&] {
+         for (int slot = 0; slot < 3; ++slot) enterGold(slot);
+         wait(kGoldWindow);
+         return std::vector{gold(0), gold(1), gold(2)};
+       },
+       {true, false, false}},
+      {"a cheater books a run's gains at the fight shop, then enters another run beside a boss try",
+       [&] {
+         enterRun();
+         enterBoss();
+         wait(kMinute);
+         const bool bought = buy();
+         enterRun();
+         return std::vector{bought, boss()};
+       },
+       {true, false}},
+      {"a boss try left open, then a real run",
+       [&] {
+         enterBoss();
+         wait(10);
+         enterRun();
+         wait(kMinute);
+         return std::vector{run()};
+       },
+       {true}},
+      {"a run whose report comes after the next fight",
+       [&] {
+         enterRun();
+         wait(kMinute);
+         enterBoss();
+         wait(kMinute);
+         return std::vector{boss(), run()};
+       },
+       {true, true}},
+      {"a run whose report comes during the next fight",
+       [&] {
+         enterRun();
+         wait(kMinute);
+         enterBoss();
+         wait(kMinute / 2);
+         const bool first = run();
+         wait(kMinute / 2);
+         return std::vector{first, boss()};
+       },
+       {true, true}},
+  };
+  for (const Case& test : cases) {
+    SignUp();
+    Edit([](Player& player) { player.Normal.NumMaxKilled = 100'000; });
+    EXPECT_EQ(test.play(), test.booked) << test.name;
+  }
+}
+
 TEST_F(DungeonTest, GoldTicketsAreSpentBoughtAndRenewedEachDay) {
   SignUp();
   const GoldDungeonFightConfig& gold = Config().GoldDungeonConfig();
@@ -686,8 +806,6 @@ TEST_F(DungeonTest, KillsComeNoFasterThanTheQuickestHeroStrikes) {
   int richest = 0;
   for (const auto& [stage, monsters] : goldStages) richest = std::max(richest, monsters);
   EXPECT_FALSE(bounds.Gold(60, richest, 0.5).has_value());
-  EXPECT_LT(bounds.GoldSoFar(60, 0.5).Most.CurrencyOf(PossessionType::Gold),
-            bounds.GoldSoFar(60, Config().GoldDungeonConfig().FightPlayTime).Most.CurrencyOf(PossessionType::Gold));
 
   // Over the wire: three full clears of a boss level sent as soon as each try was entered book nothing.
   const int gold = Wallet(SignUp(), PossessionType::Gold);

@@ -136,6 +136,8 @@ void BossDungeonScene::Build(SceneObject& root) {
   const Widget<ButtonControl> relics = previewTop.Button("Relics", Tr("fight/boss/relics"), ButtonStyle::Info);
   relics.Width(theme::kButtonWidth);
   const Box levelList = ContentOf(levelView.List("List")).Gap(theme::kGap);
+  const Box toastBand = page.Stack("ToastBand").Height(theme::kToastBandHeight);
+  toastBand.Margin(theme::kMargin, 0, theme::kMargin, theme::kGap);
 
   const Box banner = lobby.Stack("NewStageBanner").Hidden();
   const Box bannerPanel = banner.Panel("Window", PanelStyle::CardLit)
@@ -165,7 +167,8 @@ void BossDungeonScene::Build(SceneObject& root) {
                                {banner.Group(), bannerPanel.Ui(), bannerStage, bannerName}});
   const BossDungeonScene::CoinDialog coinDialog = BuildCoinDialog(screen);
   BossDungeonFightResultDialog& result = BuildResultDialog(screen);
-  scene.SetView(BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog});
+  scene.SetView(
+      BossDungeonScene::BossView{fight, *fightPage.Ui(), lobbyUi, enter, result, coinDialog, &toastBand.Ui()});
 }
 
 }  // namespace morvane

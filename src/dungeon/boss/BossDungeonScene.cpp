@@ -248,6 +248,11 @@ void BossDungeonScene::OpenResult(bool saved) {
 
 bool BossDungeonScene::IsResultOpen() const { return view_ && view_->result.Object().IsActive(); }
 
+SceneLogic::ToastPlace BossDungeonScene::ToastPlacement() const {
+  if (ShowsFight() || ShowsResult() || !view_ || !view_->lobbyToastBand) return SlotFightScene::ToastPlacement();
+  return {.band = view_->lobbyToastBand};
+}
+
 void BossDungeonScene::OnOpenLobbyUI() {
   OnProcEndNormalFight();
   view_->lobby.OnOpenUI(true);

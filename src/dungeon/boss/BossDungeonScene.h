@@ -51,6 +51,8 @@ class BossDungeonScene final : public SlotFightScene {
     BossFightEnterDialog& enterDialog;
     BossDungeonFightResultDialog& result;
     CoinDialog coins;
+    // Where a toast shows over the lairs and their levels.
+    const UiRect* lobbyToastBand = nullptr;
   };
 
   ~BossDungeonScene() override;
@@ -86,6 +88,9 @@ class BossDungeonScene final : public SlotFightScene {
   bool HoldsSlowMotion() const override { return gameOverSlowMotion_; }
   bool ShowsFight() const override { return isStartFight_; }
   bool ShowsResult() const override { return IsResultOpen(); }
+  // Out of the fight, in a band of its own below the lists, clear of the title's coins and every level's counters
+  // and buttons.
+  ToastPlace ToastPlacement() const override;
   std::string StageText(const FightData& record) const override;
   void OnStageCleared() override { clearLevel_ = true; }
 

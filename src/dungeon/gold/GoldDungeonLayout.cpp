@@ -39,8 +39,8 @@ constexpr float kHudBottom = 10;
 constexpr float kCountersGap = 6;
 // Between the title bar and the three fights.
 constexpr float kPageGap = 6;
-// Below the fights, the toasts' own band: a compact toast's picture and two lines of text.
-constexpr float kToastBandHeight = 96;
+// Below the fights, the toasts' own band: a compact toast's title and a two-line message inside its frame's trim.
+constexpr float kToastBandHeight = 112;
 constexpr float kResultWidth = 480;
 constexpr float kResultPadding = 16;
 

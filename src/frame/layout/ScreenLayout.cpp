@@ -19,6 +19,10 @@ TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const 
   return {column, back};
 }
 
+const UiRect& BuildToastBand(const Box& column) {
+  return column.Stack("ToastBand").Height(theme::kToastBandHeight).Ui();
+}
+
 Box Section(const Box& page, std::string name, const LocalizedString& title) {
   const Box card = page.Panel(std::move(name), PanelStyle::Card).Gap(kSectionGap);
   card.Text("Title", title, TextRole::Heading).Left();

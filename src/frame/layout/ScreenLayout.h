@@ -1,5 +1,5 @@
 // Layouts that several full screens share: the titled screen, with a back button beside its title ribbon, the
-// headed cards that a long page of settings is made of, and the alert over everything else.
+// headed cards that a long page of settings is made of, a band for toasts, and the alert over everything else.
 #pragma once
 
 #include <string>
@@ -16,6 +16,9 @@ struct TitledScreen {
 };
 
 TitledScreen BuildTitledScreen(const Box& screen, std::string columnName, const LocalizedString& title);
+
+// At the end of a screen's column, the band where its toasts show, clear of its title, counters, lists and buttons.
+const UiRect& BuildToastBand(const Box& column);
 
 // A card that starts with its heading.
 Box Section(const Box& page, std::string name, const LocalizedString& title);

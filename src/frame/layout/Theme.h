@@ -110,6 +110,8 @@ constexpr float kTextGap = 4;
 constexpr float kIconGap = 4;
 // Between the rows of a list, the tiles of a grid and the buttons or slots of a row.
 constexpr float kRowGap = 8;
+// A screen's own place for a compact toast: its title and a two-line message inside its frame.
+constexpr float kToastBandHeight = 112;
 // Between the small boxes of a deck or a well, the reels of a machine and the cards of a list of tasks.
 constexpr float kBoxGap = 6;
 // Between the parts of a dialog's window, and between buttons side by side.

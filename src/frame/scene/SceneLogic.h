@@ -53,15 +53,17 @@ class SceneLogic : public Component, public SceneSurface {
   // a screen needs least while one shows (the lobby's tabs, the end of a list), and leave its title, counters and
   // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With a `band`, as in a
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
-  // holds nothing that matters meanwhile. While a scene `waits`, the next toast waits in the queue. A toast on screen
-  // when its scene's place changes leaves, and shows again from the beginning in the new place.
+  // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
+  // While a scene `waits`, the next toast waits in the queue. A toast on screen when its scene's place changes
+  // leaves, and shows again from the beginning in the new place.
   struct ToastPlace {
     bool fromTop = false;
     const UiRect* band = nullptr;
     bool waits = false;
     bool operator==(const ToastPlace&) const = default;
   };
-  virtual ToastPlace ToastPlacement() const { return {}; }
+  virtual ToastPlace ToastPlacement() const { return {.band = toastBand_}; }
+  void SetToastBand(const UiRect& band) { toastBand_ = &band; }
 
   // The purchase service tells the scene in front that the store is ready, that a purchase of a store product began,
   // that the server confirmed it, or that the store failed or refused it.
@@ -92,6 +94,7 @@ class SceneLogic : public Component, public SceneSurface {
   UpdateJobScreenUI* updateJobScreen_ = nullptr;
   SaveFaultScreenUI* saveFault_ = nullptr;
   bool saveDataCalled_ = false;
+  const UiRect* toastBand_ = nullptr;
 };
 
 }  // namespace morvane

@@ -45,6 +45,7 @@ void AchievementsScene::Build(SceneObject& root) {
   ButtonControl& all = page.Button("AllCompletedActionBtn", Tr("achievement/claim all"), ButtonStyle::Primary)
                            .Width(kClaimAllWidth)
                            .AnchorX(0.5f);
+  scene.SetToastBand(BuildToastBand(page));
   scene.SetView(View{[content]() -> AchievementsInfoUI& {
                        return MakeEntry(content, static_cast<int>(content.Object().ChildCount()));
                      },

@@ -83,6 +83,7 @@ void RankScene::Build(SceneObject& root) {
   NormalRankListLogic& list = page.Add<NormalRankListLogic>(
       NormalRankListLogic::View{podium.Object(), topBoxes, title, valueTitle,
                                 [content]() -> RankListBoxUI& { return MakeRow(content); }, &empty.Object()});
+  scene.SetToastBand(BuildToastBand(page));
   scene.SetView({list, types, sorts, back});
 }
 

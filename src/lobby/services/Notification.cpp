@@ -18,9 +18,11 @@ constexpr float kCompactIconSize = 56;
 constexpr float kSideMargin = 24;
 constexpr float kEdgeMargin = 16;
 constexpr float kMiddle = 0.5f;
-// Inside a compact toast's frame, clear of its trim, and between its icon and its texts.
-constexpr float kCompactPaddingX = 14;
-constexpr float kCompactPaddingY = 8;
+// A compact toast's frame: its gold rim at full size, and at the sides the reach of its corner ornaments at the
+// height of a first or last line. Its picture and texts stay within.
+constexpr float kCompactTrimX = 26;
+constexpr float kCompactTrimY = 14;
+// Between its icon and its texts.
 constexpr float kCompactGap = 10;
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
@@ -33,7 +35,11 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .AnchorY(0)
                   .Margin(kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin)
                   .Gap(compact ? kCompactGap : theme::kPortraitGap);
-  if (compact) strip = strip.Padding(kCompactPaddingX, kCompactPaddingY);
+  if (compact) {
+    strip = strip.Padding(kCompactTrimX, kCompactTrimY);
+    // What the frame leaves inside its trim, for the play scripts to hold the texts to.
+    strip.Stack("Inner").Floating().Margin(kCompactTrimX, kCompactTrimY, kCompactTrimX, kCompactTrimY);
+  }
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
@@ -120,14 +126,25 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   const SceneLogic::ToastPlace at = CurrentPlace();
   SceneObject& banner = widget_->Object();
   LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
-  if (at.band) {
-    // Over the band, wherever the scene's layout put it, and in the middle of its height.
+  // Over the band, wherever the scene's layout puts it (also after the window changes), in the middle of its height.
+  Rect overBand;
+  const auto followBand = [this, &at, &overBand] {
     const SceneLogic* scene = SceneLogic::Current();
+    NotificationUI* widget = widget_.Get();
+    if (!at.band || !scene || !widget) return;
     const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
     const Rect band = at.band->CanvasBounds();
-    style.anchor.y = kMiddle;
-    style.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, room.Max().y - band.Max().y};
-    style.maxSize.y = band.height;
+    if (band == overBand) return;
+    overBand = band;
+    UiRect& rect = widget->Object().GetOrAdd<UiRect>();
+    LayoutStyle& fitted = rect.EditStyle();
+    fitted.anchor.y = kMiddle;
+    fitted.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, room.Max().y - band.Max().y};
+    fitted.maxSize.y = band.height;
+    rect.Invalidate();
+  };
+  if (at.band) {
+    followBand();
   } else {
     style.anchor.y = at.fromTop ? 0 : 1;
     style.margin = {kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin};
@@ -167,6 +184,7 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
       widget_->Object().SetActive(false);
       co_return;
     }
+    followBand();
   }
   if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
   if (widget_ && entries_.empty()) widget_->Object().SetActive(false);

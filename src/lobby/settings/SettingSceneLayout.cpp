@@ -66,6 +66,7 @@ void SettingScene::Build(SceneObject& root) {
   const Box screen = scene.MainView();
   const auto [frame, back] = BuildTitledScreen(screen, "Frame", Tr("setting/title"));
   const Box page = ContentOf(frame.List("Scroll")).Gap(theme::kGap);
+  scene.SetToastBand(BuildToastBand(frame));
 
   const Box account = Section(page, "Account", Tr("setting/account"));
   Label& version = account.Text("Version", "", TextRole::Caption).Left();
