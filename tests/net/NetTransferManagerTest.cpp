@@ -105,6 +105,86 @@ TEST_F(TransportTest, ARequestRefusedForComingTooOftenWaitsAsLongAsTheServerAsks
   }
 }
 
+// A send that the server refused (for coming too often, or for an old token) came over a working connection: after two
+// refusals a request with a single send still gets the retry prompt when its connection then drops.
+TEST_F(TransportTest, RefusedSendsUseNoneOfTheRetries) {
+  for (const int status : {HttpReply::kTooManyRequests, HttpReply::kUnauthorized}) {
+    SCOPED_TRACE(status);
+    fatalScreens = 0;
+    http->sent.clear();
+    InstallToken();
+    Outcome outcome;
+    Net().SendServerMessage(LevelUp(outcome, 1));
+    int refusals = 2;
+    http->responder = [&refusals, status](const HttpRequest& request) {
+      if (request.Url.ends_with("/api/token/revalidate")) {
+        return FakeHttp::Json(R"({"error":"1","token":{"token":"new","expires":"3600","client":"c2"}})");
+      }
+      if (refusals-- > 0) {
+        HttpReply reply = FakeHttp::Json(R"({"error":"0"})", status);
+        reply.Headers.emplace_back("Retry-After", "1");
+        return reply;
+      }
+      return HttpReply::NetworkError("Could not connect");
+    };
+    for (int wait = 0; wait < 2; ++wait) {
+      Frames();
+      engine.Clock().utcSeconds += 1;
+    }
+    Frames();
+    EXPECT_EQ(fatalScreens, 0);
+    ASSERT_NE(Prompt(), nullptr);
+    EXPECT_EQ(outcome.calls, 0);
+    AnswerPrompt(false);
+  }
+}
+
+// A background request waits out a refusal unseen: the notice that blocks the screen is for foreground ones.
+TEST_F(TransportTest, AHeldBackgroundRequestShowsNoNotice) {
+  Outcome outcome;
+  Net().SendServerMessage(LevelUp(outcome, 1, true));
+  int refusals = 1;
+  http->responder = [&refusals](const HttpRequest&) {
+    if (refusals-- > 0) {
+      HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+      reply.Headers.emplace_back("Retry-After", "5");
+      return reply;
+    }
+    return FakeHttp::Json(R"({"error":"1"})");
+  };
+  Frames();
+  EXPECT_EQ(Net().HeldRequestCount(), 1);
+  bool notice = false;
+  engine.SceneRoot().ForEachInChildren<PopupNetworkWait>(
+      [&notice](PopupNetworkWait& popup) { notice |= popup.Object().IsActiveInHierarchy(); });
+  EXPECT_FALSE(notice);
+  engine.Clock().utcSeconds += 5;
+  Frames();
+  EXPECT_EQ(outcome.calls, 1);
+}
+
+// A wait notice opened while the retry prompt is up stays under it, so the prompt's buttons can still be reached.
+TEST_F(TransportTest, TheWaitNoticeStaysUnderTheRetryPrompt) {
+  Outcome dropped, held;
+  Net().SendServerMessage(LevelUp(dropped, 1));
+  http->responder = [](const HttpRequest&) { return HttpReply::NetworkError("Could not connect"); };
+  Frames();
+  ASSERT_NE(Prompt(), nullptr);
+  Net().SendServerMessage(MakeWireCall(Api::kHeroSkillLevelUp, QueryHeroSkillLevelUp{},
+                                       [&held](const ResultHeroSkillLevelUp*) { ++held.calls; }));
+  http->responder = [](const HttpRequest&) {
+    HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+    reply.Headers.emplace_back("Retry-After", "5");
+    return reply;
+  };
+  Frames();
+  PopupNetworkWait* notice = engine.SceneRoot().GetInChildren<PopupNetworkWait>();
+  ASSERT_NE(notice, nullptr);
+  const std::vector<SceneObject*> order = notice->Object().Parent()->Children();
+  const auto at = [&order](const SceneObject& object) { return std::ranges::find(order, &object) - order.begin(); };
+  EXPECT_LT(at(notice->Object()), at(Prompt()->Object()));
+}
+
 TEST_F(TransportTest, RequestsAreDroppedUnlessTheServerIsInOperation) {
   OpenServer(1);
   Outcome outcome;
@@ -300,6 +380,37 @@ TEST_F(TransportTest, RenewalRejectedByTheTransportShowsTheTokenError) {
   EXPECT_EQ(Net().FatalMessageKey(), "error/msg/token");
   EXPECT_EQ(outcome.calls, 0);
   EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/token/revalidate"});
+}
+
+// A renewal refused for coming too often waits as long as the server asks, and the requests that need the token wait
+// with it; then it is sent again and they go out with the new token.
+TEST_F(TransportTest, RenewalRefusedForComingTooOftenWaitsAndTriesAgain) {
+  InstallToken(0);
+  Outcome outcome;
+  Net().SendServerMessage(LevelUp(outcome));
+  int refusals = 1;
+  http->responder = [&refusals](const HttpRequest& request) {
+    if (!request.Url.ends_with("/api/token/revalidate")) return FakeHttp::Json(R"({"error":"1"})");
+    if (refusals-- > 0) {
+      HttpReply reply = FakeHttp::Json(R"({"error":"0"})", HttpReply::kTooManyRequests);
+      reply.Headers.emplace_back("Retry-After", "5");
+      return reply;
+    }
+    return FakeHttp::Json(R"({"error":"1","token":{"token":"new","expires":"3600","client":"c2"}})");
+  };
+  Frames();
+  engine.Clock().utcSeconds += 4;
+  Frames();
+  EXPECT_EQ(fatalScreens, 0);
+  EXPECT_EQ(outcome.calls, 0);
+  EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/token/revalidate"});
+  engine.Clock().utcSeconds += 1;
+  Frames();
+  EXPECT_EQ(http->Paths(),
+            (std::vector<std::string>{"/api/token/revalidate", "/api/token/revalidate", "/api/hero/levelup"}));
+  EXPECT_EQ(Bearer(http->sent[2]), "bearer new");
+  EXPECT_EQ(outcome.calls, 1);
+  EXPECT_EQ(fatalScreens, 0);
 }
 
 TEST_F(TransportTest, TokenlessCallsCarryNoBearer) {

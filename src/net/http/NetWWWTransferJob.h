@@ -2,6 +2,7 @@
 // the same bytes each time, counts its executions and tells its owner how each one ended.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Tracked.h"
@@ -47,6 +48,8 @@ class NetWWWTransferJob : public Tracked {
   // Sends `authorization` as the "Authorization" header from now on.
   void Exec(std::string authorization);
   void ReExec();
+  // Takes the last execution off the count, for a send that the owner does not hold against the connection.
+  void ForgiveConnection() { connectionCount_ = std::max(connectionCount_ - 1, 0); }
   // Hands the last reply to the description's callback, which is called at most once.
   void ExecAsyncCallback();
 

@@ -141,10 +141,8 @@ void NetTransferManager::JsWWWPost(std::string url, WireCall call, bool authoris
 void NetTransferManager::Dispatch(Request& request) {
   if (!request.authorised) return request.job->Exec();
   if (IsVaildAccessToken()) return request.job->Exec(authorizationStr_);
-  request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool) {
     // A renewal that was refused ends through the 401 path, which the server gives an old token.
-    request.waiting = false;
     request.job->Exec(authorizationStr_);
   }));
 }
@@ -175,20 +173,26 @@ void NetTransferManager::OnRecvWWWRequest(Request& request) {
   ExecuteNetworkError(request);
 }
 
+// A refusal, for an old token or for coming too often, came over a working connection: sending again after it is no
+// failed attempt, so it uses none of the request's retries.
 void NetTransferManager::OnUnauthorized(Request& request) {
+  request.job->ForgiveConnection();
   if (++request.renewals > kMaxRenewalsPerRequest) return OnFireFatalNetworkError(&request, kNetworkMessageKey);
-  request.waiting = true;
   ExecuteTokenRetrieval(Bind(this, [this, &request](bool renewed) {
-    request.waiting = false;
     if (renewed) return request.job->Exec(authorizationStr_);
     OnFireFatalNetworkError(&request, kNetworkMessageKey);
   }));
 }
 
-void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
+DateTime NetTransferManager::HeldUntil(const HttpReply& reply) {
   const int64_t seconds =
       std::clamp<int64_t>(RetryAfterSeconds(reply).value_or(kDefaultHoldSeconds), 1, kLongestHoldSeconds);
-  const DateTime until = TimeManager::Now().AddSeconds(static_cast<double>(seconds));
+  return TimeManager::Now().AddSeconds(static_cast<double>(seconds));
+}
+
+void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& reply) {
+  request.job->ForgiveConnection();
+  const DateTime until = HeldUntil(reply);
   DateTime& pathHeldUntil = heldPaths_[request.call.Path];
   pathHeldUntil = std::max(pathHeldUntil, until);
   Hold(request, pathHeldUntil);
@@ -198,7 +202,6 @@ void NetTransferManager::OnTooManyRequests(Request& request, const HttpReply& re
 void NetTransferManager::Hold(Request& request, DateTime until) {
   if (!request.heldUntil && !request.call.Background) UpdateRequestCount(-1);
   request.heldUntil = until;
-  request.waiting = true;
 }
 
 int NetTransferManager::HeldRequestCount() const {
@@ -215,15 +218,21 @@ void NetTransferManager::ReleaseHeld() {
     if (!request.heldUntil) continue;
     if (*request.heldUntil <= now) {
       due.push_back(&request);
-    } else {
+    } else if (!request.call.Background) {
+      // A background request waits unseen: the notice blocks the screen, which a fight must keep.
       last = last ? std::max(*last, *request.heldUntil) : *request.heldUntil;
     }
   }
   for (Request* request : due) {
     request->heldUntil.reset();
-    request->waiting = false;
     if (!request->call.Background) UpdateRequestCount(+1);
     Dispatch(*request);
+  }
+  if (renewalHeldUntil_ && *renewalHeldUntil_ <= now) {
+    renewalHeldUntil_.reset();
+    if (tokenRetrieval_) tokenRetrieval_->Exec();
+  } else if (renewalHeldUntil_) {
+    last = last ? std::max(*last, *renewalHeldUntil_) : *renewalHeldUntil_;
   }
   if (!last) {
     if (waitNotice_) waitNotice_->Close();
@@ -231,7 +240,13 @@ void NetTransferManager::ReleaseHeld() {
     return;
   }
   const int seconds = static_cast<int>(std::ceil(*last - now));
-  if (!waitNotice_) waitNotice_ = PopupNetworkWait::OnPopupUI(seconds);
+  if (!waitNotice_ && fatalMessageKey_.empty()) {
+    waitNotice_ = PopupNetworkWait::OnPopupUI(seconds);
+    // The notice blocks touches, so a retry prompt that is already open goes back over it.
+    for (Request& request : requests_) {
+      if (request.prompt && request.prompt->IsOpen()) request.prompt->Object().MoveToFront();
+    }
+  }
   if (waitNotice_) waitNotice_->SetSeconds(seconds);
 }
 
@@ -240,9 +255,7 @@ void NetTransferManager::ExecuteNetworkError(Request& request) {
   if (job.ConnectionCount() >= kPromptsPerRetry * job.RetryCount()) {
     return OnFireFatalNetworkError(&request, kNetworkMessageKey);
   }
-  request.waiting = true;
   request.prompt = PopupTryNetworkConnect::OnPopupUI(Bind(this, [&request](bool retry) {
-    request.waiting = false;
     if (retry) request.job->ReExec();
   }));
 }
@@ -313,6 +326,11 @@ void NetTransferManager::ExecuteTokenRetrieval(std::function<void(bool)> callbac
 }
 
 void NetTransferManager::OnRenewalEnded(const HttpReply& reply) {
+  // A renewal refused for coming too often keeps its job and its waiters, and goes again once the wait is over.
+  if (reply.Status == HttpReply::kTooManyRequests) {
+    renewalHeldUntil_ = HeldUntil(reply);
+    return;
+  }
   // The job is dropped after its callback, which may replace the renewal request.
   const std::unique_ptr<NetWWWTransferJob> ended = std::move(tokenRetrieval_);
   std::vector<std::function<void(bool)>> waiters = std::exchange(renewalWaiters_, {});

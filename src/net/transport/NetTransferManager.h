@@ -44,7 +44,7 @@ class NetTransferManager : public Component {
   void SendServerMessage(WireCall call);
   // Foreground requests that have not been answered, less those that are held back.
   int CurrentRequestCount() const { return currentRequestCount_; }
-  // Requests that wait to be sent again because the server asked them to; and the seconds until the first goes.
+  // Requests that wait to be sent again because the server asked them to.
   int HeldRequestCount() const;
   // Both are translation keys. The screen's only button ends the application.
   void OpenFatalErrorScreen(std::string_view titleKey, std::string_view messageKey);
@@ -75,7 +75,6 @@ class NetTransferManager : public Component {
     std::unique_ptr<NetWWWTransferJob> job;
     WireCall call;
     int renewals = 0;
-    bool waiting = false;
     bool authorised = false;
     // Set while the request waits out a wait that the server asked for.
     std::optional<DateTime> heldUntil;
@@ -87,6 +86,8 @@ class NetTransferManager : public Component {
   void Hold(Request& request, DateTime until);
   void OnTooManyRequests(Request& request, const HttpReply& reply);
   void ReleaseHeld();
+  // When a refusal for coming too often lets the next send go.
+  static DateTime HeldUntil(const HttpReply& reply);
   void OnReply(Request& request, const HttpReply* reply);
   void OnRecvWWWRequest(Request& request);
   void OnUnauthorized(Request& request);
@@ -112,6 +113,8 @@ class NetTransferManager : public Component {
   std::optional<QORAuthorizationRequestInfo> renewal_;
   std::optional<NetUserAccessToken> accessToken_;
   std::unique_ptr<NetWWWTransferJob> tokenRetrieval_;
+  // Set while the renewal waits out a wait that the server asked for.
+  std::optional<DateTime> renewalHeldUntil_;
   std::vector<std::function<void(bool)>> renewalWaiters_;
   Lifetime renewalLife_;
 };
