@@ -13,10 +13,13 @@
 #include "net/transport/NetTransferManager.h"
 #include "server/LocalServer.h"
 #include "server/Player.h"
+#include "tests/net/LiveFrames.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
+
+constexpr int kFewSecondsOfFrames = 100;
 
 class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -34,12 +37,7 @@ class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
     logic->Initialize(std::make_unique<DataSyncProviderServer>(), {});
   }
 
-  void RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) {
-      engine.Step(EngineClock::kFixedDelta);
-      if (IHttpClient* http = engine.FindService<IHttpClient>()) http->AwaitActivity(20);
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { RunLiveFrames(engine, done); }
 
   void SignUp() {
     bool opened = false;
@@ -58,9 +56,8 @@ class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
   bool Answered(const std::function<void(const NetClientLogic::Callback<>&)>& operation) {
     bool done = false;
     operation([&done] { done = true; });
-    int frames = 0;
-    RunUntil([&] { return done || ++frames > 100; });
-    return done;
+    return RunLiveFrames(
+        engine, [&done] { return done; }, kFewSecondsOfFrames);
   }
 
   int ServerCount(RewardItemType type, int identity) {
