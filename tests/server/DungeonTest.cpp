@@ -50,6 +50,17 @@ class DungeonTest : public ServerFixture {
     return query;
   }
 
+  // A product of the normal fight's shop that costs gold, or null.
+  static const ShopItemConfig* FightShopProductForGold() {
+    const ShopItemConfig* product = nullptr;
+    Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
+      if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
+          item.EnableCatagory(ShopItemCategory::NormalFight))
+        product = &item;
+    });
+    return product;
+  }
+
  private:
   static QORRewardInfo LevelReward(int stage, int level, int times) {
     const BossDungeonStageConfig& config = *Config().BossDungeonFightStageConfig().FindBossStage(stage, level);
@@ -219,12 +230,7 @@ TEST_F(DungeonTest, ANormalReportIsBoundByItsStageKillsAndTime) {
 
 TEST_F(DungeonTest, TheFightShopBooksNoMoreThanTheFightCanHaveBrought) {
   SignUp();
-  const ShopItemConfig* product = nullptr;
-  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
-    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
-        item.EnableCatagory(ShopItemCategory::NormalFight))
-      product = &item;
-  });
+  const ShopItemConfig* product = FightShopProductForGold();
   ASSERT_NE(product, nullptr);
   const int gold = Wallet(Fresh(), PossessionType::Gold);
   const auto buy = [&](int gains) {
@@ -638,12 +644,7 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSeconds) {
     query.StageIndex = slot;
     return Call(Api::kFightGoldDungeonResult, query).IsAccepted();
   };
-  const ShopItemConfig* product = nullptr;
-  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
-    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
-        item.EnableCatagory(ShopItemCategory::NormalFight))
-      product = &item;
-  });
+  const ShopItemConfig* product = FightShopProductForGold();
   ASSERT_NE(product, nullptr);
   const auto buy = [&] {
     QueryFightShopItemBuy query;
