@@ -176,10 +176,6 @@ void CurlHttpClient::Poll() {
   }
 }
 
-void CurlHttpClient::AwaitActivity(int milliseconds) {
-  if (!transfers_.empty()) curl_multi_poll(multi_->handle, nullptr, 0, milliseconds, nullptr);
-}
-
 void CurlHttpClient::AwaitReplies(int milliseconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);

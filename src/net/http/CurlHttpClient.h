@@ -24,7 +24,6 @@ class CurlHttpClient : public IHttpClient {
   void Cancel(TransferId id) override;
   void Poll() override;
   bool IsBusy() const override { return !transfers_.empty(); }
-  void AwaitActivity(int milliseconds) override;
   void AwaitReplies(int milliseconds) override;
 
   // Polls until no transfer is left. For tools that have no frames to keep going.
