@@ -1,6 +1,7 @@
 // The game's look in one place: its colours, text roles, measures and the pictures of its chrome.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,22 +62,24 @@ constexpr Color kLocked = Color::Hex(0x6b6b6b);
 // An attribute line of a relic or stone that is not in force yet.
 constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
-// The item grades, Normal to Legend: the colour of each, and of its mark where it is switched off. What is no grade
-// is drawn as locked, and its switched-off mark in the grey of Normal's.
-constexpr Color kGradeNormal{1, 1, 1, 1};
-constexpr Color kGradeMagic{0.071f, 0.788f, 0.055f, 1};
-constexpr Color kGradeRare{0.075f, 0.51f, 0.929f, 1};
-constexpr Color kGradeEpic{1, 0.894f, 0, 1};
-constexpr Color kGradeHero{0.706f, 0, 1, 1};
-constexpr Color kGradeLegend{1, 0.212f, 0, 1};
-constexpr Color kSwitchedOff{0.286f, 0.286f, 0.286f, 1};
-constexpr Color kGradeMagicOff{0, 0.294f, 0.039f, 1};
-constexpr Color kGradeRareOff{0.055f, 0.161f, 0.302f, 1};
-constexpr Color kGradeEpicOff{0.38f, 0.231f, 0, 1};
-constexpr Color kGradeHeroOff{0.345f, 0.008f, 0.294f, 1};
-constexpr Color kGradeLegendOff{0.239f, 0.012f, 0.012f, 1};
+// An item grade's colour, and that of its mark where it is switched off.
+struct GradeLook {
+  Color color;
+  Color markOff;
+};
+// The item grades, Normal to Legend. What is no grade is drawn as locked, and its switched-off mark in the grey of
+// Normal's.
+constexpr std::array<GradeLook, 6> kGradeLooks{{
+    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
+    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
+    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
+    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
+    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
+    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
+}};
+constexpr Color kSwitchedOff = kGradeLooks[0].markOff;
 // What has been reached, as a boss's fight: the green of Magic.
-constexpr Color kReached = kGradeMagic;
+constexpr Color kReached = kGradeLooks[1].color;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
