@@ -214,7 +214,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
     label.SetText(
         FormatText("{0:N0}. {1}", boss.BossStageNumber,
                    Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
-    label.SetColor(locked ? theme::kLocked : Color::White());
+    label.SetColor(locked ? theme::kLocked : theme::kPlainText);
     row->Find("Thumb")->Get<Image>()->SetGrey(locked);
     row->Find("Lock")->SetActive(locked);
     ButtonControl& button = *row->Get<ButtonControl>();
@@ -274,7 +274,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
     const int left = settings.DungeonEnterCount - (record ? record->EnterCount : 0);
     Label& levelText = *row->Find("Info/Level")->Get<Label>();
     levelText.SetText(FormatText("Lv.{0}", level.StageLevel));
-    levelText.SetColor(record ? Color::White() : theme::kLocked);
+    levelText.SetColor(record ? theme::kPlainText : theme::kLocked);
     Label& enemyText = *row->Find("Info/Enemy")->Get<Label>();
     enemyText.SetText(Translations::Instance().Format("fight/boss/current fight index fmt", enemy, level.MonsterCount));
     enemyText.SetColor(record ? theme::kReached : theme::kLocked);

@@ -125,7 +125,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
   // The time and the counters come in from black with the field.
-  const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
+  const Widget<Image> curtain = slot.Solid("Curtain", theme::kCurtain);
   Fader& fader = curtain.Add<Fader>(*curtain);
 
   const Box fly = slot.Stack("FlyLayer");

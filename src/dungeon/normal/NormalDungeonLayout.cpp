@@ -190,8 +190,8 @@ FightIntroFadeProduction& BuildIntroBars(Box screen) {
   // Wider than any window.
   constexpr float kBarWidth = 4096;
   const Box bars = screen.Stack("Intro");
-  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
-  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
+  const Box top = bars.Solid("Top", theme::kCurtain).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
+  const Box bottom = bars.Solid("Bottom", theme::kCurtain).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
 }
 
@@ -390,7 +390,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
+  Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
   const Box controls = page.Panel("Controls", PanelStyle::Window)

@@ -88,6 +88,12 @@ constexpr Color kRewardRaysTint = kGold.WithA(0.5f);
 constexpr Color kHeroGlowTint = kGold.WithA(0.35f);
 // A tint that leaves a picture in its own colours.
 constexpr Color kUntinted = Color::White();
+// A text that a state recolours (locked, short, full, switched off), as it is drawn when none applies.
+constexpr Color kPlainText = Color::White();
+// A changed text flashes toward this.
+constexpr Color kTextHighlight{0, 1, 0, 1};
+// What a screen fades through, what a field's curtain and the bars that open a fight are.
+constexpr Color kCurtain = Color::Black();
 // The bars beside the stage of a wide screen: the backdrop tinted, and the shadow that they cast on the stage.
 constexpr Color kSideBar = Color::Hex(0x5a4d8c);
 constexpr Color kSideBarShadow = Color::Hex(0x090614, 0.55f);

@@ -214,7 +214,7 @@ Routine HeroPartsItemCreateDialog::Produce() {
   Image& shown = view_.outcome;
   shown.Object().SetActive(true);
   shown.SetGrey(!*outcome);
-  shown.SetColor(*outcome ? Color::White() : theme::kLocked);
+  shown.SetColor(*outcome ? theme::kUntinted : theme::kLocked);
   co_await Seconds{kOutcomeSeconds};
   shown.Object().SetActive(false);
   if (*outcome) {

@@ -78,7 +78,7 @@ void HeroSkillInfoSlotUI::UpdateView() {
     }
   }
   if (IsSkillUnLock && level > 0) {
-    view_.desc.SetColor(Color::White());
+    view_.desc.SetColor(theme::kPlainText);
     view_.name.SetText(FormatText("{0} <color=#12c90e><size=20>{1}</size></color>", name, GetSkillLevel(level)));
   } else {
     view_.desc.SetColor(theme::kLocked);

@@ -107,7 +107,7 @@ void HeroCostChangeProgessUI::SetProgress(int count, int max) {
 void HeroCostChangeProgessUI::ApplyLook(bool full) {
   if (hero_ > 0) parts_.icon.SetSprite(ItemSprites::HeroSoul(hero_, full));
   parts_.bar.FillImage().SetSprite(theme::SpriteOf(full ? BarStyle::Gold : BarStyle::Purple));
-  parts_.value.SetColor(full ? theme::kFull : Color::White());
+  parts_.value.SetColor(full ? theme::kFull : theme::kPlainText);
 }
 
 Routine HeroCostChangeProgessUI::Pulse() {

@@ -1,4 +1,4 @@
-#include "frame/ui/TextControl.h"
+#include "frame/layout/TextControl.h"
 
 #include "engine/base/TextFormat.h"
 #include "engine/scene/SceneObject.h"
