@@ -13,7 +13,7 @@ constexpr float kGlowScale = 1.5f;
 constexpr float kGlowDegreesPerSecond = 40;
 
 SoulStoneBarParts BuildParts(const Box row, BarStyle style) {
-  Image& icon = *row.Icon("Icon", "", 56);
+  Image& icon = *row.Icon("Icon", "", theme::kBarIcon);
   const Widget<Slider> bar = row.Bar("Bar", style).Grow();
   bar->SetRange(0, 1);
   Label& value = *bar.Text("Value", "", TextRole::Small);
