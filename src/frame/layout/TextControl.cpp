@@ -48,7 +48,7 @@ void TextControl::SetNumber(int64_t number) { SetText(FormatAmount(number)); }
 
 Color TextControl::GetColor() {
   Init();
-  return uguiText_ ? uguiText_->GetColor() : Color::White();
+  return uguiText_ ? uguiText_->GetColor() : theme::kPlainText;
 }
 
 void TextControl::SetColor(Color color) {
