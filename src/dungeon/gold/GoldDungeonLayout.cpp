@@ -118,7 +118,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
   const Box time =
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
-  time.Icon("Icon", "sprites/ui/icon/clock", theme::kMarkIcon);
+  time.Icon("Icon", "sprites/ui/icon/clock", theme::kTimerIcon);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
   const Box counters = hud.Row("Counters").Gap(kCountersGap);

@@ -63,7 +63,7 @@ void FightShopPageUI::Rebuild() {
     texts.Text("Name", product.Name, TextRole::Heading).Left();
     texts.Text("Desc", product.Desc, TextRole::Caption).Left().Wrap();
     const Box face = box.ButtonFace("Buy", ButtonStyle::Positive).Width(kPriceWidth);
-    Image& unit = face.Icon("Icon", "sprites/possession/gold", theme::kValueIcon);
+    Image& unit = face.Icon("Icon", "sprites/possession/gold", theme::kNarrowButtonIcon);
     Label& price = face.Text("Label", "", TextRole::Button);
     PriceUnitButton& buy = face.Add<PriceUnitButton>(&unit, &price);
     buy.SetPossessionContext(Context()->PossessionContext());

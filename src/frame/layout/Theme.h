@@ -176,6 +176,8 @@ constexpr float kInlineIcon = 40;
 constexpr float kValueIcon = 36;
 constexpr float kAmountIcon = 48;
 constexpr float kTitlePillIcon = 44;
+// The currency on the narrow buy button at the end of a row of a fight's shop.
+constexpr float kNarrowButtonIcon = 36;
 // The price on a button of the hero pages, alone on its face and under the button's caption.
 constexpr float kPriceButtonIcon = 44;
 constexpr float kCaptionedPriceIcon = 34;
@@ -188,6 +190,7 @@ constexpr float kGoodsIcon = 80;
 constexpr float kBarIcon = 56;
 // A mark of one clearing among others, and the clock of a timer in its pill.
 constexpr float kMarkIcon = 32;
+constexpr float kTimerIcon = 32;
 // The pictures in the fight's corner: the map's and the goal's.
 constexpr float kHudIcon = 30;
 // The stones of the fight's guide and of its mission.
@@ -200,8 +203,8 @@ constexpr float kLockIcon = 72;
 constexpr float kRowLockIcon = 48;
 constexpr float kBoxLockIcon = 56;
 constexpr float kCornerLockIcon = 44;
-// In place of a claimed task's button, and over a day that has been taken: of the login event and of the daily
-// rewards.
+// The mark of a claimed task in place of its button; a login day's reward and the stamp over it once taken; the
+// check over a daily reward taken.
 constexpr float kDoneMarkIcon = 64;
 constexpr float kDayIcon = 76;
 constexpr float kDayStamp = 90;
