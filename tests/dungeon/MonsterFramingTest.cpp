@@ -20,14 +20,19 @@
 namespace morvane {
 namespace {
 
+// The shipped rigs, pictures and configuration, loaded in a window that shows nothing.
+class MonsterFramingTest : public testing::Test {
+ protected:
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs{AssetRoot(), sprites};
+  const ConfigLookups& config = ShippedConfig();
+};
+
 // The hero stops at its reach from the monster it fights and the camera looks a little ahead of it, so in the
 // narrowest field (as wide as the design's height) the room behind a monster is short. Every monster of the shipped
 // content, at its own scale and facing the hero that reaches furthest, stands whole within it.
-TEST(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFightsIt) {
-  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
-  SpriteLibrary sprites;
-  RigLibrary rigs(AssetRoot(), sprites);
-  const ConfigLookups& config = ShippedConfig();
+TEST_F(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFightsIt) {
   float reach = 0;
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) { reach = std::max(reach, hero.Stats.AttackDistance); });
   ASSERT_GT(reach, 0);
@@ -50,11 +55,7 @@ TEST(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHeroFi
 
 // A monster that falls stays where it stood: its head never swings forward onto the hero that faced it. Its
 // picture faces the hero along +x.
-TEST(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) {
-  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
-  SpriteLibrary sprites;
-  RigLibrary rigs(AssetRoot(), sprites);
-  const ConfigLookups& config = ShippedConfig();
+TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) {
   for (int i = 0; i < config.MonsterConfigCount(); ++i) {
     const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
     const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
@@ -87,11 +88,7 @@ float StandingHeight(RigLibrary& rigs, const MonsterCharConfig& monster) {
 }
 
 // A boss towers over the monsters that lead up to it: a head and more above the tallest of them.
-TEST(MonsterFramingTest, EveryBossStandsWellAboveTheMonstersOfItsDungeon) {
-  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
-  SpriteLibrary sprites;
-  RigLibrary rigs(AssetRoot(), sprites);
-  const ConfigLookups& config = ShippedConfig();
+TEST_F(MonsterFramingTest, EveryBossStandsWellAboveTheMonstersOfItsDungeon) {
   int bosses = 0;
   for (int stage = 1;; ++stage) {
     const std::optional<BossDungeonFightInfo> fight = config.BossDungeonFightStageConfig().FindFightConfig(stage);
