@@ -717,9 +717,13 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False):
+def humanoid_motions(heavy=False, ranged=False, big=False):
+    """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
+    ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
+    passes over the hero or the bar above the hero's head."""
     s = 1.25 if heavy else 1.0
-    strike = -70 if not ranged else -100
+    strike = -15 if big else (-70 if not ranged else -100)
+    lean, lunge, chop = (5, 4, 95) if big else (14, 16, 70)
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -735,10 +739,10 @@ def humanoid_motions(heavy=False, ranged=False):
             "armF": {"rotate": _loop(0.6, (0, 24), (0.5, -30), (1, 24))},
             "armB": {"rotate": _loop(0.6, (0, -30), (0.5, 24), (1, -30))}}},
         "attack": {"length": 0.7 * s, "bones": {
-            "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, 14, "out"), (1, 0)),
-                     "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, 16, 0), (1, 0, 0))},
+            "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, lean, "out"), (1, 0)),
+                     "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, lunge, 0), (1, 0, 0))},
             "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 150, "in"), (0.55, strike, "out"), (1, 0))},
-            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 20), (0.55, 70), (1, 0))},
+            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 20), (0.55, chop), (1, 0))},
             "armB": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -30), (0.55, 30), (1, 0))},
             "legF": {"rotate": _loop(0.7 * s, (0, 0), (0.55, -22), (1, 0))},
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
@@ -892,7 +896,8 @@ def humanoid(look):
         parts["shield"] = shield(look["shield"])
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
-    motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False))
+    motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
+                               big=size >= BIG)
     return bones, slots, parts, motions
 
 
@@ -999,10 +1004,17 @@ def creature(kind, look):
         parts["segment"] = segment(look["color"], look["belly"], seg * 1.3, kind == "dragon")
         parts["head"] = serpent_head(look["color"], look.get("hood"), kind == "dragon", size)
     motions = creature_motions(kind)
+    if kind == "wraith" and size >= BIG:
+        # A towering wraith cuts down in front of itself rather than reaching up and over the hero.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, -4, "out"], [0.7, -20]]}
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40, "in"], [0.45, -70, "out"], [0.7, 0]]}
     if kind in ("brute",):
         raise ValueError("brutes are humanoids")
     return bones, slots, parts, motions
 
+
+# A figure this much larger than a hero is a boss's size: its motions keep its reach in front of it.
+BIG = 1.35
 
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
