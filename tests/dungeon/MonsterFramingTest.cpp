@@ -190,8 +190,9 @@ class Cover {
 
 // Where the hero stops to strike a monster, the monster keeps its reach in front of it: whether it waits or strikes,
 // its head, body and limbs cover next to nothing of the hero's body or of the level and bar that hang over the hero's
-// head. The weapons on both sides are left out, since a blow crosses the other fighter. Every hero is tried at its
-// own reach, against every monster at its own scale.
+// head. The weapons on both sides are left out, since a blow crosses the other fighter, except that a waiting
+// monster holds its weapon clear of the bar too. Every hero is tried at its own reach, against every monster at its
+// own scale.
 TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionKeepsClearOfTheHerosBodyAndBar) {
   // Where the level and the bar hang over a hero's head, from the hero's feet, in world units.
   constexpr float kBarLeft = -0.45f, kBarRight = 0.55f, kBarBottom = 0.03f, kBarHeight = 0.17f;
@@ -239,12 +240,15 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionKeepsClearOfTheHerosBodyAn
       player.Play(motion, true);
       player.Advance(0);
       for (float t = 0; t < player.Track()->Length(); t += kStep) {
-        Cover pose(rasters);
+        // Waiting, it holds its weapon clear of the hero's bar as well.
+        const bool idle = motion == std::string_view("idle");
+        Cover pose(rasters), held(rasters);
         pose.Add(player, {0, 0}, -1, scale, [weapon](const RigSlot& slot) { return slot.bone != weapon; });
+        held.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return idle || slot.bone != weapon; });
         for (const Hero& hero : heroes) {
           for (const bool bar : {false, true}) {
             const Cover& part = bar ? hero.bar : hero.body;
-            const float share = static_cast<float>(pose.Shared(part)) / static_cast<float>(part.Size());
+            const float share = static_cast<float>((bar ? held : pose).Shared(part)) / static_cast<float>(part.Size());
             Worst& was = worst[{hero.id, bar}];
             if (share > was.share) was = {share, FormatText("{0} at {1:0.00} s", motion, t)};
           }
