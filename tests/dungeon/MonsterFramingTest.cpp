@@ -194,7 +194,8 @@ class Cover {
 // monster holds its weapon clear of the bar too. Every hero is tried at its own reach, against every monster at its
 // own scale.
 TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionKeepsClearOfTheHerosBodyAndBar) {
-  // Where the level and the bar hang over a hero's head, from the hero's feet, in world units.
+  // Where the level and the bar hang over a hero, in world units: across from its feet, and up from the top of its
+  // head.
   constexpr float kBarLeft = -0.45f, kBarRight = 0.55f, kBarBottom = 0.03f, kBarHeight = 0.17f;
   // The share of the hero's body, or of its bar, that a monster may cover at its edges.
   constexpr float kMargin = 0.03f;
