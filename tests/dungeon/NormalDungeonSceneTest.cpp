@@ -408,6 +408,58 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
                                              static_cast<int>(info.param.y));
                          });
 
+// A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
+// stay apart, and the numbers over either fighter keep off both.
+TEST_F(NormalDungeonSceneTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(fight.Hero()->CharId());
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  SceneObject& rig = *enemy.Object().Find("Character");
+  const Vec2 scale = rig.scale;
+  const auto shown = [](const FightCharControl& fighter) { return fighter.Status()->BarBounds(); };
+  int touching = 0, covered = 0, numbers = 0;
+  for (float height = 0.5f; height <= 3.0f; height += 0.25f) {
+    for (float apart = 0.4f; apart <= 1.6f; apart += 0.4f) {
+      rig.scale = scale * height;
+      monster->SetPosition(fight.Hero()->Position() + apart);
+      for (int blow = 0; blow < 4; ++blow) {
+        view.ShowDamage(enemy, 100 + blow, blow == 3);
+        view.ShowDamage(hero, 10 + blow, false);
+        Run(kSceneFrame);
+      }
+      const Rect mine = shown(hero), theirs = shown(enemy);
+      ASSERT_FALSE(mine.IsEmpty() || theirs.IsEmpty());
+      const Rect grown{theirs.x - 1, theirs.y - 1, theirs.width + 2, theirs.height + 2};
+      touching += !grown.Intersect(mine).IsEmpty();
+      engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+        const SceneObject& object = label.Object();
+        const std::string& name = object.Name();
+        if (!object.IsActiveInHierarchy() || (name != "Hurt" && name != "Damage" && name != "DamageCritical")) return;
+        const CanvasGroup* group = object.Get<CanvasGroup>();
+        if (!group || group->Alpha() < 0.3f) return;
+        ++numbers;
+        const Rect number = object.Get<UiRect>()->CanvasBounds();
+        covered += !number.Intersect(mine).IsEmpty() || !number.Intersect(theirs).IsEmpty();
+      });
+      Run(2);
+    }
+  }
+  EXPECT_GT(numbers, 100);
+  EXPECT_EQ(touching, 0) << "the two levels and bars touched";
+  EXPECT_EQ(covered, 0) << "a number lay on a level or bar";
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
