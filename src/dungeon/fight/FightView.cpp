@@ -417,31 +417,59 @@ namespace {
 
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 bool Apart(const Rect& a, const Rect& b, float gap) { return Grown(a, gap).Intersect(b).IsEmpty(); }
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
 }  // namespace
 
 void FightView::PlaceStatuses() {
   for (CharStatusUI* status : ShownStatuses()) status->Place();
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch: each
-  // later one, from the left, goes above those it would touch, or below them where the room above is too short.
+  // later one, from the left, goes above those it would touch, past the column on the left when that is in the way;
+  // else beside them on the right, and below them only when neither fits.
   std::vector<CharStatusUI*> statuses = ShownStatuses();
   std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
     return a->ShownBounds().Center().x < b->ShownBounds().Center().x;
   });
+  const Rect field = view_.overlay.CanvasBounds();
   for (size_t i = 1; i < statuses.size(); ++i) {
     CharStatusUI& status = *statuses[i];
-    const Rect room = WidgetRoom(status.ShownBounds());
-    for (size_t pass = 0; pass < i; ++pass) {
-      bool moved = false;
-      for (size_t j = 0; j < i; ++j) {
-        const Rect mine = status.ShownBounds();
-        const Rect other = statuses[j]->ShownBounds();
-        if (Apart(mine, other, kStatusApart)) continue;
-        const float up = other.y - kStatusApart - mine.Max().y;
-        status.Nudge({0, mine.y + up >= room.y ? up : other.Max().y + kStatusApart - mine.y});
-        moved = true;
+    const auto fits = [&](const Rect& at) {
+      const Rect room = WidgetRoom(at);
+      if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x - 0.5f ||
+          at.Max().x > room.Max().x + 0.5f) {
+        return false;
       }
-      if (!moved) break;
+      return std::ranges::all_of(
+          statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
+          [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
+    };
+    // Right of the column on the left that a place would reach into.
+    const auto pastColumn = [&](Rect at) {
+      for (const UiRect* cover : covers_) {
+        const Rect band = cover->CanvasBounds();
+        if (cover->Object().IsActiveInHierarchy() && band.width < field.width / 2 && !Apart(at, band, kStatusApart)) {
+          at.x = band.Max().x + kStatusApart;
+        }
+      }
+      return at;
+    };
+    for (size_t pass = 0; pass < i; ++pass) {
+      const Rect mine = status.ShownBounds();
+      const auto touched =
+          std::find_if(statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
+                       [&mine](const CharStatusUI* other) { return !Apart(mine, other->ShownBounds(), kStatusApart); });
+      if (touched == statuses.begin() + static_cast<std::ptrdiff_t>(i)) break;
+      const Rect other = (*touched)->ShownBounds();
+      const Rect above = Moved(mine, {0, other.y - kStatusApart - mine.Max().y});
+      const Rect below = Moved(mine, {0, other.Max().y + kStatusApart - mine.y});
+      Rect to = below;
+      for (const Rect& place : {above, pastColumn(above), Moved(mine, {other.Max().x + kStatusApart - mine.x, 0})}) {
+        if (fits(place)) {
+          to = place;
+          break;
+        }
+      }
+      status.Nudge(to.Min() - mine.Min());
     }
   }
 }
