@@ -316,6 +316,9 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
   EXPECT_GT(statuses, 0);
 }
 
+// The fight screen in windows of each shape.
+class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
+
 // The box around the face of a rig, in its pixels, through its idle motion: the middle of the pictures that hang on
 // its head and the bones below it, a fifth in from each side, since each picture leaves room round its drawing for
 // outlines and swings.
@@ -350,7 +353,6 @@ Rect HeadBox(const Rig& rig) {
 
 // The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
 // monster's, the tallest bosses' too, wherever it stands from the hero's reach to the field's right edge.
-class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
   UiSystem::Current().SetScreenSize(GetParam());
@@ -410,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
-TEST_F(NormalDungeonSceneTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
+TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
+  UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
   NormalFight& fight = *Scene().Normal();
   CharLogic* monster = nullptr;

@@ -422,7 +422,9 @@ Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, re
 }  // namespace
 
 void FightView::PlaceStatuses() {
-  for (CharStatusUI* status : ShownStatuses()) status->Place();
+  for (SceneObject* child : view_.statusRoot.Object().Children()) {
+    if (CharStatusUI* status = child->IsActive() ? child->Get<CharStatusUI>() : nullptr) status->Place();
+  }
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch: each
   // later one, from the left, goes above those it would touch, past the column on the left when that is in the way;
   // else beside them on the right, and below them only when neither fits.
