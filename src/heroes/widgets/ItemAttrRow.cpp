@@ -31,7 +31,7 @@ void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, boo
   view.icon.Object().SetActive(applies);
   view.gradeText.SetText(GameData::GetItemGradeName(grade));
   // A locked grade keeps its number in the grey of its locked line, so that it reads as locked and still reads.
-  view.gradeText.SetColor(applies ? Color::White() : theme::kAttrOff);
+  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kAttrOff);
   view.gradeMark.SetColor(applies ? theme::GradeColor(grade) : theme::GradeMarkOffColor(grade));
 }
 
