@@ -208,6 +208,11 @@ Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {
   return Widget(list);
 }
 
+Widget<ScrollView> BoxParent::PagedList(std::string name) const {
+  const Box view = Stack(std::move(name)).Grow();
+  return Widget(view.Add<ScrollView>(view.Column("Content").AnchorY(0).Ui(), false));
+}
+
 void BoxParent::SetFlow(Flow flow, int columns) const {
   Style().flow = flow;
   Style().columns = std::max(1, columns);
