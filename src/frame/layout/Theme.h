@@ -151,6 +151,8 @@ constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
 // A button that shows a price under a caption, beside another.
 constexpr float kPriceButtonWidth = 300;
+// A popup of the kit that tells or asks something in a few lines, unless it gives its own width.
+constexpr float kPopupWidth = 600;
 // A window that confirms one thing taken, with its picture.
 constexpr float kConfirmDialogWidth = 460;
 // A button beside a list or a panel of the fight's inventory, wider than one at a row's end.
