@@ -69,17 +69,16 @@ struct GradeLook {
 };
 // The item grades, Normal to Legend. What is no grade is drawn as locked, and its switched-off mark in the grey of
 // Normal's.
-constexpr std::array<GradeLook, 6> kGradeLooks{{
-    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
-    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
-    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
-    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
-    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
-    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
-}};
-constexpr Color kSwitchedOff = kGradeLooks[0].markOff;
+constexpr GradeLook kNormalLook{{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}};
+constexpr GradeLook kMagicLook{{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}};
+constexpr GradeLook kRareLook{{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}};
+constexpr GradeLook kEpicLook{{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}};
+constexpr GradeLook kHeroLook{{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}};
+constexpr GradeLook kLegendLook{{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}};
+constexpr std::array<GradeLook, 6> kGradeLooks{kNormalLook, kMagicLook, kRareLook, kEpicLook, kHeroLook, kLegendLook};
+constexpr Color kSwitchedOff = kNormalLook.markOff;
 // What has been reached, as a boss's fight: the green of Magic.
-constexpr Color kReached = kGradeLooks[1].color;
+constexpr Color kReached = kMagicLook.color;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
