@@ -169,19 +169,21 @@ constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
 
-// The sides of the squares that pictures are fitted into. Beside a text or a number: a currency or a picture on a
-// button's face, one beside a line of text, one beside a small outlined number (a counter's in its pill), one beside a
-// large number (a price to pay, an amount won), and a counter's in the pill of a title bar.
-constexpr float kButtonIcon = 40;
+// The sides of the squares that pictures are fitted into. Beside a text or a number: one beside a line of text, one
+// beside a small outlined number (a counter's in its pill), one beside a large number (a price to pay, an amount won),
+// and a counter's in the pill of a title bar.
 constexpr float kInlineIcon = 40;
 constexpr float kValueIcon = 36;
 constexpr float kAmountIcon = 48;
 constexpr float kTitlePillIcon = 44;
-// The currency on the narrow buy button at the end of a row of a fight's shop.
-constexpr float kNarrowButtonIcon = 36;
-// The price on a button of the hero pages, alone on its face and under the button's caption.
-constexpr float kPriceButtonIcon = 44;
+// A currency or a picture on a button's face, beside the button's text or price. Pick by the face: a button of the
+// common height and width, with one line (kButtonIcon); a price that fills the face alone, larger (kPriceAloneIcon);
+// a price under the button's caption, where two lines share the face (kCaptionedPriceIcon); a button narrower than
+// the common one, as the buy button at the end of a row of a fight's shop (kNarrowButtonIcon).
+constexpr float kButtonIcon = 40;
+constexpr float kPriceAloneIcon = 44;
 constexpr float kCaptionedPriceIcon = 34;
+constexpr float kNarrowButtonIcon = 36;
 // What a task's row offers, beside its amount.
 constexpr float kPrizeIcon = 44;
 // At the start of a row: a plain list's, a card's, that of an item offered or got, and before a bar.
@@ -218,7 +220,7 @@ constexpr float kStageThumbnail = 96;
 constexpr float kStageBannerPicture = 220;
 // The picture at the head of a dialog about one thing: a templar's hero, another player's hero, an item in its frame
 // and a part being made in its frame.
-constexpr float kHeadIcon = 140;
+constexpr float kTemplarHeroIcon = 140;
 constexpr float kOtherHeroIcon = 130;
 constexpr float kItemFrame = 170;
 constexpr float kItemIcon = 140;
