@@ -233,8 +233,6 @@ constexpr float kRecipeIcon = 64;
 // A skill's picture on its backing.
 constexpr float kSkillFrame = 104;
 constexpr float kSkillIcon = 96;
-// The hero's portrait at the top of the hero page.
-constexpr float kHeroPortrait = 230;
 // The share of a round button's face that its picture takes.
 constexpr float kRoundButtonPicture = 0.56f;
 // Boxes that frame an item's picture: a drawn or won item revealed on its own; a stone's on the stone page and in its
@@ -250,13 +248,12 @@ constexpr float kRelicBoxGradeMark = 18;
 constexpr float kPartGradeMark = 16;
 constexpr float kSmallGradeMark = 14;
 constexpr float kLevelUpGradeMark = 40;
+// A line of a result's count, as its kills or its gold, with its picture: in the Value role beside an inline icon,
+// and in the Large role beside an amount's icon.
+constexpr float kCountLineHeight = 60;
+constexpr float kLargeCountLineHeight = 72;
 // A row of what a fight's pages sell or hold.
 constexpr float kGoodsRowHeight = 112;
-// The tallest that the dialog of a relic or a stone grows, and the least height of the well of its attributes.
-constexpr float kRelicDetailHeight = 1180;
-constexpr float kRelicAttrWellHeight = 300;
-constexpr float kStoneDetailHeight = 1200;
-constexpr float kStoneAttrWellHeight = 320;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.
