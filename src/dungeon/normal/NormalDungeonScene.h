@@ -17,6 +17,8 @@ class IDungeonHost;
 class NormalDungeonScene final : public SlotFightScene {
  public:
   static constexpr float kStartFadeSeconds = 3;
+  // How long the player is told that the fight could not start.
+  static constexpr float kCannotStartMessageSeconds = 3;
   // The one achievement whose progress the fight shows.
   static constexpr int kAchievementsId = 1;
   static constexpr float kAchievementFadeSeconds = 1;
@@ -60,7 +62,6 @@ class NormalDungeonScene final : public SlotFightScene {
 
   IDungeonHost* host_ = nullptr;
   std::unique_ptr<NormalFight> fight_;
-  bool cannotStart_ = false;
   bool resultSent_ = false;
   bool resultReply_ = false;
   bool exitRequested_ = false;
