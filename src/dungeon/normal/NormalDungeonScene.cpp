@@ -84,8 +84,7 @@ void NormalDungeonScene::OnStart() {
 }
 
 void NormalDungeonScene::CannotStart(std::string_view why) {
-  LogError(why);
-  MessageBox::ShowMessageT("fight/msg/cannot start", kCannotStartMessageSeconds);
+  TellCannotStart(why);
   // No run to send or resume: the back key and the pause button lead straight out, so the exit popup never opens.
   // A fight made but not prepared stays, since the field view already holds its simulation.
   gameOver_ = true;

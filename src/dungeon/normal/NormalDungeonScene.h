@@ -17,8 +17,6 @@ class IDungeonHost;
 class NormalDungeonScene final : public SlotFightScene {
  public:
   static constexpr float kStartFadeSeconds = 3;
-  // How long the player is told that the fight could not start.
-  static constexpr float kCannotStartMessageSeconds = 3;
   // The one achievement whose progress the fight shows.
   static constexpr int kAchievementsId = 1;
   static constexpr float kAchievementFadeSeconds = 1;
