@@ -48,7 +48,6 @@ constexpr float kHudHeight = 260;
 // room above the warning; above the result, the same room is left for a toast.
 constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
-constexpr float kToastBandHeight = 112;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
@@ -65,15 +64,24 @@ constexpr float kSkillIcon = 72;
 constexpr float kScoreRowHeight = 84;
 // The counters, the stage and the mini map, below the top edge.
 constexpr float kHudTop = 16;
-constexpr float kStageRibbonHeight = 64;
-constexpr float kStageRibbonWidth = 260;
-constexpr float kMiniMapWidth = 300;
+constexpr float kStageRibbonHeight = 52;
+// The column on the left below the counters: as wide as three page buttons side by side, a little nearer the edge
+// than the counters.
+constexpr float kSideWidth = 224;
+constexpr float kSideLeft = 12;
+constexpr float kSideGap = 6;
+constexpr float kTabSize = theme::kTouchSize;
+constexpr float kTabGap = (kSideWidth - 3 * kTabSize) / 2;
+// The pages open below the page buttons, which stay usable: below the counters, the column's stage, map and buttons.
+constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStageRibbonHeight + kSideGap +
+                            theme::kPillHeight + kSideGap + kTabSize + kSideGap;
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
 constexpr float kMiniMapBarHeight = 18;
-constexpr float kMiniMapKillsWidth = 56;
-constexpr float kGoalWidth = 236;
+constexpr float kMiniMapKillsWidth = 44;
+constexpr float kMiniMapIcon = 24;
+constexpr float kGoalHeight = 44;
 // The spin panel: the reels on the left, the mission, score, skill and spin on the right.
 constexpr float kColumnsGap = 14;
 constexpr float kControlsGap = 10;
@@ -131,11 +139,11 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(theme::kGap);
   multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
   const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(theme::kPairButtonWidth);
-  coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", 40);
+  coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", theme::kButtonIcon);
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
   const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
-  Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", 40);
+  Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", theme::kButtonIcon);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
 
@@ -177,7 +185,7 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
                       .Gap(0);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Heading);
   const Box row = box.Row("Reward").Justify(0.5f);
-  Image& icon = row.Icon("Icon", "sprites/possession/gold", 48);
+  Image& icon = row.Icon("Icon", "sprites/possession/gold", theme::kAmountIcon);
   Label& text = row.Text("Value", "", TextRole::Large);
   return popup.Add<SlotMissionRewardPopup>(
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
@@ -190,8 +198,8 @@ FightIntroFadeProduction& BuildIntroBars(Box screen) {
   // Wider than any window.
   constexpr float kBarWidth = 4096;
   const Box bars = screen.Stack("Intro");
-  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
-  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
+  const Box top = bars.Solid("Top", theme::kCurtain).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
+  const Box bottom = bars.Solid("Bottom", theme::kCurtain).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
 }
 
@@ -232,7 +240,6 @@ FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& tit
 }
 
 FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
-  constexpr float kTabSize = 84;
   const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
   // The glow reaches out around the round face, which would hide it otherwise.
   constexpr float kGlowReach = 22;
@@ -241,14 +248,14 @@ FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
                     .Floating()
                     .Margin(-kGlowReach, -kGlowReach, -kGlowReach, -kGlowReach);
   glow.SetAdditive(true);
-  tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * 0.56f);
+  tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * theme::kRoundButtonPicture);
   return tab.Add<FightTabButton>(glow);
 }
 
 FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
-  const Box container = screen.Stack("FightPages").Margin(0, kHudHeight, 0, 0).Clip();
+  const Box container = screen.Stack("FightPages").Margin(0, kPagesTop, 0, 0).Clip();
   const Widget<Image> shade = container.Solid("Shade", theme::kShade);
   const Box strip = container.Stack("Strip");
 
@@ -273,7 +280,7 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   FightGuidePageUI::Rows rows{};
   for (int i = 0; i < 9; ++i) {
     const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(kScoreRowHeight).Gap(theme::kGap);
-    rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
+    rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), theme::kGuideStoneIcon);
     rows.names[i] = &*row.Text("Name", "", TextRole::Heading).Left().Grow();
     rows.scores[i] = &*row.Text("Score", "", TextRole::Value).Right();
   }
@@ -326,19 +333,19 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
-  const Box info = hud.Row("Info").Gap(theme::kRowGap);
-  Label& stage = info.Panel("Stage", PanelStyle::Ribbon)
+  // Below the counters the field's top belongs to the fighters: the tallest bosses raise their heads nearly to the
+  // counters, right of the hero's. The stage, the map, the page buttons and the goal keep to a narrow column on the
+  // left, above the hero's head also while the hero walks in from the field's left edge.
+  const Box side =
+      hud.Column("Side").Width(kSideWidth).AnchorX(0).Margin(kSideLeft - theme::kMargin, 0, 0, 0).Gap(kSideGap);
+  Label& stage = side.Panel("Stage", PanelStyle::Ribbon)
                      .Height(kStageRibbonHeight)
-                     .Width(kStageRibbonWidth)
+                     .Width(kSideWidth)
                      .Text("Text", "", TextRole::Heading);
-  // A long run on auto drains the phone: its battery shows between the stage and the map.
-  info.Spacer();
-  ScreenTopExpandAreaUI::Build(info.Object());
-  info.Spacer();
-  const Box map = info.Panel("MiniMap", PanelStyle::Pill)
+  const Box map = side.Panel("MiniMap", PanelStyle::Pill)
                       .AsRow()
                       .Height(theme::kPillHeight)
-                      .Width(kMiniMapWidth)
+                      .Width(kSideWidth)
                       .Gap(theme::kIconGap)
                       .Padding(kMiniMapPadding, 0);
   // The boss last met and the one ahead, each in a small window of its own on either end of the stage's bar.
@@ -356,24 +363,29 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
   RigGraphic& nextBoss = face("NextBoss");
-  map.Icon("Icon", "fight/fx/burst", 30);
+  map.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
   Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
-  const Box tabRow = hud.Row("Tabs").Gap(theme::kRowGap);
-  const Box goal =
-      tabRow.Panel("Achievement", PanelStyle::Card).Padding(theme::kGap, theme::kIconGap).Gap(0).Width(kGoalWidth);
-  goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
-  const Box goalRow = goal.Row("Goal").Gap(theme::kIconGap).Justify(0.5f);
-  goalRow.Icon("KillIcon", "fight/fx/burst", 30);
-  Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
-  goalRow.Icon("RewardIcon", "sprites/possession/jewel", 30);
-  Label& goalReward = goalRow.Text("Reward", "", TextRole::Value);
+  const Box tabRow = side.Row("Tabs").Gap(kTabGap);
+  // The kills that the best run's next reward asks for and its jewels, and beside them, since a long run on auto
+  // drains the phone, its battery.
+  const Box goalRow = side.Row("GoalRow").Gap(kSideGap);
+  const Box goal = goalRow.Panel("Achievement", PanelStyle::Pill)
+                       .AsRow()
+                       .Height(kGoalHeight)
+                       .Grow()
+                       .Gap(theme::kIconGap)
+                       .Justify(0.5f);
+  goal.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
+  Label& goalPoint = goal.Text("Point", "", TextRole::Value);
+  goal.Icon("RewardIcon", "sprites/possession/jewel", theme::kHudIcon);
+  Label& goalReward = goal.Text("Reward", "", TextRole::Value);
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
-  tabRow.Spacer();
-  // Big fighters' levels and bars, and the numbers over them, stay below the counters and the page buttons.
-  fightView.KeepClearOf(tabRow.Ui());
+  ScreenTopExpandAreaUI::Build(goalRow.Object());
+  // Big fighters' levels and bars, and the numbers over them, stay below the counters and clear of the column.
+  fightView.KeepClearOf({&top.Ui(), &side.Ui()});
 
   // The buffs held, low on the field's left, above the grass.
   const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
@@ -383,14 +395,14 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box toastBand = field.Stack("ToastBand")
                             .Floating()
                             .Anchor(1, 1)
-                            .Size(kToastBandWidth, kToastBandHeight)
+                            .Size(kToastBandWidth, theme::kToastBandHeight)
                             .Offset(-theme::kMargin, -4);
   // Drops jump about on the field, so an open page hides them.
   const Box drops = screen.Stack("DropLayer");
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
+  Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
   const Box controls = page.Panel("Controls", PanelStyle::Window)
@@ -402,8 +414,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box left = controls.Column("Left").Gap(kControlsGap);
   const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(kMissionHeight).Gap(kMissionGap);
   mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(kMissionCaptionWidth);
-  Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
-  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
+  Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), theme::kMissionStoneIcon);
+  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", theme::kValueIcon);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(kMissionTimeWidth);
   SlotReels& reels = BuildSlotReels(left);
@@ -426,7 +438,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                            .Size(kBetItemWidth, theme::kTouchSize)
                            .Gap(0)
                            .Padding(theme::kIconGap);
-  Image& itemIcon = itemChip.Icon("Icon", "", 40);
+  Image& itemIcon = itemChip.Icon("Icon", "", theme::kButtonIcon);
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(kCountsGap);
