@@ -920,7 +920,6 @@ class OperationAnswerTest : public PlayerFixture,
 TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   const auto& [operation, outcome] = GetParam();
   const bool refuse = outcome == OperationEnd::RefusedLocally;
-  if (refuse && operation->alwaysSends) GTEST_SKIP() << "nothing to refuse";
   if (!refuse && operation->ready) operation->ready(Store(), *data);
   ASSERT_TRUE(Login());
   StandInFight fight;
@@ -949,9 +948,15 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   EXPECT_TRUE(provider->calls.empty());
 }
 
-std::vector<const OperationCase*> AllOperations() {
-  std::vector<const OperationCase*> all;
-  for (const OperationCase& operation : kOperations) all.push_back(&operation);
+// Each operation with each of its ends; one that always sends has no local refusal.
+std::vector<OperationAnswerTest::ParamType> AllOperationEnds() {
+  std::vector<OperationAnswerTest::ParamType> all;
+  for (const OperationCase& operation : kOperations) {
+    for (OperationEnd end :
+         {OperationEnd::RefusedLocally, OperationEnd::Accepted, OperationEnd::RefusedReply, OperationEnd::Lost}) {
+      if (end != OperationEnd::RefusedLocally || !operation.alwaysSends) all.emplace_back(&operation, end);
+    }
+  }
   return all;
 }
 
@@ -964,10 +969,7 @@ std::string OperationCaseName(const ::testing::TestParamInfo<OperationAnswerTest
   return name + "_" + std::string(kOutcomes[static_cast<size_t>(std::get<1>(info.param))]);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationAnswerTest,
-                         ::testing::Combine(::testing::ValuesIn(AllOperations()),
-                                            ::testing::Values(OperationEnd::RefusedLocally, OperationEnd::Accepted,
-                                                              OperationEnd::RefusedReply, OperationEnd::Lost)),
+INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationAnswerTest, ::testing::ValuesIn(AllOperationEnds()),
                          OperationCaseName);
 
 }  // namespace
