@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -116,16 +118,22 @@ class TestHost final : public IDungeonHost {
 class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
-  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) : EngineTest(kSceneFrame) {
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp, bool provideHost = true)
+      : EngineTest(kSceneFrame) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     setUp(*host);
-    engine.Provide<IDungeonHost>(std::move(made));
+    if (provideHost) {
+      engine.Provide<IDungeonHost>(std::move(made));
+    } else {
+      unprovided_ = std::move(made);
+    }
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
+    engine.RegisterScene("MainScene", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
   }
@@ -151,6 +159,9 @@ class NormalDungeonSceneTest : public EngineTest {
   }
 
   TestHost* host = nullptr;
+
+ private:
+  std::unique_ptr<TestHost> unprovided_;
 };
 
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunNeverResumes) {
@@ -189,28 +200,63 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->sends, 1);
 }
 
-// A scene whose fight cannot start still lets the player leave, by the back key or through the exit popup.
-class NormalDungeonStartFailureTest : public NormalDungeonSceneTest, public testing::WithParamInterface<int> {
+// A scene whose fight cannot start tells the player so and still lets them leave, by the back key or the pause
+// button, with or without a host to close the run.
+enum class StartFault { NoServices, NoHero, NoHost };
+enum class WayOut { BackKey, PauseButton };
+
+class NormalDungeonStartFailureTest : public NormalDungeonSceneTest,
+                                      public testing::WithParamInterface<std::tuple<StartFault, WayOut>> {
  protected:
   NormalDungeonStartFailureTest()
-      : NormalDungeonSceneTest([](TestHost& host) {
-          if (GetParam() == 0) host.noServices = true;
-          if (GetParam() == 1) host.mainHero = 99;  // No such hero.
-        }) {}
+      : NormalDungeonSceneTest(
+            [](TestHost& host) {
+              if (Fault() == StartFault::NoServices) host.noServices = true;
+              if (Fault() == StartFault::NoHero) host.mainHero = 99;  // No such hero.
+            },
+            Fault() != StartFault::NoHost) {}
+  static StartFault Fault() { return std::get<0>(GetParam()); }
 };
 
-TEST_P(NormalDungeonStartFailureTest, TheSceneStillLetsThePlayerLeave) {
+TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave) {
+  Run(0.5f);
+  const MessageBox* message = MessageBox::Find(MessageBox::Kind::ShortTime);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->IsShown());
+  EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
   Run(3);
-  static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Run(1);
-  EXPECT_EQ(host->exits, 1);
+  if (std::get<1>(GetParam()) == WayOut::BackKey) {
+    static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  } else {
+    ButtonControl* pause = nullptr;
+    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
+      if (button.Object().Name() == "Pause") pause = &button;
+    });
+    ASSERT_NE(pause, nullptr);
+    pause->action();
+  }
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  Run(2);
+  if (Fault() == StartFault::NoHost) {
+    EXPECT_EQ(engine.SceneRoot().Get<NormalDungeonScene>(), nullptr) << "back in the lobby";
+  } else {
+    EXPECT_EQ(host->exits, 1);
+  }
   EXPECT_EQ(host->sends, 0) << "no result of a fight that never ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == 0 ? std::string("NoServices") : std::string("NoHero");
-                         });
+std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFailureTest::ParamType>& info) {
+  static constexpr std::array<const char*, 3> kFaults{"NoServices", "NoHero", "NoHost"};
+  static constexpr std::array<const char*, 2> kWays{"BackKey", "PauseButton"};
+  return std::string(kFaults[static_cast<size_t>(std::get<0>(info.param))]) +
+         kWays[static_cast<size_t>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest,
+                         testing::Combine(testing::Values(StartFault::NoServices, StartFault::NoHero,
+                                                          StartFault::NoHost),
+                                          testing::Values(WayOut::BackKey, WayOut::PauseButton)),
+                         StartFailureName);
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
   Run(20);

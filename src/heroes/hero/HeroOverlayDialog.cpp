@@ -245,9 +245,8 @@ void HeroOverlayDialog::OnClickSelectedMainHero() {
 void HeroOverlayDialog::OnSkillLevelUp(HeroSkillInfoSlotUI& slot) {
   NetClientLogic* net = Net();
   const UserGameHeroInfo* record = Record();
-  if (!net || !record || record->HeroLevel <= 0 || !slot.Config || record->HeroLevel < slot.Config->UnLockLevel) {
-    return;
-  }
+  // A skill stays shut below its unlock level; the operation checks the rest.
+  if (!net || !record || !slot.Config || record->HeroLevel < slot.Config->UnLockLevel) return;
   Handle<HeroSkillInfoSlotUI> target(slot);
   net->ExecuteHeroSkillLevelUpAsync(hero_, slot.HeroSkillIndex, Bind(this, [this, target](bool ok) {
                                       if (!ok) return;

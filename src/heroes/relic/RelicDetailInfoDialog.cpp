@@ -162,8 +162,8 @@ void RelicDetailInfoDialog::FillRows(Box rows, std::vector<RelicItemAttrSlotUI*>
 
 void RelicDetailInfoDialog::OnGradeUp() {
   NetClientLogic* net = Net();
-  const UserRelicItem* owned = UserItem();
-  if (!net || !owned || !net->IsEnableLevelUpRelicItemGrade(*config_)) return;
+  if (!net || !config_) return;
+  // The operation sends nothing for a relic that cannot go up a grade.
   const int itemNumber = config_->ItemNumber;
   net->ExecuteRelicItemGradeLevelUpAsync(*config_, Bind(this, [this, itemNumber](bool ok) {
     if (!ok) return;
