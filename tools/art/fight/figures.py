@@ -709,6 +709,8 @@ def serpent_head(color, hood=None, horns=False, size=1.0):
 # little moss on the upper faces, where rain would keep it damp.
 
 MOSS = "#5f7a4a"
+# Degrees by which the trunk leans forward; the bones on it are placed to match.
+GARGOYLE_LEAN = 14
 
 
 def taper(points, start, end):
@@ -766,7 +768,15 @@ def gargoyle_leg(svg, color, back=False):
 
 
 def gargoyle_body(color):
-    svg = Svg(190, 160, pivot=(105, 76))
+    """The trunk leans forward over the folded legs, as a beast crouched to spring."""
+    svg = Svg(210, 184, pivot=(112, 84))
+    with svg.group(112, 84, GARGOYLE_LEAN):
+        with svg.group(-105, -76):
+            _gargoyle_trunk(svg, color)
+    return svg
+
+
+def _gargoyle_trunk(svg, color):
     # The tail, from the rump back and down, curling up to a spade.
     tail_path = [(40, 100), (22, 118), (10, 128), (4, 114), (10, 98)]
     volume(svg, taper(tail_path, 18, 7), dark(color, 0.1), False)
@@ -793,7 +803,6 @@ def gargoyle_body(color):
     moss(svg, 62, 24, 28)
     highlight(svg, blob((84, 22), (118, 22), (128, 36), (94, 34)), 0.5)
     gargoyle_leg(svg, color)
-    return svg
 
 
 def gargoyle_head(color):
@@ -865,12 +874,17 @@ def gargoyle(look):
     """The flyer's bones, set for a crouching stone beast: the wings spring from the shoulders, the head from the
     front of the hunch, and `weapon1` is the forearm's elbow, so the attack swipes the claws."""
     color, membrane = look["color"], look["membrane"]
+    turn = math.radians(GARGOYLE_LEAN)
+
+    def leaned(x, y):
+        return [round(x * math.cos(turn) - y * math.sin(turn), 1), round(x * math.sin(turn) + y * math.cos(turn), 1)]
+
     bones = [{"name": "root"},
              {"name": "body", "parent": "root", "at": [0, -130]},
-             {"name": "head", "parent": "body", "at": [30, -34]},
-             {"name": "weapon1", "parent": "body", "at": [28, -14]},
-             {"name": "wingB", "parent": "body", "at": [-10, -50], "angle": -12},
-             {"name": "wingF", "parent": "body", "at": [-4, -52], "angle": 6}]
+             {"name": "head", "parent": "body", "at": leaned(30, -34)},
+             {"name": "weapon1", "parent": "body", "at": leaned(28, -14)},
+             {"name": "wingB", "parent": "body", "at": leaned(-10, -50), "angle": -12},
+             {"name": "wingF", "parent": "body", "at": leaned(-4, -52), "angle": 6}]
     slots = [{"bone": "wingB", "sprite": "wing", "name": "wingB", "tint": BACK_TINT},
              {"bone": "weapon1", "sprite": "claw", "name": "clawB", "at": [-14, -4], "tint": BACK_TINT},
              {"bone": "body", "sprite": "body"},
