@@ -68,7 +68,7 @@ void BuildMainView(Box views) {
 
 DevLogHistoryPieceUI& MakeLogPiece(Box rows) {
   const Box row = rows.Panel("Piece", PanelStyle::Card).AsRow().Gap(theme::kGap).Height(kRowHeight);
-  Image& icon = row.Icon("Icon", "", 48);
+  Image& icon = row.Icon("Icon", "", theme::kRowIcon);
   const Box texts = row.Column("Texts").Grow();
   Label& title = texts.Text("TitleText", "", TextRole::Body).Left().Wrap();
   Label& message = texts.Text("MessageText", "", TextRole::Caption).Left().Verbatim().Wrap();

@@ -112,7 +112,7 @@ TabUI& BuildTabs(Box screen, std::array<AlarmIconControl*, kLobbyPageCount>& bad
     const Box tab = tabs.Stack(FormatText("Tab{0}", entry.name)).Grow().Tall().BlockTouches();
     const Box face = tab.Column("Face").Justify(0.5f).Gap(0);
     Image& glow = face.Picture("Glow", theme::kGlow).Tint(theme::kGold).Floating();
-    badges[i] = &face.Icon("Icon", entry.tabIcon, 76).Badge("Badge").Add<AlarmIconControl>();
+    badges[i] = &face.Icon("Icon", entry.tabIcon, theme::kTabIcon).Badge("Badge").Add<AlarmIconControl>();
     const Widget<Label> caption = face.Text("Label", Tr(entry.tabText), TextRole::Small);
     tab.Add<MainTabButton>(&caption.Group(), &glow);
   }

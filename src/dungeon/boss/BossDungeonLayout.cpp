@@ -17,6 +17,8 @@ namespace morvane {
 namespace {
 
 constexpr float kPreviewHeight = 360;
+// A line of the result's kills or gold.
+constexpr float kCountLineHeight = 72;
 constexpr float kPreviewPadding = 14;
 // The boss stands in the preview clear of its name above and of the frame's edges.
 constexpr Insets kMonsterRoom{40, 90, 40, 24};
@@ -44,12 +46,12 @@ BossFightEnterDialog& BuildEnterDialog(Box screen) {
   Label& title = window.Text("Title", "", TextRole::Title);
   Label& name = window.Text("Name", "", TextRole::Heading);
   const Box reward = window.Panel("Reward", PanelStyle::Card).AsRow().Height(kRewardHeight).Gap(theme::kGap);
-  Image& rewardIcon = reward.Icon("Icon", "sprites/possession/gold", 72);
+  Image& rewardIcon = reward.Icon("Icon", "sprites/possession/gold", theme::kCardIcon);
   Label& rewardName = reward.Text("Name", "", TextRole::Heading).Left().Grow().Wrap();
   Label& enemy = window.Text("Enemy", "", TextRole::Body);
   Label& entries = window.Text("Entries", "", TextRole::Body);
   const Box coinRow = window.Row("Coins").Justify(0.5f).Gap(theme::kRowGap);
-  coinRow.Icon("Icon", kCoinIcon, 40);
+  coinRow.Icon("Icon", kCoinIcon, theme::kInlineIcon);
   Label& coins = coinRow.Text("Value", "", TextRole::Body);
   const Box tries = window.Row("Tries").Justify(0.5f).Gap(kTriesGap);
   const Widget<ButtonControl> remove = tries.IconButton("Remove", "sprites/ui/icon/minus");
@@ -70,7 +72,7 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
   window.Text("Title", Tr("fight/boss/buy coin/title"), TextRole::Title);
   Label& text = window.Text("Text", "", TextRole::Body).Wrap();
   const Box priceRow = window.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
-  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
+  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", theme::kAmountIcon);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& left = window.Text("Left", "", TextRole::Caption);
   const Box buttons = window.Row("Buttons");
@@ -84,9 +86,9 @@ BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   window.TitleBar("Ribbon", Tr("fight/boss/result/title"));
   const KillGoldCountUp::Lines counts =
       KillGoldCountUp::Build(window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
-                             {.height = 72, .iconSize = 48, .value = TextRole::Large});
+                             {.height = kCountLineHeight, .iconSize = theme::kAmountIcon, .value = TextRole::Large});
   const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(kResultRewardHeight).Gap(theme::kGap);
-  Image& icon = reward.Icon("Icon", "sprites/possession/gold", 88);
+  Image& icon = reward.Icon("Icon", "sprites/possession/gold", theme::kResultRewardIcon);
   const Box texts = reward.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left();
   Label& count = texts.Text("Count", "", TextRole::Value).Left();
@@ -114,7 +116,7 @@ void BossDungeonScene::Build(SceneObject& root) {
   title.Text("Title", Tr("fight/boss/title"), TextRole::Title).Grow();
   const Box coinPill =
       title.Panel("Coins", PanelStyle::Pill).AsRow().Height(kCoinPillHeight).Width(kCoinPillWidth).Gap(theme::kIconGap);
-  coinPill.Icon("Icon", kCoinIcon, 44);
+  coinPill.Icon("Icon", kCoinIcon, theme::kTitlePillIcon);
   Label& coins = coinPill.Text("Value", "", TextRole::Value).Grow();
   const Widget<ButtonControl> buyCoins = title.IconButton("BuyCoin", "sprites/ui/icon/plus");
 
@@ -146,7 +148,7 @@ void BossDungeonScene::Build(SceneObject& root) {
                               .Gap(theme::kRowGap)
                               .Padding(theme::kMargin);
   bannerPanel.Text("Caption", Tr("fight/boss/new stage"), TextRole::Title);
-  Image& bannerStage = bannerPanel.Icon("Stage", "", 220);
+  Image& bannerStage = bannerPanel.Icon("Stage", "", theme::kStageBannerPicture);
   Label& bannerName = bannerPanel.Text("Name", "", TextRole::Heading);
 
   BossFightEnterDialog& enter = BuildEnterDialog(screen);

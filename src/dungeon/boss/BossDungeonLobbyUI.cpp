@@ -203,9 +203,9 @@ void BossDungeonLobbyUI::RedrawBosses() {
     if (!row) {
       const Box box =
           list.Panel(name, PanelStyle::Card).AsRow().Height(kBossRowHeight).Gap(theme::kGap).Padding(theme::kGap);
-      box.Icon("Thumb", GameResources::BossDungeonStageImagePath(boss.BossStageNumber), 96);
+      box.Icon("Thumb", GameResources::BossDungeonStageImagePath(boss.BossStageNumber), theme::kStageThumbnail);
       box.Text("Name", "", TextRole::Heading).Left().Grow();
-      box.Icon("Lock", "sprites/ui/icon/lock", 48);
+      box.Icon("Lock", "sprites/ui/icon/lock", theme::kRowLockIcon);
       box.Tappable();
       row = &box.Object();
     }
@@ -214,7 +214,7 @@ void BossDungeonLobbyUI::RedrawBosses() {
     label.SetText(
         FormatText("{0:N0}. {1}", boss.BossStageNumber,
                    Translations::Instance().GetTextValuef("fight/boss/stage name/{0}", boss.BossStageNumber)));
-    label.SetColor(locked ? theme::kLocked : Color::White());
+    label.SetColor(locked ? theme::kLocked : theme::kPlainText);
     row->Find("Thumb")->Get<Image>()->SetGrey(locked);
     row->Find("Lock")->SetActive(locked);
     ButtonControl& button = *row->Get<ButtonControl>();
@@ -256,11 +256,12 @@ void BossDungeonLobbyUI::RedrawLevels() {
       left.Text("Enemy", "", TextRole::Small).Wrap();
       const Box middle = box.Column("Reward").Grow().Gap(theme::kTextGap);
       const Box rewardRow = middle.Row("Item").Gap(theme::kRowGap);
-      rewardRow.Icon("Icon", "sprites/possession/gold", 56);
+      rewardRow.Icon("Icon", "sprites/possession/gold", theme::kBarIcon);
       rewardRow.Text("Text", "", TextRole::Small).Left().Grow().Wrap();
       rewardRow.Tappable();
       const Box marks = middle.Row("Marks").Gap(theme::kIconGap);
-      for (int i = 0; i < kClearMarks; ++i) marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", 32);
+      for (int i = 0; i < kClearMarks; ++i)
+        marks.Icon(FormatText("Mark{0}", i + 1), "sprites/ui/icon/star", theme::kMarkIcon);
       const Box right = box.Column("Enter").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
       const Box today = right.Row("Today").Gap(theme::kIconGap).Justify(0.5f);
       today.Text("Caption", Tr("fight/boss/entries today"), TextRole::Small);
@@ -274,7 +275,7 @@ void BossDungeonLobbyUI::RedrawLevels() {
     const int left = settings.DungeonEnterCount - (record ? record->EnterCount : 0);
     Label& levelText = *row->Find("Info/Level")->Get<Label>();
     levelText.SetText(FormatText("Lv.{0}", level.StageLevel));
-    levelText.SetColor(record ? Color::White() : theme::kLocked);
+    levelText.SetColor(record ? theme::kPlainText : theme::kLocked);
     Label& enemyText = *row->Find("Info/Enemy")->Get<Label>();
     enemyText.SetText(Translations::Instance().Format("fight/boss/current fight index fmt", enemy, level.MonsterCount));
     enemyText.SetColor(record ? theme::kReached : theme::kLocked);

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 
@@ -14,8 +15,8 @@ class Image;
 
 class Fader final : public Component {
  public:
-  Color clear{0, 0, 0, 0};
-  Color cover{0, 0, 0, 1};
+  Color clear = theme::kCurtain.WithA(0);
+  Color cover = theme::kCurtain;
 
   explicit Fader(Image& image) : image_(image) {}
 

@@ -96,7 +96,7 @@ void FightCharControl::Init(CharLogic& logic, FightView& view) {
   deadTime_ = destroyTime_ = 0;
   hitFlash_.Reset();
   rig_->paint.flash = 0;
-  SetColor(Color::White());
+  SetColor(theme::kUntinted);
   logic_ = logic;
   view_ = view;
   Object().SetName(fmt::format("{}{}", logic.IsPlayer() ? "player" : "enemy", logic.CharId()));
@@ -244,7 +244,7 @@ void FightCharControl::Update() {
     deadTime_ += dt;
     if (animation_->IsAnimationEnded() || deadTime_ > kCorpseSeconds) {
       destroyTime_ += dt;
-      SetColor(Color::White().WithA(1 - SmoothStep(destroyTime_ / kFadeSeconds)));
+      SetColor(theme::kUntinted.WithA(1 - SmoothStep(destroyTime_ / kFadeSeconds)));
       if (destroyTime_ > kFadeSeconds) return DestroyCharControl();
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/Math.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 
@@ -25,7 +26,7 @@ class HitFlash {
     const float left = 1 - SmoothStep(time_ / seconds_);
     return left * left * left;
   }
-  Color Tint() const { return Lerp(Color::White(), color_, Strength()); }
+  Color Tint() const { return Lerp(theme::kUntinted, color_, Strength()); }
   void Reset() { time_ = seconds_; }
 
  private:

@@ -86,7 +86,7 @@ void GoldDungeonFightSlotInfoUI::UpdateFightHeroInfo() {
   const int tickets = slot->NumCurrentTicket;
   view_.tickets.SetText(Translations::Instance().Format("fight/gold/dungeon enter count", tickets,
                                                         services_->Config.GoldDungeonConfig().MaxTicketCount));
-  view_.tickets.SetColor(tickets <= 0 ? theme::kBad : Color::White());
+  view_.tickets.SetColor(tickets <= 0 ? theme::kBad : theme::kPlainText);
   view_.buyTicket.Object().SetActive(tickets <= 0);
   if (tickets <= 0) view_.buyTicket.SetInteractable(host_->CanBuyTicket(info_->Index));
   for (int i = 0; i < kHeroEntries; ++i) {

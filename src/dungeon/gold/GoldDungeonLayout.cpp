@@ -20,6 +20,8 @@ namespace morvane {
 namespace {
 
 constexpr float kHeroSize = 112;
+// A line of the result's kills or gold.
+constexpr float kCountLineHeight = 60;
 constexpr float kHeroLevelWidth = 175;
 // Above and below the hero's portrait on its button.
 constexpr float kHeroFaceRoom = 16;
@@ -59,7 +61,7 @@ GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
 GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::string_view icon) {
   const Box pill =
       counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kCounterWidth);
-  pill.Icon("Icon", icon, 36);
+  pill.Icon("Icon", icon, theme::kValueIcon);
   Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
   return {pill.Group(), value};
 }
@@ -74,7 +76,7 @@ GoldDungeonResultUI& BuildResult(Box slot) {
                          .Padding(kResultPadding);
   const KillGoldCountUp::Lines counts =
       KillGoldCountUp::Build(window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
-                             {.height = 60, .iconSize = 40, .value = TextRole::Value});
+                             {.height = kCountLineHeight, .iconSize = theme::kInlineIcon, .value = TextRole::Value});
   Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
   const Widget<ButtonControl> ok =
       window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(theme::kTouchSize);
@@ -93,12 +95,12 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   Label& name = header.Text("Name", "", TextRole::Title).Left().Grow();
 
   const Box lock = frame.Column("LockView").Grow().Justify(0.5f).Gap(theme::kRowGap);
-  lock.Icon("Lock", "sprites/ui/icon/lock", 72);
+  lock.Icon("Lock", "sprites/ui/icon/lock", theme::kLockIcon);
   Label& lockMessage = lock.Text("Message", "", TextRole::Heading).Wrap();
 
   const Box active = frame.Column("ActiveView").Grow().Gap(theme::kRowGap);
   const Box ticketRow = active.Row("Tickets").Gap(theme::kGap);
-  ticketRow.Icon("Icon", "fight/gold/ticket", 40);
+  ticketRow.Icon("Icon", "fight/gold/ticket", theme::kInlineIcon);
   ticketRow.Text("Caption", Tr("fight/gold/tickets"), TextRole::Heading);
   Label& tickets = ticketRow.Text("Count", "", TextRole::Value).Left().Grow();
   const Widget<ButtonControl> buy = ticketRow.Button("BuyTicket", Tr("fight/gold/buy ticket"), ButtonStyle::Positive);
@@ -116,7 +118,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
   const Box time =
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
-  time.Icon("Icon", "sprites/ui/icon/clock", 32);
+  time.Icon("Icon", "sprites/ui/icon/clock", theme::kTimerIcon);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
   hud.Spacer();
   const Box counters = hud.Row("Counters").Gap(kCountersGap);
@@ -125,7 +127,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
   // The time and the counters come in from black with the field.
-  const Widget<Image> curtain = slot.Solid("Curtain", Color::Black());
+  const Widget<Image> curtain = slot.Solid("Curtain", theme::kCurtain);
   Fader& fader = curtain.Add<Fader>(*curtain);
 
   const Box fly = slot.Stack("FlyLayer");
@@ -174,7 +176,7 @@ void GoldDungeonScene::Build(SceneObject& root) {
   ticketWindow.Text("Title", Tr("fight/gold/buy ticket/title"), TextRole::Title);
   Label& ticketText = ticketWindow.Text("Text", "", TextRole::Body).Wrap();
   const Box priceRow = ticketWindow.Row("Price").Justify(0.5f).Gap(theme::kRowGap);
-  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", 48);
+  Image& priceIcon = priceRow.Icon("Icon", "sprites/possession/jewel", theme::kAmountIcon);
   Label& price = priceRow.Text("Value", "", TextRole::Large);
   Label& ticketsLeft = ticketWindow.Text("Left", "", TextRole::Caption);
   const Box ticketButtons = ticketWindow.Row("Buttons");

@@ -131,11 +131,11 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(theme::kGap);
   multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
   const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(theme::kPairButtonWidth);
-  coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", 40);
+  coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", theme::kButtonIcon);
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
   const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
-  Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", 40);
+  Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", theme::kButtonIcon);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
 
@@ -177,7 +177,7 @@ SlotMissionRewardPopup& BuildMissionPopup(Box field) {
                       .Gap(0);
   box.Text("Title", Tr("fight/mission complete"), TextRole::Heading);
   const Box row = box.Row("Reward").Justify(0.5f);
-  Image& icon = row.Icon("Icon", "sprites/possession/gold", 48);
+  Image& icon = row.Icon("Icon", "sprites/possession/gold", theme::kAmountIcon);
   Label& text = row.Text("Value", "", TextRole::Large);
   return popup.Add<SlotMissionRewardPopup>(
       SlotMissionRewardPopup::View{popup.Group(), box.Ui(), icon, text, rain.Ui()});
@@ -190,8 +190,8 @@ FightIntroFadeProduction& BuildIntroBars(Box screen) {
   // Wider than any window.
   constexpr float kBarWidth = 4096;
   const Box bars = screen.Stack("Intro");
-  const Box top = bars.Solid("Top", Color::Black()).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
-  const Box bottom = bars.Solid("Bottom", Color::Black()).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
+  const Box top = bars.Solid("Top", theme::kCurtain).Anchor(0.5f, 0).Size(kBarWidth, kBarHeight);
+  const Box bottom = bars.Solid("Bottom", theme::kCurtain).Anchor(0.5f, 1).Size(kBarWidth, kBarHeight);
   return bars.Add<FightIntroFadeProduction>(FightIntroFadeProduction::View{top.Ui(), bottom.Ui(), kBarHeight});
 }
 
@@ -241,7 +241,7 @@ FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
                     .Floating()
                     .Margin(-kGlowReach, -kGlowReach, -kGlowReach, -kGlowReach);
   glow.SetAdditive(true);
-  tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * 0.56f);
+  tab.Icon("Face", "sprites/ui/button_round", kTabSize).Icon("Icon", icon, kTabSize * theme::kRoundButtonPicture);
   return tab.Add<FightTabButton>(glow);
 }
 
@@ -273,7 +273,7 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   FightGuidePageUI::Rows rows{};
   for (int i = 0; i < 9; ++i) {
     const Box row = scoreView.Panel("Stone", PanelStyle::Card).AsRow().Height(kScoreRowHeight).Gap(theme::kGap);
-    rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), 64);
+    rows.icons[i] = &*row.Icon("Icon", SlotReels::SymbolSprite(i + 1), theme::kGuideStoneIcon);
     rows.names[i] = &*row.Text("Name", "", TextRole::Heading).Left().Grow();
     rows.scores[i] = &*row.Text("Score", "", TextRole::Value).Right();
   }
@@ -356,7 +356,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
   RigGraphic& nextBoss = face("NextBoss");
-  map.Icon("Icon", "fight/fx/burst", 30);
+  map.Icon("Icon", "fight/fx/burst", theme::kHudIcon);
   Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
@@ -365,9 +365,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       tabRow.Panel("Achievement", PanelStyle::Card).Padding(theme::kGap, theme::kIconGap).Gap(0).Width(kGoalWidth);
   goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
   const Box goalRow = goal.Row("Goal").Gap(theme::kIconGap).Justify(0.5f);
-  goalRow.Icon("KillIcon", "fight/fx/burst", 30);
+  goalRow.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
   Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
-  goalRow.Icon("RewardIcon", "sprites/possession/jewel", 30);
+  goalRow.Icon("RewardIcon", "sprites/possession/jewel", theme::kHudIcon);
   Label& goalReward = goalRow.Text("Reward", "", TextRole::Value);
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
@@ -390,7 +390,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  Fader& fader = field.Solid("Curtain", Color::Black()).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
+  Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
   const Box controls = page.Panel("Controls", PanelStyle::Window)
@@ -402,8 +402,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box left = controls.Column("Left").Gap(kControlsGap);
   const Box mission = left.Panel("Mission", PanelStyle::Card).AsRow().Height(kMissionHeight).Gap(kMissionGap);
   mission.Text("Caption", Tr("fight/mission"), TextRole::Small).Width(kMissionCaptionWidth);
-  Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), 52);
-  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", 36);
+  Image& missionStone = mission.Icon("Stone", SlotReels::SymbolSprite(1), theme::kMissionStoneIcon);
+  Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", theme::kValueIcon);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(kMissionTimeWidth);
   SlotReels& reels = BuildSlotReels(left);
@@ -426,7 +426,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                            .Size(kBetItemWidth, theme::kTouchSize)
                            .Gap(0)
                            .Padding(theme::kIconGap);
-  Image& itemIcon = itemChip.Icon("Icon", "", 40);
+  Image& itemIcon = itemChip.Icon("Icon", "", theme::kButtonIcon);
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(kCountsGap);

@@ -69,7 +69,7 @@ void FightBuffItemUI::Refresh() {
     slot.config = &config;
     slot.icon->SetSprite(FormatText("sprites/fight_buffitem/{0:00000}", config.ItemNumber));
     slot.held = HeldBuff(*player_, config.ItemNumber) != nullptr;
-    Color color = Color::White();
+    Color color = theme::kUntinted;
     if (!slot.held) color.a = kFaintAlpha;
     slot.icon->SetColor(color);
     slot.value->SetText("");

@@ -44,9 +44,9 @@ void FightInventoryPageUI::Rebuild() {
     if (!config || item.Count <= 0) return;
     const Box box = rows.Panel("Item", item.Using ? PanelStyle::CardLit : PanelStyle::Card)
                         .AsRow()
-                        .MinSize(0, 112)
+                        .MinSize(0, theme::kGoodsRowHeight)
                         .Gap(theme::kGap);
-    box.Icon("Icon", FormatText("sprites/fight_usingitem/{0:00000}", item.ItemNumber), 80);
+    box.Icon("Icon", FormatText("sprites/fight_usingitem/{0:00000}", item.ItemNumber), theme::kGoodsIcon);
     const Box texts = box.Column("Texts").Grow().Gap(theme::kLineGap);
     texts
         .Text("Name", Translations::Instance().Format("inventory/fmt/count", config->Name, item.Count),

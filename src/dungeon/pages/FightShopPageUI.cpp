@@ -24,7 +24,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kBoxHeight = 112;
 constexpr float kPriceWidth = 190;
 
 }  // namespace
@@ -58,13 +57,13 @@ void FightShopPageUI::Rebuild() {
   const Box rows(rows_);
   fight->Services().Config.ForEachShopItemConfig([&](const ShopItemConfig& product) {
     if (!product.EnableCatagory(goods)) return;
-    const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, kBoxHeight).Gap(theme::kGap);
-    box.Icon("Icon", ShopItemConfig::FindProductItemImage(product), 80);
+    const Box box = rows.Panel("Goods", PanelStyle::Card).AsRow().MinSize(0, theme::kGoodsRowHeight).Gap(theme::kGap);
+    box.Icon("Icon", ShopItemConfig::FindProductItemImage(product), theme::kGoodsIcon);
     const Box texts = box.Column("Texts").Grow().Gap(theme::kLineGap);
     texts.Text("Name", product.Name, TextRole::Heading).Left();
     texts.Text("Desc", product.Desc, TextRole::Caption).Left().Wrap();
     const Box face = box.ButtonFace("Buy", ButtonStyle::Positive).Width(kPriceWidth);
-    Image& unit = face.Icon("Icon", "sprites/possession/gold", 36);
+    Image& unit = face.Icon("Icon", "sprites/possession/gold", theme::kNarrowButtonIcon);
     Label& price = face.Text("Label", "", TextRole::Button);
     PriceUnitButton& buy = face.Add<PriceUnitButton>(&unit, &price);
     buy.SetPossessionContext(Context()->PossessionContext());

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/audio/AudioFx.h"
+#include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 
 namespace morvane {
@@ -46,7 +47,7 @@ void SlotMachineScoreUI::Pulse() {
   if (pulse_ < 0) {
     pulse_ = 0;
     if (fx_) {
-      fx_->SetColor(Color::White());
+      fx_->SetColor(theme::kUntinted);
       fx_->Object().SetActive(true);
     }
   }

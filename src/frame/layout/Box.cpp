@@ -140,7 +140,7 @@ Widget<ButtonControl> BoxParent::Button(std::string name, const LocalizedString&
 
 Widget<ButtonControl> BoxParent::IconButton(std::string name, std::string_view icon, float size) const {
   const Box face = Icon(std::move(name), "sprites/ui/button_round", size);
-  face.Icon("Icon", icon, size * 0.56f);
+  face.Icon("Icon", icon, size * theme::kRoundButtonPicture);
   return Widget(face.Tappable());
 }
 

@@ -2,7 +2,7 @@
 // child and gives that child, the other kind adjusts the box and gives it back.
 //
 //   Box row = parent.Panel("Mail", PanelStyle::Card).AsRow();
-//   Image& icon = row.Icon("Icon", "", 80);
+//   Image& icon = row.Icon("Icon", "", theme::kGoodsIcon);
 //   Label& title = row.Text("Title", "", TextRole::Body).Left().Grow();
 //   ButtonControl& take = row.Button("Take", Tr("mail/take")).Width(theme::kRowButtonWidth);
 //   return row.Add<MailRow>(MailRow::View{icon, title, take});

@@ -38,19 +38,9 @@ constexpr PanelLook kPanelLooks[] = {
     {"sprites/ui/ribbon", {60, 10, 60, 20}},
 };
 
-// Normal to Legend: the colour and the colour of a mark that is switched off.
-constexpr std::array<std::pair<Color, Color>, 6> kGradeColors{{
-    {kGradeNormal, kSwitchedOff},
-    {kGradeMagic, kGradeMagicOff},
-    {kGradeRare, kGradeRareOff},
-    {kGradeEpic, kGradeEpicOff},
-    {kGradeHero, kGradeHeroOff},
-    {kGradeLegend, kGradeLegendOff},
-}};
-
 int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
-bool IsGrade(int grade) { return grade >= 1 && grade <= static_cast<int>(kGradeColors.size()); }
+bool IsGrade(int grade) { return grade >= 1 && grade <= static_cast<int>(kGradeLooks.size()); }
 
 }  // namespace
 
@@ -90,10 +80,10 @@ std::string ColorTag(Color color) {
 }
 
 // A text coloured by grade and the grade's mark take the same colour from here.
-Color GradeColor(int grade) { return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].first : kLocked; }
+Color GradeColor(int grade) { return IsGrade(grade) ? kGradeLooks[static_cast<size_t>(grade - 1)].color : kLocked; }
 
 Color GradeMarkOffColor(int grade) {
-  return IsGrade(grade) ? kGradeColors[static_cast<size_t>(grade - 1)].second : kSwitchedOff;
+  return IsGrade(grade) ? kGradeLooks[static_cast<size_t>(grade - 1)].markOff : kSwitchedOff;
 }
 
 }  // namespace morvane::theme

@@ -1,6 +1,7 @@
 // The game's look in one place: its colours, text roles, measures and the pictures of its chrome.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,22 +62,24 @@ constexpr Color kLocked = Color::Hex(0x6b6b6b);
 // An attribute line of a relic or stone that is not in force yet.
 constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
-// The item grades, Normal to Legend: the colour of each, and of its mark where it is switched off. What is no grade
-// is drawn as locked, and its switched-off mark in the grey of Normal's.
-constexpr Color kGradeNormal{1, 1, 1, 1};
-constexpr Color kGradeMagic{0.071f, 0.788f, 0.055f, 1};
-constexpr Color kGradeRare{0.075f, 0.51f, 0.929f, 1};
-constexpr Color kGradeEpic{1, 0.894f, 0, 1};
-constexpr Color kGradeHero{0.706f, 0, 1, 1};
-constexpr Color kGradeLegend{1, 0.212f, 0, 1};
-constexpr Color kSwitchedOff{0.286f, 0.286f, 0.286f, 1};
-constexpr Color kGradeMagicOff{0, 0.294f, 0.039f, 1};
-constexpr Color kGradeRareOff{0.055f, 0.161f, 0.302f, 1};
-constexpr Color kGradeEpicOff{0.38f, 0.231f, 0, 1};
-constexpr Color kGradeHeroOff{0.345f, 0.008f, 0.294f, 1};
-constexpr Color kGradeLegendOff{0.239f, 0.012f, 0.012f, 1};
+// An item grade's colour, and that of its mark where it is switched off.
+struct GradeLook {
+  Color color;
+  Color markOff;
+};
+// The item grades, Normal to Legend. What is no grade is drawn as locked, and its switched-off mark in the grey of
+// Normal's.
+constexpr std::array<GradeLook, 6> kGradeLooks{{
+    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
+    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
+    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
+    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
+    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
+    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
+}};
+constexpr Color kSwitchedOff = kGradeLooks[0].markOff;
 // What has been reached, as a boss's fight: the green of Magic.
-constexpr Color kReached = kGradeMagic;
+constexpr Color kReached = kGradeLooks[1].color;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
@@ -85,6 +88,12 @@ constexpr Color kRewardRaysTint = kGold.WithA(0.5f);
 constexpr Color kHeroGlowTint = kGold.WithA(0.35f);
 // A tint that leaves a picture in its own colours.
 constexpr Color kUntinted = Color::White();
+// A text that a state recolours (locked, short, full, switched off), as it is drawn when none applies.
+constexpr Color kPlainText = Color::White();
+// A changed text flashes toward this.
+constexpr Color kTextHighlight{0, 1, 0, 1};
+// What a screen fades through, what a field's curtain and the bars that open a fight are.
+constexpr Color kCurtain = Color::Black();
 // The bars beside the stage of a wide screen: the backdrop tinted, and the shadow that they cast on the stage.
 constexpr Color kSideBar = Color::Hex(0x5a4d8c);
 constexpr Color kSideBarShadow = Color::Hex(0x090614, 0.55f);
@@ -140,6 +149,10 @@ constexpr float kButtonWidth = 200;
 constexpr float kPairButtonWidth = 220;
 constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
+// A button that shows a price under a caption, beside another.
+constexpr float kPriceButtonWidth = 300;
+// A window that confirms one thing taken, with its picture.
+constexpr float kConfirmDialogWidth = 460;
 // A button beside a list or a panel of the fight's inventory, wider than one at a row's end.
 constexpr float kSideButtonWidth = 170;
 // Above and below the column of a lobby page or an overlay over it.
@@ -147,12 +160,100 @@ constexpr float kPagePadding = 12;
 // A dialog that lists many things in a grid, as the materials or what a draw can give: its height, and each entry.
 constexpr float kCatalogueHeight = 1000;
 constexpr float kCatalogueEntry = 124;
+constexpr float kCatalogueIcon = kCatalogueEntry - 24;
 // The level's pill on a portrait.
 constexpr float kLevelPillHeight = 40;
 // The warning sign at the top of an alert.
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
+
+// The sides of the squares that pictures are fitted into. Beside a text or a number: a currency or a picture on a
+// button's face, one beside a line of text, one beside a small outlined number (a counter's in its pill), one beside a
+// large number (a price to pay, an amount won), and a counter's in the pill of a title bar.
+constexpr float kButtonIcon = 40;
+constexpr float kInlineIcon = 40;
+constexpr float kValueIcon = 36;
+constexpr float kAmountIcon = 48;
+constexpr float kTitlePillIcon = 44;
+// The currency on the narrow buy button at the end of a row of a fight's shop.
+constexpr float kNarrowButtonIcon = 36;
+// The price on a button of the hero pages, alone on its face and under the button's caption.
+constexpr float kPriceButtonIcon = 44;
+constexpr float kCaptionedPriceIcon = 34;
+// What a task's row offers, beside its amount.
+constexpr float kPrizeIcon = 44;
+// At the start of a row: a plain list's, a card's, that of an item offered or got, and before a bar.
+constexpr float kRowIcon = 48;
+constexpr float kCardIcon = 72;
+constexpr float kGoodsIcon = 80;
+constexpr float kBarIcon = 56;
+// A mark of one clearing among others, and the clock of a timer in its pill.
+constexpr float kMarkIcon = 32;
+constexpr float kTimerIcon = 32;
+// The pictures in the fight's corner: the map's and the goal's.
+constexpr float kHudIcon = 30;
+// The stones of the fight's guide and of its mission.
+constexpr float kGuideStoneIcon = 64;
+constexpr float kMissionStoneIcon = 52;
+// A lobby tab's picture over its caption.
+constexpr float kTabIcon = 76;
+// Locks: alone over a place that is shut, at the end of a row, over a box, and on the corner of a picture.
+constexpr float kLockIcon = 72;
+constexpr float kRowLockIcon = 48;
+constexpr float kBoxLockIcon = 56;
+constexpr float kCornerLockIcon = 44;
+// The mark of a claimed task in place of its button; a login day's reward and the stamp over it once taken; the
+// check over a daily reward taken.
+constexpr float kDoneMarkIcon = 64;
+constexpr float kDayIcon = 76;
+constexpr float kDayStamp = 90;
+constexpr float kDayCheck = 70;
+// A reward shown on its own: in its window, and on a result's lit card.
+constexpr float kRewardIcon = 140;
+constexpr float kResultRewardIcon = 88;
+// A boss lair's picture in its row, and in the banner of a stage that opens.
+constexpr float kStageThumbnail = 96;
+constexpr float kStageBannerPicture = 220;
+// The picture at the head of a dialog about one thing: a templar's hero, another player's hero, an item in its frame
+// and a part being made in its frame.
+constexpr float kHeadIcon = 140;
+constexpr float kOtherHeroIcon = 130;
+constexpr float kItemFrame = 170;
+constexpr float kItemIcon = 140;
+constexpr float kCraftFrame = 150;
+constexpr float kCraftIcon = 124;
+// Materials: one in its slot, raised over its count; the one chosen, in its card; one in a recipe's row.
+constexpr float kMaterialIcon = 96;
+constexpr float kChosenMaterialIcon = 110;
+constexpr float kRecipeIcon = 64;
+// A skill's picture on its backing.
+constexpr float kSkillFrame = 104;
+constexpr float kSkillIcon = 96;
+// The hero's portrait at the top of the hero page.
+constexpr float kHeroPortrait = 230;
+// The share of a round button's face that its picture takes.
+constexpr float kRoundButtonPicture = 0.56f;
+// Boxes that frame an item's picture: a drawn or won item revealed on its own; a stone's on the stone page and in its
+// dialog; one of a group of stones, and one in the list of stones to put in a group.
+constexpr float kRevealedItemBox = 140;
+constexpr float kStoneBox = 170;
+constexpr float kGroupStoneBox = 118;
+constexpr float kListStoneBox = 130;
+// The side of one mark of an item's grade: under an item at the head of its dialog, on a relic's box, on a hero part's
+// box, on the smaller boxes of another player's items, and under a relic that has just gone up.
+constexpr float kGradeMark = 22;
+constexpr float kRelicBoxGradeMark = 18;
+constexpr float kPartGradeMark = 16;
+constexpr float kSmallGradeMark = 14;
+constexpr float kLevelUpGradeMark = 40;
+// A row of what a fight's pages sell or hold.
+constexpr float kGoodsRowHeight = 112;
+// The tallest that the dialog of a relic or a stone grows, and the least height of the well of its attributes.
+constexpr float kRelicDetailHeight = 1180;
+constexpr float kRelicAttrWellHeight = 300;
+constexpr float kStoneDetailHeight = 1200;
+constexpr float kStoneAttrWellHeight = 320;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
 // minus, play, plus, right, star, up. The white ones below are meant to be tinted.

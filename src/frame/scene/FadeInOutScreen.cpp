@@ -26,7 +26,7 @@ FadeInOutScreen& FadeInOutScreen::Find(Canvas& canvas) {
   if (const SceneObject* existing = canvas.Object().Find(kName)) {
     if (FadeInOutScreen* fade = existing->Get<FadeInOutScreen>(); fade && !existing->IsDestroyed()) return *fade;
   }
-  const Box screen = Box(canvas.Object()).Solid(kName, Color::Black()).Floating().BlockTouches();
+  const Box screen = Box(canvas.Object()).Solid(kName, theme::kCurtain).Floating().BlockTouches();
   return screen.Add<FadeInOutScreen>();
 }
 

@@ -33,7 +33,7 @@ ButtonControl& Entry(std::vector<ButtonControl*>& entries, Box grid, size_t inde
     const Box entry =
         grid.Stack(FormatText("Item{0}", entries.size())).Size(theme::kCatalogueEntry, theme::kCatalogueEntry);
     entry.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-    entry.Icon("Icon", "", theme::kCatalogueEntry - 24).Anchor(0.5f, 0.5f);
+    entry.Icon("Icon", "", theme::kCatalogueIcon).Anchor(0.5f, 0.5f);
     entries.push_back(&entry.Tappable());
   }
   ButtonControl& entry = *entries[index];

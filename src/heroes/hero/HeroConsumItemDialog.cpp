@@ -24,7 +24,7 @@ constexpr float kDetailHeight = 190;
 HeroConsumItemDialog::Slot HeroConsumItemDialog::BuildSlot(const Box grid, int index) {
   const Box slot = grid.Stack(FormatText("Material{0}", index)).Size(theme::kCatalogueEntry, theme::kCatalogueEntry);
   Image& frame = *slot.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-  Image& icon = *slot.Icon("Icon", "", 96).Anchor(0.5f, 0.4f);
+  Image& icon = *slot.Icon("Icon", "", theme::kMaterialIcon).Anchor(0.5f, 0.4f);
   Image& select = *slot.Picture("Select", theme::kOutline).Tint(theme::kGold);
   select.Object().SetActive(false);
   Label& count = *slot.Text("Count", "", TextRole::Small).AnchorY(1);
@@ -50,7 +50,7 @@ SceneObject& BuildConsumDialog(SceneObject& parent) {
   const Box detailArea = window.Stack("DetailArea").Height(kDetailHeight);
   detailArea.Text("Hint", Tr("main/page/hero/materials hint"), TextRole::Caption).Wrap().Tint(theme::kMuted);
   const Widget<Image> detail = detailArea.Panel("Detail", PanelStyle::Card).AsRow();
-  Image& detailIcon = *detail.Icon("Icon", "", 110);
+  Image& detailIcon = *detail.Icon("Icon", "", theme::kChosenMaterialIcon);
   const Box texts = detail.Column("Texts").Grow().Gap(theme::kLineGap);
   Label& name = *texts.Text("Name", "", TextRole::Heading).Left();
   Label& usage = *texts.Text("Use", "", TextRole::Caption).Left().Wrap().Tint(theme::kGold);

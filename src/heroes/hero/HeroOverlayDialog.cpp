@@ -47,7 +47,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box content = ContentOf(*list).Gap(theme::kGap);
 
   const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(theme::kPortraitGap);
-  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, 230).Tint(theme::kWell);
+  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, theme::kHeroPortrait).Tint(theme::kWell);
   HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
   Box(*heroView.Object().Ui()).Margin(kPortraitInset);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();

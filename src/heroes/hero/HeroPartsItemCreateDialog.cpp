@@ -38,8 +38,8 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   const Widget<Image> window =
       dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
-  const Widget<Image> frame = head.Icon("Frame", "", 150);
-  Image& icon = *frame.Icon("Icon", "", 124).Anchor(0.5f, 0.5f);
+  const Widget<Image> frame = head.Icon("Frame", "", theme::kCraftFrame);
+  Image& icon = *frame.Icon("Icon", "", theme::kCraftIcon).Anchor(0.5f, 0.5f);
   Image& production = *frame.Picture("Production", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   Image& outcome = *frame.Picture("Outcome", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   const Box info = head.Column("Info").Grow().Gap(theme::kTextGap);
@@ -52,7 +52,7 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   auto makeMaterial = [materialsRow](size_t index) -> HeroPartsItemCreateDialog::MaterialSlot {
     const Widget<Image> slot =
         materialsRow.Panel(FormatText("Material{0}", index), PanelStyle::Inset).AsRow().Gap(theme::kRowGap);
-    Image& slotIcon = *slot.Icon("Icon", "", 64);
+    Image& slotIcon = *slot.Icon("Icon", "", theme::kRecipeIcon);
     const Box texts = slot.Column("Texts").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Caption).Left();
     Label& count = *texts.Text("Count", "", TextRole::Value).Left();
@@ -64,7 +64,7 @@ SceneObject& BuildCreateDialog(SceneObject& parent) {
   auto makeBuff = [buffsColumn](size_t index) -> HeroPartsItemCreateDialog::BuffSlot {
     const Widget<Image> slot =
         buffsColumn.Panel(FormatText("Buff{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
-    Image& slotIcon = *slot.Icon("Icon", "", 72);
+    Image& slotIcon = *slot.Icon("Icon", "", theme::kCardIcon);
     const Box texts = slot.Column("ItemInfo").Grow().Gap(0);
     Label& slotName = *texts.Text("Name", "", TextRole::Body).Left();
     Label& desc = *texts.Text("Value", "", TextRole::Caption).Left().Wrap();
@@ -214,7 +214,7 @@ Routine HeroPartsItemCreateDialog::Produce() {
   Image& shown = view_.outcome;
   shown.Object().SetActive(true);
   shown.SetGrey(!*outcome);
-  shown.SetColor(*outcome ? Color::White() : theme::kLocked);
+  shown.SetColor(*outcome ? theme::kUntinted : theme::kLocked);
   co_await Seconds{kOutcomeSeconds};
   shown.Object().SetActive(false);
   if (*outcome) {

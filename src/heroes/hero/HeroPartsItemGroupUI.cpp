@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kPartSlots = 5;
 constexpr float kBoxSize = 118;
+// The part's picture, raised above the level under it.
+constexpr float kPartIcon = kBoxSize - 26;
 constexpr float kLevelHeight = 30;
 
 }  // namespace
@@ -29,10 +31,10 @@ HeroPartsItemGroupUI& HeroPartsItemGroupUI::Build(const BoxParent& parent) {
     Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain)
                         .Size(kBoxSize, kBoxSize)
                         .AnchorY(0);
-    Image& icon = *box.Icon("Icon", "", kBoxSize - 26).Anchor(0.5f, 0.3f);
+    Image& icon = *box.Icon("Icon", "", kPartIcon).Anchor(0.5f, 0.3f);
     Image& select = *box.Picture("Select", theme::kOutline).Tint(theme::kGold).Size(kBoxSize, kBoxSize).AnchorY(0);
     select.Object().SetActive(false);
-    ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 16);
+    ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, theme::kPartGradeMark);
     mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.03f};
     Label& level = *box.Text("LevelText", "", TextRole::Small).AnchorY(1);
     const Box badge = box.Badge("Badge");

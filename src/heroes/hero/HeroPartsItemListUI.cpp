@@ -21,6 +21,8 @@ namespace morvane {
 namespace {
 
 constexpr float kIconSize = 112;
+// The part's picture inside its frame.
+constexpr float kPictureSize = kIconSize - 20;
 constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
@@ -29,11 +31,11 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   const Widget<Image> row = parent.Panel("PartRow", PanelStyle::Card).AsRow().Gap(theme::kGap);
   const Box left = row.Column("Item").Gap(theme::kLineGap);
   const Widget<Image> iconFrame = left.Icon("IconFrame", "", kIconSize);
-  Image& icon = *iconFrame.Icon("Icon", "", kIconSize - 20).Anchor(0.5f, 0.5f);
-  Image& lock = *iconFrame.Icon("Lock", "sprites/ui/icon/lock", 44).Anchor(1, 1);
+  Image& icon = *iconFrame.Icon("Icon", "", kPictureSize).Anchor(0.5f, 0.5f);
+  Image& lock = *iconFrame.Icon("Lock", "sprites/ui/icon/lock", theme::kCornerLockIcon).Anchor(1, 1);
   Image& effect = *iconFrame.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 16);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, theme::kPartGradeMark);
   const Box middle = row.Column("Info").Grow().Gap(theme::kLineGap);
   Label& name = *middle.Text("Name", "", TextRole::Body).Left().Wrap();
   ItemAttrGroupUI& attributes = ItemAttrGroupUI::Build(middle);

@@ -19,8 +19,8 @@ namespace morvane {
 
 HeroSkillInfoSlotUI& HeroSkillInfoSlotUI::Build(const BoxParent& parent, int index) {
   const Widget<Image> row = parent.Panel(FormatText("Skill{0}", index), PanelStyle::Card).AsRow().Gap(theme::kGap);
-  const Widget<Image> back = row.Icon("IconImage", theme::kRounded, 104).Tint(theme::kWell);
-  Image& icon = *back.Icon("Icon", "", 96).Anchor(0.5f, 0.5f);
+  const Widget<Image> back = row.Icon("IconImage", theme::kRounded, theme::kSkillFrame).Tint(theme::kWell);
+  Image& icon = *back.Icon("Icon", "", theme::kSkillIcon).Anchor(0.5f, 0.5f);
   Image& effect = *back.Picture("LevelUpEf", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   const Box texts = row.Column("View").Grow().Gap(theme::kLineGap);
@@ -78,7 +78,7 @@ void HeroSkillInfoSlotUI::UpdateView() {
     }
   }
   if (IsSkillUnLock && level > 0) {
-    view_.desc.SetColor(Color::White());
+    view_.desc.SetColor(theme::kPlainText);
     view_.name.SetText(FormatText("{0} <color=#12c90e><size=20>{1}</size></color>", name, GetSkillLevel(level)));
   } else {
     view_.desc.SetColor(theme::kLocked);

@@ -15,6 +15,9 @@ namespace morvane {
 namespace {
 
 constexpr float kBoxSize = 116;
+// The pictures inside the frames of a relic's box, over its grade mark, and of a stone's.
+constexpr float kRelicIcon = kBoxSize - 26;
+constexpr float kStoneIcon = kBoxSize - 30;
 
 SceneObject& BuildOtherUser(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(OtherUserInfoDialog::kName).BlockTouches();
@@ -22,7 +25,7 @@ SceneObject& BuildOtherUser(SceneObject& parent) {
   const Widget<Image> window =
       dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
-  Image& heroIcon = *head.Icon("HeroIcon", "", 130);
+  Image& heroIcon = *head.Icon("HeroIcon", "", theme::kOtherHeroIcon);
   const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& nickName = *texts.Text("NickName", "", TextRole::Title).Left().Verbatim();
   Label& heroLevel = *texts.Text("HeroLevel", "", TextRole::Value).Left().Tint(theme::kGold);
@@ -47,10 +50,10 @@ OtherUserRelicItemBoxUI& OtherUserRelicItemBoxUI::Build(const BoxParent& parent,
   const Box box = parent.Stack(std::move(name)).Size(kBoxSize, kBoxSize);
   const Box active = box.Stack("ActiveView");
   Image& frame = *active.Picture("Frame", "", Image::Fit::Contain);
-  Image& icon = *active.Icon("Icon", "", kBoxSize - 26).Anchor(0.5f, 0.42f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(active, 14);
+  Image& icon = *active.Icon("Icon", "", kRelicIcon).Anchor(0.5f, 0.42f);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(active, theme::kSmallGradeMark);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.86f};
-  Image& lock = *box.Icon("Lock", "sprites/ui/icon/lock", 56).Anchor(0.5f, 0.5f);
+  Image& lock = *box.Icon("Lock", "sprites/ui/icon/lock", theme::kBoxLockIcon).Anchor(0.5f, 0.5f);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserRelicItemBoxUI>(View{button, active.Object(), lock, icon, frame, mark});
 }
@@ -93,8 +96,8 @@ void OtherUserRelicItemBoxUI::OnSelect() {
 OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent, std::string name) {
   const Box box = parent.Stack(std::move(name)).Size(kBoxSize, kBoxSize);
   Image& frame = *box.Picture("Frame", "", Image::Fit::Contain);
-  Image& icon = *box.Icon("Icon", "", kBoxSize - 30).Anchor(0.5f, 0.45f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 14);
+  Image& icon = *box.Icon("Icon", "", kStoneIcon).Anchor(0.5f, 0.45f);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, theme::kSmallGradeMark);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
   Label& level = *box.Panel("Level", PanelStyle::Pill)
                       .Floating()

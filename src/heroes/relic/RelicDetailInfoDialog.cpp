@@ -32,11 +32,12 @@ SceneObject& BuildRelicDetail(SceneObject& parent) {
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
                                    .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, 1180)
+                                   .MaxSize(theme::kDetailDialogWidth, theme::kRelicDetailHeight)
                                    .AnchorY(0.5f);
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(window);
   const Box lists =
-      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 300).List("Lists")).Gap(theme::kTextGap);
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, theme::kRelicAttrWellHeight).List("Lists"))
+          .Gap(theme::kTextGap);
   lists.Text("AutoTitle", Tr("main/page/relic/auto attr"), TextRole::Heading).Left();
   const Box autoRows = lists.Column("AutoRows").Gap(theme::kTextGap);
   Label& guide = *lists.Text("EquipGuide", "", TextRole::Heading).Left();

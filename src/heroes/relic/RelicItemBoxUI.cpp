@@ -13,6 +13,8 @@ namespace morvane {
 namespace {
 
 constexpr float kBoxSize = 150;
+// The relic's picture, clear of the grade marks along the frame's top.
+constexpr float kIconSize = kBoxSize - 44;
 constexpr float kLockSize = 40;
 // Keeps the count inside the frame's rim.
 constexpr float kCountInset = 18;
@@ -24,10 +26,10 @@ constexpr float kCountLift = 0.7f;
 RelicItemBoxUI& RelicItemBoxUI::Build(const BoxParent& parent, std::string name, bool deck) {
   const Box box = parent.Stack(std::move(name)).Size(kBoxSize, kBoxSize);
   Image& frame = *box.Picture("Frame", ItemSprites::GradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-  Image& icon = *box.Icon("Icon", "", kBoxSize - 44).Anchor(0.5f, 0.5f);
+  Image& icon = *box.Icon("Icon", "", kIconSize).Anchor(0.5f, 0.5f);
   // The grade marks run along the top edge and the count sits in the bottom corner, so that six marks and a
   // five-digit count never meet.
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, 18);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, theme::kRelicBoxGradeMark);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.05f};
   Image* lock = nullptr;
   // Small and high, so that two lines of the unlock count fit under it when the deck's row narrows the boxes.

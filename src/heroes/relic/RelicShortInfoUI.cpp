@@ -14,9 +14,9 @@ namespace morvane {
 RelicShortInfoUI& RelicShortInfoUI::Build(const BoxParent& parent) {
   const Box row = parent.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = row.Column("Item").Gap(theme::kTextGap);
-  const Widget<Image> frame = left.Icon("Frame", "", 170);
-  Image& icon = *frame.Icon("Icon", "", 140).Anchor(0.5f, 0.5f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, 22);
+  const Widget<Image> frame = left.Icon("Frame", "", theme::kItemFrame);
+  Image& icon = *frame.Icon("Icon", "", theme::kItemIcon).Anchor(0.5f, 0.5f);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(left, theme::kGradeMark);
   const Box texts = row.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& name = *texts.Text("Name", "", TextRole::Title).Left();
   Label& grade = *texts.Text("Grade", "", TextRole::Value).Left();

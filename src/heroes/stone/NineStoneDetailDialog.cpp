@@ -30,11 +30,11 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
                                    .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, 1200)
+                                   .MaxSize(theme::kDetailDialogWidth, theme::kStoneDetailHeight)
                                    .AnchorY(0.5f);
   const Box head = window.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = head.Stack("Left");
-  StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, 170);
+  StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, theme::kStoneBox);
   Image& effect = *left.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
   effect.Object().SetActive(false);
   const Box texts = head.Column("Texts").Grow().Gap(theme::kLineGap);
@@ -45,7 +45,8 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
 
   const Box lists =
-      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, 320).List("Lists")).Gap(theme::kTextGap);
+      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, theme::kStoneAttrWellHeight).List("Lists"))
+          .Gap(theme::kTextGap);
   lists.Text("BasicTitle", Tr("ninestone/detail/attr title"), TextRole::Heading).Left();
   const Box basicRows = lists.Column("BasicRows").Gap(theme::kTextGap);
   lists.Text("BonusTitle", Tr("ninestone/detail/bonus title"), TextRole::Heading).Left();

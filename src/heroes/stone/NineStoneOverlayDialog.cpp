@@ -79,7 +79,8 @@ StoneGroup& StoneGroup::Build(const BoxParent& parent, std::string name) {
   std::vector<StoneItemBoxUI*> boxes;
   boxes.reserve(kGroupBoxes);
   for (int i = 0; i < kGroupBoxes; ++i) {
-    boxes.push_back(&StoneItemBoxUI::Build(row, FormatText("Stone{0}", i), StoneItemBoxUI::Kind::Group, 118));
+    boxes.push_back(
+        &StoneItemBoxUI::Build(row, FormatText("Stone{0}", i), StoneItemBoxUI::Kind::Group, theme::kGroupStoneBox));
   }
   const Widget<ButtonControl> equip =
       row.Button("Equip", Tr("main/page/stone/equip group"), ButtonStyle::Primary).Grow();
@@ -179,8 +180,8 @@ void NineStoneOverlayDialog::InitNinestoneOverlayUI(NineStoneIds id) {
 
 StoneItemBoxUI& NineStoneOverlayDialog::BoxAt(std::vector<StoneItemBoxUI*>& boxes, Box parent, size_t index) {
   while (boxes.size() <= index) {
-    StoneItemBoxUI& box =
-        StoneItemBoxUI::Build(parent, FormatText("Stone{0}", boxes.size()), StoneItemBoxUI::Kind::Group, 130);
+    StoneItemBoxUI& box = StoneItemBoxUI::Build(parent, FormatText("Stone{0}", boxes.size()),
+                                                StoneItemBoxUI::Kind::Group, theme::kListStoneBox);
     box.OnSelectAction = [this](StoneItemBoxUI& tapped) { OnStone(tapped); };
     boxes.push_back(&box);
   }

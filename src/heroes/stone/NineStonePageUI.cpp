@@ -49,8 +49,8 @@ void NineStonePageUI::UpdatePage() {
     IUserNineStoneItem* stone = net ? net->GetNineStoneItemAtSlot(static_cast<NineStoneIds>(id)) : nullptr;
     if (!stone) continue;
     if (shown == boxes_.size()) {
-      StoneItemBoxUI& box =
-          StoneItemBoxUI::Build(view_.deck, FormatText("Stone{0}", shown), StoneItemBoxUI::Kind::Deck, 170);
+      StoneItemBoxUI& box = StoneItemBoxUI::Build(view_.deck, FormatText("Stone{0}", shown), StoneItemBoxUI::Kind::Deck,
+                                                  theme::kStoneBox);
       box.OnSelectAction = [this](StoneItemBoxUI& tapped) { OnDeckBox(tapped); };
       boxes_.push_back(&box);
     }

@@ -35,7 +35,7 @@ SceneObject& BuildScoreView(SceneObject& parent) {
   std::vector<NineStoneScoreViewPopupDialog::Row> rows;
   for (int i = 0; i < NineStoneScoreViewPopupDialog::kKinds; ++i) {
     const Box row = list.Panel("Stone", PanelStyle::Card).AsRow().Height(kRowHeight).Gap(theme::kGap);
-    Image& icon = *row.Icon("Icon", "", 72);
+    Image& icon = *row.Icon("Icon", "", theme::kCardIcon);
     Label& name = *row.Text("Name", "", TextRole::Heading).Left().Grow();
     Label& score = *row.Text("Score", "", TextRole::Value).Right().Tint(theme::kGold);
     rows.push_back({icon, name, score});

@@ -17,6 +17,9 @@ namespace {
 
 // A group's stone names may reach a little past the box.
 constexpr float kNameOverhang = 20;
+// Of the box's side: the stone's picture, and its grade mark.
+constexpr float kIconShare = 0.72f;
+constexpr float kMarkShare = 0.125f;
 
 }  // namespace
 
@@ -31,8 +34,8 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   }
   const Box main = box.Stack("Main");
   Image& frame = *main.Picture("Frame", ItemSprites::StoneGradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-  Image& icon = *main.Icon("Icon", "", size * 0.72f).Anchor(0.5f, 0.45f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(main, size / 8);
+  Image& icon = *main.Icon("Icon", "", size * kIconShare).Anchor(0.5f, 0.45f);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(main, size * kMarkShare);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.86f};
   Label& level = *main.Panel("Level", PanelStyle::Pill)
                       .Floating()

@@ -33,7 +33,7 @@ class StoneItemBoxUI : public Component {
   };
   explicit StoneItemBoxUI(View view) : view_(view) {}
 
-  static StoneItemBoxUI& Build(const BoxParent& parent, std::string name, Kind kind, float size = 140);
+  static StoneItemBoxUI& Build(const BoxParent& parent, std::string name, Kind kind, float size);
 
   // The player's stone, or a stone of the configuration that the player does not own.
   void InitItem(int itemNumber);

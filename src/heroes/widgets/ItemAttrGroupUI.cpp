@@ -7,6 +7,8 @@ namespace morvane {
 namespace {
 
 constexpr float kIconSize = 40;
+// The knob behind the attribute's picture.
+constexpr float kKnobSize = kIconSize + 8;
 
 }  // namespace
 
@@ -44,7 +46,7 @@ ItemAttrSlotUI& ItemAttrGroupUI::GetAtSlotUIComp(int index) {
   const Box group(Object());
   while (static_cast<int>(slots_.size()) < index + 1) {
     const Box row = group.Row("Attr").Gap(theme::kGap);
-    const Widget<Image> frame = row.Icon("Bg", "sprites/ui/knob", kIconSize + 8);
+    const Widget<Image> frame = row.Icon("Bg", "sprites/ui/knob", kKnobSize);
     Image& icon = *frame.Icon("Icon", "", kIconSize).Anchor(0.5f, 0.5f);
     Label& value = *row.Text("Value", "", TextRole::Caption).Left().Grow();
     slots_.emplace_back(&row.Add<ItemAttrSlotUI>(ItemAttrSlotUI::View{icon, value, *frame}));

@@ -30,7 +30,7 @@ void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, boo
   view.lock.Object().SetActive(!applies);
   view.icon.Object().SetActive(applies);
   view.gradeText.SetText(GameData::GetItemGradeName(grade));
-  view.gradeText.SetColor(applies ? Color::White() : theme::kSwitchedOff);
+  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kSwitchedOff);
   view.gradeMark.SetColor(applies ? theme::GradeColor(grade) : theme::GradeMarkOffColor(grade));
 }
 

@@ -15,7 +15,8 @@ class ItemGradeMarkUI : public Component {
   static constexpr int kNoGrade = 7;
 
   // A row of marks of the given size.
-  static ItemGradeMarkUI& Build(const BoxParent& parent, float markSize = 22, std::string name = "GradeMark");
+  static ItemGradeMarkUI& Build(const BoxParent& parent, float markSize = theme::kGradeMark,
+                                std::string name = "GradeMark");
 
   int Position() const { return position_; }
   void SetPosition(int position);

@@ -7,7 +7,7 @@ namespace morvane {
 
 PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, ButtonStyle style) {
   const Widget<Image> face = parent.ButtonFace(std::move(name), style);
-  Image& icon = *face.Icon("Icon", "", 44);
+  Image& icon = *face.Icon("Icon", "", theme::kPriceButtonIcon);
   Label& price = *face.Text("Label", "", TextRole::Button);
   return face.Add<PriceUnitButton>(&icon, &price);
 }
@@ -18,7 +18,7 @@ PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, But
   const Box column = face.Column("Content").Justify(0.5f).Gap(0);
   column.Text("Caption", caption, TextRole::Small);
   const Box row = column.Row("Price").Justify(0.5f).Gap(theme::kIconGap);
-  Image& icon = *row.Icon("Icon", "", 34);
+  Image& icon = *row.Icon("Icon", "", theme::kCaptionedPriceIcon);
   Label& price = *row.Text("Label", "", TextRole::Button);
   return face.Add<PriceUnitButton>(&icon, &price);
 }

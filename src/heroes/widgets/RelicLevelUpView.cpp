@@ -11,6 +11,7 @@ namespace morvane {
 namespace {
 
 constexpr float kRelicSize = 220;
+constexpr float kFrameSize = kRelicSize + 40;
 constexpr float kBurstSize = 640;
 
 SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
@@ -20,9 +21,9 @@ SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
                         .Size(kBurstSize, kBurstSize)
                         .Anchor(0.5f, 0.45f);
   const Box item = screen.Column("Item").Anchor(0.5f, 0.45f).Gap(theme::kPortraitGap);
-  const Widget<Image> frame = item.Icon("Frame", "", kRelicSize + 40);
+  const Widget<Image> frame = item.Icon("Frame", "", kFrameSize);
   Image& icon = *frame.Icon("Icon", "", kRelicSize).Anchor(0.5f, 0.5f);
-  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(item, 40);
+  ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(item, theme::kLevelUpGradeMark);
   screen.Add<RelicLevelUpView>(RelicLevelUpView::View{icon, *frame, *burst.Object().Get<Image>(), mark, item.Group()});
   return screen.Object();
 }

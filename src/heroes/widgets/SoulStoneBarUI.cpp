@@ -13,7 +13,7 @@ constexpr float kGlowScale = 1.5f;
 constexpr float kGlowDegreesPerSecond = 40;
 
 SoulStoneBarParts BuildParts(const Box row, BarStyle style) {
-  Image& icon = *row.Icon("Icon", "", 56);
+  Image& icon = *row.Icon("Icon", "", theme::kBarIcon);
   const Widget<Slider> bar = row.Bar("Bar", style).Grow();
   bar->SetRange(0, 1);
   Label& value = *bar.Text("Value", "", TextRole::Small);
@@ -107,7 +107,7 @@ void HeroCostChangeProgessUI::SetProgress(int count, int max) {
 void HeroCostChangeProgessUI::ApplyLook(bool full) {
   if (hero_ > 0) parts_.icon.SetSprite(ItemSprites::HeroSoul(hero_, full));
   parts_.bar.FillImage().SetSprite(theme::SpriteOf(full ? BarStyle::Gold : BarStyle::Purple));
-  parts_.value.SetColor(full ? theme::kFull : Color::White());
+  parts_.value.SetColor(full ? theme::kFull : theme::kPlainText);
 }
 
 Routine HeroCostChangeProgessUI::Pulse() {

@@ -25,11 +25,11 @@ AchievementsInfoUI& MakeEntry(Box content, int index) {
   ProgressContorl& progress = bar.Add<ProgressContorl>(*bar.Object().Find("Fill")->Get<Image>(), nullptr);
   const Box reward = entry.Column("Reward").Width(theme::kRowButtonWidth).Gap(theme::kTextGap);
   const Box prize = reward.Row("Prize").Justify(0.5f).Gap(theme::kIconGap);
-  Image& rewardIcon = prize.Icon("RewardIcon", "", 44);
+  Image& rewardIcon = prize.Icon("RewardIcon", "", theme::kPrizeIcon);
   Label& rewardText = prize.Text("RewardText", "", TextRole::Value);
   ButtonControl& complete = reward.Button("CompleteBtn", Tr("achievement/claim"), ButtonStyle::Positive);
   const Box done = reward.Stack("AllCompleted").Height(theme::kButtonHeight).Hidden();
-  done.Icon("Mark", "sprites/ui/icon/star", 64).Anchor(0.5f, 0.5f);
+  done.Icon("Mark", "sprites/ui/icon/star", theme::kDoneMarkIcon).Anchor(0.5f, 0.5f);
   return entry.Add<AchievementsInfoUI>(
       AchievementsInfoUI::View{icon, title, description, rewardIcon, rewardText, progress, complete, done.Object()});
 }

@@ -43,7 +43,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   halo.SetAdditive(true);
   const Box card =
       stage.Panel("Card", PanelStyle::CardLit).Width(kCardWidth).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
-  const Box art = ItemBox(card, "Item", 140);
+  const Box art = ItemBox(card, "Item", theme::kRevealedItemBox);
   art.AnchorX(0.5f);
   // The reward's light lies on the card's face, behind the reward's picture.
   RevealBurst& burst = BuildRevealBurst(art, "Burst", kCardBurstSize);
@@ -100,7 +100,7 @@ UserChestStatusUI& BuildChestStatus(Box parent, OpenChestPopupUI& popup) {
                          .Gap(theme::kRowGap)
                          .Padding(kStatusPaddingX, kStatusPaddingY)
                          .Grow();
-  Image& icon = widget.Icon("ChestIcon", "", 72);
+  Image& icon = widget.Icon("ChestIcon", "", theme::kCardIcon);
   const Box texts = widget.Column("Texts").Grow().Gap(0);
   const Box top = texts.Row("Top").Gap(theme::kIconGap);
   Label& name = top.Text("ChestName", "", TextRole::Value).Left().Grow();

@@ -155,11 +155,11 @@ SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
     const Widget<Image> face =
         box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(theme::kLineGap);
     Label& label = face.Text("Day", "", TextRole::Small);
-    face.Icon("Icon", "", 76);
+    face.Icon("Icon", "", theme::kDayIcon);
     Label& amount = face.Text("Amount", "", TextRole::Value).Tint(theme::kGold);
     ButtonControl& take = box.Tappable();
     const Box stamp = box.Stack("Completed").Floating().Hidden();
-    stamp.Icon("Stamp", "sprites/ui/icon/check", 90).Anchor(0.5f, 0.55f);
+    stamp.Icon("Stamp", "sprites/ui/icon/check", theme::kDayStamp).Anchor(0.5f, 0.55f);
     box.Add<LoginEventBoxUI>(LoginEventBoxUI::View{take, face, &stamp.Object(), label, &amount});
   }
   SceneObject& popup = *main.Object().Parent();

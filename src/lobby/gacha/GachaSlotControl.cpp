@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
+#include "frame/layout/Theme.h"
 
 namespace morvane {
 namespace {
@@ -45,8 +46,8 @@ void GachaSlotControl::Open() {
   time_ = 0;
   position_ = 0;
   finalValue_.Clear();
-  image1_.SetColor(Color::White());
-  image2_.SetColor(Color::White());
+  image1_.SetColor(theme::kUntinted);
+  image2_.SetColor(theme::kUntinted);
   UpdateImage();
 }
 

@@ -48,9 +48,9 @@ void BuildMailBox(SceneObject& dialogs) {
   MailBoxDialog& dialog = *popup.Get<MailBoxDialog>();
   close.action = [&dialog] { dialog.CloseDialog(); };
 
-  const Box reward = PopupWindow(dialogs, MailBoxConfirmPopupDialog::kName, 460);
+  const Box reward = PopupWindow(dialogs, MailBoxConfirmPopupDialog::kName, theme::kConfirmDialogWidth);
   Label& message = reward.Text("Message", "", TextRole::Body).Wrap().Verbatim();
-  Image& icon = reward.Icon("Icon", "", 140).AnchorX(0.5f);
+  Image& icon = reward.Icon("Icon", "", theme::kRewardIcon).AnchorX(0.5f);
   Label& count = reward.Text("Count", "", TextRole::Large);
   FinishPopup<MailBoxConfirmPopupDialog>(reward,
                                          MailBoxConfirmPopupDialog::View{message, icon, count, reward.Object()});
@@ -66,7 +66,7 @@ DailyRewardBoxUI& MakeDayBox(Box grid) {
   Image& icon = art.Picture("Icon", "", Image::Fit::Contain);
   const Box done = art.Stack("Completed").Hidden();
   done.Solid("Dim", theme::kShade);
-  done.Icon("Check", "sprites/ui/icon/check", 70).Anchor(0.5f, 0.5f);
+  done.Icon("Check", "sprites/ui/icon/check", theme::kDayCheck).Anchor(0.5f, 0.5f);
   // A day not reached yet: the greyed box and a lock on the picture's corner, with no square behind the picture.
   const Box locked = art.Stack("Locked").Hidden();
   locked.Icon("Lock", "sprites/ui/icon/lock", kDayLock).Anchor(1, 0);

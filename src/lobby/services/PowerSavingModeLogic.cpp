@@ -23,7 +23,7 @@ float OptionVolume() {
 }
 
 void SetWhiteAlpha(Image& image, float alpha) {
-  Color color = Color::White();
+  Color color = theme::kUntinted;
   color.a = alpha;
   image.SetColor(color);
 }

@@ -31,7 +31,6 @@ constexpr float kResultBoxSize = 110;
 // The gacha list's margin beside and above its cards.
 constexpr float kGachaListPaddingX = 20;
 constexpr float kGachaListPaddingY = 8;
-constexpr float kPickupBoxSize = 140;
 constexpr float kPickupNameWidth = 150;
 constexpr float kPickupBurstSize = 260;
 // Two lines of small text under a revealed item.
@@ -56,7 +55,7 @@ ShopBuyItemButton& BuyButton(Box parent, float width) {
   const Box cash = face.Row("Cash").Justify(0.5f);
   Label& cashPrice = cash.Text("Price", "", TextRole::Button).Verbatim();
   const Box noneCash = face.Row("NoneCash").Justify(0.5f).Gap(theme::kIconGap);
-  Image& unit = noneCash.Icon("Unit", "", 40);
+  Image& unit = noneCash.Icon("Unit", "", theme::kButtonIcon);
   Label& price = noneCash.Text("Price", "", TextRole::Button);
   return face.Add<ShopBuyItemButton>(
       ShopBuyItemButton::View{cash.Object(), noneCash.Object(), unit, price, cashPrice, face});
@@ -111,9 +110,9 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
 // A drawn item as it is revealed: its box with its name under it.
 GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
   const Box column = parent.Column(std::move(name)).Gap(theme::kTextGap).Width(kPickupNameWidth);
-  const Box item = column.Stack("Item").Size(kPickupBoxSize, kPickupBoxSize).AnchorX(0.5f);
+  const Box item = column.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
-  SceneObject& box = ItemBox(item, "Box", kPickupBoxSize).Object();
+  SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox).Object();
   Label& label = column.Text("Name", "", TextRole::Small).Wrap();
   return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
                                                 *box.Find("Count")->Get<Label>(), &label, &burst);
@@ -174,7 +173,8 @@ GachaItemOpenUI::CommandView& MakeCommandView(Box parent, std::string name, bool
   ButtonControl& exit =
       view.Button("ExitBtn", Tr("shop/gacha/exit"), ButtonStyle::Secondary).Width(theme::kPairButtonWidth);
   Label* oneMoreText = nullptr;
-  PriceUnitButton& oneMore = PriceButton(view, "OneMoreBtn", 300, withPoint ? &oneMoreText : nullptr);
+  PriceUnitButton& oneMore =
+      PriceButton(view, "OneMoreBtn", theme::kPriceButtonWidth, withPoint ? &oneMoreText : nullptr);
   // The count of today's draws takes two lines above the price.
   if (withPoint) oneMore.Object().Ui()->EditStyle().size.y = kCaptionedButtonHeight;
   ButtonControl* point = nullptr;
@@ -212,7 +212,8 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
   Image& art = opening.Picture("Art", "", Image::Fit::Contain);
 
-  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(kPickupBoxSize + kPickupNameHeight);
+  const Box pickup =
+      column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(theme::kRevealedItemBox + kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
   for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
 

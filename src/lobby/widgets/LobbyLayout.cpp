@@ -16,7 +16,7 @@ PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** 
   const Box column = face.Column("Content").Justify(0.5f).Gap(0);
   if (caption) *caption = &*column.Text("Message", "", TextRole::Small).Wrap();
   const Box row = column.Row("Price").Justify(0.5f).Gap(theme::kIconGap);
-  Image& icon = row.Icon("Icon", "", 40);
+  Image& icon = row.Icon("Icon", "", theme::kButtonIcon);
   Label& price = row.Text("Value", "", TextRole::Button);
   return face.Add<PriceUnitButton>(&icon, &price);
 }

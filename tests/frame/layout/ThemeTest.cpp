@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace morvane {
@@ -13,21 +14,20 @@ TEST(ThemeTest, ColourTagsSpellTheThemeColours) {
   EXPECT_EQ(theme::ColorTag(theme::kReached), "#12C90E");
   EXPECT_EQ(theme::ColorTag(theme::kLocked), "#6B6B6B");
   EXPECT_EQ(theme::ColorTag(theme::kAttrOff), "#8A8A8A");
-  EXPECT_EQ(theme::ColorTag(theme::kGradeNormal), "#FFFFFF");
 }
 
-// Every grade has its colour and its switched-off one; anything else is drawn as no grade.
+// Every grade, Normal to Legend, has its colour and its switched-off one; anything else is drawn as no grade.
 TEST(ThemeTest, EachGradeHasItsOwnColours) {
   using namespace theme;
-  const std::array<std::pair<Color, Color>, 6> grades{{{kGradeNormal, kSwitchedOff},
-                                                       {kGradeMagic, kGradeMagicOff},
-                                                       {kGradeRare, kGradeRareOff},
-                                                       {kGradeEpic, kGradeEpicOff},
-                                                       {kGradeHero, kGradeHeroOff},
-                                                       {kGradeLegend, kGradeLegendOff}}};
+  const std::array<std::pair<std::string_view, std::string_view>, 6> grades{{{"#FFFFFF", "#494949"},
+                                                                             {"#12C90E", "#004B0A"},
+                                                                             {"#1382ED", "#0E294D"},
+                                                                             {"#FFE400", "#613B00"},
+                                                                             {"#B400FF", "#58024B"},
+                                                                             {"#FF3600", "#3D0303"}}};
   for (int grade = 1; grade <= 6; ++grade) {
-    EXPECT_EQ(GradeColor(grade), grades[static_cast<size_t>(grade - 1)].first) << grade;
-    EXPECT_EQ(GradeMarkOffColor(grade), grades[static_cast<size_t>(grade - 1)].second) << grade;
+    EXPECT_EQ(ColorTag(GradeColor(grade)), grades[static_cast<size_t>(grade - 1)].first) << grade;
+    EXPECT_EQ(ColorTag(GradeMarkOffColor(grade)), grades[static_cast<size_t>(grade - 1)].second) << grade;
   }
   for (const int grade : {-1, 0, 7, 9}) {
     EXPECT_EQ(GradeColor(grade), kLocked) << grade;

@@ -7,7 +7,7 @@ namespace morvane {
 
 AcquireItemBoxUI& AcquireItemBoxUI::Build(SceneObject& parent) {
   const Box row = Box(parent).Panel("AcquireItemBox", PanelStyle::Card).AsRow();
-  Image& icon = row.Icon("Icon", "", 80);
+  Image& icon = row.Icon("Icon", "", theme::kGoodsIcon);
   Label& name = row.Text("Name", "", TextRole::Heading).Left().Grow();
   Label& count = row.Text("Count", "", TextRole::Value).Right();
   return row.Add<AcquireItemBoxUI>(name, count, icon);

@@ -7,7 +7,7 @@
 #include "frame/base/SceneSurface.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
-#include "frame/ui/TextControl.h"
+#include "frame/layout/TextControl.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 

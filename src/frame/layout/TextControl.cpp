@@ -1,4 +1,4 @@
-#include "frame/ui/TextControl.h"
+#include "frame/layout/TextControl.h"
 
 #include "engine/base/TextFormat.h"
 #include "engine/scene/SceneObject.h"
@@ -48,7 +48,7 @@ void TextControl::SetNumber(int64_t number) { SetText(FormatAmount(number)); }
 
 Color TextControl::GetColor() {
   Init();
-  return uguiText_ ? uguiText_->GetColor() : Color::White();
+  return uguiText_ ? uguiText_->GetColor() : theme::kPlainText;
 }
 
 void TextControl::SetColor(Color color) {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "frame/layout/Theme.h"
 #include "frame/ui/anim/UiHighlightFx.h"
 
 namespace morvane {
@@ -18,8 +19,6 @@ class Label;
 
 class TextControl : public Component, public IUiHighlightFxContext {
  public:
-  static constexpr Color kDefaultAnimationColor{0, 1, 0, 1};
-
   // `background`, when given, is shown only behind visible, non-empty, non-transparent text.
   explicit TextControl(Image* background = nullptr, bool enableAnimation = false)
       : bgImage_(background), enableAnimation_(enableAnimation) {}
@@ -38,7 +37,8 @@ class TextControl : public Component, public IUiHighlightFxContext {
   void EnableAnimation(bool enable);
   void UpdateAnimation(float factor) override;
 
-  Color animationColor = kDefaultAnimationColor;
+  // What the highlight blends toward.
+  Color animationColor = theme::kTextHighlight;
 
  protected:
   void OnEnable() override;
