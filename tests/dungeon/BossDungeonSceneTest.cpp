@@ -137,6 +137,15 @@ class BossDungeonSceneTest : public EngineTest {
     Run(3);
     ASSERT_TRUE(Scene().IsStartFight());
   }
+  // Ends the fight, has the server take its result and leaves the result dialog for the lobby.
+  void LeaveAfterTheResult() {
+    Scene().Boss()->OnGameOver();
+    Run(2.5f);
+    std::exchange(host->pending, nullptr)(true);
+    Run(4);
+    engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
+    ASSERT_FALSE(Scene().IsStartFight());
+  }
 
   TestBossHost* host = nullptr;
 };
@@ -170,12 +179,7 @@ TEST_F(BossDungeonSceneTest, TheFieldCameraIsOnOnlyWhileAFightRuns) {
   EXPECT_FALSE(camera.IsEnabled());
   EnterFight();
   EXPECT_TRUE(camera.IsEnabled());
-  Scene().Boss()->OnGameOver();
-  Run(2.5f);
-  std::exchange(host->pending, nullptr)(true);
-  Run(4);
-  engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
-  ASSERT_FALSE(Scene().IsStartFight());
+  LeaveAfterTheResult();
   EXPECT_FALSE(camera.IsEnabled());
   EnterFight();
   EXPECT_TRUE(camera.IsEnabled());
@@ -184,12 +188,7 @@ TEST_F(BossDungeonSceneTest, TheFieldCameraIsOnOnlyWhileAFightRuns) {
 TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   Start();
   EnterFight();
-  Scene().Boss()->OnGameOver();
-  Run(2.5f);
-  std::exchange(host->pending, nullptr)(true);
-  Run(4);
-  engine.SceneRoot().Find("MainCanvas/MainView/BossResultDialog/Window/Exit")->Get<ButtonControl>()->action();
-  ASSERT_FALSE(Scene().IsStartFight());
+  LeaveAfterTheResult();
 
   EnterFight();
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
@@ -204,15 +203,8 @@ TEST_F(BossDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaid
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
   Start();
   EnterFight();
-  FightShopPageUI* shop = nullptr;
-  engine.SceneRoot().ForEachInChildren<FightShopPageUI>([&shop](FightShopPageUI& page) { shop = &page; });
-  ASSERT_NE(shop, nullptr);
-  shop->Rebuild();
-  int goods = 0;
-  ShippedConfig().ForEachShopItemConfig(
-      [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::BossFight); });
-  EXPECT_EQ(shop->BoxCount(), goods);
-  EXPECT_EQ(shop->AdBoxCount(), 1);  // Of the two fight ads, one is offered in boss fights.
+  // Of the two fight ads, one is offered in boss fights.
+  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::BossFight, 1);
 }
 
 TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {

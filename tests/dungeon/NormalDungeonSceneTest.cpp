@@ -126,6 +126,15 @@ class NormalDungeonSceneTest : public EngineTest {
   }
 
   NormalDungeonScene& Scene() { return *engine.SceneRoot().Get<NormalDungeonScene>(); }
+  FightView& View() { return *engine.SceneRoot().GetInChildren<FightView>(); }
+  // The hero's fighter on the field, or null.
+  FightCharControl* HeroOnField() { return View().CharacterOf(Scene().Normal()->Hero()->CharId()); }
+  // Lets the run go on for `seconds`, then pauses it and lets the numbers it showed fade for `settle` more.
+  void RunThenPause(float seconds, float settle = 0) {
+    Run(seconds);
+    Scene().SetGamePaused(true);
+    if (settle > 0) Run(settle);
+  }
   bool IsOpen(std::string_view dialog) {
     const SceneObject* found = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(dialog));
     return found && found->IsActiveInHierarchy();
@@ -221,11 +230,9 @@ TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingT
 }
 
 TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
-  Run(6);
-  Scene().SetGamePaused(true);
-  Run(2);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  RunThenPause(6, 2);
+  FightView& view = View();
+  const FightCharControl* hero = HeroOnField();
   ASSERT_NE(hero, nullptr);
   const auto shown = [&] {
     std::set<const Label*> found;
@@ -246,11 +253,9 @@ TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
 // Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart, and clear of
 // the fighter's own level and bar.
 TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAndBar) {
-  Run(6);
-  Scene().SetGamePaused(true);
-  Run(2);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const FightCharControl* hero = view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  RunThenPause(6, 2);
+  FightView& view = View();
+  const FightCharControl* hero = HeroOnField();
   ASSERT_NE(hero, nullptr);
   int overlaps = 0, overBar = 0, bars = 0;
   size_t most = 0;
@@ -285,10 +290,8 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
 
 // A fighter as tall as the field: its level and bar stay whole, below the counters and the page buttons.
 TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndButtons) {
-  Run(6);
-  Scene().SetGamePaused(true);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  RunThenPause(6);
+  FightCharControl& hero = *HeroOnField();
   hero.Object().Find("Character")->scale = {5, 5};
   Run(3 * kSceneFrame);
   SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
@@ -470,8 +473,7 @@ TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
 
 // Under blow after blow, a fighter pulses red and is seen in its own colours between the pulses.
 TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsColoursBetween) {
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  FightCharControl& hero = *HeroOnField();
   const WorldRig& rig = *hero.Object().GetInChildren<WorldRig>();
   AttackInfo blow;
   blow.FinalAp = 1;
@@ -491,7 +493,7 @@ TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsCo
 
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
   Run(1);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightView& view = View();
   CharLogic& hero = *Scene().Normal()->Hero();
   Scene().SetGamePaused(true);
   for (const auto& [at, camera] : {std::pair{-3.0f, 0.8f}, {0.0f, 0.8f}, {10.0f, 10.8f}}) {
@@ -525,7 +527,7 @@ TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsS
 // As while a rewarded video plays in the field shop.
 TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAgain) {
   Run(6);
-  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightView& view = View();
   const auto stopped = [&] { return Scene().Fight()->IsGamePaused() && view.Fx().IsPaused(); };
   QORTime::SetTimeScale(0);
   Run(0.2f);
@@ -568,9 +570,8 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
 // Heroes and monsters are numbered apart, and hero 10 has no art while monster 10 has.
 TEST_F(NormalDungeonSceneTest, AFighterIsDrawnWithItsShadowExactlyWhenItsPictureLoaded) {
   constexpr int kNumber = 10;
-  Run(6);
-  Scene().SetGamePaused(true);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  RunThenPause(6);
+  FightView& view = View();
   FightViewLogic& simulation = Scene().Normal()->Simulation();
   IdleCharListener nobody;
   FightMonsterCharacterInfo info;
@@ -655,15 +656,7 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
-  FightShopPageUI* shop = nullptr;
-  engine.SceneRoot().ForEachInChildren<FightShopPageUI>([&shop](FightShopPageUI& page) { shop = &page; });
-  ASSERT_NE(shop, nullptr);
-  shop->Rebuild();
-  int goods = 0;
-  ShippedConfig().ForEachShopItemConfig(
-      [&goods](const ShopItemConfig& product) { goods += product.EnableCatagory(ShopItemCategory::NormalFight); });
-  EXPECT_EQ(shop->BoxCount(), goods);
-  EXPECT_EQ(shop->AdBoxCount(), 2);
+  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2);
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is

@@ -2,65 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "config/GameData.h"
-#include "config/Records.h"
-#include "engine/scene/Engine.h"
-#include "frame/data/Settings.h"
 #include "net/client/NetClientLogic.h"
-#include "net/player/UserGameDbSetAccessHelper.h"
-#include "net/sync/DataSyncProviderServer.h"
-#include "net/transport/NetScreens.h"
-#include "net/transport/NetSettings.h"
-#include "net/transport/NetTransferManager.h"
 #include "server/LocalServer.h"
 #include "server/Player.h"
+#include "tests/net/LiveClient.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
 
+constexpr int kFewSecondsOfFrames = 100;
+
 class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
  protected:
-  DeveloperOperationsTest() {
-    NetSettings& settings = engine.Service<NetSettings>();
-    settings.GatewayServerUrl = local.Url();
-    settings.GameServerCertificateFile = local.CertificatePath();
-    engine.Provide(std::make_unique<NetScreens>()).OpenFatalErrorScreen = [this](const std::string&,
-                                                                                 const std::string&) { ++fatal; };
-    Settings::Current() = Settings::Load(clientFolder.Path().string());
-    data = &engine.PersistentRoot().CreateChild("Data").Add<GameData>();
-    EXPECT_TRUE(data->LoadGameData());
-    logic = &engine.PersistentRoot().CreateChild("Net").Add<NetClientLogic>();
-    logic->SetHooks({.ShowOKMessage = [this](const std::string& key) { messages.push_back(key); }});
-    logic->Initialize(std::make_unique<DataSyncProviderServer>(), {});
-  }
-
-  void RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) {
-      engine.Step(EngineClock::kFixedDelta);
-      if (IHttpClient* http = engine.FindService<IHttpClient>()) http->AwaitActivity(20);
-    }
-  }
-
-  void SignUp() {
-    bool opened = false;
-    NetTransferManager::Instance().OnStartup([&](const NetTransferManager::ServerInfo*) { opened = true; });
-    RunUntil([&] { return opened; });
-    std::optional<bool> registered, loggedIn;
-    logic->ExecRegisterUserAccountAsync(LoginProvider::Guest, [&](bool ok) { registered = ok; });
-    RunUntil([&] { return registered.has_value(); });
-    ASSERT_EQ(registered, true);
-    logic->TryUserLoginAsync([&](bool ok) { loggedIn = ok; });
-    RunUntil([&] { return loggedIn.has_value(); });
-    ASSERT_EQ(loggedIn, true);
-  }
-
   // Runs one operation until it has called back, or for a few seconds when it does not.
   bool Answered(const std::function<void(const NetClientLogic::Callback<>&)>& operation) {
     bool done = false;
     operation([&done] { done = true; });
-    int frames = 0;
-    RunUntil([&] { return done || ++frames > 100; });
-    return done;
+    return client.RunUntil([&done] { return done; }, kFewSecondsOfFrames);
   }
 
   int ServerCount(RewardItemType type, int identity) {
@@ -72,12 +31,11 @@ class DeveloperOperationsTest : public ::testing::TestWithParam<bool> {
 
   TemporaryFolder serverFolder;
   TemporaryFolder clientFolder;
-  server::LocalServer local{server::GameOptions{.DataDir = serverFolder.Path().string(), .Development = GetParam()}};
-  Engine engine;
-  GameData* data = nullptr;
-  NetClientLogic* logic = nullptr;
-  std::vector<std::string> messages;
-  int fatal = 0;
+  server::LocalServer local{server::GameOptions{.DataDir = serverFolder.Path().string(),
+                                                .Development = GetParam(),
+                                                .Clock = [] { return DateTime::FromUnixSeconds(kLiveStart); }}};
+  LiveClient client{clientFolder.Path().string(), local};
+  NetClientLogic* logic = client.net;
 };
 
 // Each operation, what it sets, and how the client reads it back.
@@ -91,9 +49,9 @@ struct DevCase {
 };
 
 TEST_P(DeveloperOperationsTest, SetCountsOnTheServerAndInThePlayerRecordsOnlyOnADevelopmentServer) {
-  SignUp();
+  client.SignIn();
   const bool development = GetParam();
-  const GameData& config = *data;
+  const GameData& config = *client.data;
   int material = 0, buffItem = 0, relic = 0;
   config.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& item) { material = item.ItemNumber; });
   config.ForEachHeroPartsBuildBuffitem([&](const PartsMakeBuffItemConfig& item) { buffItem = item.ItemNumber; });
@@ -171,15 +129,15 @@ TEST_P(DeveloperOperationsTest, SetCountsOnTheServerAndInThePlayerRecordsOnlyOnA
     EXPECT_EQ(ServerCount(RewardItemType::Relic, relic), all);
   } else {
     EXPECT_EQ(logic->GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin), 0);
-    EXPECT_FALSE(messages.empty());
+    EXPECT_FALSE(client.messages.empty());
   }
   // Currencies are left alone by it.
   EXPECT_EQ(logic->GetUserPossessionOf(PossessionType::Jewel), jewelsBefore);
-  EXPECT_EQ(fatal, 0);
+  EXPECT_EQ(client.fatal, 0);
 }
 
 TEST_P(DeveloperOperationsTest, SendNothingForWhatCannotBeSet) {
-  SignUp();
+  client.SignIn();
   for (const auto& send : std::vector<std::function<void(const NetClientLogic::Callback<>&)>>{
            [&](const auto& done) { logic->DevSetUserPossessionOf(PossessionType::Cash, 10, done); },
            [&](const auto& done) { logic->DevSetUserPossessionOf(PossessionType::Gold, -1, done); },
@@ -187,7 +145,7 @@ TEST_P(DeveloperOperationsTest, SendNothingForWhatCannotBeSet) {
            [&](const auto& done) { logic->DevSetHeroSoulStoneCount(99, 3, done); }}) {
     EXPECT_FALSE(Answered(send));
   }
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(client.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, DeveloperOperationsTest, ::testing::Bool(),

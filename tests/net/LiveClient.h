@@ -25,11 +25,10 @@
 #include "net/wire/Wire.h"
 #include "server/LocalServer.h"
 #include "server/Player.h"
+#include "tests/net/LiveFrames.h"
 
 namespace morvane {
 
-inline constexpr int kLiveMostFrames = 3000;
-inline constexpr int kLiveWaitMilliseconds = 20;
 inline constexpr int kPlenty = 5'000'000;
 inline constexpr int kCopies = 500;
 // 2027-03-04 03:00 UTC, noon of the game day.
@@ -204,13 +203,8 @@ class LiveClient {
     net->SetHooks(hooks);
   }
 
-  // Runs frames until `done`, giving the server real time to answer.
   bool RunUntil(const std::function<bool()>& done, int frames = kLiveMostFrames) {
-    for (int frame = 0; frame < frames && !done(); ++frame) {
-      engine.Step(EngineClock::kFixedDelta);
-      if (IHttpClient* http = engine.FindService<IHttpClient>()) http->AwaitActivity(kLiveWaitMilliseconds);
-    }
-    return done();
+    return RunLiveFrames(engine, done, frames);
   }
   // Starts an operation that answers true or false and waits for its answer.
   std::optional<bool> Await(const std::function<void(NetClientLogic::Done)>& start) {

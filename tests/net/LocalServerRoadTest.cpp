@@ -11,13 +11,11 @@
 #include "net/transport/NetTransferManager.h"
 #include "net/transport/PopupTryNetworkConnect.h"
 #include "server/LocalServer.h"
+#include "tests/net/LiveFrames.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
-
-constexpr int kMostFrames = 2000;
-constexpr int kWaitMilliseconds = 20;
 
 class LocalServerRoadTest : public ::testing::Test {
  protected:
@@ -36,13 +34,7 @@ class LocalServerRoadTest : public ::testing::Test {
 
   NetTransferManager& Net() { return NetTransferManager::Instance(); }
 
-  // Runs frames until `done`, giving the server real time to answer.
-  void RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
-      engine.Step(EngineClock::kFixedDelta);
-      if (IHttpClient* http = engine.FindService<IHttpClient>()) http->AwaitActivity(kWaitMilliseconds);
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { RunLiveFrames(engine, done); }
 
   bool OpenGateway() {
     bool answered = false;

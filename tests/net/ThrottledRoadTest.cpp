@@ -15,6 +15,7 @@ namespace morvane {
 namespace {
 
 constexpr int kWaitSeconds = 20;
+constexpr int kSecondOfFrames = 30;
 constexpr server::ThrottleRule kNever{.Free = 1000};
 constexpr server::ThrottleRule kOneThenWait{
     .Free = 1, .FirstWaitSeconds = kWaitSeconds / 2.0, .LongestWaitSeconds = kWaitSeconds, .DrainSeconds = 3600};
@@ -74,7 +75,7 @@ class ThrottledRoadTest : public ::testing::Test {
     EXPECT_EQ(Notice(client)->Seconds(), kWaitSeconds / 2);
     EXPECT_EQ(transport.CurrentRequestCount(), 0) << "the busy screen would cover the notice";
     Pass(client, kWaitSeconds / 2.0 - 1);
-    for (int frame = 0; frame < 30; ++frame) client.RunUntil([] { return false; }, 1);
+    client.RunUntil([] { return false; }, kSecondOfFrames);
     EXPECT_EQ(Sent().size(), refused) << "sent again before the wait was over";
     EXPECT_EQ(Notice(client)->Seconds(), 1);
     Pass(client, 1);

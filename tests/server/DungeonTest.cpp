@@ -20,7 +20,52 @@ class DungeonTest : public ServerFixture {
   static int BossMonsters(int stage, int level) { return BossLevelSum(stage, level, false); }
   static int BossGold(int stage, int level) { return BossLevelSum(stage, level, true); }
 
+  // Enters boss level `level` of lair `stage` on the day's coins.
+  ResultBossDungeonEnter EnterBoss(int stage = 1, int level = 1) {
+    return Call(Api::kEnterFightBossDungeon, {.Stage = stage, .Level = level, .UsePoint = false});
+  }
+  // A report of `tries` tries of a boss level that reached no monster and claims nothing.
+  static QueryFightBossResult BossReport(int stage, int level, int tries = 1) {
+    QueryFightBossResult query;
+    query.bossStage = stage;
+    query.StageLevel = level;
+    query.TryCount = tries;
+    return query;
+  }
+  // One try that reached and killed `killed` monsters of a boss level: it clears the level when they are all of them,
+  // with the level's reward among the drops.
+  static QueryFightBossResult BossTry(int stage, int level, int killed) {
+    QueryFightBossResult query = BossReport(stage, level);
+    query.ClearLevel = killed == BossMonsters(stage, level);
+    query.CurrentEnemyIndex = query.NumMonstersKilled = killed;
+    if (query.ClearLevel) query.DropItems = {LevelReward(stage, level, 1)};
+    return query;
+  }
+  // A sweep of `tries` clears of a boss level, with the gold and the rewards of that many.
+  static QueryFightBossResult BossSweep(int stage, int level, int tries) {
+    QueryFightBossResult query = BossReport(stage, level, tries);
+    query.ClearLevel = true;
+    query.SetPossessionOf(PossessionType::Gold, BossGold(stage, level) * tries);
+    query.DropItems = {LevelReward(stage, level, tries)};
+    return query;
+  }
+
+  // A product of the normal fight's shop that costs gold, or null.
+  static const ShopItemConfig* FightShopProductForGold() {
+    const ShopItemConfig* product = nullptr;
+    Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
+      if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
+          item.EnableCatagory(ShopItemCategory::NormalFight))
+        product = &item;
+    });
+    return product;
+  }
+
  private:
+  static QORRewardInfo LevelReward(int stage, int level, int times) {
+    const BossDungeonStageConfig& config = *Config().BossDungeonFightStageConfig().FindBossStage(stage, level);
+    return {config.RewardType, config.RewardDefID, config.RewardCount * times};
+  }
   static int BossLevelSum(int stage, int level, bool gold) {
     int sum = 0;
     for (const BossDungeonMonsterConfig& row : Config().BossDungeonMonsterConfigs()) {
@@ -185,12 +230,7 @@ TEST_F(DungeonTest, ANormalReportIsBoundByItsStageKillsAndTime) {
 
 TEST_F(DungeonTest, TheFightShopBooksNoMoreThanTheFightCanHaveBrought) {
   SignUp();
-  const ShopItemConfig* product = nullptr;
-  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
-    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
-        item.EnableCatagory(ShopItemCategory::NormalFight))
-      product = &item;
-  });
+  const ShopItemConfig* product = FightShopProductForGold();
   ASSERT_NE(product, nullptr);
   const int gold = Wallet(Fresh(), PossessionType::Gold);
   const auto buy = [&](int gains) {
@@ -223,14 +263,11 @@ constexpr int kBossTopGrade = static_cast<int>(BossDungeonClearType::GradeRank3)
 TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   SignUp();
   const BossDungeonConfig& boss = Config().BossDungeonSettingConfig();
-  const auto enter = [&] { return Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}); };
+  const auto enter = [&] { return EnterBoss(); };
   // A report names the monsters reached in all tries and those killed in this one.
   const auto result = [&](bool clear, int reached, int killed) {
-    QueryFightBossResult query;
-    query.bossStage = 1;
-    query.StageLevel = 1;
+    QueryFightBossResult query = BossReport(1, 1);
     query.ClearLevel = clear;
-    query.TryCount = 1;
     query.CurrentEnemyIndex = reached;
     query.NumMonstersKilled = killed;
     return Call(Api::kFightBossDungeonNormalResult, query);
@@ -252,10 +289,7 @@ TEST_F(DungeonTest, BossLevelsCostACoinCountOnceAndOpenInTurn) {
   EXPECT_EQ(result(true, monsters, monsters).Code(), NetTransfeErrorCode::FIGHT_SIGIN_ERROR);  // booked already
   EXPECT_TRUE(std::ranges::any_of(cleared.Stage, [](const NetBossStageData& level) { return level.LevelIndex == 2; }));
 
-  QueryFightBossResult sweep;
-  sweep.bossStage = 1;
-  sweep.StageLevel = 1;
-  sweep.TryCount = 1;
+  QueryFightBossResult sweep = BossReport(1, 1);
   EXPECT_FALSE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());  // not completely cleared yet
   ASSERT_TRUE(enter().IsAccepted());
   Game().AdvanceClock(kMinute);
@@ -278,16 +312,12 @@ TEST_F(DungeonTest, ABossLevelPaysItsRewardOnceOnItsFirstClear) {
   const int gold = Wallet(SignUp(), PossessionType::Gold);
   const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
   ASSERT_EQ(level.RewardType, RewardItemType::Gold);
-  ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+  ASSERT_TRUE(EnterBoss().IsAccepted());
   // The fight's drops carry the reward, as the game's fights add it when the boss falls.
-  QueryFightBossResult query;
-  query.bossStage = query.StageLevel = 1;
-  query.ClearLevel = true;
+  QueryFightBossResult query = BossTry(1, 1, BossMonsters(1, 1));
   // One entry is one try, however many the report counts.
   query.TryCount = 1000;
-  query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
   query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
-  query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
   Game().AdvanceClock(kMinute);
   ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold + BossGold(1, 1) + level.RewardCount);
@@ -333,14 +363,8 @@ TEST_F(DungeonTest, ABossReportIsBoundByItsLevel) {
   };
   for (const Case& test : cases) {
     Edit([](Player& player) { player.FindBossLevel(1, 2)->EnterCount = 0; });
-    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 2, .UsePoint = false}).IsAccepted());
-    QueryFightBossResult query;
-    query.bossStage = 1;
-    query.StageLevel = 2;
-    query.ClearLevel = true;
-    query.TryCount = 1;
-    query.CurrentEnemyIndex = query.NumMonstersKilled = monsters;
-    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
+    ASSERT_TRUE(EnterBoss(1, 2).IsAccepted());
+    QueryFightBossResult query = BossTry(1, 2, monsters);
     test.spoil(query);
     EXPECT_FALSE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted()) << test.name;
   }
@@ -353,12 +377,9 @@ TEST_F(DungeonTest, ASweepBringsWhatThatManyFightsOfTheLevelDo) {
   Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
   const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
   const auto sweep = [&](int tries, int goldGained, int rewards) {
-    QueryFightBossResult query;
-    query.bossStage = query.StageLevel = 1;
-    query.ClearLevel = true;
-    query.TryCount = tries;
+    QueryFightBossResult query = BossSweep(1, 1, tries);
     query.SetPossessionOf(PossessionType::Gold, goldGained);
-    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * rewards}};
+    query.DropItems.front().Count = level.RewardCount * rewards;
     return Call(Api::kFightBossDungeonSweepResult, query);
   };
   EXPECT_FALSE(sweep(2, BossGold(1, 1) * 2 + 1, 2).IsAccepted());
@@ -384,18 +405,9 @@ TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
       player.FindBossLevel(1, 1)->EnterCount = 0;
       player.FindBossLevel(1, 1)->CurrentEnemyIndex = 0;
     });
-    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+    ASSERT_TRUE(EnterBoss().IsAccepted());
     Game().AdvanceClock(kMinute);
-    QueryFightBossResult query;
-    query.bossStage = query.StageLevel = 1;
-    query.ClearLevel = killed == BossMonsters(1, 1);
-    query.TryCount = 1;
-    query.CurrentEnemyIndex = query.NumMonstersKilled = killed;
-    if (query.ClearLevel) {
-      const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
-      query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
-    }
-    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, BossTry(1, 1, killed)).IsAccepted());
   };
   struct Case {
     const char* name;
@@ -430,14 +442,7 @@ TEST_F(DungeonTest, ShortFightsBookNoMorePlayThanTheyHold) {
            player.FindBossLevel(1, 1)->ClearType = kBossTopGrade;
            player.FindBossLevel(1, 1)->EnterCount = 0;
          });
-         QueryFightBossResult sweep;
-         sweep.bossStage = sweep.StageLevel = 1;
-         sweep.ClearLevel = true;
-         sweep.TryCount = 3;
-         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 3);
-         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
-         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 3}};
-         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, BossSweep(1, 1, 3)).IsAccepted());
        },
        {{BossDungeongBossKillCount, 1}}},
   };
@@ -506,30 +511,17 @@ TEST_F(DungeonTest, FightsTallyTheirPlayWhereTheGameCountsIt) {
        {{HeroMedalCollected, 4 + 14}, {GoldsCollected, 100}}},
       {"a boss level's first clear, its reward among the drops",
        [&] {
-         ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+         ASSERT_TRUE(EnterBoss().IsAccepted());
          Game().AdvanceClock(kMinute);
-         QueryFightBossResult query;
-         query.bossStage = query.StageLevel = 1;
-         query.ClearLevel = true;
-         query.TryCount = 1;
-         query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 1);
+         QueryFightBossResult query = BossTry(1, 1, BossMonsters(1, 1));
          query.SetPossessionOf(PossessionType::Gold, BossGold(1, 1));
-         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
-         query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
          ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
        },
        {{GoldsCollected, BossGold(1, 1)}}},
       {"a sweep of two tries",
        [&] {
          Edit([](Player& player) { player.FindBossLevel(1, 1)->ClearType = kBossTopGrade; });
-         QueryFightBossResult sweep;
-         sweep.bossStage = sweep.StageLevel = 1;
-         sweep.ClearLevel = true;
-         sweep.TryCount = 2;
-         sweep.SetPossessionOf(PossessionType::Gold, BossGold(1, 1) * 2);
-         const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 1);
-         sweep.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount * 2}};
-         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, sweep).IsAccepted());
+         ASSERT_TRUE(Call(Api::kFightBossDungeonSweepResult, BossSweep(1, 1, 2)).IsAccepted());
        },
        {{GoldsCollected, 0}, {BossDungeongBossKillCount, 1}}},
       {"a gold fight booked and another still open",
@@ -567,15 +559,10 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSpinSeconds) {
   const auto normalRun = [&](const std::string& signin) {
     ASSERT_TRUE(Call(Api::kFightNormalDungeonResult, RunReport(signin, 0, 1)).IsAccepted());
   };
-  const auto bossTry = [&] {
-    QueryFightBossResult query;
-    query.bossStage = query.StageLevel = 1;
-    query.TryCount = 1;
-    ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
-  };
+  const auto bossTry = [&] { ASSERT_TRUE(Call(Api::kFightBossDungeonNormalResult, BossReport(1, 1)).IsAccepted()); };
   const auto enterBoss = [&] {
     Edit([](Player& player) { player.Boss.EnterCoinCount = 20; });
-    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
+    ASSERT_TRUE(EnterBoss().IsAccepted());
   };
   struct Case {
     const char* name;
@@ -643,13 +630,9 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSeconds) {
   std::string signin;
   const auto enterRun = [&] { signin = Call(Api::kEnterNormalDungeon, {}).Signin; };
   const auto run = [&] { return Call(Api::kFightNormalDungeonResult, RunReport(signin, runGold, 1)).IsAccepted(); };
-  const auto enterBoss = [&] {
-    EXPECT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 1, .UsePoint = false}).IsAccepted());
-  };
+  const auto enterBoss = [&] { EXPECT_TRUE(EnterBoss().IsAccepted()); };
   const auto boss = [&] {
-    QueryFightBossResult query;
-    query.bossStage = query.StageLevel = 1;
-    query.TryCount = 1;
+    QueryFightBossResult query = BossReport(1, 1);
     query.SetPossessionOf(PossessionType::Gold, bossGold);
     return Call(Api::kFightBossDungeonNormalResult, query).IsAccepted();
   };
@@ -661,12 +644,7 @@ TEST_F(DungeonTest, FightsOpenTogetherShareTheirSeconds) {
     query.StageIndex = slot;
     return Call(Api::kFightGoldDungeonResult, query).IsAccepted();
   };
-  const ShopItemConfig* product = nullptr;
-  Config().ForEachShopItemConfig([&](const ShopItemConfig& item) {
-    if (!product && item.IsValid() && item.AvailableToPurchase && item.PriceUnit == PossessionType::Gold &&
-        item.EnableCatagory(ShopItemCategory::NormalFight))
-      product = &item;
-  });
+  const ShopItemConfig* product = FightShopProductForGold();
   ASSERT_NE(product, nullptr);
   const auto buy = [&] {
     QueryFightShopItemBuy query;
@@ -813,18 +791,10 @@ TEST_F(DungeonTest, KillsComeNoFasterThanTheQuickestHeroStrikes) {
     player.Boss.EnterCoinCount = 20;
     player.OpenBossLevel(1, 2);
   });
-  const BossDungeonStageConfig& level = *Config().BossDungeonFightStageConfig().FindBossStage(1, 2);
   for (int fight = 0; fight < 3; ++fight) {
     Edit([](Player& player) { player.FindBossLevel(1, 2)->EnterCount = 0; });
-    ASSERT_TRUE(Call(Api::kEnterFightBossDungeon, {.Stage = 1, .Level = 2, .UsePoint = false}).IsAccepted());
-    QueryFightBossResult query;
-    query.bossStage = 1;
-    query.StageLevel = 2;
-    query.ClearLevel = true;
-    query.TryCount = 1;
-    query.CurrentEnemyIndex = query.NumMonstersKilled = BossMonsters(1, 2);
-    query.DropItems = {{level.RewardType, level.RewardDefID, level.RewardCount}};
-    EXPECT_FALSE(Call(Api::kFightBossDungeonNormalResult, query).IsAccepted());
+    ASSERT_TRUE(EnterBoss(1, 2).IsAccepted());
+    EXPECT_FALSE(Call(Api::kFightBossDungeonNormalResult, BossTry(1, 2, BossMonsters(1, 2))).IsAccepted());
   }
   EXPECT_EQ(Wallet(Fresh(), PossessionType::Gold), gold);
 }

@@ -54,6 +54,17 @@ class RigPlayer {
   std::optional<Affine> Bone(std::string_view name) const;
   // The rectangle around the rest pose.
   Rect RestBounds() const { return restBounds_; }
+  // Each picture of the present pose, back to front: its slot, its picture and where the picture's rectangle around its
+  // pivot lies within the rig, and its colour. For measuring what a pose covers.
+  template <typename Visit>
+  void ForEachPart(Visit&& visit) const {
+    if (!rig_) return;
+    UpdatePose();
+    for (size_t i = 0; i < rig_->slots.size(); ++i) {
+      const RigSlot& slot = rig_->slots[i];
+      if (pose_.sprites[i]) visit(slot, *pose_.sprites[i], boneTransforms_[slot.bone] * slot.offset, pose_.colors[i]);
+    }
+  }
   // `transform` leads from the rig's pixels to the target's.
   void Draw(Painter& painter, const Affine& transform, const Paint& paint) const;
   // Draws every picture that the rig's animations can show on each slot, in the rest pose, for Painter::Rehearse.

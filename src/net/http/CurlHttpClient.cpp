@@ -84,9 +84,10 @@ struct CurlHttpClient::Transfer {
   curl_slist* headers = nullptr;
   std::string received;
   std::optional<CURLcode> outcome;
-  // Under way at the end of the last Poll or AwaitReplies, so that its reply may be handed out: one that came within
-  // the Poll that first moved it waits for the next, or how fast the server was would decide the frame it lands on.
-  bool deliverable = false;
+  // The round in which the transfer was first moved. Its reply is handed out from the next round on: one that came
+  // within the Poll that first moved it waits for the next, or how fast the server was would decide the frame it
+  // lands on.
+  std::optional<uint64_t> firstMovedIn;
 };
 
 CurlHttpClient::CurlHttpClient(TrustedServer trusted)
@@ -142,6 +143,9 @@ void CurlHttpClient::Cancel(TransferId id) { transfers_.erase(id); }
 void CurlHttpClient::Advance() {
   int count = 0;
   curl_multi_perform(multi_->handle, &count);
+  for (const auto& entry : transfers_) {
+    if (!entry.second->firstMovedIn) entry.second->firstMovedIn = round_;
+  }
   while (const CURLMsg* message = curl_multi_info_read(multi_->handle, &count)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* transfer = nullptr;
@@ -154,20 +158,15 @@ bool CurlHttpClient::AllEnded() const {
   return std::ranges::all_of(transfers_, [](const auto& entry) { return entry.second->outcome.has_value(); });
 }
 
-void CurlHttpClient::MarkDeliverable() {
-  for (const auto& entry : transfers_) entry.second->deliverable = true;
-}
-
 void CurlHttpClient::Poll() {
   if (transfers_.empty()) return;
+  ++round_;
   Advance();
 
-  // A callback may send and cancel, so each transfer is looked up afresh. Only those this Poll moved may be handed out
-  // by the next one: a transfer a callback sends here has not moved yet.
+  // A callback may send and cancel, so each transfer is looked up afresh.
   std::vector<TransferId> ended;
-  std::vector<TransferId> moved;
   for (const auto& [id, transfer] : transfers_) {
-    (transfer->outcome && transfer->deliverable ? ended : moved).push_back(id);
+    if (transfer->outcome && transfer->firstMovedIn && *transfer->firstMovedIn < round_) ended.push_back(id);
   }
   for (const TransferId id : ended) {
     const auto entry = transfers_.extract(id);
@@ -175,13 +174,6 @@ void CurlHttpClient::Poll() {
     Transfer& transfer = *entry.mapped();
     transfer.done(ReadReply(transfer.easy, *transfer.outcome, std::move(transfer.received)));
   }
-  for (const TransferId id : moved) {
-    if (const auto found = transfers_.find(id); found != transfers_.end()) found->second->deliverable = true;
-  }
-}
-
-void CurlHttpClient::AwaitActivity(int milliseconds) {
-  if (!transfers_.empty()) curl_multi_poll(multi_->handle, nullptr, 0, milliseconds, nullptr);
 }
 
 void CurlHttpClient::AwaitReplies(int milliseconds) {
@@ -193,7 +185,6 @@ void CurlHttpClient::AwaitReplies(int milliseconds) {
     curl_multi_poll(multi_->handle, nullptr, 0, static_cast<int>(std::min<int64_t>(left, kDrainWaitMilliseconds)),
                     nullptr);
   }
-  MarkDeliverable();
 }
 
 void CurlHttpClient::Drain() {

@@ -24,7 +24,6 @@ class CurlHttpClient : public IHttpClient {
   void Cancel(TransferId id) override;
   void Poll() override;
   bool IsBusy() const override { return !transfers_.empty(); }
-  void AwaitActivity(int milliseconds) override;
   void AwaitReplies(int milliseconds) override;
 
   // Polls until no transfer is left. For tools that have no frames to keep going.
@@ -35,15 +34,17 @@ class CurlHttpClient : public IHttpClient {
   struct Transfer;
 
   void Configure(Transfer& transfer, const HttpRequest& request) const;
-  // Moves every transfer on and notes the outcome of those that ended, without running their callbacks.
+  // Moves every transfer on and notes the outcome of those that ended, without running their callbacks. A transfer it
+  // moves for the first time is stamped with the present round, so that only a later Poll hands out its reply.
   void Advance();
   bool AllEnded() const;
-  void MarkDeliverable();
 
   TrustedServer trusted_;
   std::unique_ptr<Multi> multi_;
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
   TransferId lastId_ = 0;
+  // Counts the Polls that had a transfer to move. An AwaitReplies belongs to the round of the Poll before it.
+  uint64_t round_ = 0;
 };
 
 }  // namespace morvane

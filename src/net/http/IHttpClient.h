@@ -59,12 +59,10 @@ class IHttpClient {
   // Moves the transfers on and hands out the replies of those that were under way already when the last Poll or
   // AwaitReplies ended: never one within the Poll that first moved its transfer, however fast the server answered.
   virtual void Poll() = 0;
-  // For a host whose clock is not the wall clock, such as a test's: whether a transfer is under way, a wait of at
-  // most `milliseconds` for the network to move, and one of at most that long for every transfer under way to end.
-  // A host that awaits the replies after each frame sees each one in the frame after its request was sent, however
-  // long the server took.
+  // For a host whose clock is not the wall clock, such as a test's: whether a transfer is under way, and a wait of at
+  // most `milliseconds` for every transfer under way to end. A host that awaits the replies after each frame sees each
+  // one in the frame after its request was sent, however long the server took.
   virtual bool IsBusy() const { return false; }
-  virtual void AwaitActivity(int /*milliseconds*/) {}
   virtual void AwaitReplies(int /*milliseconds*/) {}
 };
 

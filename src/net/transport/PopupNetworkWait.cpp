@@ -1,35 +1,23 @@
 #include "net/transport/PopupNetworkWait.h"
 
 #include "engine/base/TextFormat.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
-#include "frame/layout/Box.h"
-#include "frame/scene/SceneLogic.h"
-#include "net/transport/NetScreens.h"
+#include "net/transport/NetNoticeWindow.h"
 
 namespace morvane {
 namespace {
 
-constexpr float kNoticeShowSeconds = 0.5f;
 constexpr float kNoticeHideSeconds = 0.5f;
-constexpr float kNoticeStartScale = 0.5f;
-constexpr float kNoticeWidth = 600;
 
 SceneObject& BuildNotice(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(std::string(PopupNetworkWait::kObjectName));
-  const Box shade = screen.Stack("Shade").BlockTouches();
-  shade.Solid("Dim", theme::kShade);
-  const Box window =
-      shade.Panel("MainView", PanelStyle::Window).Width(kNoticeWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
-  window.Text("Title", Tr("net/wait/title"), TextRole::Title);
-  window.Divider();
-  window.Text("Message", Tr("net/wait/message")).Wrap();
-  Label& countdown = window.Text("Countdown", "", TextRole::Value);
-  screen.Add<PopupNetworkWait>(PopupNetworkWait::View{countdown, window.Object(), screen.Group()});
-  return screen;
+  const NetNoticeWindow notice =
+      NetNoticeWindow::Build(parent, std::string(PopupNetworkWait::kObjectName), "net/wait/title", "net/wait/message");
+  Label& countdown = notice.Window.Text("Countdown", "", TextRole::Value);
+  notice.Screen.Add<PopupNetworkWait>(PopupNetworkWait::View{countdown, notice.Window.Object(), notice.Screen.Group()});
+  return notice.Screen;
 }
 
 }  // namespace
@@ -37,18 +25,10 @@ SceneObject& BuildNotice(SceneObject& parent) {
 SceneObject& PopupNetworkWait::Build(SceneObject& parent) { return BuildNotice(parent); }
 
 PopupNetworkWait* PopupNetworkWait::OnPopupUI(int seconds) {
-  Engine& engine = Engine::Current();
-  const NetScreens* screens = engine.FindService<NetScreens>();
-  SceneObject* parent = screens && screens->PopupParent ? screens->PopupParent() : nullptr;
-  if (!parent && SceneLogic::Current()) parent = &SceneLogic::Current()->PopupView();
-  PopupNetworkWait* popup = engine.Instantiate<PopupNetworkWait>(parent ? *parent : engine.SceneRoot());
+  PopupNetworkWait* popup = NetNoticeWindow::Open<PopupNetworkWait>();
   if (!popup) return nullptr;
-  popup->Object().MoveToFront();
-  popup->Object().SetActive(true);
   popup->SetSeconds(seconds);
-  popup->StartRoutine(Tween::Fade(&popup->view_.Group, 1, kNoticeShowSeconds));
-  popup->view_.MainView.scale = {kNoticeStartScale, kNoticeStartScale};
-  popup->StartRoutine(Tween::Scale(popup->view_.MainView, 1, kNoticeShowSeconds, Ease::OutBack));
+  NetNoticeWindow::Show(*popup, popup->view_.Group, popup->view_.MainView);
   return popup;
 }
 

@@ -1,37 +1,26 @@
 #include "net/transport/PopupTryNetworkConnect.h"
 
-#include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
-#include "frame/layout/Box.h"
-#include "frame/scene/SceneLogic.h"
-#include "net/transport/NetScreens.h"
+#include "net/transport/NetNoticeWindow.h"
 
 namespace morvane {
 namespace {
 
-constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 1.0f;
-constexpr float kStartScale = 0.5f;
-constexpr float kWindowWidth = 600;
 constexpr float kButtonWidth = 240;
 
 SceneObject& BuildPopup(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(std::string(PopupTryNetworkConnect::kObjectName));
-  const Box shade = screen.Stack("Shade").BlockTouches();
-  shade.Solid("Dim", theme::kShade);
-  const Box window =
-      shade.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.5f).Gap(theme::kDialogGap);
-  window.Text("Title", Tr("net/retry/title"), TextRole::Title);
-  window.Divider();
-  window.Text("Message", Tr("net/retry/message")).Wrap();
-  const Box buttons = window.Row("Buttons").Justify(0.5f);
+  const NetNoticeWindow notice = NetNoticeWindow::Build(parent, std::string(PopupTryNetworkConnect::kObjectName),
+                                                        "net/retry/title", "net/retry/message");
+  const Box buttons = notice.Window.Row("Buttons").Justify(0.5f);
   ButtonControl& no = buttons.Button("NoButton", Tr("net/retry/quit"), ButtonStyle::Secondary).Width(kButtonWidth);
   ButtonControl& ok = buttons.Button("OKButton", Tr("net/retry/retry"), ButtonStyle::Primary).Width(kButtonWidth);
-  screen.Add<PopupTryNetworkConnect>(PopupTryNetworkConnect::View{ok, no, window.Object(), screen.Group()});
-  return screen;
+  notice.Screen.Add<PopupTryNetworkConnect>(
+      PopupTryNetworkConnect::View{ok, no, notice.Window.Object(), notice.Screen.Group()});
+  return notice.Screen;
 }
 
 }  // namespace
@@ -39,14 +28,8 @@ SceneObject& BuildPopup(SceneObject& parent) {
 SceneObject& PopupTryNetworkConnect::Build(SceneObject& parent) { return BuildPopup(parent); }
 
 PopupTryNetworkConnect* PopupTryNetworkConnect::OnPopupUI(std::function<void(bool)> callback) {
-  Engine& engine = Engine::Current();
-  const NetScreens* screens = engine.FindService<NetScreens>();
-  SceneObject* parent = screens && screens->PopupParent ? screens->PopupParent() : nullptr;
-  if (!parent && SceneLogic::Current()) parent = &SceneLogic::Current()->PopupView();
-  PopupTryNetworkConnect* popup = engine.Instantiate<PopupTryNetworkConnect>(parent ? *parent : engine.SceneRoot());
+  PopupTryNetworkConnect* popup = NetNoticeWindow::Open<PopupTryNetworkConnect>();
   if (!popup) return nullptr;
-  popup->Object().MoveToFront();
-  popup->Object().SetActive(true);
   popup->Show(std::move(callback));
   return popup;
 }
@@ -62,9 +45,7 @@ void PopupTryNetworkConnect::Show(std::function<void(bool)> callback) {
   view_.OKButton.SetInteractable(true);
   view_.NoButton.SetInteractable(true);
   StopAllRoutines();
-  StartRoutine(Tween::Fade(&view_.Group, 1, kShowSeconds));
-  view_.MainView.scale = {kStartScale, kStartScale};
-  StartRoutine(Tween::Scale(view_.MainView, 1, kShowSeconds, Ease::OutBack));
+  NetNoticeWindow::Show(*this, view_.Group, view_.MainView);
 }
 
 void PopupTryNetworkConnect::Answer(bool retry) {

@@ -129,8 +129,8 @@ def broodmother():
     legs = (("leg0", [-6, -4], 14, True), ("leg1", [-2, -2], 2, True), ("leg2", [6, -6], -4, False),
             ("leg3", [10, -2], -16, False))
     bones += [{"name": name, "parent": "body", "at": at, "angle": angle} for name, at, angle, _ in legs]
-    bones += [{"name": "leg4", "parent": "body", "at": [12, -100], "angle": 6},
-              {"name": "leg5", "parent": "body", "at": [22, -94], "angle": -4}]
+    bones += [{"name": "leg4", "parent": "body", "at": [2, -108], "angle": 6},
+              {"name": "leg5", "parent": "body", "at": [12, -104], "angle": -4}]
 
     def leg(name, back, far):
         slot = {"bone": name, "sprite": "leg", "name": name}
@@ -146,12 +146,12 @@ def broodmother():
              leg("leg1", True, False), leg("leg3", False, False),
              {"bone": "leg5", "sprite": "scythe", "name": "leg5"}]
     parts = {"leg": brood_leg(), "scythe": brood_scythe(), "body": brood_body()}
-    motions = creature_motions("crawler")
+    motions = stand_firm(creature_motions("crawler"))
     motions["idle"]["bones"]["leg4"] = {"rotate": [[0, 0], [0.5, -3], [1, 0]]}
     motions["idle"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.5, -5], [1, 0]]}
     motions["attack"]["bones"].update({
-        "leg5": {"rotate": [[0, 0], [0.3, -85, "in"], [0.45, 30, "out"], [0.7, 0]]},
-        "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, 20, "out"], [0.7, 0]]}})
+        "leg5": {"rotate": [[0, 0], [0.3, -85, "in"], [0.45, -25, "out"], [0.7, 0]]},
+        "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, -10, "out"], [0.7, 0]]}})
     motions["win"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.3, -70], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 34, (("leg0", 40), ("leg1", 40), ("leg2", -6),
                                                           ("leg3", -6), ("leg4", -24), ("leg5", -24)))
@@ -240,8 +240,8 @@ def frost_warlord():
              {"name": "tail", "parent": "body", "at": [-34, -14]},
              {"name": "legB1", "parent": "body", "at": [-14, -6]},
              {"name": "legB2", "parent": "body", "at": [12, -4]},
-             {"name": "legF1", "parent": "body", "at": [20, -146], "angle": -14},
-             {"name": "legF2", "parent": "body", "at": [34, -140], "angle": -22}]
+             {"name": "legF1", "parent": "body", "at": [20, -146], "angle": -6},
+             {"name": "legF2", "parent": "body", "at": [34, -140], "angle": -10}]
     slots = [{"bone": "legF1", "sprite": "arm", "name": "legF1", "tint": BACK_TINT},
              {"bone": "legB1", "sprite": "leg", "name": "legB1", "tint": BACK_TINT},
              {"bone": "legB2", "sprite": "leg", "name": "legB2"},
@@ -250,12 +250,12 @@ def frost_warlord():
              {"bone": "legF2", "sprite": "arm", "name": "legF2"}]
     parts = {"leg": frost_leg(), "arm": frost_arm(),
              "body": frost_torso(), "head": frost_head()}
-    motions = creature_motions("beast")
+    motions = stand_firm(creature_motions("beast"))
     motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, -4], [1, 0]]},
                                      "legF1": {"rotate": [[0, 0], [0.5, 3], [1, 0]]}})
     motions["attack"]["bones"].update({
-        "legF2": {"rotate": [[0, 0], [0.3, -150, "in"], [0.45, 10, "out"], [0.7, 0]]},
-        "legF1": {"rotate": [[0, 0], [0.3, -40], [0.45, 20], [0.7, 0]]}})
+        "legF2": {"rotate": [[0, 0], [0.3, 150, "in"], [0.45, 12, "out"], [0.7, 0]]},
+        "legF1": {"rotate": [[0, 0], [0.3, 40], [0.45, 6], [0.7, 0]]}})
     motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),
                                                           ("legF2", 40), ("head", -14)))
@@ -393,7 +393,7 @@ def undying_dragon():
              {"bone": "head", "sprite": "head"},
              {"bone": "wingF", "sprite": "wing", "name": "wingF"}]
     parts = {"wing": undying_wing(), "body": undying_body(), "neck": undying_neck(), "head": undying_head()}
-    motions = creature_motions("dragon")
+    motions = stand_firm(creature_motions("dragon"))
     # Folded wings stir with the breath instead of beating; the tail and the haunch stay on the ground.
     stir = {"idle": 4, "run": 8, "win": 14}
     for name, length in ((name, motions[name]["length"]) for name in ("idle", "run", "attack", "win")):
@@ -407,6 +407,18 @@ def undying_dragon():
             bones_of["wingF"] = {"rotate": [[0, 0], [length / 2, -stir[name]], [length, 0]]}
             bones_of["wingB"] = {"rotate": [[0, 0], [length / 2, -stir[name] * 0.7], [length, 0]]}
     return bones, slots, parts, fall_whole(motions, 24, (("seg1", -16), ("head", 30)))
+
+
+def stand_firm(motions):
+    """An upright boss strikes from where it stands: it draws itself up and back, then rocks only a little forward as
+    the blow lands, so that its head and chest stay over its own feet and clear of the hero and the bar above the
+    hero's head. The limb that strikes carries the blow."""
+    attack = motions["attack"]["bones"]
+    attack["body"] = {"move": [[0, 0, 0], [0.3, -12, -3], [0.45, 2, 2, "out"], [0.7, 0, 0]],
+                      "rotate": [[0, 0], [0.3, -5], [0.45, 3, "out"], [0.7, 0]],
+                      "scale": [[0, 1, 1], [0.3, 0.97, 1.05], [0.45, 1.03, 0.96], [0.7, 1, 1]]}
+    attack["head"] = {"rotate": [[0, 0], [0.3, -10], [0.45, -4, "out"], [0.7, 0]]}
+    return motions
 
 
 def fall_whole(motions, sink, folds=()):

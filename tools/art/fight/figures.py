@@ -903,9 +903,13 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False):
+def humanoid_motions(heavy=False, ranged=False, big=False):
+    """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
+    ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
+    passes over the hero or the bar above the hero's head."""
     s = 1.25 if heavy else 1.0
-    strike = -70 if not ranged else -100
+    strike = -15 if big else (-70 if not ranged else -100)
+    lean, lunge, chop = (5, 4, 95) if big else (14, 16, 70)
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -921,10 +925,10 @@ def humanoid_motions(heavy=False, ranged=False):
             "armF": {"rotate": _loop(0.6, (0, 24), (0.5, -30), (1, 24))},
             "armB": {"rotate": _loop(0.6, (0, -30), (0.5, 24), (1, -30))}}},
         "attack": {"length": 0.7 * s, "bones": {
-            "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, 14, "out"), (1, 0)),
-                     "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, 16, 0), (1, 0, 0))},
+            "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, lean, "out"), (1, 0)),
+                     "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, lunge, 0), (1, 0, 0))},
             "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 150, "in"), (0.55, strike, "out"), (1, 0))},
-            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 20), (0.55, 70), (1, 0))},
+            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 20), (0.55, chop), (1, 0))},
             "armB": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -30), (0.55, 30), (1, 0))},
             "legF": {"rotate": _loop(0.7 * s, (0, 0), (0.55, -22), (1, 0))},
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
@@ -1078,7 +1082,8 @@ def humanoid(look):
         parts["shield"] = shield(look["shield"])
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
-    motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False))
+    motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
+                               big=size >= BIG)
     return bones, slots, parts, motions
 
 
@@ -1187,10 +1192,17 @@ def creature(kind, look):
         parts["segment"] = segment(look["color"], look["belly"], seg * 1.3, kind == "dragon")
         parts["head"] = serpent_head(look["color"], look.get("hood"), kind == "dragon", size)
     motions = creature_motions(kind)
+    if kind == "wraith" and size >= BIG:
+        # A towering wraith cuts down in front of itself rather than reaching up and over the hero.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, -4, "out"], [0.7, -20]]}
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40, "in"], [0.45, -70, "out"], [0.7, 0]]}
     if kind in ("brute",):
         raise ValueError("brutes are humanoids")
     return bones, slots, parts, motions
 
+
+# A figure this much larger than a hero is a boss's size: its motions keep its reach in front of it.
+BIG = 1.35
 
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
@@ -1225,11 +1237,11 @@ MONSTERS = {
     102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
-                           tattered=True, arm_material="bone", leg_material="bone", head_size=72)),
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=25)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
-                         weapon_scale=1.2, leg_material="fur", hand="claw")),
+                         weapon_scale=1.2, leg_material="fur", hand="claw", grip=20)),
     9: ("crawler", dict(color="#3a4a3a", eyes="#9cff6a")),
     10: ("crawler", dict(color="#2a5a8a", shell="#7cf0ff", pincers=True)),
     11: ("humanoid", dict(head="troll", skin="#8a8a9a", body="#7a7a8a", trim="#5a5a6a", arms="#8a8a9a",
@@ -1258,11 +1270,11 @@ MONSTERS = {
     107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.5, head_size=82, thick=1.2, hand="claw",
-                           arm_material="ember", leg_material="ember", boots="#2a1010")),
+                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=25)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
-                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal")),
+                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=40)),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
 }
 
