@@ -1,5 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
 #include "dungeon/DungeonScene.h"
 #include "fight/run/SlotFight.h"
 #include "tests/drive/Commands.h"
@@ -14,9 +19,84 @@ SlotFight* CurrentSlotFight() {
   return scene ? scene->Fight() : nullptr;
 }
 
+// A cell of a pinned spin: a stone, or the stone so many after the current mission's (wrapping from the potion to
+// the king).
+struct PinnedCell {
+  bool fromMission = false;
+  int value = 0;
+};
+using PinnedGrid = std::array<PinnedCell, SlotmachineLogic::N>;
+
+constexpr int kFirstStone = static_cast<int>(NineStoneIds::King);
+constexpr int kStoneCount = static_cast<int>(NineStoneIds::Potion) - kFirstStone + 1;
+
+PinnedCell ParsePinnedCell(const std::string& word) {
+  const auto number = [&word](std::string_view digits) {
+    constexpr size_t kMostDigits = 2;
+    if (digits.size() > kMostDigits) throw ScriptFailure(fmt::format("A cell is a stone 1-9, m or m+N: {}", word));
+    int value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') throw ScriptFailure(fmt::format("A cell is a stone 1-9, m or m+N: {}", word));
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  if (word == "m") return {.fromMission = true};
+  if (word.starts_with("m+") && word.size() > 2) return {.fromMission = true, .value = number(word.substr(2))};
+  const int stone = word.empty() ? 0 : number(word);
+  if (stone < kFirstStone || stone >= kFirstStone + kStoneCount) {
+    throw ScriptFailure(fmt::format("A cell is a stone 1-9, m or m+N: {}", word));
+  }
+  return {.value = stone};
+}
+
+// The grid as it stands for the fight's current mission, which a spin may yet start.
+SlotmachineLogic::Grid ResolvePin(const PinnedGrid& pinned, SlotFight& fight) {
+  const int mission = static_cast<int>(fight.SlotMissions().CurrentMission().nineStoneId);
+  SlotmachineLogic::Grid grid{};
+  for (size_t i = 0; i < grid.size(); ++i) {
+    const PinnedCell cell = pinned[i];
+    grid[i] = cell.fromMission ? kFirstStone + (mission - kFirstStone + cell.value) % kStoneCount : cell.value;
+  }
+  return grid;
+}
+
+// The spin pinned by next-spin until it starts, and the logic that holds it (only compared, never followed).
+struct PendingPin {
+  PinnedGrid cells{};
+  const NormalSlotmachineLogic* logic = nullptr;
+};
+
 }  // namespace
 
 void AddFightCommands(Driver& driver) {
+  // next-spin CELL x9: the next normal spin of the running fight shows these stones, in reading order.
+  auto pending = std::make_shared<std::optional<PendingPin>>();
+  driver.AddCommand("next-spin", [pending](const Arguments& args) {
+    if (args.Count() != SlotmachineLogic::N) throw ScriptFailure("next-spin takes nine cells");
+    SlotFight* fight = CurrentSlotFight();
+    if (!fight) throw ScriptFailure("No slot-machine fight runs");
+    PendingPin pin{.logic = &fight->InputLogicContext().NormalLogic()};
+    for (size_t i = 0; i < pin.cells.size(); ++i) pin.cells[i] = ParsePinnedCell(args.Word(i));
+    const bool needsMission = std::ranges::any_of(pin.cells, [](const PinnedCell& cell) { return cell.fromMission; });
+    if (needsMission && fight->SlotMissions().CurrentMission().nineStoneId == NineStoneIds::None) {
+      throw ScriptFailure("The fight has no mission");
+    }
+    fight->InputLogicContext().NormalLogic().PinNextValues(ResolvePin(pin.cells, *fight));
+    *pending = pin;
+  });
+  // A mission that changes before the spin starts changes the cells drawn from it.
+  driver.onBeforeStep.Add([pending] {
+    if (!pending->has_value()) return;
+    SlotFight* fight = CurrentSlotFight();
+    NormalSlotmachineLogic* logic = fight ? &fight->InputLogicContext().NormalLogic() : nullptr;
+    if (!logic || logic != (*pending)->logic || !logic->HasPinnedValues()) {
+      pending->reset();
+      return;
+    }
+    if (fight->SlotMissions().CurrentMission().nineStoneId == NineStoneIds::None) return;
+    logic->PinNextValues(ResolvePin((*pending)->cells, *fight));
+  });
   // wait-for-clear [SECONDS]: the fight's stage is cleared, its boss fallen and the heroes in their win pose.
   driver.AddCommand("wait-for-clear", [&driver](const Arguments& args) {
     driver.WaitWhile(

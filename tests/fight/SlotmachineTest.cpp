@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "fight/slot/FightNineStoneLogic.h"
 #include "fight/slot/InputLogic.h"
@@ -55,6 +56,28 @@ TEST(SlotmachineTest, AWildCentreIsNeverAKing) {
   logic.SetData({5, 6, 7, 1, W, 1, 8, 5, 6});
   EXPECT_EQ(logic.FindResults(), 20000 + 100);  // Two kings, and the middle row is a full king line.
   EXPECT_EQ(logic.KingCount(), 2);
+}
+
+// A scripted run pins one spin's stones: that spin shows them (a wild centre still takes its cell), its draws are
+// still made, and the spin after it draws as though nothing had been pinned.
+TEST(SlotmachineTest, APinnedSpinShowsItsStonesOnceAndLeavesTheDiceAsTheyWere) {
+  FixedStones stones;
+  const auto twoSpins = [&stones](bool pin) {
+    Random::Global().Seed(5);
+    NormalSlotmachineLogic logic(stones);
+    logic.SetWildCardAtCenter(true);
+    if (pin) logic.PinNextValues({8, 8, 8, 1, 2, 3, 4, 5, 6});
+    logic.GenValues(NormalSlotmachineLogic::kValues);
+    const SlotmachineLogic::Grid first = logic.Data();
+    EXPECT_FALSE(logic.HasPinnedValues());
+    logic.GenValues(NormalSlotmachineLogic::kValues);
+    return std::pair{first, logic.Data()};
+  };
+  const auto [pinned, after] = twoSpins(true);
+  EXPECT_EQ(pinned, (SlotmachineLogic::Grid{8, 8, 8, 1, W, 3, 4, 5, 6}));
+  const auto [drawn, unpinnedAfter] = twoSpins(false);
+  EXPECT_NE(drawn, pinned);
+  EXPECT_EQ(after, unpinnedAfter);
 }
 
 TEST(SlotmachineTest, NormalGrids) {

@@ -113,6 +113,14 @@ def spinner():
     return svg
 
 
+def shade(downward):
+    """What a list's rows fade into at an edge that has more of them beyond it."""
+    ground = "#0b0819"
+    stops = ((ground, 0), (ground, 0.6), (ground, 0.95)) if downward else ((ground, 0.95), (ground, 0.6), (ground, 0))
+    svg = Svg(32, 64)
+    return svg.fill(rect(0, 0, 32, 64), svg.linear(*stops))
+
+
 def sign(*strokes, color=BONE, width=9):
     return Svg(64, 64).rod("".join(polyline(*stroke) for stroke in strokes), color, width)
 
@@ -148,6 +156,7 @@ def icons():
         "minus": sign(((13, 32), (51, 32))),
         "check": sign(((12, 34), (26, 48), (52, 16)), color=light(GREEN, 0.2), width=10),
         "help": Svg(64, 64).rod("M21 22A11 11 0 1 1 37 32Q32 35 32 40M32 53V53.1", BONE, 8),
+        "down": sign(((14, 22), (32, 42), (50, 22)), color=GOLD),
         "up": Svg(64, 64).shape(poly(*mirrored(32, (32, 6), (56, 34), (42, 34), (42, 57))), GREEN, 3.5),
         "play": Svg(64, 64).shape(poly((17, 10), (55, 32), (17, 54)), BONE, 3.5),
         "star": Svg(64, 64).shape(star(32, 34, 29, 14), GOLD, 3.5).shine(star(32, 32, 16, 7)),
@@ -163,7 +172,7 @@ def generate():
         "window": window(), "card": card("#3a2f70", light(VIOLET, 0.15)), "card_lit": card("#55408f", GOLD),
         "inset": inset(), "pill": pill(), "strip": strip(), "ribbon": ribbon(), "button_round": round_button(),
         "backdrop": backdrop(), "divider": divider(), "rays": rays(),
-        "spinner": spinner(),
+        "spinner": spinner(), "shade_top": shade(False), "shade_bottom": shade(True),
         "glow": Svg(128, 128).glow(64, 64, 64, WHITE, 1),
         "rounded": sliced(48, 16).fill(rect(0, 0, 48, 48, 14), WHITE),
         "outline": sliced(64, 22).line(rect(3, 3, 58, 58, 16), WHITE, 5),

@@ -35,6 +35,7 @@ class FightSceneInputLogicContext {
   int GetSpinCount() const { return spinCount_; }
   float SpinRechargeTimeLeft() const { return rechargeTimeLeft_; }
   FightDataRunner& Runner() const { return runner_; }
+  NormalSlotmachineLogic& NormalLogic() { return normalLogic_; }
 
   // The skill whose free spin comes next; 0 for none.
   int WaitingSpinSkillId = 0;

@@ -1,6 +1,7 @@
 #include "fight/slot/NormalSlotmachineLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fight/slot/FightNineStoneLogic.h"
 
@@ -29,6 +30,7 @@ NormalSlotmachineLogic::NormalSlotmachineLogic(const IFightNineStoneLogicContext
 
 void NormalSlotmachineLogic::GenValues(std::span<const int> valueList) {
   for (int& cell : data_) cell = DrawValue(valueList);
+  if (pinned_) data_ = *std::exchange(pinned_, std::nullopt);
   if (wildCardAtCenter_) data_[kCenterCell] = kWildCard;
 }
 

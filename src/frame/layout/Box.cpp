@@ -5,6 +5,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScrollCue.h"
 #include "frame/ui/LocalizedText.h"
 
 namespace morvane {
@@ -194,7 +195,17 @@ Widget<TextInput> BoxParent::Input(std::string name, const LocalizedString& plac
 Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {
   const Box view = Stack(std::move(name)).Grow();
   const Box content = horizontal ? view.Row("Content").AnchorX(0) : view.Column("Content").AnchorY(0);
-  return Widget(view.Add<ScrollView>(content.Ui(), horizontal));
+  ScrollView& list = view.Add<ScrollView>(content.Ui(), horizontal);
+  if (!horizontal) {
+    // After the content, so that they lie over its rows.
+    const Box above =
+        view.Picture("MoreAbove", theme::kShadeTop).Floating().Height(theme::kScrollShadeHeight).AnchorY(0).Hidden();
+    const Box below =
+        view.Picture("MoreBelow", theme::kShadeBottom).Floating().Height(theme::kScrollShadeHeight).AnchorY(1).Hidden();
+    below.Icon("Sign", theme::kMoreBelowSign, theme::kScrollSignSize).Anchor(0.5f, 1);
+    view.Add<ScrollCue>(ScrollCue::View{list, above.Object(), below.Object()});
+  }
+  return Widget(list);
 }
 
 void BoxParent::SetFlow(Flow flow, int columns) const {

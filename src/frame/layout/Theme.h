@@ -167,6 +167,9 @@ constexpr float kLevelPillHeight = 40;
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
+// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one.
+constexpr float kScrollShadeHeight = 96;
+constexpr float kScrollSignSize = 48;
 
 // The sides of the squares that pictures are fitted into. Beside a text or a number: a currency or a picture on a
 // button's face, one beside a line of text, one beside a small outlined number (a counter's in its pill), one beside a
@@ -255,8 +258,8 @@ constexpr float kRelicAttrWellHeight = 300;
 constexpr float kStoneDetailHeight = 1200;
 constexpr float kStoneAttrWellHeight = 320;
 
-// Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, gear, heart, help, home, left, lock,
-// minus, play, plus, right, star, up. The white ones below are meant to be tinted.
+// Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, down, gear, heart, help, home, left,
+// lock, minus, play, plus, right, star, up. The white ones below are meant to be tinted.
 constexpr std::string_view kBackdrop = "sprites/ui/backdrop";
 constexpr std::string_view kGlow = "sprites/ui/glow";
 constexpr std::string_view kRays = "sprites/ui/rays";
@@ -264,6 +267,10 @@ constexpr std::string_view kRounded = "sprites/ui/rounded";
 constexpr std::string_view kOutline = "sprites/ui/outline";
 // Turns while the game waits.
 constexpr std::string_view kSpinner = "sprites/ui/spinner";
+// What a list's rows fade into at its upper and its lower edge, and the sign of more rows below.
+constexpr std::string_view kShadeTop = "sprites/ui/shade_top";
+constexpr std::string_view kShadeBottom = "sprites/ui/shade_bottom";
+constexpr std::string_view kMoreBelowSign = "sprites/ui/icon/down";
 
 TextStyle StyleOf(TextRole role);
 std::string_view SpriteOf(PanelStyle style);

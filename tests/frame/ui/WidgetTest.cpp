@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Box.h"
 #include "frame/layout/TextControl.h"
@@ -63,6 +64,36 @@ TEST_F(WidgetTest, TitleBarsAreOfOneHeightAndTakeTheRestOfARow) {
   EXPECT_EQ(screenTitle.Ui().Size(), Vec2(600 - theme::kTouchSize, theme::kTitleBarHeight));
   EXPECT_EQ(dialogTitle.Ui().Size(), Vec2(600, theme::kTitleBarHeight));
   EXPECT_EQ(TitleOf(dialogTitle).Text(), "Mail");
+}
+
+// A list shows a shade at each edge with rows past it, and a chevron at the lower one; the rows under them still take
+// taps, and a list that fits shows neither.
+TEST_F(WidgetTest, AListShowsWhereItGoesOnAndKeepsItsRowsTappable) {
+  const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0);
+  ScrollView& list = window.List("List");
+  const Box content = ContentOf(list).Gap(0);
+  std::vector<ButtonControl*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(&*content.Button(FormatText("Row{0}", i), "Row").Height(150));
+  const SceneObject& above = *list.Object().Find("MoreAbove");
+  const SceneObject& below = *list.Object().Find("MoreBelow");
+  const auto shown = [&] {
+    engine.Step(kFrame);
+    return std::pair{above.IsActive(), below.IsActive()};
+  };
+  // Past the scene's fade-in.
+  Run(1);
+  EXPECT_EQ(shown(), std::pair(false, true));
+  const Rect view = list.Object().Ui()->CanvasBounds();
+  const UiRect* hit = UiSystem::Current().HitTest({view.Center().x, view.Max().y - 10});
+  EXPECT_EQ(hit ? hit->Object().Name() : "nothing", "Row2");
+  list.SetOffset(25);
+  EXPECT_EQ(shown(), std::pair(true, true));
+  list.SetOffset(list.MaxOffset());
+  EXPECT_EQ(shown(), std::pair(true, false));
+  // Rows taken away: the list settles back within its content.
+  rows[2]->Object().SetActive(false);
+  for (float settled = 0; settled < 1; settled += kFrame) shown();
+  EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {
