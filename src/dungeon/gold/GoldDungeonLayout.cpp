@@ -41,8 +41,6 @@ constexpr float kHudBottom = 10;
 constexpr float kCountersGap = 6;
 // Between the title bar and the three fights.
 constexpr float kPageGap = 6;
-// Below the fights, the toasts' own band: a compact toast's title and a two-line message inside its frame's trim.
-constexpr float kToastBandHeight = 112;
 constexpr float kResultWidth = 480;
 constexpr float kResultPadding = 16;
 
@@ -164,7 +162,7 @@ void GoldDungeonScene::Build(SceneObject& root) {
   }
   // Every fight's fighters and counters reach from edge to edge of its vault, and the cards' hero buttons fill the
   // vaults between fights: toasts show below the last vault, where nothing else is.
-  const Box toastBand = page.Stack("ToastBand").Height(kToastBandHeight);
+  const Box toastBand = page.Stack("ToastBand").Height(theme::kToastBandHeight);
   toastBand.Margin(theme::kMargin, 0, theme::kMargin, theme::kGap);
   screen.Stack("EffectLayer").Add<UIFx>();
 
