@@ -52,6 +52,14 @@ TEST_F(CurlHttpClientTest, AReplyReadyInThePollThatMovedItsTransferComesOutInThe
   EXPECT_FALSE(http.IsBusy());
 }
 
+// One Poll hands out every reply that is due, not one a Poll.
+TEST_F(CurlHttpClientTest, RepliesThatEndedTogetherComeOutInTheSamePoll) {
+  Send(kEndsAtOnce);
+  Send(kEndsAtOnce);
+  Poll(3);
+  EXPECT_EQ(handedOutAt, (std::vector<int>{2, 2}));
+}
+
 // A transfer that a callback sends has not been moved by the Poll running that callback, so that Poll does not count
 // as its first.
 TEST_F(CurlHttpClientTest, ATransferSentFromACallbackIsFirstMovedByTheNextPoll) {
