@@ -1,6 +1,7 @@
 // When the HTTPS client hands out a reply: never in the Poll that first moved its transfer, in the Poll after it once
 // it has ended, and in the first Poll after an AwaitReplies that saw it end. A request for a protocol the client
 // refuses ends inside the first move of its transfer, which makes a reply that is ready at a known Poll on any machine.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@ namespace morvane {
 namespace {
 
 constexpr int kAwaitMilliseconds = 60'000;
+// Ends inside the first move because the client speaks HTTPS only and refuses it; the first test fails if it does not.
 const HttpRequest kEndsAtOnce{.Method = "", .Url = "http://127.0.0.1:1/"};
 
 class CurlHttpClientTest : public ::testing::Test {
@@ -49,6 +51,7 @@ TEST_F(CurlHttpClientTest, AReplyReadyInThePollThatMovedItsTransferComesOutInThe
   EXPECT_EQ(handedOutAt, std::vector<int>{2});
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_TRUE(replies[0].IsNetworkError());
+  EXPECT_EQ(replies[0].Error, curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
   EXPECT_FALSE(http.IsBusy());
 }
 
