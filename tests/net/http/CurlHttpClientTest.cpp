@@ -21,7 +21,7 @@ const HttpRequest kEndsAtOnce{.Method = "", .Url = "http://127.0.0.1:1/"};
 class CurlHttpClientTest : public ::testing::Test {
  protected:
   // Sends `request`, and `then` from the callback when it is given.
-  size_t Send(const HttpRequest& request, std::function<void()> then = {}) {
+  void Send(const HttpRequest& request, std::function<void()> then = {}) {
     const size_t index = handedOutAt.size();
     handedOutAt.push_back(0);
     http.Send(request, [this, index, then = std::move(then)](const HttpReply& reply) {
@@ -29,7 +29,6 @@ class CurlHttpClientTest : public ::testing::Test {
       replies.push_back(reply);
       if (then) then();
     });
-    return index;
   }
   void Poll(int count = 1) {
     for (int i = 0; i < count; ++i) {
