@@ -29,6 +29,7 @@
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
+#include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
