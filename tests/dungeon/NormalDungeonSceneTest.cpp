@@ -725,6 +725,36 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   EXPECT_EQ(host->exits, 1);
 }
 
+// Each counter of the result holds the largest value a run can bring: five-digit kills and coins, and gains in the
+// millions with their whole bonus.
+TEST_F(NormalDungeonSceneTest, TheResultsCountersFitTheirLargestValues) {
+  host->coins = 99'999;
+  Run(20);
+  Scene().OnShowGameResultPopDialog();
+  Run(3);
+  SceneObject& dialog = *engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog");
+  const auto label = [&](std::string_view path) -> Label& {
+    return *dialog.Find(std::string("Window/") + std::string(path))->Get<Label>();
+  };
+  EXPECT_EQ(label("Multiply/UseCoin/Label").Text(), "Use 1 of 99,999");
+  const std::string gain = "9,999,999<color=#12C90EFF> + 9,999,999 (100.0%)</color>";
+  label("Kills/Value").SetText(FormatText("{0:0000}", 99'999));
+  label("Medals/Value").SetText(gain);
+  label("Gold/Value").SetText("<color=#12C90EFF>9,999,999 (100.0%)</color>");
+  label("Templars/Value").SetText(gain);
+  Run(0.1f);
+  std::vector<SceneObject*> open{&dialog};
+  while (!open.empty()) {
+    SceneObject* object = open.back();
+    open.pop_back();
+    for (SceneObject* child : object->Children()) open.push_back(child);
+    Label* text = object->Get<Label>();
+    if (text && object->IsActiveInHierarchy()) {
+      EXPECT_FALSE(text->Layout().Overflows()) << object->Path() << " \"" << text->Text() << "\"";
+    }
+  }
+}
+
 // Heroes and monsters are numbered apart, and hero 10 has no art while monster 10 has.
 TEST_F(NormalDungeonSceneTest, AFighterIsDrawnWithItsShadowExactlyWhenItsPictureLoaded) {
   constexpr int kNumber = 10;

@@ -51,6 +51,8 @@ constexpr float kToastBandWidth = 400;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
+// Room beside its icon for the coins a player can hold ("Use 1 of 99,999").
+constexpr float kMultiplyButtonWidth = 270;
 constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
 constexpr float kCounterPadding = 10;
@@ -138,11 +140,11 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 
   const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(theme::kGap);
   multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
-  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(theme::kPairButtonWidth);
+  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(kMultiplyButtonWidth);
   coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", theme::kButtonIcon);
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
-  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
+  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(kMultiplyButtonWidth);
   Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", theme::kButtonIcon);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);

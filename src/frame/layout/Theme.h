@@ -47,8 +47,6 @@ constexpr Color kBad = Color::Hex(0xff6f75);
 constexpr Color kInfo = Color::Hex(0x7cc6ff);
 // Over a scene, behind a dialog.
 constexpr Color kShade = Color::Hex(0x090614, 0.66f);
-// Behind a full-screen show that the scene would only distract from.
-constexpr Color kDeepShade = Color::Hex(0x090614, 0.9f);
 // Behind a portrait or an icon in its frame.
 constexpr Color kWell = Color::Hex(0x241c46);
 // What is left of a draining gauge over its icon.

@@ -84,8 +84,9 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
 
 OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
-  // Deep enough that the lobby's buttons below do not read as part of the show.
-  popup.Solid("Shade", theme::kDeepShade);
+  // Solid, as behind a draw: the lobby's headings and buttons would otherwise read through the show and compete
+  // with its own button.
+  popup.Solid("Shade", theme::kInk);
   Image& rays =
       popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(kRaysSize, kRaysSize).Anchor(0.5f, 0.4f);
   const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);

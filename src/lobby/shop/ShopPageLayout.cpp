@@ -31,7 +31,9 @@ constexpr float kResultBoxSize = 110;
 // The gacha list's margin beside and above its cards.
 constexpr float kGachaListPaddingX = 20;
 constexpr float kGachaListPaddingY = 8;
-constexpr float kPickupNameWidth = 150;
+// Four names side by side fill the row without a gap, and the boxes above them still stand apart: wide enough that a
+// short name of two words keeps to one line.
+constexpr float kPickupNameWidth = 170;
 constexpr float kPickupBurstSize = 260;
 // Two lines of small text under a revealed item.
 constexpr float kPickupNameHeight = 64;
@@ -212,8 +214,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
   Image& art = opening.Picture("Art", "", Image::Fit::Contain);
 
-  const Box pickup =
-      column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(theme::kRevealedItemBox + kPickupNameHeight);
+  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(0).Height(theme::kRevealedItemBox + kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
   for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
 
