@@ -55,6 +55,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/IdleCharListener.h"
@@ -170,7 +171,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_TRUE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   EXPECT_EQ(host->sends, 1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
 
@@ -180,7 +181,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
   // The dialog goes at once, and the back key still neither resumes the run nor sends it again.
@@ -195,7 +196,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
   EXPECT_EQ(host->exits, 1);
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
 }
@@ -528,7 +529,7 @@ TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchievements) {
   Run(6);
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   Scene().Normal()->Hero()->SetStateDead();
   Run(1);
   EXPECT_EQ(host->achievements.gameOvers, 0);
@@ -718,7 +719,7 @@ TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsS
   ASSERT_TRUE(face.Get<ButtonControl>()->IsInteractable());
   EXPECT_TRUE(button.IsGlowing());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
-  Tap("Page/Controls/Right/Skill");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Controls/Right/Skill"));
   EXPECT_FALSE(button.IsGlowing());
   EXPECT_TRUE(button.IsSpinRequested());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Primary));
@@ -737,7 +738,7 @@ TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAga
   EXPECT_TRUE(stopped());
   // The exit popup opened and closed meanwhile does not start it again.
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Stay");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Stay"));
   EXPECT_TRUE(stopped());
   QORTime::SetTimeScale(1);
   Run(0.2f);
@@ -758,12 +759,12 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   Run(20);
   Scene().OnShowGameResultPopDialog();
   if (Scene().Fight()->CurrentFightData().TemplarsPoint <= 0) GTEST_SKIP() << "a run without templar points";
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_TRUE(host->multiplies.empty());  // Neither counted nor answered yet.
   host->pending(true);
   Run(3);
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_EQ(host->multiplies, std::vector<bool>{true});
   EXPECT_EQ(host->exits, 0);
   host->pendingMultiply(false);  // Even a refusal ends the run.
@@ -889,7 +890,7 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
-  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
@@ -956,7 +957,7 @@ TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstW
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   PowerSavingModeLogic& mode = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
-  Tap("Page/Field/Hud/Top/PowerSaving");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Top/PowerSaving"));
   Run(1.5f);
   ASSERT_TRUE(mode.IsActivePowerSavingMode());
   EXPECT_FALSE(field.IsEnabled());
@@ -1050,7 +1051,7 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   const float hidden = strip.position.y;
   ASSERT_GT(hidden, 0);
 
-  Tap("Page/Field/Hud/Side/Tabs/GuideTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/GuideTab"));
   EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Guide);
   Run(kSceneFrame);
   EXPECT_GT(strip.position.y, 0);  // on its way up
@@ -1075,7 +1076,7 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
     EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Shop) << ask;
   }
 
-  Tap("Page/Field/Hud/Side/Tabs/ShopTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/ShopTab"));
   EXPECT_FALSE(tabs.IsOpen());
   Run(kSceneFrame);
   EXPECT_TRUE(IsOpen("FightPages"));  // on its way down
