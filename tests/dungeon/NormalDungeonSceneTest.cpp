@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -53,6 +55,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/IdleCharListener.h"
@@ -116,16 +119,22 @@ class TestHost final : public IDungeonHost {
 class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
-  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) : EngineTest(kSceneFrame) {
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp, bool provideHost = true)
+      : EngineTest(kSceneFrame) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     setUp(*host);
-    engine.Provide<IDungeonHost>(std::move(made));
+    if (provideHost) {
+      engine.Provide<IDungeonHost>(std::move(made));
+    } else {
+      unprovided_ = std::move(made);
+    }
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
+    engine.RegisterScene("MainScene", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
   }
@@ -151,6 +160,9 @@ class NormalDungeonSceneTest : public EngineTest {
   }
 
   TestHost* host = nullptr;
+
+ private:
+  std::unique_ptr<TestHost> unprovided_;
 };
 
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunNeverResumes) {
@@ -159,7 +171,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_TRUE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   EXPECT_EQ(host->sends, 1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
 
@@ -169,7 +181,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
   // The dialog goes at once, and the back key still neither resumes the run nor sends it again.
@@ -184,33 +196,68 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
   EXPECT_EQ(host->exits, 1);
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
 }
 
-// A scene whose fight cannot start still lets the player leave, by the back key or through the exit popup.
-class NormalDungeonStartFailureTest : public NormalDungeonSceneTest, public testing::WithParamInterface<int> {
+// A scene whose fight cannot start tells the player so and still lets them leave, by the back key or the pause
+// button, with or without a host to close the run.
+enum class StartFault { NoServices, NoHero, NoHost };
+enum class WayOut { BackKey, PauseButton };
+
+class NormalDungeonStartFailureTest : public NormalDungeonSceneTest,
+                                      public testing::WithParamInterface<std::tuple<StartFault, WayOut>> {
  protected:
   NormalDungeonStartFailureTest()
-      : NormalDungeonSceneTest([](TestHost& host) {
-          if (GetParam() == 0) host.noServices = true;
-          if (GetParam() == 1) host.mainHero = 99;  // No such hero.
-        }) {}
+      : NormalDungeonSceneTest(
+            [](TestHost& host) {
+              if (Fault() == StartFault::NoServices) host.noServices = true;
+              if (Fault() == StartFault::NoHero) host.mainHero = 99;  // No such hero.
+            },
+            Fault() != StartFault::NoHost) {}
+  static StartFault Fault() { return std::get<0>(GetParam()); }
 };
 
-TEST_P(NormalDungeonStartFailureTest, TheSceneStillLetsThePlayerLeave) {
+TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave) {
+  Run(0.5f);
+  const MessageBox* message = MessageBox::Find(MessageBox::Kind::ShortTime);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->IsShown());
+  EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
   Run(3);
-  static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Run(1);
-  EXPECT_EQ(host->exits, 1);
+  if (std::get<1>(GetParam()) == WayOut::BackKey) {
+    static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  } else {
+    ButtonControl* pause = nullptr;
+    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
+      if (button.Object().Name() == "Pause") pause = &button;
+    });
+    ASSERT_NE(pause, nullptr);
+    pause->action();
+  }
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  Run(2);
+  if (Fault() == StartFault::NoHost) {
+    EXPECT_EQ(engine.SceneRoot().Get<NormalDungeonScene>(), nullptr) << "back in the lobby";
+  } else {
+    EXPECT_EQ(host->exits, 1);
+  }
   EXPECT_EQ(host->sends, 0) << "no result of a fight that never ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == 0 ? std::string("NoServices") : std::string("NoHero");
-                         });
+std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFailureTest::ParamType>& info) {
+  static constexpr std::array<const char*, 3> kFaults{"NoServices", "NoHero", "NoHost"};
+  static constexpr std::array<const char*, 2> kWays{"BackKey", "PauseButton"};
+  return std::string(kFaults[static_cast<size_t>(std::get<0>(info.param))]) +
+         kWays[static_cast<size_t>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest,
+                         testing::Combine(testing::Values(StartFault::NoServices, StartFault::NoHero,
+                                                          StartFault::NoHost),
+                                          testing::Values(WayOut::BackKey, WayOut::PauseButton)),
+                         StartFailureName);
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
   Run(20);
@@ -482,7 +529,7 @@ TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchievements) {
   Run(6);
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   Scene().Normal()->Hero()->SetStateDead();
   Run(1);
   EXPECT_EQ(host->achievements.gameOvers, 0);
@@ -672,7 +719,7 @@ TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsS
   ASSERT_TRUE(face.Get<ButtonControl>()->IsInteractable());
   EXPECT_TRUE(button.IsGlowing());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
-  Tap("Page/Controls/Right/Skill");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Controls/Right/Skill"));
   EXPECT_FALSE(button.IsGlowing());
   EXPECT_TRUE(button.IsSpinRequested());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Primary));
@@ -691,7 +738,7 @@ TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAga
   EXPECT_TRUE(stopped());
   // The exit popup opened and closed meanwhile does not start it again.
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Stay");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Stay"));
   EXPECT_TRUE(stopped());
   QORTime::SetTimeScale(1);
   Run(0.2f);
@@ -712,12 +759,12 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   Run(20);
   Scene().OnShowGameResultPopDialog();
   if (Scene().Fight()->CurrentFightData().TemplarsPoint <= 0) GTEST_SKIP() << "a run without templar points";
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_TRUE(host->multiplies.empty());  // Neither counted nor answered yet.
   host->pending(true);
   Run(3);
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_EQ(host->multiplies, std::vector<bool>{true});
   EXPECT_EQ(host->exits, 0);
   host->pendingMultiply(false);  // Even a refusal ends the run.
@@ -843,7 +890,7 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
-  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
@@ -910,7 +957,7 @@ TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstW
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   PowerSavingModeLogic& mode = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
-  Tap("Page/Field/Hud/Top/PowerSaving");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Top/PowerSaving"));
   Run(1.5f);
   ASSERT_TRUE(mode.IsActivePowerSavingMode());
   EXPECT_FALSE(field.IsEnabled());
@@ -1004,7 +1051,7 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   const float hidden = strip.position.y;
   ASSERT_GT(hidden, 0);
 
-  Tap("Page/Field/Hud/Side/Tabs/GuideTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/GuideTab"));
   EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Guide);
   Run(kSceneFrame);
   EXPECT_GT(strip.position.y, 0);  // on its way up
@@ -1029,7 +1076,7 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
     EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Shop) << ask;
   }
 
-  Tap("Page/Field/Hud/Side/Tabs/ShopTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/ShopTab"));
   EXPECT_FALSE(tabs.IsOpen());
   Run(kSceneFrame);
   EXPECT_TRUE(IsOpen("FightPages"));  // on its way down

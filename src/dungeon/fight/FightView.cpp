@@ -70,10 +70,11 @@ constexpr std::array<std::string_view, 5> kEffects{"fight/fx/slash", "fight/fx/h
                                                    "fight/fx/burst"};
 // The kinds of the effect rigs that follow a fighter, fight/fx/{kind}.
 constexpr std::array<std::string_view, 2> kEffectRigKinds{"heal", "invincible"};
-// The icons that fly from the field to the counters, by the side at which they fly, and those of the counters.
+// The icons that fly from the field to the counters, by the side at which they fly, and those of the counters; and a
+// skill's mark in the status over a fighter's head.
 constexpr float kFlyingIcon = 40;
 constexpr float kCoin = kFlyingIcon, kJewel = kFlyingIcon * 1.5f, kItem = kFlyingIcon * 1.2f,
-                kSoulStone = kFlyingIcon * 2, kSkillIcon = 36;
+                kSoulStone = kFlyingIcon * 2, kStatusSkillIcon = 36;
 constexpr std::array kCounterZooms{0.5f, 1.0f};
 constexpr std::array<std::string_view, 4> kPossessions{"sprites/possession/gold", "sprites/possession/jewel",
                                                        "sprites/possession/heromedal", "sprites/possession/timepiece"};
@@ -143,7 +144,8 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   };
   std::set<int> heroes, monsters, faces, settings;
   // Each icon with the side at which it shows.
-  std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem}, {"sprites/ui/icon/star", kSkillIcon}};
+  std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem},
+                                                   {"sprites/ui/icon/star", kStatusSkillIcon}};
   for (const int heroResId : cast.heroResIds) {
     const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId);
     if (!hero || !heroes.insert(heroResId).second) continue;
@@ -152,7 +154,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     const float modelScale = hero->Stats.ModelScale;
     steps.emplace_back([=](Painter& painter) { RehearseRig(painter, overlay, modelScale, perUnit(painter)); });
     hero->ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
-      icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kSkillIcon);
+      icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kStatusSkillIcon);
     });
   }
   // What monsters drop.

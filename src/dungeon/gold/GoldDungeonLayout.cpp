@@ -20,8 +20,6 @@ namespace morvane {
 namespace {
 
 constexpr float kHeroSize = 112;
-// A line of the result's kills or gold.
-constexpr float kCountLineHeight = 60;
 constexpr float kHeroLevelWidth = 175;
 // Above and below the hero's portrait on its button.
 constexpr float kHeroFaceRoom = 16;
@@ -72,9 +70,9 @@ GoldDungeonResultUI& BuildResult(Box slot) {
                          .Anchor(0.5f, 0.5f)
                          .Gap(theme::kRowGap)
                          .Padding(kResultPadding);
-  const KillGoldCountUp::Lines counts =
-      KillGoldCountUp::Build(window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
-                             {.height = kCountLineHeight, .iconSize = theme::kInlineIcon, .value = TextRole::Value});
+  const KillGoldCountUp::Lines counts = KillGoldCountUp::Build(
+      window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
+      {.height = theme::kCountLineHeight, .iconSize = theme::kInlineIcon, .value = TextRole::Value});
   Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
   const Widget<ButtonControl> ok =
       window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(theme::kTouchSize);

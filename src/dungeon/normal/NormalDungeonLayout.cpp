@@ -61,8 +61,11 @@ constexpr float kCounterIcon = 32;
 constexpr float kMissionRewardLift = 14;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
+// The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
+constexpr float kBuffsLift = 8;
+constexpr float kToastBandLift = 4;
 constexpr float kSkillButtonHeight = 104;
-constexpr float kSkillIcon = 72;
+constexpr float kSkillButtonIcon = 72;
 constexpr float kScoreRowHeight = 84;
 // The counters, the stage and the mini map, below the top edge.
 constexpr float kHudTop = 16;
@@ -209,8 +212,8 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   const Box face = parent.ButtonFace("Skill", ButtonStyle::Info).Height(kSkillButtonHeight).Gap(theme::kGap);
   const Widget<Image> glow = face.Picture("Ready", theme::kGlow).Floating().Tint(theme::kInfo);
   glow->SetAdditive(true);
-  const Box iconSlot = face.Stack("IconSlot").Size(kSkillIcon, kSkillIcon);
-  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", kSkillIcon);
+  const Box iconSlot = face.Stack("IconSlot").Size(kSkillButtonIcon, kSkillButtonIcon);
+  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", kSkillButtonIcon);
   const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(theme::kGaugeShade);
   gauge->SetFill(Image::Fill::BottomToTop);
   const Box texts = face.Column("Texts").Gap(0);
@@ -390,7 +393,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   fightView.KeepClearOf({&top.Ui(), &side.Ui()});
 
   // The buffs held, low on the field's left, above the grass.
-  const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
+  const Box buffRow =
+      field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -kBuffsLift);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   // Toasts show on the grass right of the buffs, below the fighters' feet, where a mission's reward shows too.
@@ -398,7 +402,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                             .Floating()
                             .Anchor(1, 1)
                             .Size(kToastBandWidth, theme::kToastBandHeight)
-                            .Offset(-theme::kMargin, -4);
+                            .Offset(-theme::kMargin, -kToastBandLift);
   // Drops jump about on the field, so an open page hides them.
   const Box drops = screen.Stack("DropLayer");
   UiRect* inventoryTab = nullptr;

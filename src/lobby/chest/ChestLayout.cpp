@@ -11,6 +11,8 @@ namespace morvane {
 namespace {
 
 constexpr float kGridBox = 100;
+// The well of all that the chests gave, two rows of its grid high.
+constexpr float kGridWellHeight = 260;
 // The chest status card's inner margin, across and down.
 constexpr float kStatusPaddingX = 8;
 constexpr float kStatusPaddingY = 4;
@@ -55,7 +57,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(
       OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
-  const Box grid = ResultWell(view, "Grid", 260);
+  const Box grid = ResultWell(view, "Grid", kGridWellHeight);
   SceneObject& gridPanel = *grid.Object().Parent();
   const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
