@@ -311,6 +311,8 @@ SceneLogic::ToastPlace SlotFightScene::ToastPlacement() const {
   if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing()) return {.waits = true};
   // The winners' pose and the curtain over the field have their turn alone; a toast comes back once it is open.
   if (posing_ || Screen().fader.CurrentColor().a > 0) return {.waits = true};
+  // The pages and the exit popup lie over the band; a toast comes once they have gone.
+  if (Screen().tabs.IsShown() || Screen().dialogs.exitPopup.Object().IsActive()) return {.waits = true};
   return {.band = Screen().toastBand};
 }
 

@@ -110,6 +110,8 @@ GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) cons
 
 SceneLogic::ToastPlace GoldDungeonScene::ToastPlacement() const {
   if (!view_ || !view_->toastBand) return {};
+  // The exit popup's shade lies over the band; a toast comes once it has closed.
+  if (view_->exit.root.Object().IsActive()) return {.waits = true};
   return {.band = view_->toastBand};
 }
 
