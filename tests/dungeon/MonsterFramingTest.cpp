@@ -165,6 +165,12 @@ class Cover {
     for (const Cell& cell : cells_) shared += other.cells_.contains(cell);
     return shared;
   }
+  // The height of the bottom of what it covers.
+  float Bottom() const {
+    int bottom = 0;
+    for (const Cell& cell : cells_) bottom = std::min(bottom, cell.second);
+    return static_cast<float>(bottom) * kCell;
+  }
   // The height of the top of what it covers.
   float Top() const {
     int top = 0;
@@ -261,6 +267,49 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionKeepsClearOfTheHerosBodyAn
       EXPECT_LE(was.share, kMargin) << monster.Name << " (" << monster.Id << ") covers hero " << what.first << "'s "
                                     << (what.second ? "bar" : "body") << " in its " << was.when;
     }
+  }
+}
+
+// A weapon is held above the ground whatever its bearer does short of falling: no blade or haft sinks through the
+// ground line under the fighters' feet. Every monster, at its own scale.
+TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
+  // A little below the feet lies the ground's own lit edge.
+  constexpr float kSink = 0.04f;
+  struct Fighter {
+    std::string name, path;
+    float modelScale;
+  };
+  std::vector<Fighter> fighters;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    fighters.push_back({FormatText("{0} ({1})", monster.Name, monster.Id),
+                        FormatText("fight/monsters/{0:000}", monster.ResId), monster.Stats.ModelScale});
+  }
+  Rasters rasters;
+  for (const Fighter& fighter : fighters) {
+    const Rig* rig = rigs.Find(fighter.path);
+    ASSERT_NE(rig, nullptr) << fighter.name;
+    const int weapon = rig->FindBone("weapon1");
+    const float scale = FightCharControl::kModelScale * fighter.modelScale / kPixelsPerUnit;
+    RigPlayer player;
+    player.SetRig(rig);
+    float lowest = 0;
+    std::string when;
+    for (const RigAnimation& motion : rig->animations) {
+      if (motion.name == "death") continue;
+      player.Play(motion.name, true);
+      player.Advance(0);
+      for (float t = 0; t < motion.length; t += 0.05f) {
+        Cover held(rasters);
+        held.Add(player, {0, 0}, 1, scale, [weapon](const RigSlot& slot) { return slot.bone == weapon; });
+        if (held.Size() > 0 && held.Bottom() < lowest) {
+          lowest = held.Bottom();
+          when = FormatText("{0} at {1:0.00} s", motion.name, t);
+        }
+        player.Advance(0.05f);
+      }
+    }
+    EXPECT_GE(lowest, -kSink) << fighter.name << " sinks its weapon " << -lowest << " below the ground in its " << when;
   }
 }
 

@@ -717,13 +717,15 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
-    passes over the hero or the bar above the hero's head."""
+    passes over the hero or the bar above the hero's head. `chop`, the weapon's turn in the hand as the blow lands,
+    keeps a long weapon's head above the ground."""
     s = 1.25 if heavy else 1.0
     strike = -15 if big else (-70 if not ranged else -100)
-    lean, lunge, chop = (5, 4, 95) if big else (14, 16, 70)
+    lean, lunge, plan_chop = (5, 4, 25) if big else (14, 16, 70)
+    chop = plan_chop if chop is None else chop
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -897,7 +899,7 @@ def humanoid(look):
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
-                               big=size >= BIG)
+                               big=size >= BIG, chop=look.get("chop"))
     return bones, slots, parts, motions
 
 
@@ -1015,6 +1017,8 @@ def creature(kind, look):
 
 # A figure this much larger than a hero is a boss's size: its motions keep its reach in front of it.
 BIG = 1.35
+# A long weapon in a hand that strikes low turns less as the blow lands, so that its head stays above the ground.
+CHOP_LONG = 35
 
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
@@ -1035,14 +1039,14 @@ HEROES = {
 MONSTERS = {
     1: ("blob", dict(color="#5fbf4a", sprout=True, mossy=True)),
     2: ("beast", dict(color="#7a6f9a", belly="#b7acdc")),
-    3: ("humanoid", dict(head="goblin", skin="#7fa04a", body="#5a3f2a", trim="#8a6a3a", arms="#7fa04a",
+    3: ("humanoid", dict(chop=CHOP_LONG, head="goblin", skin="#7fa04a", body="#5a3f2a", trim="#8a6a3a", arms="#7fa04a",
                          legs="#4a3a2a", weapon="skullstaff", ranged=True, size=0.85, grip=20, torso_kind="robe",
                          torso=(60, 80))),
     101: ("humanoid", dict(head="canopy", skin="#8a6040", body="#7a5232", trim="#3f8a3a", arms="#6b4a30",
                            legs="#5a3a22", torso=(116, 124), torso_kind="trunk", size=1.5, thick=1.3, heavy=True,
                            head_size=84, hand="twig", feet="root", arm_material="bark", leg_material="bark")),
     4: ("flyer", dict(color="#4a3a5a", membrane="#7a5a8a", kind="bat")),
-    5: ("humanoid", dict(head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE, boots="#4a3a2a",
+    5: ("humanoid", dict(chop=CHOP_LONG, grip=35, head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE, boots="#4a3a2a",
                          torso_kind="ribs", weapon="rusty", torso=(56, 80), arm_material="bone",
                          leg_material="bone", thick=0.8)),
     6: ("wraith", dict(color="#e6e4f0", trim="#b7acdc", face="#c8c4d8", glow="#9ad8ff")),
@@ -1051,7 +1055,7 @@ MONSTERS = {
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
                            tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=25)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
-    8: ("humanoid", dict(head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
+    8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
                          weapon_scale=1.2, leg_material="fur", hand="claw", grip=20)),
     9: ("crawler", dict(color="#3a4a3a", eyes="#9cff6a")),
@@ -1070,7 +1074,7 @@ MONSTERS = {
                           arm_material="fur", leg_material="fur", hand="claw", boots="#9ab8e0")),
     15: ("wraith", dict(color="#9ad8ff", trim="#e8f8ff", face="#d8f4ff", glow="#ffffff", size=0.9)),
     16: ("crawler", dict(color="#c89a4a", pincers=True, tail=True, eyes="#2a1a0a")),
-    17: ("humanoid", dict(head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
+    17: ("humanoid", dict(chop=CHOP_LONG, grip=35, head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
                           legs="#c8b890", weapon="khopesh", torso_kind="wrap", arm_material="cloth",
                           leg_material="cloth", boots="#8a7a54")),
     18: ("serpent", dict(color="#c8a04a", belly="#f0d89a", hood="#a8702a")),
