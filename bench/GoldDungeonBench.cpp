@@ -5,7 +5,8 @@
 // moment the renderer has drawn it (within 16 ms), and the resident memory at the end (at most 300 MB). Updating and
 // batching is given twice: in wall-clock time, which also holds any wait for the renderer or for the processor (long
 // when the machine is busy), and in this thread's processor time, which does not. The slots' pictures are rasterised
-// ahead as the loading scene does, and it reports how many the fights rasterised after all.
+// ahead as the loading scene does, and it reports how many the fights rasterised after all. The same fights dimmed by
+// power saving report the figures of the normal dungeon's dimmed frame, beside the lit fights'.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessFightFrame.h"
@@ -81,6 +82,12 @@ void GoldDungeonThreeFights(benchmark::State& state) {
   state.counters["slots_fighting_at_end"] = fighting;
 }
 BENCHMARK(GoldDungeonThreeFights)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+void GoldDungeonPowerSavingFrame(benchmark::State& state) {
+  GoldFrame dungeon;
+  dungeon.ComparePowerSaving(state);
+}
+BENCHMARK(GoldDungeonPowerSavingFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

@@ -14,8 +14,10 @@
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Theme.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 
 namespace morvane {
 
@@ -98,6 +100,45 @@ struct HeadlessFightFrame {
     state.counters["first_frame_s"] = firstFrameSeconds;
     state.counters["prepare_s"] = preparedSeconds;
     state.counters["rasterised_in_fight"] = static_cast<double>(painter.Atlases().rasterised - rasterisedAtStart);
+  }
+
+  // The processor time of every thread and the whole frame, each at the median over `frames` frames.
+  struct FrameCost {
+    double processor = 0;
+    double whole = 0;
+    int quads = 0;
+  };
+  FrameCost MedianCost(int frames) {
+    std::vector<double> processor, whole;
+    for (int frame = 0; frame < frames; ++frame) {
+      const Clock::time_point start = Clock::now();
+      const double processorStart = ProcessSeconds();
+      Show();
+      processor.push_back(ProcessSeconds() - processorStart);
+      whole.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return {Percentile(processor, 0.5), Percentile(whole, 0.5), painter.Stats().quads};
+  }
+
+  // The scene's fight lit, then dimmed by power saving once its overlay has faded in: the shared figures of the dimmed
+  // frames, and the cost of a frame of each beside the other.
+  void ComparePowerSaving(benchmark::State& state) {
+    constexpr int kComparedFrames = 300;
+    const FrameCost lit = MedianCost(kComparedFrames);
+    SceneObject& overlay = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving");
+    overlay.Get<PowerSavingModeLogic>()->OnFireEnterPowerSavingMode();
+    const int fadeFrames = static_cast<int>(2 * PowerSavingModeLogic::kFadeSeconds / kFrame);
+    for (int frame = 0; frame < fadeFrames; ++frame) Show();
+    const FrameCost dimmed = MedianCost(kComparedFrames);
+    Measure(state);
+    state.counters["lit_cpu_p50_ms"] = lit.processor * 1000;
+    state.counters["dimmed_cpu_p50_ms"] = dimmed.processor * 1000;
+    state.counters["lit_frame_p50_ms"] = lit.whole * 1000;
+    state.counters["dimmed_frame_p50_ms"] = dimmed.whole * 1000;
+    state.counters["lit_quads"] = lit.quads;
+    state.counters["dimmed_quads"] = dimmed.quads;
+    state.counters["dimmed_to_lit_cpu"] = dimmed.processor / lit.processor;
+    state.counters["dimmed_to_lit_frame"] = dimmed.whole / lit.whole;
   }
 };
 

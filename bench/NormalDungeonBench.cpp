@@ -19,7 +19,6 @@
 #include "engine/scene/SceneObject.h"
 #include "fight/record/FightData.h"
 #include "frame/scene/FrameWiring.h"
-#include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -70,44 +69,9 @@ void NormalDungeonFrame(benchmark::State& state) {
 }
 BENCHMARK(NormalDungeonFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-constexpr int kComparedFrames = 300;
-
-// The processor time of every thread and the whole frame, each at the median over `frames` frames.
-struct FrameCost {
-  double processor = 0;
-  double whole = 0;
-  int quads = 0;
-};
-
-FrameCost MedianCost(DungeonFrame& dungeon, int frames) {
-  std::vector<double> processor, whole;
-  for (int frame = 0; frame < frames; ++frame) {
-    const HeadlessFightFrame::Clock::time_point start = HeadlessFightFrame::Clock::now();
-    const double processorStart = ProcessSeconds();
-    dungeon.Show();
-    processor.push_back(ProcessSeconds() - processorStart);
-    whole.push_back(std::chrono::duration<double>(HeadlessFightFrame::Clock::now() - start).count());
-  }
-  return {Percentile(processor, 0.5), Percentile(whole, 0.5), dungeon.painter.Stats().quads};
-}
-
 void NormalDungeonPowerSavingFrame(benchmark::State& state) {
   DungeonFrame dungeon;
-  const FrameCost lit = MedianCost(dungeon, kComparedFrames);
-  SceneObject& overlay = *dungeon.engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving");
-  overlay.Get<PowerSavingModeLogic>()->OnFireEnterPowerSavingMode();
-  const int fadeFrames = static_cast<int>(2 * PowerSavingModeLogic::kFadeSeconds / HeadlessFightFrame::kFrame);
-  for (int frame = 0; frame < fadeFrames; ++frame) dungeon.Show();
-  const FrameCost dimmed = MedianCost(dungeon, kComparedFrames);
-  dungeon.Measure(state);
-  state.counters["lit_cpu_p50_ms"] = lit.processor * 1000;
-  state.counters["dimmed_cpu_p50_ms"] = dimmed.processor * 1000;
-  state.counters["lit_frame_p50_ms"] = lit.whole * 1000;
-  state.counters["dimmed_frame_p50_ms"] = dimmed.whole * 1000;
-  state.counters["lit_quads"] = lit.quads;
-  state.counters["dimmed_quads"] = dimmed.quads;
-  state.counters["dimmed_to_lit_cpu"] = dimmed.processor / lit.processor;
-  state.counters["dimmed_to_lit_frame"] = dimmed.whole / lit.whole;
+  dungeon.ComparePowerSaving(state);
 }
 BENCHMARK(NormalDungeonPowerSavingFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

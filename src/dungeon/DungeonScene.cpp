@@ -17,6 +17,7 @@
 #include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Painter.h"
@@ -31,6 +32,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 
@@ -84,6 +86,11 @@ bool DungeonScene::BeginExit() {
   if (std::exchange(exited_, true)) return false;
   QORTime::SetTimeScale(1);
   return true;
+}
+
+void DungeonScene::TellCannotStart(std::string_view why) {
+  LogError(why);
+  MessageBox::ShowMessageT("fight/msg/cannot start", kCannotStartMessageSeconds);
 }
 
 void DungeonScene::VibrateOnFightEnd() {

@@ -49,6 +49,9 @@ struct FightExitPopup {
 
 class DungeonScene : public QORSceneLogic {
  public:
+  // How long the player is told that a fight could not start.
+  static constexpr float kCannotStartMessageSeconds = 3;
+
   // Only a change is passed on, to OnPauseChanged.
   void SetGamePaused(bool paused);
   bool IsGamePaused() const { return gamePaused_; }
@@ -71,6 +74,8 @@ class DungeonScene : public QORSceneLogic {
   void OnPauseChanged(bool paused) override = 0;
   // True the first time only; the clock is back at normal speed for the scene that follows.
   bool BeginExit();
+  // Logs why the scene has no fight and tells the player in a short message; the scene's ways out still work.
+  static void TellCannotStart(std::string_view why);
 
  private:
   bool gamePaused_ = false;

@@ -29,6 +29,7 @@
 #include "frame/ui/ButtonControl.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
+#include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -152,7 +153,7 @@ class BossDungeonSceneTest : public EngineTest {
 
 TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDialogHasOpened) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   Scene().Boss()->OnGameOver();
   // Neither leaves nor offers to leave, whose second press would close the offer again.
   for (int press = 0; press < 2; ++press) {
@@ -177,39 +178,39 @@ TEST_F(BossDungeonSceneTest, TheFieldCameraIsOnOnlyWhileAFightRuns) {
   Start();
   const Camera& camera = engine.SceneRoot().GetInChildren<FightView>()->FieldCamera();
   EXPECT_FALSE(camera.IsEnabled());
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   EXPECT_TRUE(camera.IsEnabled());
-  LeaveAfterTheResult();
+  ASSERT_NO_FATAL_FAILURE(LeaveAfterTheResult());
   EXPECT_FALSE(camera.IsEnabled());
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   EXPECT_TRUE(camera.IsEnabled());
 }
 
 TEST_F(BossDungeonSceneTest, AMissionCompletedInALaterFightIsPaidOnce) {
   Start();
-  EnterFight();
-  LeaveAfterTheResult();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
+  ASSERT_NO_FATAL_FAILURE(LeaveAfterTheResult());
 
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   ExpectACompletedMissionIsPaidOnce(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(BossDungeonSceneTest, AMissionCompletedWhileTheLastRewardSlidesAwayIsPaidToo) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   ExpectEveryCompletionIsPaidWhateverTheGap(Scene(), *Scene().Boss(), [this](float seconds) { Run(seconds); });
 }
 
 TEST_F(BossDungeonSceneTest, TheFieldShopOffersTheBossFightsOwnGoodsAndAds) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   // Of the two fight ads, one is offered in boss fights.
-  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::BossFight, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::BossFight, 1));
 }
 
 TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   PowerSavingModeLogic& dimmer = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top/PowerSaving")->Get<ButtonControl>()->action();
   Run(0.5f);
@@ -220,7 +221,7 @@ TEST_F(BossDungeonSceneTest, TheEndOfAFightWakesTheScreenFromPowerSaving) {
 
 TEST_F(BossDungeonSceneTest, AResultTheServerDidNotTakeStillOpensTheDialogAndSaysSo) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   Scene().Boss()->OnGameOver();
   Run(2.5f);
   ASSERT_EQ(host->results, 1);
@@ -450,7 +451,7 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
 
   // Not during a fight; on the way back from it.
   engine.SceneRoot().Find("MainCanvas/MainView/FightEnterDialog")->Get<BossFightEnterDialog>()->Close();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   host->earlierDay = true;
   Run(3);
   EXPECT_EQ(host->renewals, 4);
@@ -462,7 +463,7 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
 // the fight's ending is not cut short by an entrance that began before it.
 TEST_F(BossDungeonSceneTest, TheSlotMachineKeepsItsPaceThroughTheSlowMotions) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   const FightSlotMissions& missions = Scene().Boss()->SlotMissions();
   QORTime::SetTimeScale(BossDungeonScene::kSlowMotionScale);
   const float before = missions.RefreshTime();
@@ -473,7 +474,7 @@ TEST_F(BossDungeonSceneTest, TheSlotMachineKeepsItsPaceThroughTheSlowMotions) {
 // However the fight ends, its hero falls: also from its win pose after the last stage.
 TEST_F(BossDungeonSceneTest, TheHeroFallsAtTheEndOfTheFight) {
   Start();
-  EnterFight();
+  ASSERT_NO_FATAL_FAILURE(EnterFight());
   HeroCharLogic& hero = *Scene().Boss()->Hero();
   hero.SetStateWin();
   Scene().Boss()->OnGameOver();

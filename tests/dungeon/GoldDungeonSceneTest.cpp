@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
@@ -15,6 +18,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/support/EngineTest.h"
@@ -314,6 +318,57 @@ TEST_F(GoldDungeonSceneTest, ASlotsFightFadesInUnderItsOwnCurtainAndEndsWithItsH
   Slot(0).OnGameOver();
   EXPECT_EQ(Slot(0).Fight()->Hero()->CurState(), CharState::Dead);
 }
+
+// With no dungeon host there is nothing to fight: each dungeon lobby tells the player so, and its back button and
+// the back key both lead to the lobby.
+class DungeonWithoutHostTest : public EngineTest, public testing::WithParamInterface<std::tuple<std::string, bool>> {
+ protected:
+  DungeonWithoutHostTest() : EngineTest(kGoldSceneFrame) {
+    RegisterFrame(engine);
+    engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
+    engine.RegisterScene(std::string(BossDungeonScene::SceneName), BossDungeonScene::Build);
+    engine.RegisterScene("MainScene", [](SceneObject&) {});
+    engine.LoadScene(std::get<0>(GetParam()));
+    Run(0.5f);
+  }
+};
+
+TEST_P(DungeonWithoutHostTest, TheSceneTellsWhyAndLetsThePlayerLeave) {
+  const MessageBox* message = MessageBox::Find(MessageBox::Kind::ShortTime);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->IsShown());
+  EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
+  SceneLogic* scene = SceneLogic::Current();
+  ASSERT_NE(scene, nullptr);
+  if (std::get<1>(GetParam())) {
+    scene->OnBackBtn();
+  } else {
+    ButtonControl* back = nullptr;
+    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
+      if (button.Object().Name() == "Back" && !back) back = &button;
+    });
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->action);
+    back->action();
+  }
+  Run(2);
+  EXPECT_EQ(engine.SceneRoot().Get<GoldDungeonScene>(), nullptr);
+  EXPECT_EQ(engine.SceneRoot().Get<BossDungeonScene>(), nullptr);
+}
+
+std::string WithoutHostName(const testing::TestParamInfo<DungeonWithoutHostTest::ParamType>& info) {
+  std::string name;
+  for (const char letter : std::get<0>(info.param)) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+  }
+  return name + (std::get<1>(info.param) ? "BackKey" : "BackButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DungeonWithoutHostTest,
+                         testing::Combine(testing::Values(std::string(GoldDungeonScene::SceneName),
+                                                          std::string(BossDungeonScene::SceneName)),
+                                          testing::Bool()),
+                         WithoutHostName);
 
 }  // namespace
 }  // namespace morvane

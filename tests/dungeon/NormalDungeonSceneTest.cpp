@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <vector>
 
+#include "config/ConfigLookups.h"
+#include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/BossDungeonConfigs.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
@@ -27,6 +30,9 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
 #include "engine/host/Window.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigLibrary.h"
+#include "engine/rig/RigPlayer.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +47,7 @@
 #include "fight/character/CharLogic.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
+#include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -48,6 +55,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/IdleCharListener.h"
@@ -111,16 +119,22 @@ class TestHost final : public IDungeonHost {
 class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
-  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp) : EngineTest(kSceneFrame) {
+  explicit NormalDungeonSceneTest(const std::function<void(TestHost&)>& setUp, bool provideHost = true)
+      : EngineTest(kSceneFrame) {
     auto made = std::make_unique<TestHost>();
     host = made.get();
     setUp(*host);
-    engine.Provide<IDungeonHost>(std::move(made));
+    if (provideHost) {
+      engine.Provide<IDungeonHost>(std::move(made));
+    } else {
+      unprovided_ = std::move(made);
+    }
     RegisterFrame(engine);
     // The toasts of the game, which each scene shows while it runs.
     engine.Service<AppServiceFactory>().Provide<Notification>(AppService::Notification);
     engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     engine.RegisterScene("Elsewhere", [](SceneObject&) {});
+    engine.RegisterScene("MainScene", [](SceneObject&) {});
     engine.LoadScene(NormalDungeonScene::SceneName);
     Run(1);
   }
@@ -146,6 +160,9 @@ class NormalDungeonSceneTest : public EngineTest {
   }
 
   TestHost* host = nullptr;
+
+ private:
+  std::unique_ptr<TestHost> unprovided_;
 };
 
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunNeverResumes) {
@@ -154,7 +171,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_TRUE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   EXPECT_EQ(host->sends, 1);
   EXPECT_TRUE(IsOpen("GameResultDialog"));
 
@@ -164,7 +181,7 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   EXPECT_TRUE(Scene().Fight()->IsGamePaused());
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 0);
   EXPECT_EQ(host->sends, 1);
   // The dialog goes at once, and the back key still neither resumes the run nor sends it again.
@@ -179,33 +196,68 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   host->pending(true);
   host->pending(true);  // A second reply changes nothing.
   EXPECT_EQ(host->exits, 1);
-  Tap("GameResultDialog/Window/Exit");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Exit"));
   EXPECT_EQ(host->exits, 1);
   EXPECT_EQ(host->sends, 1);
 }
 
-// A scene whose fight cannot start still lets the player leave, by the back key or through the exit popup.
-class NormalDungeonStartFailureTest : public NormalDungeonSceneTest, public testing::WithParamInterface<int> {
+// A scene whose fight cannot start tells the player so and still lets them leave, by the back key or the pause
+// button, with or without a host to close the run.
+enum class StartFault { NoServices, NoHero, NoHost };
+enum class WayOut { BackKey, PauseButton };
+
+class NormalDungeonStartFailureTest : public NormalDungeonSceneTest,
+                                      public testing::WithParamInterface<std::tuple<StartFault, WayOut>> {
  protected:
   NormalDungeonStartFailureTest()
-      : NormalDungeonSceneTest([](TestHost& host) {
-          if (GetParam() == 0) host.noServices = true;
-          if (GetParam() == 1) host.mainHero = 99;  // No such hero.
-        }) {}
+      : NormalDungeonSceneTest(
+            [](TestHost& host) {
+              if (Fault() == StartFault::NoServices) host.noServices = true;
+              if (Fault() == StartFault::NoHero) host.mainHero = 99;  // No such hero.
+            },
+            Fault() != StartFault::NoHost) {}
+  static StartFault Fault() { return std::get<0>(GetParam()); }
 };
 
-TEST_P(NormalDungeonStartFailureTest, TheSceneStillLetsThePlayerLeave) {
+TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave) {
+  Run(0.5f);
+  const MessageBox* message = MessageBox::Find(MessageBox::Kind::ShortTime);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->IsShown());
+  EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
   Run(3);
-  static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Run(1);
-  EXPECT_EQ(host->exits, 1);
+  if (std::get<1>(GetParam()) == WayOut::BackKey) {
+    static_cast<SceneLogic&>(Scene()).OnBackBtn();
+  } else {
+    ButtonControl* pause = nullptr;
+    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
+      if (button.Object().Name() == "Pause") pause = &button;
+    });
+    ASSERT_NE(pause, nullptr);
+    pause->action();
+  }
+  EXPECT_FALSE(IsOpen("ExitPopupDialog"));
+  Run(2);
+  if (Fault() == StartFault::NoHost) {
+    EXPECT_EQ(engine.SceneRoot().Get<NormalDungeonScene>(), nullptr) << "back in the lobby";
+  } else {
+    EXPECT_EQ(host->exits, 1);
+  }
   EXPECT_EQ(host->sends, 0) << "no result of a fight that never ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == 0 ? std::string("NoServices") : std::string("NoHero");
-                         });
+std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFailureTest::ParamType>& info) {
+  static constexpr std::array<const char*, 3> kFaults{"NoServices", "NoHero", "NoHost"};
+  static constexpr std::array<const char*, 2> kWays{"BackKey", "PauseButton"};
+  return std::string(kFaults[static_cast<size_t>(std::get<0>(info.param))]) +
+         kWays[static_cast<size_t>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest,
+                         testing::Combine(testing::Values(StartFault::NoServices, StartFault::NoHero,
+                                                          StartFault::NoHost),
+                                          testing::Values(WayOut::BackKey, WayOut::PauseButton)),
+                         StartFailureName);
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
   Run(20);
@@ -288,26 +340,177 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
 }
 
-// A fighter as tall as the field: its level and bar stay whole, below the counters and the page buttons.
+// A fighter as tall as the field: its level and bar stay whole, below the counters and clear of the column of the
+// stage, the map and the page buttons.
 TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndButtons) {
   RunThenPause(6);
   FightCharControl& hero = *HeroOnField();
   hero.Object().Find("Character")->scale = {5, 5};
   Run(3 * kSceneFrame);
   SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
-  const Rect hud = field.Find("Hud/Tabs")->Get<UiRect>()->CanvasBounds();
+  const Rect counters = field.Find("Hud/Top")->Get<UiRect>()->CanvasBounds();
+  const Rect side = field.Find("Hud/Side")->Get<UiRect>()->CanvasBounds();
   const Rect whole = field.Get<UiRect>()->CanvasBounds();
   int statuses = 0;
   field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
     if (rect.Object().Name() != "Status" || !rect.Object().IsActiveInHierarchy()) return;
     ++statuses;
-    const Rect status = rect.CanvasBounds();
-    EXPECT_GE(status.y, hud.y + hud.height - 0.5f);
-    EXPECT_LE(status.y + status.height, whole.y + whole.height);
+    // What shows of it: the row of skill marks above is empty.
+    const Rect status = rect.Object().Find("Bar")->Get<UiRect>()->CanvasBounds();
+    EXPECT_GE(status.y, counters.Max().y - 0.5f);
+    EXPECT_TRUE(status.Intersect(side).IsEmpty());
+    EXPECT_LE(status.Max().y, whole.Max().y);
     EXPECT_GE(status.x, whole.x - 0.5f);
-    EXPECT_LE(status.x + status.width, whole.x + whole.width + 0.5f);
+    EXPECT_LE(status.Max().x, whole.Max().x + 0.5f);
   });
   EXPECT_GT(statuses, 0);
+}
+
+// The fight screen in windows of each shape.
+class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
+
+// The box around the face of a rig, in its pixels, through its idle motion: the middle of the pictures that hang on
+// its head and the bones below it, a fifth in from each side, since each picture leaves room round its drawing for
+// outlines and swings.
+Rect HeadBox(const Rig& rig) {
+  constexpr float kFaceInset = 0.2f;
+  const int head = rig.FindBone("head");
+  Rect box;
+  if (head < 0) return box;
+  const auto add = [&box](const Rect& part) {
+    box = box.IsEmpty() ? part
+                        : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
+                                            {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
+  };
+  RigPlayer player;
+  player.SetRig(&rig);
+  for (std::string_view motion : {"idle"}) {
+    if (!player.Play(motion)) continue;
+    player.crossFadeSeconds = 0;
+    for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+      for (const RigSlot& slot : rig.slots) {
+        int bone = slot.bone;
+        while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+        if (bone != head || !slot.sprite) continue;
+        const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
+        add({part.x + kFaceInset * part.width, part.y + kFaceInset * part.height, (1 - 2 * kFaceInset) * part.width,
+             (1 - 2 * kFaceInset) * part.height});
+      }
+    }
+  }
+  return box;
+}
+
+// The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
+// monster's, the tallest bosses' too, wherever it stands from the hero's reach to the field's right edge.
+
+TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  Scene().SetGamePaused(true);
+  Run(kSceneFrame);
+  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl& hero = *view.CharacterOf(Scene().Normal()->Hero()->CharId());
+  const Vec2 feet = hero.Object().WorldPosition();
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  const std::set<std::string> kCovers{"Gold",    "Jewel",       "Medal",   "PowerSaving",  "Pause",   "Stage",
+                                      "MiniMap", "Achievement", "ShopTab", "InventoryTab", "GuideTab"};
+  std::vector<std::pair<std::string, Rect>> covers;
+  hud.ForEachInChildren<UiRect>([&](const UiRect& rect) {
+    if (kCovers.contains(rect.Object().Name())) covers.emplace_back(rect.Object().Name(), rect.CanvasBounds());
+  });
+  ASSERT_EQ(covers.size(), kCovers.size());
+  RigLibrary& rigs = engine.Service<RigLibrary>();
+  // On the canvas, a head at `x` on the lane, turned round for a monster.
+  const auto headOnCanvas = [&](const Rig& rig, float x, float scale, bool turned) {
+    const Rect box = HeadBox(rig);
+    const float s = FightCharControl::kModelScale * scale / kPixelsPerUnit;
+    const auto at = [&](Vec2 p) { return view.WorldToCanvas({x + (turned ? -s : s) * p.x, feet.y - s * p.y}); };
+    const Vec2 a = at(box.Min()), b = at(box.Max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
+  const auto expectClear = [&](const Rect& head, const std::string& who) {
+    for (const auto& [name, cover] : covers) EXPECT_TRUE(head.Intersect(cover).IsEmpty()) << who << " behind " << name;
+  };
+  const ConfigLookups& config = ShippedConfig();
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  int heads = 0;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
+    const Rig* heroRig = rigs.FindOptional(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber));
+    ASSERT_NE(heroRig, nullptr) << heroConfig.UniqNumber;
+    expectClear(headOnCanvas(*heroRig, feet.x, heroConfig.Stats.ModelScale, false),
+                FormatText("hero {0}", heroConfig.UniqNumber));
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+      const Rig* rig = rigs.FindOptional(FormatText("fight/monsters/{0:000}", monster.ResId));
+      if (!rig || HeadBox(*rig).IsEmpty()) continue;
+      for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++heads) {
+        expectClear(headOnCanvas(*rig, x, monster.Stats.ModelScale, true),
+                    FormatText("{0} at {1} from hero {2}", monster.Name, x - feet.x, heroConfig.UniqNumber));
+      }
+    }
+  });
+  EXPECT_GT(heads, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
+                         testing::Values(Vec2{720, 1280}, Vec2{540, 1200}, Vec2{720, 1600}, Vec2{1280, 960}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return FormatText("W{0}x{1}", static_cast<int>(info.param.x),
+                                             static_cast<int>(info.param.y));
+                         });
+
+// A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
+// stay apart, and the numbers over either fighter keep off both.
+TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& hero = *view.CharacterOf(fight.Hero()->CharId());
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  SceneObject& rig = *enemy.Object().Find("Character");
+  const Vec2 scale = rig.scale;
+  const auto shown = [](const FightCharControl& fighter) { return fighter.Status()->BarBounds(); };
+  int touching = 0, covered = 0, numbers = 0;
+  for (float height = 0.5f; height <= 3.0f; height += 0.25f) {
+    for (float apart = 0.4f; apart <= 1.6f; apart += 0.4f) {
+      rig.scale = scale * height;
+      monster->SetPosition(fight.Hero()->Position() + apart);
+      for (int blow = 0; blow < 4; ++blow) {
+        view.ShowDamage(enemy, 100 + blow, blow == 3);
+        view.ShowDamage(hero, 10 + blow, false);
+        Run(kSceneFrame);
+      }
+      const Rect mine = shown(hero), theirs = shown(enemy);
+      ASSERT_FALSE(mine.IsEmpty() || theirs.IsEmpty());
+      const Rect grown{theirs.x - 1, theirs.y - 1, theirs.width + 2, theirs.height + 2};
+      touching += !grown.Intersect(mine).IsEmpty();
+      engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+        const SceneObject& object = label.Object();
+        const std::string& name = object.Name();
+        if (!object.IsActiveInHierarchy() || (name != "Hurt" && name != "Damage" && name != "DamageCritical")) return;
+        const CanvasGroup* group = object.Get<CanvasGroup>();
+        if (!group || group->Alpha() < 0.3f) return;
+        ++numbers;
+        const Rect number = object.Get<UiRect>()->CanvasBounds();
+        covered += !number.Intersect(mine).IsEmpty() || !number.Intersect(theirs).IsEmpty();
+      });
+      Run(2);
+    }
+  }
+  EXPECT_GT(numbers, 100);
+  EXPECT_EQ(touching, 0) << "the two levels and bars touched";
+  EXPECT_EQ(covered, 0) << "a number lay on a level or bar";
 }
 
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
@@ -326,7 +529,7 @@ TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
 TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchievements) {
   Run(6);
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Leave");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Leave"));
   Scene().Normal()->Hero()->SetStateDead();
   Run(1);
   EXPECT_EQ(host->achievements.gameOvers, 0);
@@ -358,13 +561,14 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       }
     }
   };
-  std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Tabs")},
+  std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
+                                                                {"column", view.Find("Page/Field/Hud/Side")},
                                                                 {"warning", view.Find("Page/Field/BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
     if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
-      shown.emplace_back("fighter's bar", &rect.Object());
+      shown.emplace_back("fighter's bar", rect.Object().Find("Bar"));
   });
   ASSERT_GT(shown.size(), 5U);
   shown.emplace_back("toast", &toasts.Widget()->Object());
@@ -515,7 +719,7 @@ TEST_F(NormalDungeonSceneTest, TheReadySkillPulsesAndItsButtonStaysGoldUntilItsS
   ASSERT_TRUE(face.Get<ButtonControl>()->IsInteractable());
   EXPECT_TRUE(button.IsGlowing());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Info));
-  Tap("Page/Controls/Right/Skill");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Controls/Right/Skill"));
   EXPECT_FALSE(button.IsGlowing());
   EXPECT_TRUE(button.IsSpinRequested());
   EXPECT_EQ(sprite(), theme::SpriteOf(ButtonStyle::Primary));
@@ -534,7 +738,7 @@ TEST_F(NormalDungeonSceneTest, AStoppedGameClockStopsTheWholeFightUntilItRunsAga
   EXPECT_TRUE(stopped());
   // The exit popup opened and closed meanwhile does not start it again.
   static_cast<SceneLogic&>(Scene()).OnBackBtn();
-  Tap("ExitPopupDialog/Window/Buttons/Stay");
+  ASSERT_NO_FATAL_FAILURE(Tap("ExitPopupDialog/Window/Buttons/Stay"));
   EXPECT_TRUE(stopped());
   QORTime::SetTimeScale(1);
   Run(0.2f);
@@ -555,16 +759,46 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
   Run(20);
   Scene().OnShowGameResultPopDialog();
   if (Scene().Fight()->CurrentFightData().TemplarsPoint <= 0) GTEST_SKIP() << "a run without templar points";
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_TRUE(host->multiplies.empty());  // Neither counted nor answered yet.
   host->pending(true);
   Run(3);
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
-  Tap("GameResultDialog/Window/Multiply/UseCoin");
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
+  ASSERT_NO_FATAL_FAILURE(Tap("GameResultDialog/Window/Multiply/UseCoin"));
   EXPECT_EQ(host->multiplies, std::vector<bool>{true});
   EXPECT_EQ(host->exits, 0);
   host->pendingMultiply(false);  // Even a refusal ends the run.
   EXPECT_EQ(host->exits, 1);
+}
+
+// Each counter of the result holds the largest value a run can bring: five-digit kills and coins, and gains in the
+// millions with their whole bonus.
+TEST_F(NormalDungeonSceneTest, TheResultsCountersFitTheirLargestValues) {
+  host->coins = 99'999;
+  Run(20);
+  Scene().OnShowGameResultPopDialog();
+  Run(3);
+  SceneObject& dialog = *engine.SceneRoot().Find("MainCanvas/MainView/GameResultDialog");
+  const auto label = [&](std::string_view path) -> Label& {
+    return *dialog.Find(std::string("Window/") + std::string(path))->Get<Label>();
+  };
+  EXPECT_EQ(label("Multiply/UseCoin/Label").Text(), "Use 1 of 99,999");
+  const std::string gain = "9,999,999<color=#12C90EFF> + 9,999,999 (100.0%)</color>";
+  label("Kills/Value").SetText(FormatText("{0:0000}", 99'999));
+  label("Medals/Value").SetText(gain);
+  label("Gold/Value").SetText("<color=#12C90EFF>9,999,999 (100.0%)</color>");
+  label("Templars/Value").SetText(gain);
+  Run(0.1f);
+  std::vector<SceneObject*> open{&dialog};
+  while (!open.empty()) {
+    SceneObject* object = open.back();
+    open.pop_back();
+    for (SceneObject* child : object->Children()) open.push_back(child);
+    Label* text = object->Get<Label>();
+    if (text && object->IsActiveInHierarchy()) {
+      EXPECT_FALSE(text->Layout().Overflows()) << object->Path() << " \"" << text->Text() << "\"";
+    }
+  }
 }
 
 // Heroes and monsters are numbered apart, and hero 10 has no art while monster 10 has.
@@ -656,7 +890,7 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
-  ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
@@ -723,7 +957,7 @@ TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstW
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   PowerSavingModeLogic& mode = *engine.SceneRoot().Find("PowerSavingCanvas/PowerSaving")->Get<PowerSavingModeLogic>();
   const CameraView& field = *view.Find("Page/Field")->Get<CameraView>();
-  Tap("Page/Field/Hud/Top/PowerSaving");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Top/PowerSaving"));
   Run(1.5f);
   ASSERT_TRUE(mode.IsActivePowerSavingMode());
   EXPECT_FALSE(field.IsEnabled());
@@ -807,17 +1041,17 @@ TEST_F(NormalDungeonSceneTest, TheHeroFallsAtTheEndOfTheRun) {
 TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   Run(2);
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  FightSceneTabs& tabs = *view.Find("Page/Field/Hud/Tabs")->Get<FightSceneTabs>();
+  FightSceneTabs& tabs = *view.Find("Page/Field/Hud/Side/Tabs")->Get<FightSceneTabs>();
   PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
   const SceneObject& strip = *view.Find("FightPages/Strip");
   const auto glow = [&view](const char* tab) {
-    return view.Find(FormatText("Page/Field/Hud/Tabs/{0}/Glow", tab))->Get<Image>()->Alpha();
+    return view.Find(FormatText("Page/Field/Hud/Side/Tabs/{0}/Glow", tab))->Get<Image>()->Alpha();
   };
   EXPECT_FALSE(IsOpen("FightPages"));
   const float hidden = strip.position.y;
   ASSERT_GT(hidden, 0);
 
-  Tap("Page/Field/Hud/Tabs/GuideTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/GuideTab"));
   EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Guide);
   Run(kSceneFrame);
   EXPECT_GT(strip.position.y, 0);  // on its way up
@@ -842,7 +1076,7 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
     EXPECT_EQ(tabs.Current(), FightSceneTabs::Page::Shop) << ask;
   }
 
-  Tap("Page/Field/Hud/Tabs/ShopTab");
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/ShopTab"));
   EXPECT_FALSE(tabs.IsOpen());
   Run(kSceneFrame);
   EXPECT_TRUE(IsOpen("FightPages"));  // on its way down

@@ -5,14 +5,11 @@
 
 #include <functional>
 
-#include "config/lobby/ShopConfigs.h"
 #include "dungeon/DungeonScene.h"
-#include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "fight/record/FightData.h"
 #include "fight/run/SlotFight.h"
-#include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
 
@@ -56,19 +53,6 @@ inline void ExpectEveryCompletionIsPaidWhateverTheGap(DungeonScene& scene, SlotF
     EXPECT_FALSE(popup.IsActive()) << test.gap;
     EXPECT_FALSE(popup.Get<CanvasGroup>()->BlocksTouches()) << test.gap;
   }
-}
-
-// The field shop offers every product of the fight's own shop category, and `ads` of the fight ads.
-inline void ExpectTheFieldShopOffers(SceneObject& root, ShopItemCategory category, int ads) {
-  FightShopPageUI* shop = nullptr;
-  root.ForEachInChildren<FightShopPageUI>([&shop](FightShopPageUI& page) { shop = &page; });
-  ASSERT_NE(shop, nullptr);
-  shop->Rebuild();
-  int goods = 0;
-  ShippedConfig().ForEachShopItemConfig(
-      [&](const ShopItemConfig& product) { goods += product.EnableCatagory(category); });
-  EXPECT_EQ(shop->BoxCount(), goods);
-  EXPECT_EQ(shop->AdBoxCount(), ads);
 }
 
 }  // namespace morvane

@@ -126,6 +126,27 @@ TEST_F(AtlasTest, APictureSharesATallerShelfThatItFillsByTwoThirds) {
   EXPECT_GE(low.y, tall.y + tall.height) << "on a shelf of its own";
 }
 
+// A large picture is rasterised in finer steps than a small one; one that then shrinks on screen, by a step or by
+// nearly a doubling, is shown from the raster that it already has.
+TEST_F(AtlasTest, ALargePictureThatShrinksByFinerStepsIsNotRasterisedAgain) {
+  Painter painter;
+  const Sprite& layer = Layer(1, 3);
+  const auto draw = [&](float size) {
+    painter.BeginFrame(kTarget, 1);
+    painter.DrawSprite(layer, {}, {0, 0, layer.size.x * size, layer.size.y * size});
+    painter.EndFrame();
+    window.Present();
+  };
+  draw(1);
+  const int64_t rasterised = painter.Atlases().rasterised;
+  for (const float size : {0.95f, 0.8f, 0.7f, 0.6f}) {
+    draw(size);
+    EXPECT_EQ(painter.Atlases().rasterised, rasterised) << "at " << size;
+  }
+  draw(1);
+  EXPECT_EQ(painter.Atlases().rasterised, rasterised);
+}
+
 TEST_F(AtlasTest, ARigsRehearsalCoversEveryPictureItsAnimationsShow) {
   RigLibrary rigs(AssetRoot(), sprites);
   Painter painter;

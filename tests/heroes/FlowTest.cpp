@@ -203,6 +203,24 @@ TEST_F(FlowTest, RelicsEquipIntoEmptySlotsAndReplaceForJewels) {
   EXPECT_EQ(logic->GetAtRelicDeckSlot(1)->ItemNumber, 103);
 }
 
+// Taking a relic off a slot that the operation refuses (here a locked one) sends nothing and still closes the dialog.
+TEST_F(FlowTest, ARefusedRelicTakeOffClosesItsDialog) {
+  Store().UserRelicItems.Add({.ItemNumber = 102, .GradeLevel = 3, .Count = 1, .Using = true});
+  Store().UserRelicDeck.Deck = {{0, true, 102}};
+  SetPossession(PossessionType::Jewel, 1000);
+  ASSERT_TRUE(Login());
+  engine.RegisterTemplate<RelicEquipCancelDialog>();
+  RelicEquipCancelDialog::Open(102, nullptr);
+  Run(0.6f);
+  const DialogUI* dialog = DialogUISystem::Instance().FindDialog(RelicEquipCancelDialog::kName);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsVisible());
+  Tap(DialogUISystem::Instance().Object(), "Pay");
+  Run(0.6f);
+  EXPECT_TRUE(provider->calls.empty());
+  EXPECT_FALSE(dialog->IsVisible());
+}
+
 // An owned stone below its top level offers its level-up, priced and sent; equip asks for jewels first.
 TEST_F(FlowTest, AnOwnedStoneLevelsUpAndEquipsThroughItsDialogs) {
   Store().UserNineStoneItems.Add({.ItemNumber = 1001, .Count = 2, .Level = 2, .GradeLevel = 3});

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Label.h"
+#include "frame/layout/Theme.h"
 #include "heroes/hero/HeroAbilitiesUI.h"
 #include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
+#include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
@@ -12,6 +18,29 @@ namespace morvane {
 namespace {
 
 using WidgetsTest = HeroesFixture;
+
+float Luminance(Color c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(Color a, Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A grade that is not reached yet reads as locked, greyer than a reached one, yet its number still reads against the
+// dark pill, whatever the grade.
+TEST_F(WidgetsTest, ALockedGradeNumberIsGreyedButLegible) {
+  const ItemAttrRowParts row = BuildItemAttrRow(screen, false);
+  constexpr float kLegible = 4.5f;
+  for (int grade = 1; grade <= 6; ++grade) {
+    ShowItemAttrGrade(row.view, static_cast<ItemGradePosition>(grade), false);
+    const Color text = row.view.gradeText.GetColor();
+    EXPECT_GE(Contrast(text, theme::kNight), kLegible) << grade;
+    EXPECT_LT(Luminance(text), Luminance(theme::kText)) << grade;
+    EXPECT_TRUE(row.view.lock.Object().IsActive());
+  }
+}
 
 TEST_F(WidgetsTest, GradeMarkShowsOneMarkPerGradeAndForgetsTheGradeWhenHidden) {
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(screen);

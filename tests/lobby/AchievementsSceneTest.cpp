@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -162,6 +163,38 @@ TEST_F(AchievementsSceneTest, ATitleNeverBreaksInsideItsCount) {
       if (!line) line = glyph.position.y;
       EXPECT_EQ(glyph.position.y, *line) << width << " at '" << static_cast<char>(glyph.character) << "'";
       if (glyph.character == ')') break;
+    }
+  }
+}
+
+// A description never leaves its goal alone on its last line ("Goal:" above, "1." below), in any room that can hold
+// the goal with its label, whatever the goal's size.
+TEST_F(AchievementsSceneTest, ADescriptionKeepsItsGoalWithItsWords) {
+  AchievementsScene& scene = OpenScene();
+  AchievementsInfoUI* entry = EntryOf(scene, kPays);
+  ASSERT_NE(entry, nullptr);
+  SceneObject* found = entry->Object().Find("Texts/Description");
+  ASSERT_NE(found, nullptr);
+  Label& desc = *found->Get<Label>();
+  FontLibrary& fonts = *desc.Layout().Fonts();
+  const std::string fmt(Translations::Instance().GetTextValue("achievement/desc fmt/4"));
+  ASSERT_NE(fmt.find("{0"), std::string::npos) << fmt;
+  for (const long long goal : {1LL, 1'000'000LL}) {
+    const std::string text = FormatText(fmt, goal);
+    // In any room wide enough for its last unbreakable piece.
+    TextLayout last;
+    last.Build(fonts, text.substr(text.rfind(' ') + 1), desc.Style());
+    for (float width = std::ceil(last.Size().x); width <= 600; width += 4) {
+      TextLayout layout;
+      layout.Build(fonts, text, desc.Style(), {width, 0});
+      const auto glyphs = layout.Glyphs();
+      ASSERT_FALSE(glyphs.empty());
+      bool lettered = false;
+      for (auto glyph = glyphs.rbegin(); glyph != glyphs.rend() && glyph->position.y == glyphs.back().position.y;
+           ++glyph) {
+        lettered = lettered || std::isalpha(static_cast<int>(glyph->character)) != 0;
+      }
+      EXPECT_TRUE(lettered) << text << " at " << width;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
@@ -189,6 +190,23 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(overlay.ResultCountOf({RewardItemType::NineStoneItem, 110, 1}), 1);
   overlay.OnCloseUI();
   EXPECT_EQ(ended, 1);
+}
+
+// A drawn item's short name stays whole under its box, even with four boxes in a row; a long one takes two lines.
+TEST_F(GachaPageTest, AShortNameStaysWholeUnderItsPickupBox) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.Object().SetActive(true);
+  SceneObject* found = overlay.Object().Find("Column/PickupView/Pickup3/Name");
+  ASSERT_NE(found, nullptr);
+  Label& name = *found->Get<Label>();
+  const std::pair<const char*, int> cases[] = {
+      {"Frostbite Knives", 1}, {"Pilgrim's Lantern", 1}, {"Starlight Philtre", 1}, {"Heart of the Mountain", 2}};
+  for (const auto& [text, lines] : cases) {
+    name.SetText(text);
+    Run(0.1f);
+    EXPECT_EQ(name.Layout().LineCount(), lines) << text;
+    EXPECT_FALSE(name.Layout().Overflows()) << text;
+  }
 }
 
 // Leaving the page during the countdown between groups and coming back shows the whole draw with its way out,

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "config/GameConfigs.h"
 #include "engine/host/Preferences.h"
 #include "frame/time/TimeManager.h"
 #include "net/player/IFightRecord.h"
+#include "net/wire/PurchaseReceipts.h"
 #include "tests/net/PlayerFixture.h"
 
 namespace morvane {
@@ -217,6 +221,26 @@ TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
   EXPECT_EQ(Count(kBettingItem), 18);
 }
 
+// A purchase that waited for a batch answers false when the fight can no longer pay for it once the batch is through:
+// the caller has already been told that the callback would come.
+TEST_F(NetClientLogicTest, APurchaseThatCanNoLongerBePaidAfterItsBatchAnswersFalse) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+  ASSERT_TRUE(Login());
+  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+  StandInFight fight;
+  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
+  std::vector<bool> answers;
+  const ShopItemConfig& product = FightShopProduct();
+  ASSERT_TRUE(logic->ExecuteBuyFightShopItemAsync(fight, product, [&](bool ok) { answers.push_back(ok); }));
+  fight.gains[static_cast<size_t>(product.PriceUnit)] = -2'000'000;
+  ResultFightItemUse synced = Accepted<ResultFightItemUse>();
+  synced.item = {UsingCount(kBettingItem, 18)};
+  provider->Reply(synced);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(provider->calls.empty());
+}
+
 // After a purchase, the uses made while it was under way come off again, but only from the items whose count the
 // server has just written.
 TEST_F(NetClientLogicTest, APurchaseTakesPendingUsesOnlyFromTheCountsItWrote) {
@@ -326,72 +350,6 @@ TEST_F(NetClientLogicTest, ClaimingSeveralAchievementsSendsAndAdvancesOnlyTheCla
   EXPECT_EQ(records[0]->Level, 1);
   EXPECT_EQ(records[1]->Level, 0);
   EXPECT_EQ(records[2]->Level, 1);
-}
-
-// Whatever an operation's checks decide, its return value says whether its callback comes, so a caller that waits
-// for it can let go: false means no callback and nothing sent; true means exactly one callback, now or with the reply.
-TEST_F(NetClientLogicTest, EveryOperationSaysWhetherItsCallbackWillCome) {
-  ASSERT_TRUE(Login());
-  std::vector<UserAchievementsData*> records;
-  logic->Achievements().Achievements.ForEach([&](UserAchievementsData& record) {
-    if (record.Config() && records.size() < 2) records.push_back(&record);
-  });
-  ASSERT_EQ(records.size(), 2u);
-  UserAchievementsData* unreached = records[0];
-  // A reached level whose reward is broken cannot be claimed, and the claim says so.
-  UserAchievementsData* unrewarded = records[1];
-  unrewarded->AchievePoint = unrewarded->CurrentAchievementInfo().GoalPoint;
-  const_cast<AchievementsConfig*>(unrewarded->Config())->RewardCounts.assign(1, 0);
-  ASSERT_TRUE(unrewarded->IsCurrentLevelCompleted());
-  ASSERT_FALSE(unrewarded->IsClaimable());
-  StandInFight fight;
-  using Answer = std::function<void()>;
-  const std::pair<std::string_view, std::function<bool(const Answer&)>> cases[] = {
-      {"hero level-up", [&](const Answer& a) { return logic->ExecuteHeroLevelUpAsync(1, [a](bool) { a(); }); }},
-      {"achievement not reached",
-       [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unreached, [a](bool) { a(); }); }},
-      {"achievement without a valid reward",
-       [&](const Answer& a) { return logic->ExecuteCompletedAchievementsAsync(*unrewarded, [a](bool) { a(); }); }},
-      {"gold fight without a slot",
-       [&](const Answer& a) { return logic->ExecuteEnterFightGoldDungeonAsync(0, [a](bool) { a(); }); }},
-      {"boss result for another stage",
-       [&](const Answer& a) {
-         return logic->ExecuteFightBossDungeonResultAsync(99, 1, true, fight, [a](bool) { a(); });
-       }},
-      {"boss coins unaffordable",
-       [&](const Answer& a) { return logic->ExecuteBuyBossDungeonEnterCoinAsync(1, [a](bool) { a(); }); }},
-      {"today gacha",
-       [&](const Answer& a) {
-         return logic->ExecuteTryTodayRelicGachaAsync([a](const NetTodayGachaOpenResult*) { a(); });
-       }},
-      {"stone gacha unaffordable",
-       [&](const Answer& a) {
-         return logic->ExecuteTryNineStoneGachaAsync(true, [a](const NetGachaOpenResult*) { a(); });
-       }},
-      {"chest not full",
-       [&](const Answer& a) { return logic->ExecuteOpenChestAsync([a](const NetChestOpenResult*) { a(); }); }},
-      {"fight shop outside a fight",
-       [&](const Answer& a) {
-         return logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [a](bool) { a(); });
-       }},
-      {"shop page", [&](const Answer& a) { return logic->ExecuteUpdateShopPageDataAsync([a](bool) { a(); }); }},
-      {"mail box", [&](const Answer& a) { return logic->ExecuteUpdateUserMailBoxAsync([a](bool) { a(); }); }},
-  };
-  for (const auto& [name, run] : cases) {
-    int answers = 0;
-    const bool willAnswer = run([&answers] { ++answers; });
-    if (!willAnswer) {
-      EXPECT_EQ(answers, 0) << name;
-      EXPECT_TRUE(provider->calls.empty()) << name;
-      continue;
-    }
-    if (!provider->calls.empty()) {
-      EXPECT_EQ(answers, 0) << name;
-      provider->Drop();
-    }
-    EXPECT_EQ(answers, 1) << name;
-    EXPECT_TRUE(provider->calls.empty()) << name;
-  }
 }
 
 // A ranking that does not come answers all the same, as a list that is not valid.
@@ -627,6 +585,392 @@ TEST_F(NetClientLogicTest, ARelicSlotTheServerDidNotOpenIsAskedForAgain) {
   EXPECT_FALSE(logic->GetAtRelicDeckSlot(2)->Lock);
   EXPECT_EQ(logic->GetNextRelicSlotIndex(), 3);
 }
+
+// How a caller that waits on an operation is let go.
+enum class OperationEnd { RefusedLocally, Accepted, RefusedReply, Lost };
+
+// Counts the answers of an operation, whatever its callback takes.
+struct OperationAnswers {
+  int count = 0;
+  template <class... Args>
+  std::function<void(Args...)> As() {
+    return [this](Args...) { ++count; };
+  }
+};
+
+// What an operation is run with. `refuse` asks the case to fail the operation's local checks; otherwise it makes
+// them pass, on the database of a fresh login as far as the store before it could not.
+struct Call {
+  NetClientLogic& n;
+  ScriptedProvider& p;
+  UserGameDbSetAccessHelper& db;
+  const GameData& d;
+  StandInFight& f;
+  OperationAnswers& a;
+  bool refuse;
+};
+
+struct OperationCase {
+  std::string_view name;
+  std::function<bool(const Call&)> run;
+  // Readies the store before the login, unless the case refuses.
+  std::function<void(UserNetDbSet&, const GameData&)> ready = {};
+  // Nothing to refuse: the query always goes out.
+  bool alwaysSends = false;
+  // Only a valid reply is answered.
+  bool validRepliesOnly = false;
+  // The test's provider answers this query at once.
+  bool answeredAtOnce = false;
+};
+
+const RelicItemConfig& AnyRelic(const GameData& data) {
+  const RelicItemConfig* found = nullptr;
+  data.ForEachRelicItem([&](const RelicItemConfig& relic) { found = found ? found : &relic; });
+  return *found;
+}
+const NineStoneItemConfig& AnyStone(const GameData& data) {
+  const NineStoneItemConfig* found = nullptr;
+  data.ForEachNineStoneItemConfig([&](const NineStoneItemConfig& stone) {
+    if (!found && !stone.IsDependency()) found = &stone;
+  });
+  return *found;
+}
+const ShopItemConfig& AnyProduct(const GameData& data, bool cash) {
+  const ShopItemConfig* found = nullptr;
+  data.ForEachShopItemConfig([&](const ShopItemConfig& product) {
+    if (!found && (product.PriceUnit == PossessionType::Cash) == cash && product.PriceUnit != PossessionType::None) {
+      found = &product;
+    }
+  });
+  return *found;
+}
+const HeroPartsItemConfig& FirstPart(const GameData& data) {
+  return *data.GetHeroPartsByItemMakeIndex(HeroIDs{1}, HeroPartsIDs{}, 0);
+}
+
+// Enough of every currency and of every part material for any check.
+void Rich(UserNetDbSet& store, const GameData& data) {
+  for (PossessionType kind : {PossessionType::Gold, PossessionType::Jewel, PossessionType::HeroMedal}) {
+    store.UserGameInfo.SetPossessionOf(kind, 100'000'000);
+  }
+  data.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& material) {
+    store.UserConsumableItems.Add({.ItemNumber = material.ItemNumber, .Count = 100'000});
+  });
+  UserGameHeroInfo hero = UserGameHeroInfo::CreateHero(1);
+  hero.HeroLevel = 10;
+  hero.SoulStone = 100'000;
+  store.UserHeroes.Add(std::move(hero));
+}
+
+// The gold dungeon's slots come with its entry.
+void OpenGoldSlot(const Call& c, int tickets) {
+  c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = tickets}};
+  c.n.ExecuteEnterGoldDungeonAsync({});
+}
+
+// Every Execute…Async operation of NetClientLogic.
+const OperationCase kOperations[] = {
+    {"select hero",
+     [](const Call& c) {
+       return c.n.ExecuteMainSelectedHeroAsync(c.refuse ? c.n.GetMainSelectedHeroCharNum() : 2, c.a.As<bool>());
+     }},
+    {"hero level-up", [](const Call& c) { return c.n.ExecuteHeroLevelUpAsync(1, c.a.As<bool>()); }, Rich},
+    {"hero skill level-up", [](const Call& c) { return c.n.ExecuteHeroSkillLevelUpAsync(1, 1, c.a.As<bool>()); }, Rich},
+    {"hero part made",
+     [](const Call& c) { return c.n.ExecuteHeroPartItemCreateAsync(FirstPart(c.d), nullptr, c.a.As<bool>()); }, Rich},
+    {"hero part level-up",
+     [](const Call& c) {
+       if (!c.refuse) c.db.UpdateHeroPartsItemInfo(FirstPart(c.d).ItemUniqNum, 1);
+       return c.n.ExecuteHeroPartItemLevelUpAsync(FirstPart(c.d), c.a.As<bool>());
+     },
+     Rich},
+    {"relic grade-up",
+     [](const Call& c) { return c.n.ExecuteRelicItemGradeLevelUpAsync(AnyRelic(c.d), c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData& d) {
+       Rich(s, d);
+       const int relic = AnyRelic(d).ItemNumber;
+       s.UserRelicItems.Add({.ItemNumber = relic, .GradeLevel = UserRelicItem::StartingGrade(relic), .Count = 1'000});
+     }},
+    {"relic equip", [](const Call& c) { return c.n.ExecuteEquipRelicItemAsync(0, nullptr, c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData&) { s.UserRelicDeck.Deck = {{.SlotIndex = 0}}; }},
+    {"stone level-up",
+     [](const Call& c) { return c.n.ExecuteNineStoneItemLevelUpAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData& d) {
+       Rich(s, d);
+       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber,
+                                 .Count = 1'000,
+                                 .GradeLevel = static_cast<int>(ItemGradePosition::Rare)});
+     }},
+    {"stone grade-up",
+     [](const Call& c) {
+       const int number = AnyStone(c.d).ItemNumber;
+       if (UserNineStoneItem* stone = c.db.FindNineStoneItem(number); stone && !c.refuse) {
+         stone->Level = stone->GradeConfig()->MaxLevel;
+       }
+       return c.n.ExecuteNineStoneItemGradeUpAsync(number, c.a.As<bool>());
+     },
+     [](UserNetDbSet& s, const GameData& d) {
+       Rich(s, d);
+       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber,
+                                 .Count = 1'000,
+                                 .GradeLevel = static_cast<int>(ItemGradePosition::Rare)});
+     }},
+    {"stone equip",
+     [](const Call& c) { return c.n.ExecuteNineStoneEquipAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData& d) {
+       Rich(s, d);
+       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber, .Count = 1, .Level = 1});
+     }},
+    {"templar points",
+     [](const Call& c) {
+       if (!c.refuse)
+         c.db.TemplarsManagement().OnUpdateInfo(NetUserTemplarsData{.UniqNumber = 1, .Level = 1, .Using = true});
+       return c.n.ExecuteTryTemplarsPointMultipleAsync("", 10, false, c.a.As<bool>());
+     }},
+    {"normal entry", [](const Call& c) { return c.n.ExecuteEnterNormalDungeonAsync(c.a.As<bool>()); }, {}, true},
+    {"normal result",
+     [](const Call& c) { return c.n.ExecuteFightNormalDungeonResultAsync(c.f, c.a.As<bool>()); },
+     {},
+     true},
+    {"boss dungeon", [](const Call& c) { return c.n.ExecuteEnterBossDungeonAsync(c.a.As<bool>()); }, {}, true},
+    {"boss entry", [](const Call& c) { return c.n.ExecuteEnterFightBossDungeonAsync(1, 1, c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData&) {
+       s.BossDungeonData.CurrentBossStage = 1;
+       s.BossDungeonData.EnterCoinCount = 2;
+     }},
+    {"boss result",
+     [](const Call& c) { return c.n.ExecuteFightBossDungeonResultAsync(1, 1, true, c.f, c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData&) { s.BossDungeonData.CurrentBossStage = 1; }},
+    {"boss sweep",
+     [](const Call& c) {
+       if (!c.refuse) c.db.BossDungeon().FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
+       return c.n.ExecuteFightBossDungeonSweepResultAsync(1, 1, 1, c.f, c.a.As<bool>());
+     },
+     [](UserNetDbSet& s, const GameData&) {
+       s.BossDungeonData.CurrentBossStage = 1;
+       s.BossDungeonData.EnterCoinCount = 2;
+     }},
+    {"boss coins", [](const Call& c) { return c.n.ExecuteBuyBossDungeonEnterCoinAsync(1, c.a.As<bool>()); }, Rich},
+    {"gold dungeon",
+     [](const Call& c) { return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>()); },
+     {},
+     true,
+     false,
+     true},
+    {"gold entry",
+     [](const Call& c) {
+       if (!c.refuse) OpenGoldSlot(c, 1);
+       return c.n.ExecuteEnterFightGoldDungeonAsync(0, c.a.As<bool>());
+     }},
+    {"gold result",
+     [](const Call& c) {
+       if (!c.refuse) OpenGoldSlot(c, 1);
+       return c.n.ExecuteFightGoldDungeonResultAsync(0, c.f, c.a.As<bool>());
+     }},
+    {"gold ticket",
+     [](const Call& c) {
+       if (!c.refuse) OpenGoldSlot(c, 0);
+       return c.n.ExecuteBuyGoldDungeonEnterCoinAsync(0, c.a.As<bool>());
+     },
+     Rich},
+    {"fight shop",
+     [](const Call& c) {
+       if (!c.refuse) c.n.OnEnterFightScene(DungeonIds::NormalDungeon);
+       return c.n.ExecuteBuyFightShopItemAsync(c.f, AnyProduct(c.d, false), c.a.As<bool>());
+     }},
+    {"stone gacha",
+     [](const Call& c) { return c.n.ExecuteTryNineStoneGachaAsync(true, c.a.As<const NetGachaOpenResult*>()); }, Rich},
+    {"relic gacha",
+     [](const Call& c) { return c.n.ExecuteTryRelicGachaAsync(true, false, c.a.As<const NetGachaOpenResult*>()); },
+     Rich},
+    {"today relic refresh", [](const Call& c) { return c.n.ExecuteTryTodayRelicGachaRefreshAsync(c.a.As<bool>()); },
+     Rich},
+    {"today stone refresh", [](const Call& c) { return c.n.ExecuteTryTodayStoneGachaRefreshAsync(c.a.As<bool>()); },
+     Rich},
+    {"today relic draw",
+     [](const Call& c) {
+       if (!c.refuse) c.db.GachaInfo().TodayRelicGacha.ItemRange = {1};
+       return c.n.ExecuteTryTodayRelicGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
+     },
+     Rich},
+    {"today stone draw",
+     [](const Call& c) {
+       if (!c.refuse) c.db.GachaInfo().TodayStoneGacha.ItemRange = {1};
+       return c.n.ExecuteTryTodayStoneGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
+     },
+     Rich},
+    {"chest refresh", [](const Call& c) { return c.n.ExecuteUpdateChestAsync(c.a.As<bool>()); },
+     [](UserNetDbSet& s, const GameData&) { s.ChestInfo.UniqNumber = 1; }},
+    {"chest opening", [](const Call& c) { return c.n.ExecuteOpenChestAsync(c.a.As<const NetChestOpenResult*>()); },
+     [](UserNetDbSet& s, const GameData&) {
+       s.ChestInfo.UniqNumber = 1;
+       s.ChestInfo.AchievePoint = 10;
+       s.ChestInfo.GoalPoint = 1;
+       s.ChestInfo.UpdateTime = TimeManager::Now();
+     }},
+    {"daily reward",
+     [](const Call& c) {
+       if (c.refuse) c.db.DailyReward().LastConfirmTime = TimeManager::Now();
+       return c.n.ExecuteReceiveDailyRewardAsync(1, c.a.As<bool>());
+     }},
+    {"advert",
+     [](const Call& c) {
+       const VideoAdvertisementConfig& advert = *c.d.GetAdvertisement(1);
+       if (!c.refuse) c.db.Advertisement().OnUpdateInfo(NetUserAdsInfo{.UniqNumber = advert.UniqNumber});
+       return c.n.ExecuteRewardAdvertisementAsync(advert, c.a.As<bool>());
+     }},
+    {"event login",
+     [](const Call& c) { return c.n.ExecuteTryEventLoginRewardAsync(c.refuse ? 999 : 1, c.a.As<bool>()); }},
+    {"quest",
+     [](const Call& c) {
+       if (!c.refuse)
+         c.db.QuestInfo()
+             .Db.FindOrAdd({.GroupNumber = 1})
+             .Db.FindOrAdd({.GroupNumber = 1, .Sequence = 1})
+             .AchievePoint = 1'000'000;
+       return c.n.ExecuteTryQuestCompleteAsync(1, 1, c.a.As<bool>());
+     }},
+    {"quest group",
+     [](const Call& c) {
+       if (!c.refuse) {
+         UserQuestGroupInfo& group = c.db.QuestInfo().Db.FindOrAdd({.GroupNumber = 1});
+         group.Config()->ForEachConfigs([&](const QuestConfig& quest) {
+           group.Db.FindOrAdd({.GroupNumber = 1, .Sequence = quest.Sequence}).Completed = true;
+         });
+       }
+       return c.n.ExecuteTryQuestGroupCompleteAsync(1, c.a.As<bool>());
+     }},
+    {"achievement progress",
+     [](const Call& c) { return c.n.ExecuteAchievementsUpdateAsync({{.Id = 1}}, c.a.As<bool>()); },
+     {},
+     true},
+    {"achievement claim",
+     [](const Call& c) {
+       UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
+       if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
+       return c.n.ExecuteCompletedAchievementsAsync(claimed, c.a.As<bool>());
+     }},
+    {"achievements claimed together",
+     [](const Call& c) {
+       UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
+       if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
+       return c.n.ExecuteCompletedAllAchievementsAsync({&claimed}, c.a.As<const std::vector<QORRewardInfo>*>());
+     }},
+    {"ranking",
+     [](const Call& c) {
+       return c.n.ExecuteGetNormalRankListAsync(RankType::AccEnemyKillCount, RankSortType::Default,
+                                                c.a.As<const ResultNormalRankList&>());
+     },
+     {},
+     true},
+    {"shop page", [](const Call& c) { return c.n.ExecuteUpdateShopPageDataAsync(c.a.As<bool>()); }, {}, true},
+    {"shop purchase",
+     [](const Call& c) {
+       return c.n.ExecuteShopBuyItemNonCashAsync(AnyProduct(c.d, c.refuse), c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+     }},
+    {"purchase payload",
+     [](const Call& c) {
+       return c.n.ExecuteBeginPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId,
+                                            c.a.As<const ClinetResultPurchasePayload&>());
+     }},
+    {"purchase processed",
+     [](const Call& c) {
+       return c.n.ExecuteProcessPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId, "", nullptr, nullptr,
+                                              c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+     }},
+    {"purchase failed",
+     [](const Call& c) {
+       return c.n.ExecuteFailedPurchaseAsync(AnyProduct(c.d, true).ProductId, IAP_EERROR::USER_CANCELLED,
+                                             c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+     },
+     {},
+     true},
+    {"purchase restored",
+     [](const Call& c) {
+       return c.n.ExecuteTryRestorePurchaseAsync({.Product = c.refuse ? -1 : AnyProduct(c.d, true).ProductId},
+                                                 c.a.As<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>());
+     }},
+    {"mail box", [](const Call& c) { return c.n.ExecuteUpdateUserMailBoxAsync(c.a.As<bool>()); }, {}, true},
+    {"mail taken",
+     [](const Call& c) {
+       if (!c.refuse) c.db.MailBoxService().UpdateMailInfo({{.UniqNumber = 1}});
+       return c.n.ExecuteConfirmMailBoxAsync(1, c.a.As<bool>());
+     }},
+    {"nickname",
+     [](const Call& c) {
+       return c.n.ExecuteModifyUserNickNameAsync(c.refuse ? "" : "Ilsa", c.a.As<MODIFY_NICKNAME_RESULT>());
+     }},
+    {"coupon",
+     [](const Call& c) { return c.n.ExecuteUsingCouponAsyc("X", c.a.As<COUPON_USE_RESULT>()); },
+     {},
+     true,
+     true},
+    {"other player",
+     [](const Call& c) { return c.n.ExecuteGetOtherUserInfoAsync(5, c.a.As<const NetFightOtherUserInfo*>()); },
+     {},
+     true},
+};
+
+class OperationAnswerTest : public PlayerFixture,
+                            public ::testing::WithParamInterface<std::tuple<const OperationCase*, OperationEnd>> {};
+
+// Whatever an operation's checks and its reply decide, its return value says whether its callback comes, so a caller
+// that waits for it can let go: false means no callback and nothing sent; true means exactly one callback, at once
+// when nothing was sent, else with the reply.
+TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
+  const auto& [operation, outcome] = GetParam();
+  const bool refuse = outcome == OperationEnd::RefusedLocally;
+  if (!refuse && operation->ready) operation->ready(Store(), *data);
+  ASSERT_TRUE(Login());
+  StandInFight fight;
+  OperationAnswers answers;
+  const bool willAnswer = operation->run({*logic, *provider, Db(), *data, fight, answers, refuse});
+  if (refuse) {
+    ASSERT_TRUE(provider->calls.empty()) << "the local checks let it through";
+    EXPECT_EQ(answers.count, willAnswer ? 1 : 0);
+    return;
+  }
+  if (operation->answeredAtOnce) {
+    EXPECT_TRUE(willAnswer);
+    EXPECT_EQ(answers.count, 1);
+    return;
+  }
+  ASSERT_EQ(provider->calls.size(), 1u) << "the local checks refused it";
+  ASSERT_TRUE(willAnswer);
+  EXPECT_EQ(answers.count, 0);
+  switch (outcome) {
+    case OperationEnd::Accepted: provider->ReplyText(R"({"error":1})"); break;
+    case OperationEnd::RefusedReply: provider->ReplyText(R"({"error":7})"); break;
+    default: provider->Drop(); break;
+  }
+  const bool silent = operation->validRepliesOnly && outcome != OperationEnd::Accepted;
+  EXPECT_EQ(answers.count, silent ? 0 : 1);
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// Each operation with each of its ends; one that always sends has no local refusal.
+std::vector<OperationAnswerTest::ParamType> AllOperationEnds() {
+  std::vector<OperationAnswerTest::ParamType> all;
+  for (const OperationCase& operation : kOperations) {
+    for (OperationEnd end :
+         {OperationEnd::RefusedLocally, OperationEnd::Accepted, OperationEnd::RefusedReply, OperationEnd::Lost}) {
+      if (end != OperationEnd::RefusedLocally || !operation.alwaysSends) all.emplace_back(&operation, end);
+    }
+  }
+  return all;
+}
+
+std::string OperationCaseName(const ::testing::TestParamInfo<OperationAnswerTest::ParamType>& info) {
+  static constexpr std::array<std::string_view, 4> kOutcomes{"RefusedLocally", "Accepted", "RefusedReply", "Lost"};
+  std::string name;
+  for (const char letter : std::get<0>(info.param)->name) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+  }
+  return name + "_" + std::string(kOutcomes[static_cast<size_t>(std::get<1>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationAnswerTest, ::testing::ValuesIn(AllOperationEnds()),
+                         OperationCaseName);
 
 }  // namespace
 }  // namespace morvane

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
 #include "net/transport/NetTransferManager.h"
 #include "tests/net/LiveClient.h"
@@ -15,7 +16,9 @@ namespace morvane {
 namespace {
 
 constexpr int kWaitSeconds = 20;
-constexpr int kSecondOfFrames = 30;
+// The frames of one second of game time. The hold goes by the wall clock, which frames leave alone, so these are the
+// client's chances to send too early.
+constexpr int kSecondOfFrames = static_cast<int>(1 / EngineClock::kFixedDelta + 0.5f);
 constexpr server::ThrottleRule kNever{.Free = 1000};
 constexpr server::ThrottleRule kOneThenWait{
     .Free = 1, .FirstWaitSeconds = kWaitSeconds / 2.0, .LongestWaitSeconds = kWaitSeconds, .DrainSeconds = 3600};

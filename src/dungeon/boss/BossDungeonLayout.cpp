@@ -17,8 +17,6 @@ namespace morvane {
 namespace {
 
 constexpr float kPreviewHeight = 360;
-// A line of the result's kills or gold.
-constexpr float kCountLineHeight = 72;
 constexpr float kPreviewPadding = 14;
 // The boss stands in the preview clear of its name above and of the frame's edges.
 constexpr Insets kMonsterRoom{40, 90, 40, 24};
@@ -84,9 +82,9 @@ BossDungeonScene::CoinDialog BuildCoinDialog(Box screen) {
 BossDungeonFightResultDialog& BuildResultDialog(Box screen) {
   const Box window = DialogWindow(screen, "BossResultDialog");
   window.TitleBar("Ribbon", Tr("fight/boss/result/title"));
-  const KillGoldCountUp::Lines counts =
-      KillGoldCountUp::Build(window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
-                             {.height = kCountLineHeight, .iconSize = theme::kAmountIcon, .value = TextRole::Large});
+  const KillGoldCountUp::Lines counts = KillGoldCountUp::Build(
+      window, Tr("fight/boss/result/kills"), Tr("fight/boss/result/gold"),
+      {.height = theme::kLargeCountLineHeight, .iconSize = theme::kAmountIcon, .value = TextRole::Large});
   const Box reward = window.Panel("Reward", PanelStyle::CardLit).AsRow().Height(kResultRewardHeight).Gap(theme::kGap);
   Image& icon = reward.Icon("Icon", "sprites/possession/gold", theme::kResultRewardIcon);
   const Box texts = reward.Column("Texts").Grow().Gap(theme::kLineGap);

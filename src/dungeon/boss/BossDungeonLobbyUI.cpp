@@ -47,6 +47,11 @@ std::string RewardName(const BossDungeonStageConfig& level) {
 
 }  // namespace
 
+void BossDungeonLobbyUI::InitLeaveOnly(std::function<void()> sceneBack) {
+  view_.bossBack.action = sceneBack;
+  view_.levelBack.action = std::move(sceneBack);
+}
+
 void BossDungeonLobbyUI::Init(IBossDungeonHost& host, const FightServices& services, EnterFightAction enter,
                               std::function<void()> sceneBack, std::function<void()> buyCoins,
                               std::function<void()> relicPage) {

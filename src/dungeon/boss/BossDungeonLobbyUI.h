@@ -64,6 +64,8 @@ class BossDungeonLobbyUI final : public Component {
 
   explicit BossDungeonLobbyUI(View view) : view_(view) {}
 
+  // A lobby with nothing to show: both back buttons only leave the scene.
+  void InitLeaveOnly(std::function<void()> sceneBack);
   void Init(IBossDungeonHost& host, const FightServices& services, EnterFightAction enter,
             std::function<void()> sceneBack, std::function<void()> buyCoins, std::function<void()> relicPage);
   // Shows the boss view, or the level view after a fight.

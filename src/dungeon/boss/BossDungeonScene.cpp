@@ -33,6 +33,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/MainScene.h"
+#include "lobby/pages/LobbyPages.h"
 #include "net/player/DungeonRecords.h"
 
 namespace morvane {
@@ -57,8 +58,8 @@ void BossDungeonScene::OnStart() {
     services_.emplace(*services);
   }
   if (!services_) {
-    LogError("The boss dungeon has nothing to fight with");
-    return;
+    view_->lobby.InitLeaveOnly([this] { OnExitFightScene(); });
+    return TellCannotStart("The boss dungeon has nothing to fight with");
   }
   fight_ = std::make_unique<BossFight>(*services_);
   BossFight& fight = *fight_;
@@ -322,7 +323,8 @@ bool BossDungeonScene::OnBackBtn() {
 void BossDungeonScene::OnExitFightScene() {
   if (!BeginExit()) return;
   if (fight_) fight_->DoCleanupCurrentGame();
-  if (host_) host_->OnExitFightScene();
+  if (!host_) return LoadLobbyScene(this);
+  host_->OnExitFightScene();
 }
 
 }  // namespace morvane

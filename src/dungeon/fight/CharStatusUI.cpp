@@ -22,7 +22,7 @@ constexpr float kIconSize = 36;
 
 }  // namespace
 
-void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function<Rect()> room) {
+void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function<Rect(const Rect&)> room) {
   room_ = std::move(room);
   camera_ = camera;
   control_ = control;
@@ -31,7 +31,7 @@ void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function
   if (view_.level && level_ > 0) view_.level->SetText(FormatText("Lv {0}", level_));
   SetBarsVisible(true);
   PutAwayIcons();
-  LateUpdate();
+  Place();
 }
 
 void CharStatusUI::SetBarsVisible(bool visible) {
@@ -46,6 +46,14 @@ Rect CharStatusUI::BarBounds() const {
   const Rect level = view_.level->Ui().CanvasBounds();
   return Rect::FromCorners({std::min(bar.x, level.x), std::min(bar.y, level.y)},
                            {std::max(bar.Max().x, level.Max().x), std::max(bar.Max().y, level.Max().y)});
+}
+
+Rect CharStatusUI::ShownBounds() const {
+  const Rect bar = BarBounds();
+  if (bar.IsEmpty() || icons_.empty()) return bar;
+  const Rect skills = view_.skills.CanvasBounds();
+  return Rect::FromCorners({std::min(bar.x, skills.x), std::min(bar.y, skills.y)},
+                           {std::max(bar.Max().x, skills.Max().x), std::max(bar.Max().y, skills.Max().y)});
 }
 
 SceneObject* CharStatusUI::SkillIcon(int skill) const {
@@ -131,7 +139,7 @@ void CharStatusUI::OnFree() {
   control_ = nullptr;
 }
 
-void CharStatusUI::LateUpdate() {
+void CharStatusUI::Place() {
   FightCharControl* control = control_.Get();
   if (!control || !camera_) return;
   if (const CharLogic* logic = control->Logic(); logic && logic->MaxHp() > 0) {
@@ -139,14 +147,23 @@ void CharStatusUI::LateUpdate() {
   }
   const Vec2 head = camera_->WorldToCanvas(control->HeadPosition() + Vec2{0, kAboveHead});
   UiRect& rect = *Object().Ui();
-  rect.MoveToCanvasPoint(head - Vec2{0, kRaise});
+  placedAt_ = head - Vec2{0, kRaise};
+  rect.MoveToCanvasPoint(placedAt_);
   if (!room_) return;
   // Over a tall fighter, or one at the edge of the view, the level and the bar stay whole and clear of the counters.
-  const Rect room = room_();
-  const Rect bounds = rect.CanvasBounds();
+  // Only what shows counts: the row of skill marks is empty most of the time.
+  const Rect whole = rect.CanvasBounds();
+  const Rect shown = ShownBounds();
+  const Rect bounds = shown.IsEmpty() ? whole : Rect{whole.x, shown.y, whole.width, whole.Max().y - shown.y};
+  const Rect room = room_(bounds);
   const Vec2 shift{std::clamp(bounds.x, room.x, std::max(room.x, room.x + room.width - bounds.width)) - bounds.x,
                    std::clamp(bounds.y, room.y, std::max(room.y, room.y + room.height - bounds.height)) - bounds.y};
-  if (shift.x != 0 || shift.y != 0) rect.MoveToCanvasPoint(head - Vec2{0, kRaise} + shift);
+  if (shift.x != 0 || shift.y != 0) Nudge(shift);
+}
+
+void CharStatusUI::Nudge(Vec2 by) {
+  placedAt_ += by;
+  Object().Ui()->MoveToCanvasPoint(placedAt_);
 }
 
 }  // namespace morvane

@@ -37,11 +37,19 @@ class CharStatusUI final : public Component {
 
   explicit CharStatusUI(View view) : view_(view) {}
 
-  // `room`, in canvas units, is where the widget stays whole wherever its fighter stands.
-  void Init(Camera& camera, FightCharControl& control, std::function<Rect()> room);
+  // `room` gives, in canvas units, where the widget stays whole wherever its fighter stands, for the span that the
+  // widget would take.
+  void Init(Camera& camera, FightCharControl& control, std::function<Rect(const Rect&)> room);
   void SetBarsVisible(bool visible);
   // Where the level and the bar are, in canvas units; empty while they are hidden.
   Rect BarBounds() const;
+  // The same with the marks of the skills in effect above them, when there are any.
+  Rect ShownBounds() const;
+  // Follows the fighter's head, keeping within the room given at Init, and shows its health; the fight view calls it
+  // each frame before it keeps the widgets of fighters close together apart.
+  void Place();
+  // Moves the widget from where Place put it.
+  void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);
   void InActiveSkill(const FightSkillEntry& entry);
   void OnFree();
@@ -49,9 +57,6 @@ class CharStatusUI final : public Component {
   int SkillIconCount() const { return static_cast<int>(icons_.size()); }
   // The icon shown for a skill, or null.
   SceneObject* SkillIcon(int skill) const;
-
- protected:
-  void LateUpdate() override;
 
  private:
   struct Icon {
@@ -67,11 +72,12 @@ class CharStatusUI final : public Component {
 
   View view_;
   Handle<Camera> camera_;
-  std::function<Rect()> room_;
+  std::function<Rect(const Rect&)> room_;
   Handle<FightCharControl> control_;
   std::vector<Icon> icons_;
   std::vector<Handle<SceneObject>> freeIcons_;
   int level_ = 0;
+  Vec2 placedAt_{0, 0};
 };
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "fight/record/FightData.h"
 #include "frame/layout/Theme.h"
+#include "frame/ui/anim/UiHighlightFx.h"
 
 namespace morvane {
 namespace {
@@ -26,7 +27,7 @@ void FightPossessionBoxUI::OnCreate() {
   number_->onUpdateAnimation = [this](float factor) {
     const float pulse = std::abs(factor);
     const Color towards = lastDelta_ > 0 ? theme::kGood : theme::kBad;
-    text_.Object().scale = Lerp(Vec2{1, 1}, Vec2{0.98f, 1.5f}, pulse);
+    text_.Object().scale = UiHighlightFx::ScaleAt(pulse);
     text_.SetColor(Lerp(textColor_, towards, pulse));
     glow_.SetColor(towards.WithA(kGlowStrength * pulse));
   };

@@ -56,6 +56,8 @@ constexpr float kNumberSwellSeconds = 0.5f;
 constexpr float kNumberGap = 2;
 constexpr float kStatusSkillGap = 2;
 constexpr size_t kMostNumbersOverOne = 5;
+// Between the levels and bars of two fighters close together.
+constexpr float kStatusApart = 6;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
@@ -64,10 +66,11 @@ constexpr std::array<std::string_view, 5> kEffects{"fight/fx/slash", "fight/fx/h
                                                    "fight/fx/burst"};
 // The kinds of the effect rigs that follow a fighter, fight/fx/{kind}.
 constexpr std::array<std::string_view, 2> kEffectRigKinds{"heal", "invincible"};
-// The icons that fly from the field to the counters, by the side at which they fly, and those of the counters.
+// The icons that fly from the field to the counters, by the side at which they fly, and those of the counters; and a
+// skill's mark in the status over a fighter's head.
 constexpr float kFlyingIcon = 40;
 constexpr float kCoin = kFlyingIcon, kJewel = kFlyingIcon * 1.5f, kItem = kFlyingIcon * 1.2f,
-                kSoulStone = kFlyingIcon * 2, kSkillIcon = 36;
+                kSoulStone = kFlyingIcon * 2, kStatusSkillIcon = 36;
 constexpr std::array kCounterZooms{0.5f, 1.0f};
 constexpr std::array<std::string_view, 4> kPossessions{"sprites/possession/gold", "sprites/possession/jewel",
                                                        "sprites/possession/heromedal", "sprites/possession/timepiece"};
@@ -137,7 +140,8 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
   };
   std::set<int> heroes, monsters, faces, settings;
   // Each icon with the side at which it shows.
-  std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem}, {"sprites/ui/icon/star", kSkillIcon}};
+  std::vector<std::pair<std::string, float>> icons{{"fight/fx/item", kItem},
+                                                   {"sprites/ui/icon/star", kStatusSkillIcon}};
   for (const int heroResId : cast.heroResIds) {
     const HeroCharacterConfig* hero = config.GetHeroCharConfig(heroResId);
     if (!hero || !heroes.insert(heroResId).second) continue;
@@ -146,7 +150,7 @@ std::vector<std::function<void(Painter&)>> FightView::Rehearsal(const ConfigLook
     const float modelScale = hero->Stats.ModelScale;
     steps.emplace_back([=](Painter& painter) { RehearseRig(painter, overlay, modelScale, perUnit(painter)); });
     hero->ForEachHeroSkill([&](const HeroFightSkillConfig& skill) {
-      icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kSkillIcon);
+      icons.emplace_back(GameResources::SkillIconPath(skill.UniqNumber), kStatusSkillIcon);
     });
   }
   // What monsters drop.
@@ -382,17 +386,92 @@ void FightView::LateUpdate() {
   const float fieldHeight = view_.overlay.Size().y;
   if (fieldHeight > 0) camera_->SetHalfHeight(kHalfHeight * fieldHeight / kDesignHeight);
   PlaceCamera();
+  PlaceStatuses();
   StackNumbers();
 }
 
-Rect FightView::WidgetRoom() const {
+Rect FightView::WidgetRoom(const Rect& span) const {
   Rect room = view_.overlay.CanvasBounds();
-  if (cover_ && cover_->Object().IsActiveInHierarchy()) {
-    const Rect band = cover_->CanvasBounds();
-    const float bottom = std::min(band.y + band.height, room.y + room.height);
-    if (bottom > room.y) room = {room.x, bottom, room.width, room.y + room.height - bottom};
+  for (const UiRect* cover : covers_) {
+    if (!cover->Object().IsActiveInHierarchy()) continue;
+    const Rect band = cover->CanvasBounds();
+    if (band.x >= span.Max().x || band.Max().x <= span.x) continue;
+    const float bottom = std::min(band.Max().y, room.Max().y);
+    if (bottom > room.y) room = {room.x, bottom, room.width, room.Max().y - bottom};
   }
   return room;
+}
+
+std::vector<CharStatusUI*> FightView::ShownStatuses() const {
+  std::vector<CharStatusUI*> shown;
+  for (SceneObject* child : view_.statusRoot.Object().Children()) {
+    CharStatusUI* status = child->IsActive() ? child->Get<CharStatusUI>() : nullptr;
+    if (status && !status->BarBounds().IsEmpty()) shown.push_back(status);
+  }
+  return shown;
+}
+
+namespace {
+
+Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+bool Apart(const Rect& a, const Rect& b, float gap) { return Grown(a, gap).Intersect(b).IsEmpty(); }
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+
+}  // namespace
+
+void FightView::PlaceStatuses() {
+  for (SceneObject* child : view_.statusRoot.Object().Children()) {
+    if (CharStatusUI* status = child->IsActive() ? child->Get<CharStatusUI>() : nullptr) status->Place();
+  }
+  // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch: each
+  // later one, from the left, goes above those it would touch, past the column on the left when that is in the way;
+  // else beside them on the right, and below them only when neither fits.
+  std::vector<CharStatusUI*> statuses = ShownStatuses();
+  std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
+    return a->ShownBounds().Center().x < b->ShownBounds().Center().x;
+  });
+  const Rect field = view_.overlay.CanvasBounds();
+  for (size_t i = 1; i < statuses.size(); ++i) {
+    CharStatusUI& status = *statuses[i];
+    const auto fits = [&](const Rect& at) {
+      const Rect room = WidgetRoom(at);
+      if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x - 0.5f ||
+          at.Max().x > room.Max().x + 0.5f) {
+        return false;
+      }
+      return std::ranges::all_of(
+          statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
+          [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
+    };
+    // Right of the column on the left that a place would reach into.
+    const auto pastColumn = [&](Rect at) {
+      for (const UiRect* cover : covers_) {
+        const Rect band = cover->CanvasBounds();
+        if (cover->Object().IsActiveInHierarchy() && band.width < field.width / 2 && !Apart(at, band, kStatusApart)) {
+          at.x = band.Max().x + kStatusApart;
+        }
+      }
+      return at;
+    };
+    for (size_t pass = 0; pass < i; ++pass) {
+      const Rect mine = status.ShownBounds();
+      const auto touched =
+          std::find_if(statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
+                       [&mine](const CharStatusUI* other) { return !Apart(mine, other->ShownBounds(), kStatusApart); });
+      if (touched == statuses.begin() + static_cast<std::ptrdiff_t>(i)) break;
+      const Rect other = (*touched)->ShownBounds();
+      const Rect above = Moved(mine, {0, other.y - kStatusApart - mine.Max().y});
+      const Rect below = Moved(mine, {0, other.Max().y + kStatusApart - mine.y});
+      Rect to = below;
+      for (const Rect& place : {above, pastColumn(above), Moved(mine, {other.Max().x + kStatusApart - mine.x, 0})}) {
+        if (fits(place)) {
+          to = place;
+          break;
+        }
+      }
+      status.Nudge(to.Min() - mine.Min());
+    }
+  }
 }
 
 void FightView::StackNumbers() {
@@ -402,24 +481,88 @@ void FightView::StackNumbers() {
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     stacks[number->over].emplace_back(&number->label->Ui(), number->at);
   }
-  const float fieldTop = WidgetRoom().y;
+  // Every fighter's level and bar stay readable, also under the numbers of a fighter close by.
+  std::vector<Rect> labels;
+  for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
+  // How far up a number must go from `y` to clear every level and bar.
+  const auto clearAbove = [&labels](Rect number) {
+    for (size_t pass = 0; pass <= labels.size(); ++pass) {
+      bool moved = false;
+      for (const Rect& label : labels) {
+        if (Apart(number, label, kNumberGap)) continue;
+        number.y = label.y - kNumberGap - number.height;
+        moved = true;
+      }
+      if (!moved) break;
+    }
+    return number.y;
+  };
+  // A number beside the column of buttons on the field's left keeps to the right of it.
+  const auto clearBeside = [this](const Rect& number) {
+    float x = number.x;
+    for (const UiRect* cover : covers_) {
+      const Rect band = cover->CanvasBounds();
+      if (cover->Object().IsActiveInHierarchy() &&
+          !Apart({x, number.y, number.width, number.height}, band, kNumberGap) &&
+          band.Center().x < view_.overlay.CanvasBounds().Center().x &&
+          band.width < view_.overlay.CanvasBounds().width / 2) {
+        x = band.Max().x + kNumberGap;
+      }
+    }
+    return x;
+  };
+  // And how far down.
+  const auto clearBelow = [&labels](Rect number) {
+    for (size_t pass = 0; pass <= labels.size(); ++pass) {
+      bool moved = false;
+      for (const Rect& label : labels) {
+        if (Apart(number, label, kNumberGap)) continue;
+        number.y = label.Max().y + kNumberGap;
+        moved = true;
+      }
+      if (!moved) break;
+    }
+    return number.y;
+  };
   for (auto& [over, numbers] : stacks) {
-    // The fighter's own level and bar stay readable: the stack rises from above them.
+    // The stack rises from above the fighter's own level and bar.
     const Rect bar = over->Status() ? over->Status()->BarBounds() : Rect{};
     float top = bar.IsEmpty() ? 0 : bar.y;
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
       rect->MoveToCanvasPoint(at);
-      const Rect bounds = rect->CanvasBounds();
-      const float overlap = i == 0 && bar.IsEmpty() ? 0 : bounds.y + bounds.height + kNumberGap - top;
-      if (overlap > 0) rect->MoveToCanvasPoint(at -= Vec2{0, overlap});
-      top = rect->CanvasBounds().y;
+      Rect bounds = rect->CanvasBounds();
+      const Vec2 from = bounds.Min();
+      if (i > 0 || !bar.IsEmpty()) bounds.y = std::min(bounds.y, top - kNumberGap - bounds.height);
+      for (int pass = 0; pass < 2; ++pass) {
+        bounds.x = clearBeside(bounds);
+        bounds.y = clearAbove(bounds);
+      }
+      top = bounds.y;
+      rect->MoveToCanvasPoint(at -= from - bounds.Min());
     }
-    // A stack that would rise out of the field, or under its counters, comes down whole: below the level and bar
-    // when it would cover them.
+    Rect span = numbers.front().first->CanvasBounds();
+    for (const auto& [rect, at] : numbers) {
+      const Rect bounds = rect->CanvasBounds();
+      span = Rect::FromCorners({std::min(span.x, bounds.x), std::min(span.y, bounds.y)},
+                               {std::max(span.Max().x, bounds.Max().x), std::max(span.Max().y, bounds.Max().y)});
+    }
+    // A stack that would rise out of the field, or under its counters, comes down whole, below whatever level and
+    // bar it would cover.
+    const float fieldTop = WidgetRoom(span).y;
     if (top >= fieldTop) continue;
     float down = fieldTop - top;
     if (!bar.IsEmpty() && top + down < bar.Max().y + kNumberGap) down = bar.Max().y + kNumberGap - top;
+    for (size_t pass = 0; pass <= labels.size() * numbers.size(); ++pass) {
+      float further = 0;
+      for (auto& [rect, at] : numbers) {
+        Rect bounds = rect->CanvasBounds();
+        bounds.y += down;
+        further = std::max(further, clearBelow(bounds) - bounds.y);
+      }
+      if (further <= 0) break;
+      down += further;
+    }
     for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, down});
   }
 }
@@ -442,7 +585,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   Slider& hp = *status->Object().Find("Bar/Hp")->Get<Slider>();
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
-  status->Init(*camera_, control, [this] { return WidgetRoom(); });
+  status->Init(*camera_, control, [this](const Rect& span) { return WidgetRoom(span); });
   return *status;
 }
 

@@ -90,11 +90,12 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   CharStatusUI& CreateStatus(FightCharControl& control);
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
-  // The lowest row of what covers the field's top (counters, buttons): the fighters' levels, bars and numbers keep
-  // below it.
-  void KeepClearOf(const UiRect& cover) { cover_ = &cover; }
-  // Where the fighters' widgets and numbers stay, in canvas units: the field less the band that is covered.
-  Rect WidgetRoom() const;
+  // What covers the field's top (the counters' row, the column of buttons below them): the fighters' levels, bars
+  // and numbers keep below whatever of it lies above them.
+  void KeepClearOf(std::vector<const UiRect*> covers) { covers_ = std::move(covers); }
+  // Where a fighter's widget or numbers that reach across `span` (canvas units) stay: the field less the band
+  // covered above that span.
+  Rect WidgetRoom(const Rect& span) const;
   void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
   void ShowDodge(const FightCharControl& victim);
   void ShowHeal(const FightCharControl& target, int64_t amount);
@@ -113,7 +114,12 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   struct FloatingNumber;
   Routine FloatNumber(int serial, Vec2 from, float rise);
   void ReturnNumber(FloatingNumber& number);
-  // Stacks the numbers over each fighter, the newest at its own place and each older one above the one after it.
+  // The status widgets shown with their levels and bars.
+  std::vector<CharStatusUI*> ShownStatuses() const;
+  // Puts each status widget over its fighter's head, apart from the others.
+  void PlaceStatuses();
+  // Stacks the numbers over each fighter, the newest at its own place and each older one above the one after it,
+  // clear of every fighter's level and bar.
   void StackNumbers();
   void PlaceCamera();
 
@@ -140,7 +146,7 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   };
   std::vector<FloatingNumber> floating_;
   int numberSerial_ = 0;
-  const UiRect* cover_ = nullptr;
+  std::vector<const UiRect*> covers_;
   int backgroundNumber_ = 0;
   bool paused_ = false;
 };

@@ -20,8 +20,6 @@ namespace morvane {
 namespace {
 
 constexpr float kHeroSize = 112;
-// A line of the result's kills or gold.
-constexpr float kCountLineHeight = 60;
 constexpr float kHeroLevelWidth = 175;
 // Above and below the hero's portrait on its button.
 constexpr float kHeroFaceRoom = 16;
@@ -41,8 +39,6 @@ constexpr float kHudBottom = 10;
 constexpr float kCountersGap = 6;
 // Between the title bar and the three fights.
 constexpr float kPageGap = 6;
-// Below the fights, the toasts' own band: a compact toast's title and a two-line message inside its frame's trim.
-constexpr float kToastBandHeight = 112;
 constexpr float kResultWidth = 480;
 constexpr float kResultPadding = 16;
 
@@ -74,9 +70,9 @@ GoldDungeonResultUI& BuildResult(Box slot) {
                          .Anchor(0.5f, 0.5f)
                          .Gap(theme::kRowGap)
                          .Padding(kResultPadding);
-  const KillGoldCountUp::Lines counts =
-      KillGoldCountUp::Build(window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
-                             {.height = kCountLineHeight, .iconSize = theme::kInlineIcon, .value = TextRole::Value});
+  const KillGoldCountUp::Lines counts = KillGoldCountUp::Build(
+      window, Tr("fight/gold/result/kills"), Tr("fight/gold/result/gold"),
+      {.height = theme::kCountLineHeight, .iconSize = theme::kInlineIcon, .value = TextRole::Value});
   Label& status = window.Text("Status", "", TextRole::Small).Tint(theme::kBad).Wrap().Hidden();
   const Widget<ButtonControl> ok =
       window.Button("OK", Tr("fight/gold/result/ok"), ButtonStyle::Primary).Height(theme::kTouchSize);
@@ -115,6 +111,9 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
+  // The coins fall onto the ground above the counters, so that none lies over a count while it waits, and then fly
+  // into the counters' icons under the counters, which keep their numbers readable all the while.
+  const Box fly = slot.Stack("FlyLayer").Margin(0, 0, 0, theme::kPillHeight + kHudBottom);
   const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
   const Box time =
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
@@ -130,7 +129,6 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Widget<Image> curtain = slot.Solid("Curtain", theme::kCurtain);
   Fader& fader = curtain.Add<Fader>(*curtain);
 
-  const Box fly = slot.Stack("FlyLayer");
   GoldDungeonResultUI& result = BuildResult(slot);
   GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
       fightView, fader, hud.Group(), timeText, counters.Ui(), boxes, result,
@@ -164,7 +162,7 @@ void GoldDungeonScene::Build(SceneObject& root) {
   }
   // Every fight's fighters and counters reach from edge to edge of its vault, and the cards' hero buttons fill the
   // vaults between fights: toasts show below the last vault, where nothing else is.
-  const Box toastBand = page.Stack("ToastBand").Height(kToastBandHeight);
+  const Box toastBand = page.Stack("ToastBand").Height(theme::kToastBandHeight);
   toastBand.Margin(theme::kMargin, 0, theme::kMargin, theme::kGap);
   screen.Stack("EffectLayer").Add<UIFx>();
 

@@ -19,6 +19,7 @@
 #include "frame/time/QORTime.h"
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
+#include "lobby/pages/LobbyPages.h"
 #include "net/player/DungeonRecords.h"
 #include "net/player/HeroRecords.h"
 
@@ -65,15 +66,12 @@ void GoldDungeonScene::OnStart() {
   if (std::optional<FightServices> services = host_ ? host_->StartGoldDungeon() : std::nullopt) {
     services_.emplace(*services);
   }
-  if (!services_) {
-    LogError("The gold dungeon has nothing to fight with");
-    return;
-  }
+  view_->back.action = [this] { OnBackBtn(); };
+  if (!services_) return TellCannotStart("The gold dungeon has nothing to fight with");
   for (int i = 0; i < SlotMaxCount; ++i) {
     view_->cards[i]->Init(*this, *host_, *services_);
     view_->fights[i]->Init(*services_, *this);
   }
-  view_->back.action = [this] { OnBackBtn(); };
   view_->ticket.buy.action = [this] { OnBuyTicket(); };
   view_->ticket.close.action = [this] { CloseTicketDialog(); };
   view_->exit.stay.action = [this] {
@@ -279,7 +277,8 @@ bool GoldDungeonScene::OnBackBtn() {
 void GoldDungeonScene::OnExitFightScene() {
   // Slots still fighting are abandoned; their tickets stay spent.
   if (!BeginExit()) return;
-  if (host_) host_->OnExitFightScene();
+  if (!host_) return LoadLobbyScene(this);
+  host_->OnExitFightScene();
 }
 
 }  // namespace morvane

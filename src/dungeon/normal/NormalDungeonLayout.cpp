@@ -48,10 +48,11 @@ constexpr float kHudHeight = 260;
 // room above the warning; above the result, the same room is left for a toast.
 constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
-constexpr float kToastBandHeight = 112;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
+// Room beside its icon for the coins a player can hold ("Use 1 of 99,999").
+constexpr float kMultiplyButtonWidth = 270;
 constexpr float kMissionRewardWidth = 320;
 constexpr float kCounterWidth = 120;
 constexpr float kCounterPadding = 10;
@@ -60,20 +61,32 @@ constexpr float kCounterIcon = 32;
 constexpr float kMissionRewardLift = 14;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
+// The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
+constexpr float kBuffsLift = 8;
+constexpr float kToastBandLift = 4;
 constexpr float kSkillButtonHeight = 104;
-constexpr float kSkillIcon = 72;
+constexpr float kSkillButtonIcon = 72;
 constexpr float kScoreRowHeight = 84;
 // The counters, the stage and the mini map, below the top edge.
 constexpr float kHudTop = 16;
-constexpr float kStageRibbonHeight = 64;
-constexpr float kStageRibbonWidth = 260;
-constexpr float kMiniMapWidth = 300;
+constexpr float kStageRibbonHeight = 52;
+// The column on the left below the counters: as wide as three page buttons side by side, a little nearer the edge
+// than the counters.
+constexpr float kSideWidth = 224;
+constexpr float kSideLeft = 12;
+constexpr float kSideGap = 6;
+constexpr float kTabSize = theme::kTouchSize;
+constexpr float kTabGap = (kSideWidth - 3 * kTabSize) / 2;
+// The pages open below the page buttons, which stay usable: below the counters, the column's stage, map and buttons.
+constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStageRibbonHeight + kSideGap +
+                            theme::kPillHeight + kSideGap + kTabSize + kSideGap;
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
 constexpr float kMiniMapBarHeight = 18;
-constexpr float kMiniMapKillsWidth = 56;
-constexpr float kGoalWidth = 236;
+constexpr float kMiniMapKillsWidth = 44;
+constexpr float kMiniMapIcon = 24;
+constexpr float kGoalHeight = 44;
 // The spin panel: the reels on the left, the mission, score, skill and spin on the right.
 constexpr float kColumnsGap = 14;
 constexpr float kControlsGap = 10;
@@ -130,11 +143,11 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 
   const Box multiply = window.Panel("Multiply", PanelStyle::Inset).AsRow().Gap(theme::kGap);
   multiply.Text("Caption", Tr("fight/result/multiply"), TextRole::Caption).Left().Grow().Wrap();
-  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(theme::kPairButtonWidth);
+  const Box coinFace = multiply.ButtonFace("UseCoin", ButtonStyle::Info).Width(kMultiplyButtonWidth);
   coinFace.Icon("Icon", "sprites/attr/TemplarsPointAddPer", theme::kButtonIcon);
   Label& kept = coinFace.Text("Label", "", TextRole::Button);
   ButtonControl& useCoin = coinFace.Tappable();
-  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(theme::kPairButtonWidth);
+  const Box priceFace = multiply.ButtonFace("Price", ButtonStyle::Positive).Width(kMultiplyButtonWidth);
   Image& priceIcon = priceFace.Icon("Icon", "sprites/possession/jewel", theme::kButtonIcon);
   Label& priceText = priceFace.Text("Label", "", TextRole::Button);
   PriceUnitButton& price = priceFace.Add<PriceUnitButton>(&priceIcon, &priceText);
@@ -199,8 +212,8 @@ FightSkillButtonControl& BuildSkillButton(Box parent) {
   const Box face = parent.ButtonFace("Skill", ButtonStyle::Info).Height(kSkillButtonHeight).Gap(theme::kGap);
   const Widget<Image> glow = face.Picture("Ready", theme::kGlow).Floating().Tint(theme::kInfo);
   glow->SetAdditive(true);
-  const Box iconSlot = face.Stack("IconSlot").Size(kSkillIcon, kSkillIcon);
-  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", kSkillIcon);
+  const Box iconSlot = face.Stack("IconSlot").Size(kSkillButtonIcon, kSkillButtonIcon);
+  Image& icon = iconSlot.Icon("Icon", "sprites/ui/icon/star", kSkillButtonIcon);
   const Widget<Image> gauge = iconSlot.Picture("Gauge", theme::kRounded).Tint(theme::kGaugeShade);
   gauge->SetFill(Image::Fill::BottomToTop);
   const Box texts = face.Column("Texts").Gap(0);
@@ -232,7 +245,6 @@ FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& tit
 }
 
 FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
-  constexpr float kTabSize = 84;
   const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
   // The glow reaches out around the round face, which would hide it otherwise.
   constexpr float kGlowReach = 22;
@@ -248,7 +260,7 @@ FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
 FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
-  const Box container = screen.Stack("FightPages").Margin(0, kHudHeight, 0, 0).Clip();
+  const Box container = screen.Stack("FightPages").Margin(0, kPagesTop, 0, 0).Clip();
   const Widget<Image> shade = container.Solid("Shade", theme::kShade);
   const Box strip = container.Stack("Strip");
 
@@ -326,19 +338,19 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
   const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
   const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
-  const Box info = hud.Row("Info").Gap(theme::kRowGap);
-  Label& stage = info.Panel("Stage", PanelStyle::Ribbon)
+  // Below the counters the field's top belongs to the fighters: the tallest bosses raise their heads nearly to the
+  // counters, right of the hero's. The stage, the map, the page buttons and the goal keep to a narrow column on the
+  // left, above the hero's head also while the hero walks in from the field's left edge.
+  const Box side =
+      hud.Column("Side").Width(kSideWidth).AnchorX(0).Margin(kSideLeft - theme::kMargin, 0, 0, 0).Gap(kSideGap);
+  Label& stage = side.Panel("Stage", PanelStyle::Ribbon)
                      .Height(kStageRibbonHeight)
-                     .Width(kStageRibbonWidth)
+                     .Width(kSideWidth)
                      .Text("Text", "", TextRole::Heading);
-  // A long run on auto drains the phone: its battery shows between the stage and the map.
-  info.Spacer();
-  ScreenTopExpandAreaUI::Build(info.Object());
-  info.Spacer();
-  const Box map = info.Panel("MiniMap", PanelStyle::Pill)
+  const Box map = side.Panel("MiniMap", PanelStyle::Pill)
                       .AsRow()
                       .Height(theme::kPillHeight)
-                      .Width(kMiniMapWidth)
+                      .Width(kSideWidth)
                       .Gap(theme::kIconGap)
                       .Padding(kMiniMapPadding, 0);
   // The boss last met and the one ahead, each in a small window of its own on either end of the stage's bar.
@@ -356,35 +368,41 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
   RigGraphic& nextBoss = face("NextBoss");
-  map.Icon("Icon", "fight/fx/burst", theme::kHudIcon);
+  map.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
   Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
-  const Box tabRow = hud.Row("Tabs").Gap(theme::kRowGap);
-  const Box goal =
-      tabRow.Panel("Achievement", PanelStyle::Card).Padding(theme::kGap, theme::kIconGap).Gap(0).Width(kGoalWidth);
-  goal.Text("Title", Tr("achievement/name/1"), TextRole::Small).Tint(theme::kGold);
-  const Box goalRow = goal.Row("Goal").Gap(theme::kIconGap).Justify(0.5f);
-  goalRow.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
-  Label& goalPoint = goalRow.Text("Point", "", TextRole::Value);
-  goalRow.Icon("RewardIcon", "sprites/possession/jewel", theme::kHudIcon);
-  Label& goalReward = goalRow.Text("Reward", "", TextRole::Value);
+  const Box tabRow = side.Row("Tabs").Gap(kTabGap);
+  // The kills that the best run's next reward asks for and its jewels, and beside them, since a long run on auto
+  // drains the phone, its battery.
+  const Box goalRow = side.Row("GoalRow").Gap(kSideGap);
+  const Box goal = goalRow.Panel("Achievement", PanelStyle::Pill)
+                       .AsRow()
+                       .Height(kGoalHeight)
+                       .Grow()
+                       .Gap(theme::kIconGap)
+                       .Justify(0.5f);
+  goal.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
+  Label& goalPoint = goal.Text("Point", "", TextRole::Value);
+  goal.Icon("RewardIcon", "sprites/possession/jewel", theme::kHudIcon);
+  Label& goalReward = goal.Text("Reward", "", TextRole::Value);
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
-  tabRow.Spacer();
-  // Big fighters' levels and bars, and the numbers over them, stay below the counters and the page buttons.
-  fightView.KeepClearOf(tabRow.Ui());
+  ScreenTopExpandAreaUI::Build(goalRow.Object());
+  // Big fighters' levels and bars, and the numbers over them, stay below the counters and clear of the column.
+  fightView.KeepClearOf({&top.Ui(), &side.Ui()});
 
   // The buffs held, low on the field's left, above the grass.
-  const Box buffRow = field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -8);
+  const Box buffRow =
+      field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -kBuffsLift);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
   BossWarningUI& warning = BuildBossWarning(field);
   // Toasts show on the grass right of the buffs, below the fighters' feet, where a mission's reward shows too.
   const Box toastBand = field.Stack("ToastBand")
                             .Floating()
                             .Anchor(1, 1)
-                            .Size(kToastBandWidth, kToastBandHeight)
-                            .Offset(-theme::kMargin, -4);
+                            .Size(kToastBandWidth, theme::kToastBandHeight)
+                            .Offset(-theme::kMargin, -kToastBandLift);
   // Drops jump about on the field, so an open page hides them.
   const Box drops = screen.Stack("DropLayer");
   UiRect* inventoryTab = nullptr;

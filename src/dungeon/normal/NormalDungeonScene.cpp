@@ -34,6 +34,8 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/time/QORTime.h"
+#include "frame/ui/popups/MessageBox.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/services/AchievementsLogic.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/AchievementRecords.h"
@@ -82,10 +84,9 @@ void NormalDungeonScene::OnStart() {
 }
 
 void NormalDungeonScene::CannotStart(std::string_view why) {
-  LogError(why);
-  // No run to send or resume: the back key, the pause button and the exit popup lead straight out. A fight made
-  // but not prepared stays, since the field view already holds its simulation.
-  cannotStart_ = true;
+  TellCannotStart(why);
+  // No run to send or resume: the back key and the pause button lead straight out, so the exit popup never opens.
+  // A fight made but not prepared stays, since the field view already holds its simulation.
   gameOver_ = true;
   resultSent_ = true;
   resultReply_ = true;
@@ -119,7 +120,6 @@ void NormalDungeonScene::BindButtons() {
   };
   Screen().dialogs.exitLeave.action = [this] {
     Screen().dialogs.exitPopup.Object().SetActive(false);
-    if (cannotStart_) return OnExitFightScene();
     OnShowGameResultPopDialog();
   };
 }
@@ -196,8 +196,10 @@ bool NormalDungeonScene::ShowsResult() const { return HasScreen() && Screen().di
 void NormalDungeonScene::OnExitFightScene() {
   // The exit waits for the server's reply to the result, and follows it once it comes.
   exitRequested_ = true;
-  if (!resultReply_ || !host_ || !BeginExit()) return;
-  host_->OnExitFightScene();
+  if (!resultReply_ || !BeginExit()) return;
+  // Without a host there is no run to close on the server, but the player still goes back to the lobby.
+  if (host_) return host_->OnExitFightScene();
+  LoadLobbyScene(this);
 }
 
 }  // namespace morvane

@@ -60,7 +60,6 @@ class NormalDungeonScene final : public SlotFightScene {
 
   IDungeonHost* host_ = nullptr;
   std::unique_ptr<NormalFight> fight_;
-  bool cannotStart_ = false;
   bool resultSent_ = false;
   bool resultReply_ = false;
   bool exitRequested_ = false;

@@ -28,16 +28,26 @@ Atlas::Atlas(QuadBatch& batch, int64_t pixelBudget) : batch_(batch), pixelBudget
   pageSide_ = std::min(pageSide_, kAtlasPageSide);
 }
 
-const Atlas::Region& Atlas::SpriteRegion(const Sprite& sprite, float scale) {
+const Atlas::Region& Atlas::SpriteRegion(const Sprite& sprite, float scale, float step) {
   const auto keyAt = [&](float at) { return sprite.key ^ (sprite.isVector ? std::bit_cast<uint32_t>(at) : 0); };
   const uint64_t key = keyAt(scale);
-  // What shrinks for a moment, dying or fading away, may as well use the larger picture that is already there.
-  for (const float larger : {1.0f, 2.0f}) {
-    if (larger > 1 && !sprite.isVector) break;
-    if (const auto known = sprites_.find(keyAt(scale * larger)); known != sprites_.end()) {
-      if (known->second.alone) alone_.at(known->second.texture).lastDrawn = frame_;
-      return known->second;
+  const auto known = [&](uint64_t at) -> const Region* {
+    const auto found = sprites_.find(at);
+    if (found == sprites_.end()) return nullptr;
+    if (found->second.alone) alone_.at(found->second.texture).lastDrawn = frame_;
+    return &found->second;
+  };
+  if (const Region* region = known(key)) return *region;
+  // What shrinks, dying or fading away or for good, may as well use a larger picture that is already there, up to
+  // twice its size: a few of the caller's steps above it, reached by the same multiplications as the caller's, or a
+  // doubling.
+  if (sprite.isVector) {
+    float larger = scale;
+    for (int i = 0; i < kMostStepsUp && larger * step < scale * 2; ++i) {
+      larger *= step;
+      if (const Region* region = known(keyAt(larger))) return *region;
     }
+    if (const Region* region = known(keyAt(scale * 2))) return *region;
   }
 
   ++rasterised_;

@@ -28,6 +28,7 @@ class Atlas {
   // Two full pages. The renderer keeps its own copy of every texture in memory, so this bounds what the pictures
   // cost the process.
   static constexpr int64_t kPixelBudget = int64_t{2} * 4096 * 4096;
+  static constexpr int kMostStepsUp = 4;
 
   struct Region {
     // 0 when there is nothing to draw.
@@ -46,8 +47,9 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
   ~Atlas() { Drop(); }
 
-  // `scale` is in pixels to a reference pixel; the caller keeps the number of different scales small.
-  const Region& SpriteRegion(const Sprite& sprite, float scale);
+  // `scale` is in pixels to a reference pixel; the caller keeps the number of different scales small, each `step`
+  // times the one below it (at most kMostStepsUp to a doubling).
+  const Region& SpriteRegion(const Sprite& sprite, float scale, float step = 2);
   const Region& GlyphRegion(FontLibrary& fonts, GlyphId glyph, float size, float spread);
   const Region& WhiteRegion();
   void Drop();

@@ -70,10 +70,14 @@ struct Painter::Backend {
   const Atlas::Region& RegionFor(const Sprite& sprite, const Affine& transform, Vec2 stretch, float pixelScale) {
     const float area = sprite.size.x * sprite.size.y;
     const float wanted = ScaleOf(transform) * std::sqrt(std::abs(stretch.x * stretch.y) / area);
+    float step = 2;
     float scale = RasterScale(wanted, pixelScale);
-    if (area * scale * scale > kFineStepsFrom) scale = RasterScale(wanted, pixelScale, kFineStep);
+    if (area * scale * scale > kFineStepsFrom) {
+      step = kFineStep;
+      scale = RasterScale(wanted, pixelScale, step);
+    }
     while (scale > pixelScale && area * scale * scale > kLargestZoomedArea) scale /= 2;
-    return atlas.SpriteRegion(sprite, scale);
+    return atlas.SpriteRegion(sprite, scale, step);
   }
 
   void AddPart(const Atlas::Region& region, const Affine& transform, const Rect& dest, const Rect& source,

@@ -47,8 +47,6 @@ constexpr Color kBad = Color::Hex(0xff6f75);
 constexpr Color kInfo = Color::Hex(0x7cc6ff);
 // Over a scene, behind a dialog.
 constexpr Color kShade = Color::Hex(0x090614, 0.66f);
-// Behind a full-screen show that the scene would only distract from.
-constexpr Color kDeepShade = Color::Hex(0x090614, 0.9f);
 // Behind a portrait or an icon in its frame.
 constexpr Color kWell = Color::Hex(0x241c46);
 // What is left of a draining gauge over its icon.
@@ -69,17 +67,16 @@ struct GradeLook {
 };
 // The item grades, Normal to Legend. What is no grade is drawn as locked, and its switched-off mark in the grey of
 // Normal's.
-constexpr std::array<GradeLook, 6> kGradeLooks{{
-    {{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}},
-    {{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}},
-    {{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}},
-    {{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}},
-    {{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}},
-    {{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}},
-}};
-constexpr Color kSwitchedOff = kGradeLooks[0].markOff;
+constexpr GradeLook kNormalLook{{1, 1, 1, 1}, {0.286f, 0.286f, 0.286f, 1}};
+constexpr GradeLook kMagicLook{{0.071f, 0.788f, 0.055f, 1}, {0, 0.294f, 0.039f, 1}};
+constexpr GradeLook kRareLook{{0.075f, 0.51f, 0.929f, 1}, {0.055f, 0.161f, 0.302f, 1}};
+constexpr GradeLook kEpicLook{{1, 0.894f, 0, 1}, {0.38f, 0.231f, 0, 1}};
+constexpr GradeLook kHeroLook{{0.706f, 0, 1, 1}, {0.345f, 0.008f, 0.294f, 1}};
+constexpr GradeLook kLegendLook{{1, 0.212f, 0, 1}, {0.239f, 0.012f, 0.012f, 1}};
+constexpr std::array<GradeLook, 6> kGradeLooks{kNormalLook, kMagicLook, kRareLook, kEpicLook, kHeroLook, kLegendLook};
+constexpr Color kSwitchedOff = kNormalLook.markOff;
 // What has been reached, as a boss's fight: the green of Magic.
-constexpr Color kReached = kGradeLooks[1].color;
+constexpr Color kReached = kMagicLook.color;
 // The line drawn across a machine's winning row, and the rays behind a reward.
 constexpr Color kWinLine = kGold.WithA(0.8f);
 constexpr Color kRaysTint = kGold.WithA(0.25f);
@@ -151,6 +148,8 @@ constexpr float kDialogButtonWidth = 260;
 constexpr float kWideButtonWidth = 300;
 // A button that shows a price under a caption, beside another.
 constexpr float kPriceButtonWidth = 300;
+// A popup of the kit that tells or asks something in a few lines, unless it gives its own width.
+constexpr float kPopupWidth = 600;
 // A window that confirms one thing taken, with its picture.
 constexpr float kConfirmDialogWidth = 460;
 // A button beside a list or a panel of the fight's inventory, wider than one at a row's end.
@@ -167,23 +166,26 @@ constexpr float kLevelPillHeight = 40;
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
-// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one.
-constexpr float kScrollShadeHeight = 96;
-constexpr float kScrollSignSize = 48;
+// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one's corner. Short and
+// light, so that the rows under them stay readable and their buttons keep their colours.
+constexpr float kScrollShadeHeight = 40;
+constexpr float kScrollSignSize = 36;
 
-// The sides of the squares that pictures are fitted into. Beside a text or a number: a currency or a picture on a
-// button's face, one beside a line of text, one beside a small outlined number (a counter's in its pill), one beside a
-// large number (a price to pay, an amount won), and a counter's in the pill of a title bar.
-constexpr float kButtonIcon = 40;
+// The sides of the squares that pictures are fitted into. Beside a text or a number: one beside a line of text, one
+// beside a small outlined number (a counter's in its pill), one beside a large number (a price to pay, an amount won),
+// and a counter's in the pill of a title bar.
 constexpr float kInlineIcon = 40;
 constexpr float kValueIcon = 36;
 constexpr float kAmountIcon = 48;
 constexpr float kTitlePillIcon = 44;
-// The currency on the narrow buy button at the end of a row of a fight's shop.
-constexpr float kNarrowButtonIcon = 36;
-// The price on a button of the hero pages, alone on its face and under the button's caption.
-constexpr float kPriceButtonIcon = 44;
+// A currency or a picture on a button's face, beside the button's text or price. Pick by the face: a button of the
+// common height and width, with one line (kButtonIcon); a price that fills the face alone, larger (kPriceAloneIcon);
+// a price under the button's caption, where two lines share the face (kCaptionedPriceIcon); a button narrower than
+// the common one, as the buy button at the end of a row of a fight's shop (kNarrowButtonIcon).
+constexpr float kButtonIcon = 40;
+constexpr float kPriceAloneIcon = 44;
 constexpr float kCaptionedPriceIcon = 34;
+constexpr float kNarrowButtonIcon = 36;
 // What a task's row offers, beside its amount.
 constexpr float kPrizeIcon = 44;
 // At the start of a row: a plain list's, a card's, that of an item offered or got, and before a bar.
@@ -220,7 +222,7 @@ constexpr float kStageThumbnail = 96;
 constexpr float kStageBannerPicture = 220;
 // The picture at the head of a dialog about one thing: a templar's hero, another player's hero, an item in its frame
 // and a part being made in its frame.
-constexpr float kHeadIcon = 140;
+constexpr float kTemplarHeroIcon = 140;
 constexpr float kOtherHeroIcon = 130;
 constexpr float kItemFrame = 170;
 constexpr float kItemIcon = 140;
@@ -233,8 +235,6 @@ constexpr float kRecipeIcon = 64;
 // A skill's picture on its backing.
 constexpr float kSkillFrame = 104;
 constexpr float kSkillIcon = 96;
-// The hero's portrait at the top of the hero page.
-constexpr float kHeroPortrait = 230;
 // The share of a round button's face that its picture takes.
 constexpr float kRoundButtonPicture = 0.56f;
 // Boxes that frame an item's picture: a drawn or won item revealed on its own; a stone's on the stone page and in its
@@ -250,13 +250,12 @@ constexpr float kRelicBoxGradeMark = 18;
 constexpr float kPartGradeMark = 16;
 constexpr float kSmallGradeMark = 14;
 constexpr float kLevelUpGradeMark = 40;
+// A line of a result's count, as its kills or its gold, with its picture: in the Value role beside an inline icon,
+// and in the Large role beside an amount's icon.
+constexpr float kCountLineHeight = 60;
+constexpr float kLargeCountLineHeight = 72;
 // A row of what a fight's pages sell or hold.
 constexpr float kGoodsRowHeight = 112;
-// The tallest that the dialog of a relic or a stone grows, and the least height of the well of its attributes.
-constexpr float kRelicDetailHeight = 1180;
-constexpr float kRelicAttrWellHeight = 300;
-constexpr float kStoneDetailHeight = 1200;
-constexpr float kStoneAttrWellHeight = 320;
 
 // Further pictures are in sprites/ui/icon/: alert, back, check, clock, close, down, gear, heart, help, home, left,
 // lock, minus, play, plus, right, star, up. The white ones below are meant to be tinted.

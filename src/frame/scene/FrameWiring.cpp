@@ -5,6 +5,7 @@
 #include "frame/context/AppServiceFactory.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/scene/SceneLogic.h"
+#include "frame/scene/StartupFaultScene.h"
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 #include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "frame/ui/popups/ErrorMessgePopupDialog.h"
@@ -25,6 +26,7 @@ void RegisterFrame(Engine& engine) {
   engine.Service<UiSystem>().SetStageShape(FrontScreenView::kTallRatio,
                                            static_cast<float>(FrontScreenView::kWideRatio));
   engine.RegisterScene(std::string(LoadingScene::SceneName), LoadingScene::Build);
+  engine.RegisterScene(std::string(StartupFaultScene::SceneName), StartupFaultScene::Build);
   engine.RegisterTemplate<UpdateJobScreenUI>();
   engine.RegisterTemplate<FatalErrorScreenUI>();
   engine.RegisterTemplate<SaveFaultScreenUI>();

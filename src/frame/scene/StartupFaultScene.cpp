@@ -87,7 +87,6 @@ void StartupFaultScene::Build(SceneObject& root) {
 void StartupFaultScene::Show(Engine& engine, const StartupFault& fault) {
   engine.Service<StartupFaultState>() = {.kind = fault.kind(), .detail = fault.what()};
   RegisterFrame(engine);
-  engine.RegisterScene(std::string(SceneName), Build);
   engine.LoadScene(SceneName);
 }
 

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kSkillSlots = 5;
 constexpr float kEffectSeconds = 0.9f;
+// The hero's portrait at the top of the page.
+constexpr float kHeroPortrait = 230;
 // The hero inside the portrait's frame, standing a little low.
 constexpr Insets kPortraitInset{14, 14, 14, 10};
 
@@ -47,7 +49,7 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   const Box content = ContentOf(*list).Gap(theme::kGap);
 
   const Widget<Image> header = content.Panel("Header", PanelStyle::Card).AsRow().Gap(theme::kPortraitGap);
-  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, theme::kHeroPortrait).Tint(theme::kWell);
+  const Widget<Image> frame = header.Icon("PortraitFrame", theme::kRounded, kHeroPortrait).Tint(theme::kWell);
   HeroCharView& heroView = HeroCharView::Build(frame, "HeroView");
   Box(*heroView.Object().Ui()).Margin(kPortraitInset);
   Image& effect = *frame.Picture("LevelUpEffect", ItemSprites::Burst(), Image::Fit::Contain).Floating();
@@ -243,9 +245,8 @@ void HeroOverlayDialog::OnClickSelectedMainHero() {
 void HeroOverlayDialog::OnSkillLevelUp(HeroSkillInfoSlotUI& slot) {
   NetClientLogic* net = Net();
   const UserGameHeroInfo* record = Record();
-  if (!net || !record || record->HeroLevel <= 0 || !slot.Config || record->HeroLevel < slot.Config->UnLockLevel) {
-    return;
-  }
+  // A skill stays shut below its unlock level; the operation checks the rest.
+  if (!net || !record || !slot.Config || record->HeroLevel < slot.Config->UnLockLevel) return;
   Handle<HeroSkillInfoSlotUI> target(slot);
   net->ExecuteHeroSkillLevelUpAsync(hero_, slot.HeroSkillIndex, Bind(this, [this, target](bool ok) {
                                       if (!ok) return;

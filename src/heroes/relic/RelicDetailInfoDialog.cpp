@@ -26,18 +26,20 @@ namespace morvane {
 namespace {
 
 constexpr float kReturnSeconds = 0.3f;
+// The tallest that the dialog grows, and the least height of the well of the relic's attributes.
+constexpr float kDetailHeight = 1180;
+constexpr float kAttrWellHeight = 300;
 
 SceneObject& BuildRelicDetail(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(RelicDetailInfoDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
                                    .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, theme::kRelicDetailHeight)
+                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
                                    .AnchorY(0.5f);
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(window);
-  const Box lists =
-      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, theme::kRelicAttrWellHeight).List("Lists"))
-          .Gap(theme::kTextGap);
+  const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, kAttrWellHeight).List("Lists"))
+                        .Gap(theme::kTextGap);
   lists.Text("AutoTitle", Tr("main/page/relic/auto attr"), TextRole::Heading).Left();
   const Box autoRows = lists.Column("AutoRows").Gap(theme::kTextGap);
   Label& guide = *lists.Text("EquipGuide", "", TextRole::Heading).Left();
@@ -160,8 +162,8 @@ void RelicDetailInfoDialog::FillRows(Box rows, std::vector<RelicItemAttrSlotUI*>
 
 void RelicDetailInfoDialog::OnGradeUp() {
   NetClientLogic* net = Net();
-  const UserRelicItem* owned = UserItem();
-  if (!net || !owned || !net->IsEnableLevelUpRelicItemGrade(*config_)) return;
+  if (!net || !config_) return;
+  // The operation sends nothing for a relic that cannot go up a grade.
   const int itemNumber = config_->ItemNumber;
   net->ExecuteRelicItemGradeLevelUpAsync(*config_, Bind(this, [this, itemNumber](bool ok) {
     if (!ok) return;

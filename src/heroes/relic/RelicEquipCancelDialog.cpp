@@ -59,7 +59,8 @@ void RelicEquipCancelDialog::OnPrice() {
   NetClientLogic* net = Net();
   const auto slot = net ? net->GetAtRelicSlotWithItem(ItemNumber) : std::nullopt;
   if (!slot) return;
-  net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, Bind(this, [this](bool) { CloseDialog(); }));
+  const auto close = Bind(this, [this](bool) { CloseDialog(); });
+  if (!net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, close)) close(false);
 }
 
 void RelicEquipCancelDialog::OnDisable() {

@@ -24,13 +24,16 @@ namespace morvane {
 namespace {
 
 constexpr float kReturnSeconds = 0.3f;
+// The tallest that the dialog grows, and the least height of the well of the stone's attributes.
+constexpr float kDetailHeight = 1200;
+constexpr float kAttrWellHeight = 320;
 
 SceneObject& BuildStoneDetail(SceneObject& parent) {
   const Box dialog = Box(parent).Stack(NineStoneDetailDialog::kName).BlockTouches();
   dialog.Solid("Shade", theme::kShade);
   const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
                                    .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, theme::kStoneDetailHeight)
+                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
                                    .AnchorY(0.5f);
   const Box head = window.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = head.Stack("Left");
@@ -44,9 +47,8 @@ SceneObject& BuildStoneDetail(SceneObject& parent) {
   Label& cost = *texts.Text("Cost", "", TextRole::Caption).Left();
   Label& desc = *texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
 
-  const Box lists =
-      ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, theme::kStoneAttrWellHeight).List("Lists"))
-          .Gap(theme::kTextGap);
+  const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, kAttrWellHeight).List("Lists"))
+                        .Gap(theme::kTextGap);
   lists.Text("BasicTitle", Tr("ninestone/detail/attr title"), TextRole::Heading).Left();
   const Box basicRows = lists.Column("BasicRows").Gap(theme::kTextGap);
   lists.Text("BonusTitle", Tr("ninestone/detail/bonus title"), TextRole::Heading).Left();

@@ -30,7 +30,7 @@ SceneObject& BuildTemplars(SceneObject& parent) {
                                    .Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
-  Image& icon = *head.Icon("HeroIcon", "", theme::kHeadIcon);
+  Image& icon = *head.Icon("HeroIcon", "", theme::kTemplarHeroIcon);
   const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
   const Box levelRow = texts.Row("LevelRow").Gap(theme::kRowGap);
   levelRow.Text("Caption", Tr("main/page/templars/level"), TextRole::Body).Tint(theme::kMuted);

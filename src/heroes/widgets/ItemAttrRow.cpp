@@ -30,7 +30,8 @@ void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, boo
   view.lock.Object().SetActive(!applies);
   view.icon.Object().SetActive(applies);
   view.gradeText.SetText(GameData::GetItemGradeName(grade));
-  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kSwitchedOff);
+  // A locked grade keeps its number in the grey of its locked line, so that it reads as locked and still reads.
+  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kAttrOff);
   view.gradeMark.SetColor(applies ? theme::GradeColor(grade) : theme::GradeMarkOffColor(grade));
 }
 

@@ -7,7 +7,7 @@ namespace morvane {
 
 PriceUnitButton& BuildPriceButton(const BoxParent& parent, std::string name, ButtonStyle style) {
   const Widget<Image> face = parent.ButtonFace(std::move(name), style);
-  Image& icon = *face.Icon("Icon", "", theme::kPriceButtonIcon);
+  Image& icon = *face.Icon("Icon", "", theme::kPriceAloneIcon);
   Label& price = *face.Text("Label", "", TextRole::Button);
   return face.Add<PriceUnitButton>(&icon, &price);
 }

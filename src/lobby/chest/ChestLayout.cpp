@@ -11,6 +11,8 @@ namespace morvane {
 namespace {
 
 constexpr float kGridBox = 100;
+// The well of all that the chests gave, two rows of its grid high.
+constexpr float kGridWellHeight = 260;
 // The chest status card's inner margin, across and down.
 constexpr float kStatusPaddingX = 8;
 constexpr float kStatusPaddingY = 4;
@@ -55,7 +57,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(
       OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
-  const Box grid = ResultWell(view, "Grid", 260);
+  const Box grid = ResultWell(view, "Grid", kGridWellHeight);
   SceneObject& gridPanel = *grid.Object().Parent();
   const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
@@ -84,8 +86,9 @@ AcquireChestViewUI& BuildAcquireView(Box parent) {
 
 OpenChestPopupUI& BuildChestPopup(Box screen) {
   const Box popup = screen.Stack("ChestPopup").Floating().BlockTouches();
-  // Deep enough that the lobby's buttons below do not read as part of the show.
-  popup.Solid("Shade", theme::kDeepShade);
+  // Solid, as behind a draw: the lobby's headings and buttons would otherwise read through the show and compete
+  // with its own button.
+  popup.Solid("Shade", theme::kInk);
   Image& rays =
       popup.Picture("Rays", theme::kRays).Tint(theme::kRaysTint).Size(kRaysSize, kRaysSize).Anchor(0.5f, 0.4f);
   const Box column = popup.Column("Column").Padding(theme::kMargin).Justify(0.5f);

@@ -1,5 +1,7 @@
 #include "lobby/events/EventPopups.h"
 
+#include <typeinfo>
+
 #include "config/GameData.h"
 #include "config/lobby/LoginRewardConfigs.h"
 #include "config/lobby/QuestConfigs.h"
@@ -38,21 +40,24 @@ constexpr float kQuestStripIcon = 40;
 constexpr float kClaimedStamp = 44;
 constexpr float kStampOut = 14;
 
-// The popup of a scene by name, made from its template on first use, on top and shown.
+// The scene's popup of this class, made from the class's own template on first use, on top and shown. A template
+// or a popup of that name that is no Popup opens nothing and is logged.
 template <class Popup>
-Popup* LoadPopup(const char* name, const char* path) {
+Popup* LoadPopup() {
   SceneLogic* scene = SceneLogic::Current();
   if (!scene) return nullptr;
-  SceneObject* popup = scene->PopupView().Find(name);
-  if (!popup) {
-    popup = Engine::Current().Instantiate(path, scene->PopupView());
-    if (!popup) return nullptr;
-    popup->SetName(name);
-    popup->scale = {1, 1};
+  Popup* popup = nullptr;
+  if (SceneObject* kept = scene->PopupView().Find(Popup::kName)) {
+    popup = kept->Get<Popup>();
+    if (!popup) Engine::ReportNotCarried(Popup::kTemplate, typeid(Popup).name());
+  } else if ((popup = Engine::Current().Instantiate<Popup>(scene->PopupView()))) {
+    popup->Object().SetName(Popup::kName);
+    popup->Object().scale = {1, 1};
   }
-  popup->MoveToFront();
-  popup->SetActive(true);
-  return popup->Get<Popup>();
+  if (!popup) return nullptr;
+  popup->Object().MoveToFront();
+  popup->Object().SetActive(true);
+  return popup;
 }
 
 void ScaleIn(Component& owner, SceneObject& view) {
@@ -170,7 +175,7 @@ SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
 }
 
 LoginEventPopupUI* LoginEventPopupUI::OpenUI(int /*group*/, std::function<void()> closeCallback) {
-  LoginEventPopupUI* popup = LoadPopup<LoginEventPopupUI>(kName, kTemplate);
+  LoginEventPopupUI* popup = LoadPopup<LoginEventPopupUI>();
   if (!popup) return nullptr;
   popup->onClose_ = std::move(closeCallback);
   popup->Opening();
@@ -273,7 +278,7 @@ SceneObject& EventQuestPopupUI::Build(SceneObject& parent) {
 }
 
 EventQuestPopupUI* EventQuestPopupUI::OpenUI(int /*group*/, std::function<void()> closeCallback) {
-  EventQuestPopupUI* popup = LoadPopup<EventQuestPopupUI>(kName, kTemplate);
+  EventQuestPopupUI* popup = LoadPopup<EventQuestPopupUI>();
   if (!popup) return nullptr;
   popup->onClose_ = std::move(closeCallback);
   popup->OnUpdateView();

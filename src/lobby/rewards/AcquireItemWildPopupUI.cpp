@@ -34,7 +34,9 @@ AcquireItemWildPopupUI* Load() {
 
 SceneObject& AcquireItemWildPopupUI::Build(SceneObject& parent) {
   const Box popup = Box(parent).Stack(kName).Floating().BlockTouches();
-  popup.Solid("Shade", theme::kShade);
+  // Solid, as behind every reward shown: the page's own buttons and counts would read beside what was won, even
+  // through a deep shade.
+  popup.Solid("Shade", theme::kInk);
   const Box main =
       popup.Panel("MainView", PanelStyle::Window).Width(kWindowWidth).AnchorY(0.45f).Gap(theme::kDetailGap);
   Label& title = TitleOf(main.TitleBar("Ribbon", ""));

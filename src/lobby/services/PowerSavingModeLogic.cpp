@@ -13,7 +13,9 @@
 namespace morvane {
 namespace {
 
-constexpr float kGlowSize = 520;
+// The glow and the rays are the most that a dimmed frame draws: kept small, so that the overlay costs a small part of
+// a fight's frame.
+constexpr float kGlowSize = 360;
 constexpr float kSpinnerSize = 160;
 constexpr float kFullTurn = 2 * kPi;
 

@@ -28,10 +28,16 @@ constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/
 constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
+// The well under the picked items that holds all that a draw gave, two rows of its grid high.
+constexpr float kResultWellHeight = 300;
+// A plain box's buy button, at the end of its row beside the texts.
+constexpr float kPlainBuyWidth = 190;
 // The gacha list's margin beside and above its cards.
 constexpr float kGachaListPaddingX = 20;
 constexpr float kGachaListPaddingY = 8;
-constexpr float kPickupNameWidth = 150;
+// Four names side by side fill the row without a gap, and the boxes above them still stand apart: wide enough that a
+// short name of two words keeps to one line.
+constexpr float kPickupNameWidth = 170;
 constexpr float kPickupBurstSize = 260;
 // Two lines of small text under a revealed item.
 constexpr float kPickupNameHeight = 64;
@@ -66,7 +72,7 @@ LobbyShopItemBoxUI& MakeImageBox(Box content) {
   Image& icon = box.Icon("Icon", "", kImageIcon).AnchorX(0.5f);
   Label& name = box.Text("Name", "", TextRole::Heading).Wrap();
   Label& remain = box.Text("Remain", "", TextRole::Caption).Tint(theme::kGold);
-  ShopBuyItemButton& buy = BuyButton(box, 300);
+  ShopBuyItemButton& buy = BuyButton(box, theme::kWideButtonWidth);
   box.Object().Find("Buy")->Ui()->EditStyle().anchor.x = 0.5f;
   return box.Add<LobbyShopItemBoxUI>(LobbyShopItemBoxUI::View{icon, name, remain, buy}, true);
 }
@@ -77,7 +83,7 @@ LobbyShopItemBoxUI& MakePlainBox(Box content) {
   const Box texts = box.Column("Texts").Grow().Gap(theme::kTextGap);
   Label& name = texts.Text("Name", "", TextRole::Heading).Left().Wrap();
   Label& desc = texts.Text("Desc", "", TextRole::Caption).Left().Wrap();
-  ShopBuyItemButton& buy = BuyButton(box, 190);
+  ShopBuyItemButton& buy = BuyButton(box, kPlainBuyWidth);
   return box.Add<LobbyShopItemBoxUI>(LobbyShopItemBoxUI::View{icon, name, desc, buy}, false);
 }
 
@@ -212,12 +218,11 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
   Image& art = opening.Picture("Art", "", Image::Fit::Contain);
 
-  const Box pickup =
-      column.Row("PickupView").Justify(0.5f).Gap(theme::kGap).Height(theme::kRevealedItemBox + kPickupNameHeight);
+  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(0).Height(theme::kRevealedItemBox + kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
   for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
 
-  const Box well = ResultWell(column, "ResultView", 300);
+  const Box well = ResultWell(column, "ResultView", kResultWellHeight);
   SceneObject& results = *well.Object().Parent();
   const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(theme::kRowGap);
 

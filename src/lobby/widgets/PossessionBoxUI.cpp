@@ -6,6 +6,7 @@
 #include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/anim/AnimatableNumberUi.h"
+#include "frame/ui/anim/UiHighlightFx.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
@@ -71,7 +72,7 @@ void PossessionBoxUI::OnIntValueChanged(int value) {
 
 void PossessionBoxUI::UpdateAnimation(float factor) {
   const float amount = std::abs(factor);
-  Object().scale = Lerp(Vec2{1, 1}, kSwellScale, amount);
+  Object().scale = UiHighlightFx::ScaleAt(amount);
   if (!background_) return;
   const Color flash = lastDeltaValue_ > 0 ? theme::kGood : theme::kBad;
   background_->SetColor(Lerp(bgColor_, flash, amount * kFlashShare));

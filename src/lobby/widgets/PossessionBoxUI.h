@@ -18,8 +18,6 @@ class Label;
 
 class PossessionBoxUI : public Component {
  public:
-  static constexpr Vec2 kSwellScale{0.98f, 1.5f};
-
   // `background` may be null.
   PossessionBoxUI(PossessionType possession, Label& text, Image* background);
   ~PossessionBoxUI() override;

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "config/GameData.h"
-#include "config/items/GachaConfigs.h"
+#include "config/items/NineStoneConfigs.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
+#include "frame/context/AppContext.h"
 #include "frame/layout/Theme.h"
+#include "net/client/NetClientLogic.h"
+#include "net/player/NineStoneRecords.h"
+#include "net/player/RelicRecords.h"
 
 namespace morvane {
 namespace {
@@ -20,10 +24,6 @@ constexpr float kGlowBreath = 1.2f;
 // Degrees a second.
 constexpr float kRaysTurn = 40;
 constexpr int kSparksByGrade = 6;
-
-bool InRange(const std::vector<int>& range, int item) {
-  return std::find(range.begin(), range.end(), item) != range.end();
-}
 
 std::vector<ParticleEmitter> SparkEmitters() {
   return {ParticleEmitter{.sprite = "fight/fx/burst",
@@ -56,17 +56,23 @@ std::vector<ParticleEmitter> StarEmitters() {
 }  // namespace
 
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item) {
+  const NetClientLogic* net = AppContext::NetLogic();
   switch (item.TypeId) {
     case RewardItemType::Relic: {
-      const GameData* data = GameData::Current();
-      if (!data) return ItemGradePosition::Rare;
-      const RelicGachaConfigGroup& pools = data->RelicGachaConfigs();
-      const bool gold = InRange(pools.GoldGachaItemRange(), item.Identity);
-      const bool jewel = InRange(pools.JewelGachaItemRange(), item.Identity);
-      if (jewel && !gold) return ItemGradePosition::Epic;
-      return jewel ? ItemGradePosition::Rare : ItemGradePosition::Magic;
+      // A relic is revealed at the grade it now has, which its details show; one not held yet at its first grade.
+      if (const UserRelicItem* owned = net ? net->GetRelicItem(item.Identity) : nullptr) return owned->GradePosition();
+      return static_cast<ItemGradePosition>(UserRelicItem::StartingGrade(item.Identity));
     }
-    case RewardItemType::NineStoneItem:
+    case RewardItemType::NineStoneItem: {
+      if (const UserNineStoneItem* owned = net ? net->GetNineStoneItem(item.Identity) : nullptr) {
+        if (owned->Grade() > ItemGradePosition::None) return owned->Grade();
+      }
+      const GameData* data = GameData::Current();
+      const NineStoneItemConfig* stone = data ? data->GetNineStoneItemConfig(item.Identity) : nullptr;
+      return stone && stone->BeginGradeLevel > ItemGradePosition::None ? stone->BeginGradeLevel
+                                                                       : ItemGradePosition::Magic;
+    }
+    // A hero's soul has no grade of its own; it still stands above plain goods.
     case RewardItemType::SoulStone: return ItemGradePosition::Magic;
     default: return ItemGradePosition::Normal;
   }

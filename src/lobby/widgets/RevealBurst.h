@@ -15,8 +15,9 @@ namespace morvane {
 class Image;
 class ParticleGraphic;
 
-// How loud an item's reveal is: relics that only the jewel draw gives stand above those of the gold draw, stones
-// and hero souls above plain goods.
+// How loud an item's reveal is: the grade that the item's details show, so a relic or stone is revealed in the colour
+// that it is then seen in (the player's own grade of it, or the first grade it comes in); hero souls stand above plain
+// goods.
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item);
 // The sound of a reveal whose finest item is of this grade: a great find rings out.
 void PlayRevealSound(ItemGradePosition grade);

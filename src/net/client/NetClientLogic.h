@@ -3,11 +3,19 @@
 // back. A refused or malformed reply changes nothing. Callbacks may be empty; wrap them in Bind to tie them to a
 // screen. The records it hands out (net/player/) stay readable until the application restarts.
 //
-// Every Execute…Async operation returns whether its callback has been or will be called. True: the request went out
-// and the callback comes once with the reply or the failure, or a local check failed and the callback has already
-// had the failure. False: a local check of an operation marked "Silent" below failed, nothing was sent and the
-// callback will never be called. So a caller that waits on the callback (a busy flag, a pending claim) needs no copy
-// of the operation's checks: `if (!net.ExecuteXAsync(..., done)) done(false);` answers exactly once either way.
+// Every Execute…Async operation returns whether its callback has been or will be called, so that a caller that waits
+// on it (a busy flag, a pending claim) needs no copy of the operation's checks:
+// `if (!net.ExecuteXAsync(..., done)) done(false);` lets it go exactly once either way.
+// - False: a local check of an operation marked "Silent" below failed. Nothing was sent and the callback never comes.
+// - True, nothing sent: a local check of an unmarked operation failed and the callback has already had the failure.
+// - True, sent: the callback comes once, with the applied reply or with the failure value for a refused, incomplete or
+//   lost reply.
+// One operation breaks the rule, as said at it: ExecuteUsingCouponAsyc returns true and calls back on a valid reply
+// only, so its caller must not wait on it (IsValidResult shows the refusal's message). Two answer where one might
+// expect silence, so that their waiting callers are let go: ExecuteGetNormalRankListAsync answers a refused or lost
+// reply with an empty list that is not valid, and ExecuteBuyFightShopItemAsync answers false when the batch of
+// fight-item uses that it sends first fails, or when the fight can no longer pay once that batch is through. A reply
+// that arrives after a restart request belongs to the run before and is dropped with its callback.
 #pragma once
 
 #include <cstdint>
@@ -163,10 +171,11 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Wipes the preferences and the local files, and quits.
   void RemoveDeviceData();
   bool ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
-  // Calls back on a valid reply only, so no screen waits on it.
+  // Calls back on a valid reply only (the exception above), so no screen waits on it.
   bool ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
   bool ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
-  // A refused or missing list answers as an empty one.
+  // A refused or lost reply answers as an empty list that is not valid, so that a screen that waits for it can say
+  // that it has nothing to show.
   bool ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
 
   // Developer operations: they set a count on the server and take its new totals. Only a server started for
@@ -186,7 +195,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void DevSetMultiPurposePoint(MultiPurposePoint kind, int count, const Callback<>& done);
 
   // Below, an operation marked "Silent" does not call back when a local check fails, and returns false; the others
-  // answer the failure at once and return true.
+  // answer the failure at once and return true. The account operations above answer every local failure at once.
 
   // Heroes.
   int GetMainSelectedHeroCharNum() const;
@@ -277,7 +286,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   bool ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
   bool ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
 
-  // Fight items. All but the purchase answer before they return.
+  // Fight items. All but the purchase answer before they return. The purchase is silent outside a fight or when the
+  // fight cannot pay; once it has returned true it answers false also for a failed batch of uses before it.
   IUserFightUsingItem* GetFightUsingItem(int itemNumber) const;
   IUserFightBuffItem* GetFightBuffItem(int itemNumber) const;
   void ForEachFightUsingItem(const Callback<IUserFightUsingItem&>& action) const;
@@ -343,6 +353,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Mail.
   bool IsNeedOpenMailBox() const;
   void ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) const;
+  // Takes the new-mail count; it has no callback.
   bool ExecuteUserMailBoxCountAsyc();
   bool ExecuteUpdateUserMailBoxAsync(Done callback);
   bool ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -86,8 +87,9 @@ struct CurlHttpClient::Transfer {
   std::optional<CURLcode> outcome;
   // The round in which the transfer was first moved. Its reply is handed out from the next round on: one that came
   // within the Poll that first moved it waits for the next, or how fast the server was would decide the frame it
-  // lands on.
-  std::optional<uint64_t> firstMovedIn;
+  // lands on. Each Poll moves every transfer before it hands replies out, so no transfer it looks at is unmoved.
+  static constexpr uint64_t kNotMovedYet = std::numeric_limits<uint64_t>::max();
+  uint64_t firstMovedIn = kNotMovedYet;
 };
 
 CurlHttpClient::CurlHttpClient(TrustedServer trusted)
@@ -144,7 +146,7 @@ void CurlHttpClient::Advance() {
   int count = 0;
   curl_multi_perform(multi_->handle, &count);
   for (const auto& entry : transfers_) {
-    if (!entry.second->firstMovedIn) entry.second->firstMovedIn = round_;
+    if (entry.second->firstMovedIn == Transfer::kNotMovedYet) entry.second->firstMovedIn = round_;
   }
   while (const CURLMsg* message = curl_multi_info_read(multi_->handle, &count)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -166,7 +168,7 @@ void CurlHttpClient::Poll() {
   // A callback may send and cancel, so each transfer is looked up afresh.
   std::vector<TransferId> ended;
   for (const auto& [id, transfer] : transfers_) {
-    if (transfer->outcome && transfer->firstMovedIn && *transfer->firstMovedIn < round_) ended.push_back(id);
+    if (transfer->outcome && transfer->firstMovedIn < round_) ended.push_back(id);
   }
   for (const TransferId id : ended) {
     const auto entry = transfers_.extract(id);

@@ -38,7 +38,9 @@ struct QueryTryBuyShopItemNoCash {
   void Members(JsonMembers& m) { m("product", ProductId); }
 };
 
-struct ResultTryBuyShopItemNoCash : SyncPossessionsResult {
+// What a purchase gives, bought with game currency or paid in a store: the result code, the product's new purchase
+// count, the items and points it gave and the new currency totals.
+struct ResultShopItemPurchase : SyncPossessionsResult {
   int Result = 0;
   std::optional<int> PurchaseCount{};
   std::vector<NetUserItemInfo> Items{};
@@ -52,6 +54,8 @@ struct ResultTryBuyShopItemNoCash : SyncPossessionsResult {
     SyncPossessionsResult::Members(m);
   }
 };
+
+using ResultTryBuyShopItemNoCash = ResultShopItemPurchase;
 
 struct QueryPurchasePayload {
   int DeviceType = 0;
@@ -138,20 +142,7 @@ struct QueryProcessPurchase {
   }
 };
 
-struct ResultProcessPurchase : SyncPossessionsResult {
-  int Result = 0;
-  std::optional<int> PurchaseCount{};
-  std::vector<NetUserItemInfo> Items{};
-  NetMultiPurposePoints Points{};
-
-  void Members(JsonMembers& m) {
-    m("result", Result);
-    m("count", PurchaseCount);
-    m("item", Items);
-    m("pt", Points);
-    SyncPossessionsResult::Members(m);
-  }
-};
+using ResultProcessPurchase = ResultShopItemPurchase;
 
 struct QueryCancelledPurchase {
   int DeviceType = 0;

@@ -10,18 +10,18 @@
 namespace morvane {
 namespace {
 
-// With the shipped pools: relics that only the jewel draw gives are the loudest finds, those of both pools next,
-// those of the gold pool alone and the stones after them, and plain goods last.
-TEST(RevealBurstTest, ARarerFindIsRevealedLouder) {
+// Without the player's own records a find is revealed at the grade it first comes in, which its details then show:
+// the shipped stones start at Rare or Epic, each relic at Normal whichever draw gave it.
+TEST(RevealBurstTest, AFindIsRevealedInTheGradeItsDetailsShow) {
   Engine engine;
   RegisterFrame(engine);
   GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
   ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
   const std::pair<QORRewardInfo, ItemGradePosition> cases[] = {
-      {{RewardItemType::Relic, 130, 1}, ItemGradePosition::Epic},
-      {{RewardItemType::Relic, 118, 1}, ItemGradePosition::Rare},
-      {{RewardItemType::Relic, 102, 1}, ItemGradePosition::Magic},
-      {{RewardItemType::NineStoneItem, 1, 1}, ItemGradePosition::Magic},
+      {{RewardItemType::NineStoneItem, 1001, 1}, ItemGradePosition::Rare},
+      {{RewardItemType::NineStoneItem, 9004, 1}, ItemGradePosition::Epic},
+      {{RewardItemType::Relic, 130, 1}, ItemGradePosition::Normal},
+      {{RewardItemType::Relic, 102, 1}, ItemGradePosition::Normal},
       {{RewardItemType::SoulStone, 2, 30}, ItemGradePosition::Magic},
       {{RewardItemType::Gold, 0, 500}, ItemGradePosition::Normal},
   };

@@ -1,6 +1,7 @@
 // When the HTTPS client hands out a reply: never in the Poll that first moved its transfer, in the Poll after it once
 // it has ended, and in the first Poll after an AwaitReplies that saw it end. A request for a protocol the client
 // refuses ends inside the first move of its transfer, which makes a reply that is ready at a known Poll on any machine.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,12 +15,13 @@ namespace morvane {
 namespace {
 
 constexpr int kAwaitMilliseconds = 60'000;
+// Ends inside the first move because the client speaks HTTPS only and refuses it; the first test fails if it does not.
 const HttpRequest kEndsAtOnce{.Method = "", .Url = "http://127.0.0.1:1/"};
 
 class CurlHttpClientTest : public ::testing::Test {
  protected:
   // Sends `request`, and `then` from the callback when it is given.
-  size_t Send(const HttpRequest& request, std::function<void()> then = {}) {
+  void Send(const HttpRequest& request, std::function<void()> then = {}) {
     const size_t index = handedOutAt.size();
     handedOutAt.push_back(0);
     http.Send(request, [this, index, then = std::move(then)](const HttpReply& reply) {
@@ -27,7 +29,6 @@ class CurlHttpClientTest : public ::testing::Test {
       replies.push_back(reply);
       if (then) then();
     });
-    return index;
   }
   void Poll(int count = 1) {
     for (int i = 0; i < count; ++i) {
@@ -49,7 +50,16 @@ TEST_F(CurlHttpClientTest, AReplyReadyInThePollThatMovedItsTransferComesOutInThe
   EXPECT_EQ(handedOutAt, std::vector<int>{2});
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_TRUE(replies[0].IsNetworkError());
+  EXPECT_EQ(replies[0].Error, curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
   EXPECT_FALSE(http.IsBusy());
+}
+
+// One Poll hands out every reply that is due, not one a Poll.
+TEST_F(CurlHttpClientTest, RepliesThatEndedTogetherComeOutInTheSamePoll) {
+  Send(kEndsAtOnce);
+  Send(kEndsAtOnce);
+  Poll(3);
+  EXPECT_EQ(handedOutAt, (std::vector<int>{2, 2}));
 }
 
 // A transfer that a callback sends has not been moved by the Poll running that callback, so that Poll does not count

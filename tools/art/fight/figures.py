@@ -567,14 +567,7 @@ def wing(color, membrane, size=1.0, torn=False):
 
 def bird_body(color, kind):
     svg = Svg(110, 100, pivot=(55, 60))
-    if kind == "gargoyle":
-        volume(svg, poly((40, 18), (30, -2 + 10), (54, 16)), color)
-        volume(svg, blob((20, 30), (54, 10), (92, 30), (96, 80), (24, 84)), color)
-        cracks(svg, 26, 26, 50, 50, color)
-        svg.fill(blob((70, 56), (100, 58), (92, 72), (72, 70)), "#241a2e", 1, INK, DETAIL)
-        fangs(svg, 74, 96, 58, 4)
-        eye(svg, 80, 40, 5.5, "#ff5a3a", "angry", glow=True)
-    elif kind == "imp":
+    if kind == "imp":
         volume(svg, poly((60, 20), (64, 0), (74, 22)), BONE)
         volume(svg, blob((26, 40), (56, 16), (90, 36), (84, 84), (34, 86)), color)
         svg.glow(56, 60, 40, "#ff8a2a", 0.5)
@@ -708,6 +701,199 @@ def serpent_head(color, hood=None, horns=False, size=1.0):
     if horns:
         svg.glow(w * 0.8, h * 0.68, 24 * size, "#ff6a1a", 0.45)
     return highlight(svg, ellipse(w * 0.4, h * 0.32, w * 0.2, h * 0.06), 0.45)
+
+
+# ---------------------------------------------------------------- the gargoyle
+# A crouching beast of carved stone: horned head, half-spread wings on stone finger bones, a clawed forearm that
+# swipes, folded hind legs with talons and a spaded tail. Stone reads as stone by its chips, cracks, grain and a
+# little moss on the upper faces, where rain would keep it damp.
+
+MOSS = "#5f7a4a"
+# Degrees by which the trunk leans forward; the bones on it are placed to match.
+GARGOYLE_LEAN = 14
+
+
+def taper(points, start, end):
+    """A closed shape along a path of points, `start` wide at the first and `end` wide at the last."""
+    left, right = [], []
+    last = len(points) - 1
+    for i, (x, y) in enumerate(points):
+        ax, ay = points[max(0, i - 1)]
+        bx, by = points[min(last, i + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        half = (start + (end - start) * i / last) / 2
+        left.append((x + nx * half, y + ny * half))
+        right.append((x - nx * half, y - ny * half))
+    return blob(*left, points[-1], points[-1], *reversed(right), points[0])
+
+
+def grain(svg, x, y, w, h, color, count=10, seed=7):
+    """Specks of a coarse stone, dark and pale."""
+    for i in range(count):
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        gx, gy = x + (seed % 997) / 997 * w, y + ((seed // 997) % 991) / 991 * h
+        svg.fill(circle(gx, gy, 1.2 + seed % 3 * 0.5), light(color, 0.4) if i % 3 == 0 else dark(color, 0.45), 0.7)
+    return svg
+
+
+def chip(svg, x, y, size, color, turn=0):
+    """A flake broken off an edge: a dark notch with a pale fresh face inside it."""
+    with svg.group(x, y, turn):
+        svg.fill(poly((-size, 0), (0, size * 0.9), (size, 0)), dark(color, 0.55), 1, INK, DETAIL)
+        svg.fill(poly((-size * 0.5, size * 0.15), (0, size * 0.6), (size * 0.3, size * 0.15)), light(color, 0.45), 0.8)
+    return svg
+
+
+def moss(svg, x, y, w):
+    """A cushion of moss lying on an upper face."""
+    svg.fill(blob((x, y + 3), (x + w * 0.2, y - 3), (x + w * 0.5, y - 1), (x + w * 0.8, y - 4), (x + w, y + 2),
+                  (x + w * 0.5, y + 5)), lit(svg, MOSS), 1, INK, DETAIL)
+    return svg.fill(ellipse(x + w * 0.4, y - 1, w * 0.18, 1.5), light(MOSS, 0.5), 0.8)
+
+
+def gargoyle_leg(svg, color, back=False):
+    """A hind leg folded under the hips: haunch, shin, and a foot of three talons gripping at nothing."""
+    tone = dark(color, 0.2) if back else color
+    dx = -16 if back else 0
+    volume(svg, taper([(78 + dx, 112), (60 + dx, 128), (66 + dx, 142)], 22, 13), tone)
+    volume(svg, blob((62 + dx, 138), (86 + dx, 136), (92 + dx, 146), (62 + dx, 148)), tone)
+    for tx, ty in ((78, 148), (88, 148), (95, 144)):
+        volume(svg, f"M{tx - 5 + dx} {ty - 3}Q{tx + 4 + dx} {ty - 2} {tx + 5 + dx} {ty + 9}"
+                    f"Q{tx + dx} {ty + 2} {tx - 4 + dx} {ty + 3}Z", BONE)
+    if not back:
+        volume(svg, blob((34, 86), (66, 80), (96, 106), (86, 124), (46, 118)), tone)
+        cracks(svg, 46, 90, 32, 24, tone)
+        highlight(svg, blob((44, 88), (66, 84), (76, 92), (52, 96)), 0.4)
+
+
+def gargoyle_body(color):
+    """The trunk leans forward over the folded legs, as a beast crouched to spring."""
+    svg = Svg(210, 184, pivot=(112, 84))
+    with svg.group(112, 84, GARGOYLE_LEAN):
+        with svg.group(-105, -76):
+            _gargoyle_trunk(svg, color)
+    return svg
+
+
+def _gargoyle_trunk(svg, color):
+    # The tail, from the rump back and down, curling up to a spade.
+    tail_path = [(40, 100), (22, 118), (10, 128), (4, 114), (10, 98)]
+    volume(svg, taper(tail_path, 18, 7), dark(color, 0.1), False)
+    volume(svg, poly((10, 98), (2, 92), (10, 80), (20, 92)), dark(color, 0.15), False)
+    gargoyle_leg(svg, color, back=True)
+    # The hunched trunk: shoulders high at the front, the back sloping to the hips.
+    trunk = blob((138, 60), (132, 30), (104, 18), (70, 24), (36, 44), (22, 78), (44, 108), (100, 108), (136, 90))
+    volume(svg, trunk, color)
+    # A ridge of short spines along the spine.
+    for sx, sy, turn in ((40, 42, -60), (58, 28, -45), (78, 20, -25), (98, 17, -8)):
+        with svg.group(sx, sy, turn):
+            volume(svg, poly((-6, 2), (0, -12), (6, 2)), dark(color, 0.25))
+    # The chest and belly, carved in plates.
+    plates = blob((138, 62), (136, 92), (114, 106), (100, 98), (112, 64))
+    volume(svg, plates, light(color, 0.12))
+    for k in (0.3, 0.55, 0.8):
+        y = 66 + 38 * k
+        detail(svg, f"M{108 + 6 * k} {y}Q{122} {y + 4} {136 - 8 * k} {y - 2}", dark(color, 0.45))
+    shade(svg, blob((30, 80), (96, 96), (110, 108), (50, 112)), 0.4)
+    cracks(svg, 44, 40, 50, 40, color)
+    grain(svg, 34, 34, 80, 60, color, 16)
+    chip(svg, 24, 66, 5, color, 90)
+    chip(svg, 120, 22, 4, color, 30)
+    moss(svg, 62, 24, 28)
+    highlight(svg, blob((84, 22), (118, 22), (128, 36), (94, 34)), 0.5)
+    gargoyle_leg(svg, color)
+
+
+def gargoyle_head(color):
+    """A horned head thrust forward with a snarl; the pivot is the neck."""
+    svg = Svg(116, 104, pivot=(34, 80))
+    horn = mix(color, BONE, 0.45)
+    # The far horn, then the ear and the near horn, both sweeping back from the brow.
+    volume(svg, taper([(50, 44), (40, 22), (22, 10), (8, 14)], 14, 3), dark(horn, 0.25), False)
+    volume(svg, poly((34, 56), (8, 46), (30, 66)), dark(color, 0.15), False)
+    # The lower jaw hangs open below the snout.
+    volume(svg, blob((44, 80), (70, 74), (96, 78), (94, 86), (60, 92)), dark(color, 0.12))
+    svg.fill(blob((62, 70), (98, 70), (96, 78), (64, 80)), "#2a0c18", 1, INK, DETAIL)
+    fangs(svg, 74, 96, 78, 4, down=False)
+    # Skull and snout, with the heavy brow over the eye.
+    skull = blob((26, 70), (30, 46), (54, 34), (80, 40), (104, 54), (106, 66), (84, 70), (56, 76))
+    volume(svg, skull, color)
+    fangs(svg, 70, 100, 68, 4.5)
+    volume(svg, blob((54, 42), (74, 34), (90, 44), (72, 48)), light(color, 0.05))
+    svg.fill(ellipse(100, 56, 2.6, 1.8), INK)
+    detail(svg, "M86 46Q92 50 100 52M40 62Q46 70 56 72", dark(color, 0.5))
+    eye(svg, 74, 52, 5, "#ff5a2a", "angry", glow=True)
+    grain(svg, 36, 48, 40, 20, color, 6, 11)
+    chip(svg, 30, 50, 3.5, color, -60)
+    moss(svg, 48, 38, 16)
+    highlight(svg, blob((56, 38), (80, 38), (92, 46), (66, 44)), 0.45)
+    volume(svg, taper([(58, 40), (52, 18), (34, 4), (14, 4)], 16, 3), horn, False)
+    for k in (0.35, 0.6):
+        detail(svg, f"M{56 - 20 * k} {34 - 32 * k}l9 5", dark(horn, 0.5))
+    return highlight(svg, taper([(56, 32), (48, 16), (34, 8)], 4, 1), 0.5)
+
+
+def gargoyle_claw(color, tone=None):
+    """The forearm that swipes: elbow down from the chest, forearm forward, three hooked claws."""
+    tone = tone or color
+    svg = Svg(84, 80, pivot=(20, 14))
+    volume(svg, taper([(20, 14), (18, 34), (28, 48)], 24, 18), tone)
+    volume(svg, taper([(26, 48), (44, 52), (58, 50)], 18, 15), tone)
+    cracks(svg, 12, 18, 16, 22, tone)
+    volume(svg, blob((52, 42), (68, 40), (74, 54), (56, 60)), tone)
+    for tx, ty in ((68, 42), (74, 52), (68, 60)):
+        volume(svg, f"M{tx} {ty - 4}Q{tx + 11} {ty - 2} {tx + 9} {ty + 13}Q{tx + 5} {ty + 4} {tx - 1} {ty + 4}Z", BONE)
+    return highlight(svg, taper([(16, 18), (16, 34)], 6, 3), 0.45)
+
+
+def gargoyle_wing(color, membrane):
+    """A wing half spread on stone finger bones; the pivot is the shoulder."""
+    svg = Svg(170, 130, pivot=(158, 112))
+    root, elbow, wrist, tip = (158, 112), (120, 44), (64, 16), (8, 10)
+    ends = ((18, 58), (46, 92), (92, 104))
+    edge = f"M{root[0]} {root[1]}L{elbow[0]} {elbow[1]}L{wrist[0]} {wrist[1]}L{tip[0]} {tip[1]}"
+    previous = tip
+    for end in ends:
+        bow = ((previous[0] + end[0]) / 2 + 10, (previous[1] + end[1]) / 2 - 8)
+        edge += f"Q{bow[0]} {bow[1]} {end[0]} {end[1]}"
+        previous = end
+    edge += f"Q{(previous[0] + root[0]) / 2} {(previous[1] + root[1]) / 2 - 10} {root[0]} {root[1]}Z"
+    svg.fill(edge, lit(svg, membrane), 1, INK, OUTLINE)
+    shade(svg, blob((40, 60), (110, 60), (130, 100), (60, 96)), 0.3)
+    for end in ends:
+        volume(svg, taper([wrist, end], 7, 3), dark(color, 0.1))
+    detail(svg, "M96 40L104 58L96 70M40 40l10 14", dark(membrane, 0.45))
+    volume(svg, taper([root, elbow, wrist, tip], 15, 6), color)
+    chip(svg, 132, 68, 4, color, 30)
+    volume(svg, poly((wrist[0] - 2, wrist[1] + 4), (wrist[0] + 4, wrist[1] - 12), (wrist[0] + 10, wrist[1] + 2)), BONE)
+    return highlight(svg, taper([(150, 100), elbow, wrist], 5, 2), 0.45)
+
+
+def gargoyle(look):
+    """The flyer's bones, set for a crouching stone beast: the wings spring from the shoulders, the head from the
+    front of the hunch, and `weapon1` is the forearm's elbow, so the attack swipes the claws."""
+    color, membrane = look["color"], look["membrane"]
+    turn = math.radians(GARGOYLE_LEAN)
+
+    def leaned(x, y):
+        return [round(x * math.cos(turn) - y * math.sin(turn), 1), round(x * math.sin(turn) + y * math.cos(turn), 1)]
+
+    bones = [{"name": "root"},
+             {"name": "body", "parent": "root", "at": [0, -130]},
+             {"name": "head", "parent": "body", "at": leaned(30, -34)},
+             {"name": "weapon1", "parent": "body", "at": leaned(28, -14)},
+             {"name": "wingB", "parent": "body", "at": leaned(-10, -50), "angle": -12},
+             {"name": "wingF", "parent": "body", "at": leaned(-4, -52), "angle": 6}]
+    slots = [{"bone": "wingB", "sprite": "wing", "name": "wingB", "tint": BACK_TINT},
+             {"bone": "weapon1", "sprite": "claw", "name": "clawB", "at": [-14, -4], "tint": BACK_TINT},
+             {"bone": "body", "sprite": "body"},
+             {"bone": "head", "sprite": "head"},
+             {"bone": "wingF", "sprite": "wing", "name": "wingF"},
+             {"bone": "weapon1", "sprite": "claw", "name": "clawF"}]
+    parts = {"wing": gargoyle_wing(color, membrane), "body": gargoyle_body(color), "head": gargoyle_head(color),
+             "claw": gargoyle_claw(color)}
+    return bones, slots, parts
 
 
 # ---------------------------------------------------------------- motions
@@ -939,6 +1125,8 @@ def creature(kind, look):
         parts["leg"] = limb(height - 20, 22 * size, look["color"], "claw")
         parts["body"] = beast_body(look["color"], look["belly"], look.get("mane"), 160 * size)
         parts["head"] = beast_head(look["color"], look.get("head", "wolf"))
+    elif kind == "flyer" and look["kind"] == "gargoyle":
+        bones, slots, parts = gargoyle(look)
     elif kind == "flyer":
         bones += [{"name": "body", "parent": "root", "at": [0, -130]},
                   {"name": "head", "parent": "body", "at": [20, -20]},

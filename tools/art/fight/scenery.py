@@ -33,7 +33,7 @@ REALMS = {
             moon="#c8f0a8", trees="willow", glow="#b8ff6a", props="reed"),
     4: dict(sky=("#0c0a1e", "#2a1a4a"), far="#32285a", mist="#4a3a8a", near="#1a1430", ground=("#2a2440", "#120e20"),
             moon=None, trees="crystal", glow="#7cf0ff", props="crystal"),
-    6: dict(sky=("#0a1a3a", "#3a6aa0"), far="#c8d8f0", near="#8aa4c8", ground=("#e8f0fa", "#8aa0c0"),
+    6: dict(sky=("#0a1a3a", "#3a6aa0"), far="#5a76a6", near="#46608c", ground=("#e8f0fa", "#8aa0c0"),
             moon="#ffffff", trees="snowpine", glow="#7cffb8", props="rock", aurora=True),
     8: dict(sky=("#3a1a3a", "#e08a4a"), far="#8a4a3a", near="#6a3a2a", ground=("#c8904a", "#6a4020"),
             moon="#ffd89a", trees="pillar", glow="#ffd87a", props="urn"),
@@ -145,7 +145,7 @@ def far(look, rng):
         # The farthest range, pale with distance, then the landmark, then a nearer, darker range.
         svg.fill(ridge(rng, 250, 150, 90, sharp), svg.linear(mix(look["far"], look["sky"][1], 0.55), look["far"]))
         if kind == "snowpine":
-            svg.fill(ridge(rng, 230, 120, 122, True), svg.linear(WHITE, look["far"]), 0.9)
+            svg.fill(ridge(rng, 230, 120, 122, True), svg.linear(mix(WHITE, look["far"], 0.35), look["far"]), 0.9)
         landmark(svg, kind, width * 0.62, look, rng)
         svg.fill(ridge(rng, 360, 120, 61, sharp), svg.linear(look["far"], dark(look["far"], 0.2)), 1)
         # The light's rim along the nearer range.

@@ -22,8 +22,11 @@ class UiHighlightFx {
   UiHighlightFx(const UiHighlightFx&) = delete;
   ~UiHighlightFx() { routine_.Stop(); }
 
+  // How a changed text or number swells at the height of its wobble: a little narrower and half again as tall.
+  static constexpr Vec2 kSwellScale{0.98f, 1.5f};
+
   // The scale that every highlighted widget takes at a factor.
-  static Vec2 ScaleAt(float factor) { return Lerp(Vec2{1, 1}, Vec2{0.98f, 1.5f}, std::abs(factor)); }
+  static Vec2 ScaleAt(float factor) { return Lerp(Vec2{1, 1}, kSwellScale, std::abs(factor)); }
 
   void Fire();
   void Reset();

@@ -12,7 +12,7 @@ SceneObject& CommonGuidPopupDialog::Build(SceneObject& parent) {
   const Box screen = Box(parent).Stack(kName).Floating();
   // A tap anywhere closes the guide.
   screen.Add<InvisibleUIGraphic>();
-  const Box window = screen.Panel("Window", PanelStyle::Window).Width(kPopupWidth).AnchorY(0.5f).Gap(0);
+  const Box window = screen.Panel("Window", PanelStyle::Window).Width(theme::kPopupWidth).AnchorY(0.5f).Gap(0);
   // A guide may run long: it is cut into blocks, one below the other.
   const Box body = window.Column("Body").Gap(0);
   body.Add<LongTextControl>(body.Text("Message", "", TextRole::Body).Wrap().Left());

@@ -8,10 +8,8 @@
 
 namespace morvane {
 
-constexpr float kPopupWidth = 600;
-
 // The window of a popup; the popup's object is its parent.
-inline Box PopupWindow(SceneObject& parent, std::string name, float width = kPopupWidth) {
+inline Box PopupWindow(SceneObject& parent, std::string name, float width = theme::kPopupWidth) {
   const Box screen = Box(parent).Stack(std::move(name)).Floating().BlockTouches();
   return screen.Panel("Window", PanelStyle::Window).Width(width).AnchorY(0.5f).Gap(theme::kDialogGap);
 }
