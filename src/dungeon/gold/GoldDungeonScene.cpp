@@ -20,6 +20,7 @@
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/pages/LobbyPages.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "net/player/HeroRecords.h"
 
@@ -110,7 +111,9 @@ GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) cons
 
 SceneLogic::ToastPlace GoldDungeonScene::ToastPlacement() const {
   if (!view_ || !view_->toastBand) return {};
-  // The exit popup's shade lies over the band; a toast comes once it has closed.
+  // A dimmed screen draws nothing but its overlay, and the exit popup's shade lies over the band; toasts show once
+  // they have gone.
+  if (view_->powerSaving && view_->powerSaving->IsActivePowerSavingMode()) return {.waits = true};
   if (view_->exit.root.Object().IsActive()) return {.waits = true};
   return {.band = view_->toastBand};
 }
