@@ -48,6 +48,7 @@
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Widgets.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -459,6 +460,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
                            return FormatText("W{0}x{1}", static_cast<int>(info.param.x),
                                              static_cast<int>(info.param.y));
                          });
+
+// On a phone with a battery, the best run's largest goal still fits its pill under its caption, and the battery, the
+// goal and the counters keep apart.
+TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  // Wherever the screen puts it: the first object of that name below the counters' layer.
+  const auto named = [&hud](std::string_view name) {
+    SceneObject* found = nullptr;
+    hud.ForEachInChildren<UiRect>([&](UiRect& rect) {
+      if (!found && rect.Object().Name() == name) found = &rect.Object();
+    });
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  hud.GetInChildren<ScreenTopExpandAreaUI>()->ShowBattery();
+  SceneObject* const goal = named("Achievement");
+  ASSERT_NE(goal, nullptr);
+  goal->Find("Point")->Get<Label>()->SetText("500");
+  goal->Find("Reward")->Get<Label>()->SetText("70");
+  Run(0.1f);
+  int texts = 0;
+  hud.ForEachInChildren<Label>([&](Label& text) {
+    if (!text.Object().IsActiveInHierarchy()) return;
+    ++texts;
+    EXPECT_FALSE(text.Layout().Overflows()) << text.Object().Path() << " \"" << text.Text() << "\"";
+  });
+  EXPECT_GT(texts, 3);
+  const Rect battery = named("Battery")->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(battery.Intersect(goal->Get<UiRect>()->CanvasBounds()).IsEmpty());
+  for (std::string_view counter : {"Gold", "Jewel", "Medal", "PowerSaving", "Pause"}) {
+    EXPECT_TRUE(battery.Intersect(named(counter)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << counter;
+  }
+  engine.Service<Device>().SetBattery({});
+}
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.

@@ -87,6 +87,8 @@ constexpr float kMiniMapBarHeight = 18;
 constexpr float kMiniMapKillsWidth = 44;
 constexpr float kMiniMapIcon = 24;
 constexpr float kGoalHeight = 44;
+// Beside the battery the goal's pill keeps its rim thin, so that its largest numbers fit.
+constexpr float kGoalPadding = 8;
 // The spin panel: the reels on the left, the mission, score, skill and spin on the right.
 constexpr float kColumnsGap = 14;
 constexpr float kControlsGap = 10;
@@ -380,6 +382,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                        .AsRow()
                        .Height(kGoalHeight)
                        .Grow()
+                       .Padding(kGoalPadding, 0)
                        .Gap(theme::kIconGap)
                        .Justify(0.5f);
   goal.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
