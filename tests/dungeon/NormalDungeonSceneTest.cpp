@@ -468,9 +468,9 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
   engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
   SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
   // Wherever the screen puts it: the first object of that name below the counters' layer.
-  const auto named = [&hud](std::string_view name) {
+  const auto named = [&hud](std::string_view name, SceneObject* within = nullptr) {
     SceneObject* found = nullptr;
-    hud.ForEachInChildren<UiRect>([&](UiRect& rect) {
+    (within ? *within : hud).ForEachInChildren<UiRect>([&](UiRect& rect) {
       if (!found && rect.Object().Name() == name) found = &rect.Object();
     });
     EXPECT_NE(found, nullptr) << name;
@@ -479,8 +479,8 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
   hud.GetInChildren<ScreenTopExpandAreaUI>()->ShowBattery();
   SceneObject* const goal = named("Achievement");
   ASSERT_NE(goal, nullptr);
-  goal->Find("Point")->Get<Label>()->SetText("500");
-  goal->Find("Reward")->Get<Label>()->SetText("70");
+  named("Point", goal)->Get<Label>()->SetText("500");
+  named("Reward", goal)->Get<Label>()->SetText("70");
   Run(0.1f);
   int texts = 0;
   hud.ForEachInChildren<Label>([&](Label& text) {
