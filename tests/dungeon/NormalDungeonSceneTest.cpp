@@ -38,6 +38,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -1124,6 +1125,32 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
+// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
+// kills still fit.
+TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
+  SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
+  const int resId = ShippedConfig()
+                        .GetMonsterConfigWithId([] {
+                          for (const DungeonMonsterConfig& row : ShippedConfig().NormalDungeonMonsterConfigs()) {
+                            if (row.TypeMonster == FightCharacterType::BossMonster) return row.MonsterId;
+                          }
+                          return 0;
+                        }())
+                        ->ResId;
+  map.Get<FightMiniMapUI>()->OnUpdateMinimapInfo(
+      {.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
+  Label* kills = nullptr;
+  map.ForEachInChildren<Label>([&](Label& text) { kills = &text; });
+  ASSERT_NE(kills, nullptr);
+  kills->SetText("9,999");
+  Run(0.1f);
+  SceneObject* bar = nullptr;
+  map.ForEachInChildren<Slider>([&](Slider& slider) { bar = &slider.Object(); });
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(bar->Get<UiRect>()->Size().x, 0.4f * map.Get<UiRect>()->Size().x);
+  EXPECT_FALSE(kills->Layout().Overflows());
+}
+
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
   Painter painter;

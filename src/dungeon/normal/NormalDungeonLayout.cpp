@@ -83,8 +83,7 @@ constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStag
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
-constexpr float kMiniMapBarHeight = 18;
-constexpr float kMiniMapKillsWidth = 44;
+constexpr float kMiniMapBarHeight = 30;
 constexpr float kMiniMapIcon = 24;
 constexpr float kGoalHeight = 52;
 constexpr float kGoalRim = 3;
@@ -369,11 +368,14 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
     return rig;
   };
   RigGraphic& preBoss = face("PreBoss");
-  const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
+  // The kills sit on the stage's bar, which so keeps the room of a gauge between the two faces.
+  const Box stageBar = map.Stack("Gauge").Grow().Height(kMiniMapBarHeight);
+  const Widget<Slider> progress = stageBar.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
+  const Box killsRow = stageBar.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
+  killsRow.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
+  Label& kills = killsRow.Text("Value", "0", TextRole::Small);
   RigGraphic& nextBoss = face("NextBoss");
-  map.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
-  Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
   const Box tabRow = side.Row("Tabs").Gap(kTabGap);
