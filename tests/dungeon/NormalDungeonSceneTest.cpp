@@ -342,6 +342,46 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
 }
 
+// Through a real fight, with extra blows on every fighter on the field, those falling too: no number that can still
+// be read lies over another, whoever it belongs to, nor leaves the field.
+TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) {
+  Run(6);
+  FightView& view = View();
+  const Rect field = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field")->Get<UiRect>()->CanvasBounds();
+  int overlaps = 0, outside = 0;
+  size_t most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    if (frame % 4 == 0) {
+      engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+        if (fighter.Object().IsActiveInHierarchy()) view.ShowDamage(fighter, 100 + frame, frame % 12 == 0);
+      });
+    }
+    engine.Step(kSceneFrame);
+    std::vector<Rect> readable;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
+        readable.push_back(object.Get<UiRect>()->CanvasBounds());
+      }
+    });
+    most = std::max(most, readable.size());
+    for (const Rect& number : readable) {
+      outside += number.x < field.x - 0.5f || number.Max().x > field.Max().x + 0.5f;
+    }
+    for (size_t i = 0; i < readable.size(); ++i) {
+      for (size_t j = i + 1; j < readable.size(); ++j) {
+        const Rect both = readable[i].Intersect(readable[j]);
+        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
+      }
+    }
+  }
+  EXPECT_GE(most, 4u);
+  EXPECT_EQ(overlaps, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 // A fighter as tall as the field: its level and bar stay whole, below the counters and clear of the column of the
 // stage, the map and the page buttons.
 TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndButtons) {
