@@ -166,9 +166,10 @@ constexpr float kLevelPillHeight = 40;
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
-// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one.
-constexpr float kScrollShadeHeight = 96;
-constexpr float kScrollSignSize = 48;
+// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one's corner. Short and
+// light, so that the rows under them stay readable and their buttons keep their colours.
+constexpr float kScrollShadeHeight = 40;
+constexpr float kScrollSignSize = 36;
 
 // The sides of the squares that pictures are fitted into. Beside a text or a number: one beside a line of text, one
 // beside a small outlined number (a counter's in its pill), one beside a large number (a price to pay, an amount won),
