@@ -59,6 +59,9 @@ constexpr Color kFull = Color::Hex(0xffe27a);
 constexpr Color kLocked = Color::Hex(0x6b6b6b);
 // An attribute line of a relic or stone that is not in force yet.
 constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
+// The number on the switched-off pill of a grade not reached yet: greyer than a reached one's, and still legible on
+// the pill of every grade.
+constexpr Color kLockedGradeNumber = Color::Hex(0xbcbcbc);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
 // An item grade's colour, and that of its mark where it is switched off.
 struct GradeLook {
