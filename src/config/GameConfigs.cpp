@@ -21,6 +21,7 @@ void GameConfigs::Members(JsonMembers& m) {
   m("HeroPartsBuildBuffItemConfig", HeroPartsBuilderItems);
   m("HeroFightSkillConfigs", HeroSkillConfigs);
   m("RelicConfigScript", RelicItemConfigDatas);
+  m("RelicRarity", RelicRarities);
   m("fightSceneBg", FightSceneBg);
   m("RelicSlotCost", RelicSlotUnLockCost);
   m("monsters", MonsterConfigs);
@@ -100,6 +101,9 @@ void GameConfigs::BuildRelics() {
   for (const RelicItemConfigScript& row : std::exchange(RelicItemConfigDatas, {})) {
     if (!IdRelicItemConfigs.HasValue(row.ItemNumber)) IdRelicItemConfigs.Add(RelicItemConfig(row.ItemNumber));
     IdRelicItemConfigs.GetValue(row.ItemNumber)->BuildRelicItemAttribute(row);
+  }
+  for (const RelicRarityRow& row : RelicRarities) {
+    if (RelicItemConfig* relic = IdRelicItemConfigs.GetValue(row.ItemNumber)) relic->Rarity = row.Rarity;
   }
 }
 

@@ -75,6 +75,7 @@ struct GameConfigs {
 
   // Relics. The script rows are gone once the relics are built.
   std::vector<RelicItemConfigScript> RelicItemConfigDatas;
+  std::vector<RelicRarityRow> RelicRarities;
   IndexList<RelicItemConfig> IdRelicItemConfigs;
   std::vector<RelicSlotCost> RelicSlotUnLockCost;
   RelicGachaConfigGroup RelicGachaConfigs;

@@ -77,7 +77,7 @@ TEST_F(ShippedConfigTest, HoldsEveryTableAndNoKeyThatIsNotRead) {
   JsonNode bound;
   JsonCodec::Write(bound, configs, GameConfigs::ReflectionBindingFlags);
 
-  EXPECT_EQ(bound.children.size(), 59U);
+  EXPECT_EQ(bound.children.size(), 60U);
   for (const JsonNode& table : bound.children)
     EXPECT_TRUE(document.Get(table.key) && !table.children.empty()) << table.key;
   std::set<std::string> unbound;

@@ -159,6 +159,24 @@ void AddScreenCommands(Driver& driver) {
     driver.WaitWhile([&] { return FindVisible(args.Word(0)).empty() ? "" : args.Word(0) + " is still visible"; },
                      args.NumberOr(1, Driver::kPatienceSeconds));
   });
+  // Stays hidden: now, and every frame after for the seconds given or for as long as another object is shown.
+  driver.AddCommand("expect-gone", [&](const Arguments& args) {
+    const auto shown = [&] { return FindVisible(args.Word(0)).empty() ? "" : args.Word(0) + " is visible"; };
+    driver.App();
+    if (const std::string found = shown(); !found.empty()) throw ScriptFailure(found);
+    if (args.Count() < 2) return;
+    if (args.IsNumber(1)) {
+      for (int frames = RoundToInt(args.Number(1) / Driver::kFrameSeconds); frames > 0; --frames) {
+        driver.Step();
+        if (const std::string found = shown(); !found.empty()) throw ScriptFailure(found);
+      }
+      return;
+    }
+    driver.WaitWhile([&] {
+      if (const std::string found = shown(); !found.empty()) throw ScriptFailure(found);
+      return FindVisible(args.Word(1)).empty() ? std::string() : args.Word(1) + " is still visible";
+    });
+  });
   driver.AddCommand("expect-disabled", [&](const Arguments& args) {
     AwaitObject(driver, args.Word(0), [](SceneObject& object) {
       const Button* button = object.Get<Button>();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/BossDungeonConfigs.h"
 #include "config/dungeons/DungeonConfigs.h"
+#include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "engine/base/Files.h"
@@ -19,6 +22,7 @@
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/RigPlayer.h"
 #include "engine/world/WorldGraphic.h"
+#include "frame/layout/Theme.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -142,12 +146,26 @@ class Cover {
       const Rect around = sprite.AroundPivot();
       const Vec2 step{around.width / static_cast<float>(bitmap.width),
                       around.height / static_cast<float>(bitmap.height)};
+      // A part drawn larger than its picture is sampled more finely, so that it leaves no cell out.
+      const Vec2 origin = placement.Apply({0, 0});
+      const auto pieces = [&](Vec2 along) {
+        const Vec2 world = (placement.Apply(along) - origin) * scale;
+        return std::max(1, static_cast<int>(std::ceil(std::hypot(world.x, world.y) / kCell)));
+      };
+      const int across = pieces({step.x, 0}), down = pieces({0, step.y});
       for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
           if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kOpaque) continue;
-          const Vec2 at = placement.Apply(
-              {around.x + (static_cast<float>(x) + 0.5f) * step.x, around.y + (static_cast<float>(y) + 0.5f) * step.y});
-          Add({feet.x + facing * at.x * scale, feet.y - at.y * scale});
+          for (int j = 0; j < down; ++j) {
+            for (int i = 0; i < across; ++i) {
+              const Vec2 at = placement.Apply(
+                  {around.x +
+                       (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / static_cast<float>(across)) * step.x,
+                   around.y +
+                       (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(down)) * step.y});
+              Add({feet.x + facing * at.x * scale, feet.y - at.y * scale});
+            }
+          }
         }
       }
     });
@@ -164,6 +182,12 @@ class Cover {
     int shared = 0;
     for (const Cell& cell : cells_) shared += other.cells_.contains(cell);
     return shared;
+  }
+  // The height of the bottom of what it covers.
+  float Bottom() const {
+    int bottom = 0;
+    for (const Cell& cell : cells_) bottom = std::min(bottom, cell.second);
+    return static_cast<float>(bottom) * kCell;
   }
   // The height of the top of what it covers.
   float Top() const {
@@ -188,79 +212,215 @@ class Cover {
   std::set<Cell> cells_;
 };
 
-// Where the hero stops to strike a monster, the monster keeps its reach in front of it: whether it waits or strikes,
-// its head, body and limbs cover next to nothing of the hero's body or of the level and bar that hang over the hero's
-// head. The weapons on both sides are left out, since a blow crosses the other fighter, except that a waiting
-// monster holds its weapon clear of the bar too. Every hero is tried at its own reach, against every monster at its
-// own scale.
-TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionKeepsClearOfTheHerosBodyAndBar) {
-  // Where the level and the bar hang over a hero, in world units: across from its feet, and up from the top of its
-  // head.
-  constexpr float kBarLeft = -0.45f, kBarRight = 0.55f, kBarBottom = 0.03f, kBarHeight = 0.17f;
-  // The share of the hero's body, or of its bar, that a monster may cover at its edges.
+// The bones of a monster's blow: `weapon1` and the drawn limb that its attack turns furthest (the scythe, the claw,
+// the neck that carries the jaws), with every bone that hangs from them. The root and the body are its mass, never its
+// blow.
+std::vector<bool> StrikingBones(const Rig& rig) {
+  std::vector<bool> striking(rig.bones.size());
+  const int body = rig.FindBone("body");
+  int widest = -1;
+  float widestSwing = 0;
+  if (const RigAnimation* attack = rig.FindAnimation("attack")) {
+    for (const RigTimeline& timeline : attack->timelines) {
+      const auto drawn = [&](const RigSlot& slot) { return slot.bone == timeline.target; };
+      if (timeline.property != RigTimeline::Property::Rotate || timeline.target == body) continue;
+      if (std::ranges::none_of(rig.slots, drawn)) continue;
+      if (rig.bones[static_cast<size_t>(timeline.target)].parent < 0) continue;
+      auto [least, most] = std::ranges::minmax(timeline.keys, {}, [](const RigKey& key) { return key.value[0]; });
+      if (most.value[0] - least.value[0] > widestSwing) {
+        widestSwing = most.value[0] - least.value[0];
+        widest = timeline.target;
+      }
+    }
+  }
+  for (size_t i = 0; i < rig.bones.size(); ++i) {
+    const int parent = rig.bones[i].parent;
+    const bool self = static_cast<int>(i) == widest || rig.bones[i].name == "weapon1";
+    striking[i] = self || (parent >= 0 && striking[static_cast<size_t>(parent)]);
+  }
+  return striking;
+}
+
+// Where the level and the bar hang over a fighter whose head's bone lies at `head` (world units): the middle of the
+// status widget over the head, the bar's row at its bottom, as the fight lays them out at the design's height.
+Rect BarOver(Vec2 head) {
+  // The level beside the bar, in canvas units: two digits in the small text.
+  constexpr Vec2 kLevel{40, 26};
+  constexpr float kPerUnit = FightView::kDesignHeight / (2 * FightView::kHalfHeight);
+  const float row = std::max(FightView::kStatusBar.y, kLevel.y);
+  const float height = FightView::kStatusSkillHeight + FightView::kStatusGap + row;
+  const float width = kLevel.x + theme::kIconGap + FightView::kStatusBar.x;
+  const Vec2 middle = head + Vec2{0, CharStatusUI::kAboveHead + CharStatusUI::kRaise / kPerUnit};
+  return {middle.x - width / 2 / kPerUnit, middle.y - height / 2 / kPerUnit, width / kPerUnit, row / kPerUnit};
+}
+
+// Where the hero stops to strike a monster, what the player sees is a blow, not a shove. The monster's bulk (all but
+// its blow, `StrikingBones`) covers next to nothing of the hero's body, or of the level and bar that the game hangs
+// over the hero's head, whatever either of them does: waits, strikes or flinches. A boss's bulk keeps out of the
+// field above the bar too. Its blow crosses the hero while it strikes, but waiting, flinching, and before and after
+// the strike it is clear of the bar (and a boss's of the field above it); and a boss's blow reaches the hero as the
+// attack lands. Every hero is tried at its own reach, against every monster at its own scale; a blow must reach the
+// hero that stops closest.
+TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulkKeepsClear) {
+  // The top of the narrowest field above the fighters' feet, in world units.
+  constexpr float kFieldTop = 2 * FightView::kHalfHeight * (1 - FightView::kGroundShare);
+  // The share of each of the hero's parts that a monster may cover at its edges, and the share of the hero's body
+  // that a boss's blow covers at least as it lands.
   constexpr float kMargin = 0.03f;
+  constexpr float kLands = 0.05f;
+  // So long around the attack event, a blow is landing.
+  constexpr float kAroundHit = 0.1f;
   constexpr float kStep = 0.05f;
+  enum Part { kBody, kBar, kAbove, kParts };
+  constexpr std::array<const char*, kParts> kPartNames{"body", "bar", "field above the bar"};
   struct Hero {
     int id;
     float reach;
-    Cover body, bar;
+    std::array<Cover, kParts> parts;
   };
   Rasters rasters;
   std::vector<Hero> heroes;
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
     const Rig* rig = rigs.Find(FormatText("fight/heroes/{0:000}", hero.UniqNumber));
     ASSERT_NE(rig, nullptr) << hero.UniqNumber;
-    RigPlayer player;
-    player.SetRig(rig);
-    player.Play("idle", true);
-    player.Advance(0);
-    Hero& placed =
-        heroes.emplace_back(Hero{hero.UniqNumber, hero.Stats.AttackDistance, Cover(rasters), Cover(rasters)});
+    Hero& placed = heroes.emplace_back(
+        Hero{hero.UniqNumber, hero.Stats.AttackDistance, {Cover(rasters), Cover(rasters), Cover(rasters)}});
     const float scale = FightCharControl::kModelScale * hero.Stats.ModelScale / kPixelsPerUnit;
     const Vec2 feet{-placed.reach, 0};
-    placed.body.Add(player, feet, 1, scale,
-                    [rig](const RigSlot& slot) { return slot.bone != rig->FindBone("weapon1"); });
-    placed.bar.AddRect({feet.x + kBarLeft, placed.body.Top() + kBarBottom, kBarRight - kBarLeft, kBarHeight});
+    const int weapon = rig->FindBone("weapon1");
+    RigPlayer player;
+    player.SetRig(rig);
+    // Its bar follows its head wherever its motions take it; its body is where a monster's blow finds it, waiting or
+    // flinching (lunging, it strikes a monster that does not strike it back at once).
+    for (const char* motion : {"idle", "attack", "damage"}) {
+      player.Play(motion, true);
+      player.Advance(0);
+      for (float t = 0; t < player.Track()->Length(); t += kStep) {
+        if (motion != std::string_view("attack")) {
+          placed.parts[kBody].Add(player, feet, 1, scale,
+                                  [weapon](const RigSlot& slot) { return slot.bone != weapon; });
+        }
+        const Vec2 head = player.Bone("head")->Apply({0, 0});
+        const Rect bar = BarOver({feet.x + head.x * scale, -head.y * scale});
+        placed.parts[kBar].AddRect(bar);
+        placed.parts[kAbove].AddRect({bar.x, bar.Max().y, bar.width, kFieldTop - bar.Max().y});
+        player.Advance(kStep);
+      }
+    }
   });
   ASSERT_FALSE(heroes.empty());
+  const Hero& closest = *std::ranges::min_element(heroes, {}, &Hero::reach);
+  std::set<int> bosses;
+  for (int stage = 1;; ++stage) {
+    const std::optional<BossDungeonFightInfo> fight = config.BossDungeonFightStageConfig().FindFightConfig(stage);
+    if (!fight) break;
+    bosses.insert(fight->CharResID);
+  }
+  ASSERT_EQ(bosses.size(), 8u);
   for (int i = 0; i < config.MonsterConfigCount(); ++i) {
     const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
     const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
     ASSERT_NE(rig, nullptr) << monster.Id;
     const float scale = FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
-    // The worst share of each hero's body and bar that it covers, and when.
+    const bool boss = bosses.contains(monster.Id);
+    const std::vector<bool> striking = StrikingBones(*rig);
+    const RigAnimation* attack = rig->FindAnimation("attack");
+    ASSERT_TRUE(attack && attack->events.size() == 1) << monster.Name;
+    const float hit = attack->events[0].time;
+    // The worst share that its bulk or its blow covers of each part of each hero, and when; and the most of the
+    // closest hero's body that its blow covers as it lands.
     struct Worst {
       float share = 0;
       std::string when;
     };
-    std::map<std::pair<int, bool>, Worst> worst;
-    const int weapon = rig->FindBone("weapon1");
+    std::map<std::tuple<int, int, bool>, Worst> worst;
+    float landed = 0;
     RigPlayer player;
     player.SetRig(rig);
-    for (const char* motion : {"idle", "attack"}) {
+    for (const char* motion : {"idle", "attack", "damage"}) {
+      const bool attacking = motion == std::string_view("attack");
       player.Play(motion, true);
       player.Advance(0);
-      for (float t = 0; t < player.Track()->Length(); t += kStep) {
-        // Waiting, it holds its weapon clear of the hero's bar as well.
-        const bool idle = motion == std::string_view("idle");
-        Cover pose(rasters), held(rasters);
-        pose.Add(player, {0, 0}, -1, scale, [weapon](const RigSlot& slot) { return slot.bone != weapon; });
-        held.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return idle || slot.bone != weapon; });
+      const float length = player.Track()->Length();
+      for (float t = 0; t < length + kStep / 2; t += kStep) {
+        Cover bulk(rasters), blow(rasters);
+        bulk.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return !striking[slot.bone]; });
+        blow.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
+        const bool swinging = attacking && t > kStep / 2 && t < length - kStep / 2;
+        const std::string when = FormatText("{0} at {1:0.00} s", motion, t);
         for (const Hero& hero : heroes) {
-          for (const bool bar : {false, true}) {
-            const Cover& part = bar ? hero.bar : hero.body;
-            const float share = static_cast<float>((bar ? held : pose).Shared(part)) / static_cast<float>(part.Size());
-            Worst& was = worst[{hero.id, bar}];
-            if (share > was.share) was = {share, FormatText("{0} at {1:0.00} s", motion, t)};
+          for (int part = 0; part < kParts; ++part) {
+            if (part == kAbove && !boss) continue;
+            for (const bool isBlow : {false, true}) {
+              if (isBlow && (swinging || part == kBody)) continue;
+              const Cover& whose = hero.parts[static_cast<size_t>(part)];
+              const float share =
+                  static_cast<float>((isBlow ? blow : bulk).Shared(whose)) / static_cast<float>(whose.Size());
+              Worst& was = worst[{hero.id, part, isBlow}];
+              if (share > was.share) was = {share, when};
+            }
           }
+        }
+        if (attacking && std::abs(t - hit) <= kAroundHit + 0.001f) {
+          const Cover& body = closest.parts[kBody];
+          landed = std::max(landed, static_cast<float>(blow.Shared(body)) / static_cast<float>(body.Size()));
         }
         player.Advance(kStep);
       }
     }
     for (const auto& [what, was] : worst) {
-      EXPECT_LE(was.share, kMargin) << monster.Name << " (" << monster.Id << ") covers hero " << what.first << "'s "
-                                    << (what.second ? "bar" : "body") << " in its " << was.when;
+      const auto& [hero, part, isBlow] = what;
+      EXPECT_LE(was.share, kMargin) << monster.Name << " (" << monster.Id << ")'s " << (isBlow ? "blow" : "bulk")
+                                    << " covers hero " << hero << "'s " << kPartNames[static_cast<size_t>(part)]
+                                    << " in its " << was.when;
     }
+    if (boss) {
+      EXPECT_GE(landed, kLands) << monster.Name << " (" << monster.Id << ")'s blow falls short of hero " << closest.id
+                                << " as it lands";
+    }
+  }
+}
+
+// A weapon is held above the ground whatever its bearer does short of falling: no blade or haft sinks through the
+// ground line under the fighters' feet. Every monster, at its own scale.
+TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
+  // A little below the feet lies the ground's own lit edge.
+  constexpr float kSink = 0.04f;
+  struct Fighter {
+    std::string name, path;
+    float modelScale;
+  };
+  std::vector<Fighter> fighters;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    fighters.push_back({FormatText("{0} ({1})", monster.Name, monster.Id),
+                        FormatText("fight/monsters/{0:000}", monster.ResId), monster.Stats.ModelScale});
+  }
+  Rasters rasters;
+  for (const Fighter& fighter : fighters) {
+    const Rig* rig = rigs.Find(fighter.path);
+    ASSERT_NE(rig, nullptr) << fighter.name;
+    const int weapon = rig->FindBone("weapon1");
+    const float scale = FightCharControl::kModelScale * fighter.modelScale / kPixelsPerUnit;
+    RigPlayer player;
+    player.SetRig(rig);
+    float lowest = 0;
+    std::string when;
+    for (const RigAnimation& motion : rig->animations) {
+      if (motion.name == "death") continue;
+      player.Play(motion.name, true);
+      player.Advance(0);
+      for (float t = 0; t < motion.length; t += 0.05f) {
+        Cover held(rasters);
+        held.Add(player, {0, 0}, 1, scale, [weapon](const RigSlot& slot) { return slot.bone == weapon; });
+        if (held.Size() > 0 && held.Bottom() < lowest) {
+          lowest = held.Bottom();
+          when = FormatText("{0} at {1:0.00} s", motion.name, t);
+        }
+        player.Advance(0.05f);
+      }
+    }
+    EXPECT_GE(lowest, -kSink) << fighter.name << " sinks its weapon " << -lowest << " below the ground in its " << when;
   }
 }
 

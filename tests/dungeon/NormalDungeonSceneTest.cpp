@@ -774,7 +774,7 @@ TEST_F(NormalDungeonSceneTest, TheTemplarPointsAreMultipliedOnceWithACoinAfterTh
 }
 
 // Each counter of the result holds the largest value a run can bring: five-digit kills and coins, and gains in the
-// millions with their whole bonus.
+// millions with a bonus the formats still allow, above a hundred percent (a bonus that outgrows what it is added to).
 TEST_F(NormalDungeonSceneTest, TheResultsCountersFitTheirLargestValues) {
   host->coins = 99'999;
   Run(20);
@@ -785,10 +785,10 @@ TEST_F(NormalDungeonSceneTest, TheResultsCountersFitTheirLargestValues) {
     return *dialog.Find(std::string("Window/") + std::string(path))->Get<Label>();
   };
   EXPECT_EQ(label("Multiply/UseCoin/Label").Text(), "Use 1 of 99,999");
-  const std::string gain = "9,999,999<color=#12C90EFF> + 9,999,999 (100.0%)</color>";
+  const std::string gain = "9,999,999<color=#12C90EFF> + 99,989,990 (999.9%)</color>";
   label("Kills/Value").SetText(FormatText("{0:0000}", 99'999));
   label("Medals/Value").SetText(gain);
-  label("Gold/Value").SetText("<color=#12C90EFF>9,999,999 (100.0%)</color>");
+  label("Gold/Value").SetText("<color=#12C90EFF>99,989,990 (999.9%)</color>");
   label("Templars/Value").SetText(gain);
   Run(0.1f);
   std::vector<SceneObject*> open{&dialog};

@@ -29,14 +29,14 @@ float Contrast(Color a, Color b) {
 }
 
 // A grade that is not reached yet reads as locked, greyer than a reached one, yet its number still reads against the
-// dark pill, whatever the grade.
+// switched-off pill it sits on, whatever the grade.
 TEST_F(WidgetsTest, ALockedGradeNumberIsGreyedButLegible) {
   const ItemAttrRowParts row = BuildItemAttrRow(screen, false);
   constexpr float kLegible = 4.5f;
   for (int grade = 1; grade <= 6; ++grade) {
     ShowItemAttrGrade(row.view, static_cast<ItemGradePosition>(grade), false);
     const Color text = row.view.gradeText.GetColor();
-    EXPECT_GE(Contrast(text, theme::kNight), kLegible) << grade;
+    EXPECT_GE(Contrast(text, row.view.gradeMark.GetColor()), kLegible) << grade;
     EXPECT_LT(Luminance(text), Luminance(theme::kText)) << grade;
     EXPECT_TRUE(row.view.lock.Object().IsActive());
   }

@@ -116,7 +116,7 @@ def spinner():
 def shade(downward):
     """What a list's rows fade into at an edge that has more of them beyond it."""
     ground = "#0b0819"
-    stops = ((ground, 0), (ground, 0.6), (ground, 0.95)) if downward else ((ground, 0.95), (ground, 0.6), (ground, 0))
+    stops = ((ground, 0), (ground, 0.3), (ground, 0.6)) if downward else ((ground, 0.6), (ground, 0.3), (ground, 0))
     svg = Svg(32, 64)
     return svg.fill(rect(0, 0, 32, 64), svg.linear(*stops))
 

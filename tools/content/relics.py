@@ -10,6 +10,8 @@ GOLD_DRAW_PRICE, GOLD_DRAW_GROWTH, GOLD_DRAW_LEVELS, DRAWS_PER_LEVEL = 500, 1.35
 JEWEL_DRAW_PRICES = (60, 70, 80, 90, 100, 120, 140, 160, 180, 200)
 
 COMMON, RARE, TROPHY = 1, 1.4, 1.9
+# How a relic ranks among the others, which its reveal shows: a boss trophy rings loudest.
+RARITY_NAMES = {COMMON: "Common", RARE: "Rare", TROPHY: "Trophy"}
 
 # (name, strength, attribute while owned, attribute while equipped, description), numbered from 101.
 RELICS = dict(enumerate((
@@ -67,6 +69,7 @@ def write(book):
                 "ItemNumber": number, "Grade": GRADES[grade], "GradeCost": copies,
                 "AttrIDs": [owned], "AttrValues": [amount(owned, OWNED_UNITS * strength * grade)],
                 "PutOnAttrIDs": [equipped], "PutOnAttrValues": [amount(equipped, EQUIPPED_UNITS * strength * grade)]})
+        book.row("RelicRarity", {"ItemNumber": number, "Rarity": RARITY_NAMES[strength]})
         book.text(f"relic/name/{number}", name)
         book.text(f"relic/desc/{number}", text)
 

@@ -38,6 +38,12 @@ std::span<const JsonEnumName> JsonEnumNames(ItemGradePosition) {
   return kNames;
 }
 
+std::span<const JsonEnumName> JsonEnumNames(RelicRarity) {
+  using enum RelicRarity;
+  static constexpr JsonEnumName kNames[] = {{Common, "Common"}, {Rare, "Rare"}, {Trophy, "Trophy"}};
+  return kNames;
+}
+
 std::span<const JsonEnumName> JsonEnumNames(ItemPosition) {
   using enum ItemPosition;
   static constexpr JsonEnumName kNames[] = {

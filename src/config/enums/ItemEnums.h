@@ -31,6 +31,8 @@ enum class RewardItemType {
 enum class ItemGradePosition { None, Normal, Magic, Rare, Epic, Hero, Legend, NumValues };
 
 // The kind of an item.
+// How a relic ranks among the others; it decides how loudly the relic is revealed.
+enum class RelicRarity { Common, Rare, Trophy, NumValues };
 enum class ItemPosition { Relic, Consumable, PartsBuildBuff, FightBuff, FightUsing, SoulStone, NineStone, NumValues };
 
 enum class ItemAttrIDs {
@@ -84,6 +86,7 @@ enum class FightUsingItemType { None, SpinCount, SlotBettingUp, NumValues };
 std::span<const JsonEnumName> JsonEnumNames(PossessionType);
 std::span<const JsonEnumName> JsonEnumNames(RewardItemType);
 std::span<const JsonEnumName> JsonEnumNames(ItemGradePosition);
+std::span<const JsonEnumName> JsonEnumNames(RelicRarity);
 std::span<const JsonEnumName> JsonEnumNames(ItemPosition);
 std::span<const JsonEnumName> JsonEnumNames(ItemAttrIDs);
 std::span<const JsonEnumName> JsonEnumNames(NineStoneIds);

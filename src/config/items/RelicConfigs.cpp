@@ -26,6 +26,11 @@ void RelicItemConfigScript::Members(JsonMembers& m) {
   m("PutOnAttrValues", PutOnValues);
 }
 
+void RelicRarityRow::Members(JsonMembers& m) {
+  m("ItemNumber", ItemNumber);
+  m("Rarity", Rarity);
+}
+
 bool RelicItemConfigScript::IsValid() const {
   return AttrIDs && Values && PutOnAttrIDs && PutOnValues && AttrIDs->size() == Values->size() &&
          PutOnAttrIDs->size() == PutOnValues->size();

@@ -29,6 +29,14 @@ struct RelicItemConfigScript {
   std::optional<std::vector<float>> Values, PutOnValues;
 };
 
+// The rarity of one relic.
+struct RelicRarityRow {
+  void Members(JsonMembers& m);
+
+  int ItemNumber = 0;
+  RelicRarity Rarity = RelicRarity::Common;
+};
+
 struct RelicItemConfig : GameItemConfig {
   // Both lists are empty for a grade without a row.
   struct RelicItemAttributes {
@@ -55,6 +63,8 @@ struct RelicItemConfig : GameItemConfig {
                                   ItemGradePosition position) const;
 
   std::string ItemDesc;
+  // Common for a relic without a rarity row.
+  RelicRarity Rarity = RelicRarity::Common;
   std::array<RelicItemAttributes, kEnumCount<ItemGradePosition>> Attributes;
   std::array<int, kEnumCount<ItemGradePosition>> GradeUpCost{};
 };

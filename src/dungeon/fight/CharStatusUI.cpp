@@ -19,9 +19,6 @@ namespace morvane {
 namespace {
 
 constexpr float kIconSize = 36;
-// Above the head's bone, which sits at the neck: in world units, then in canvas units.
-constexpr float kAboveHead = 0.62f;
-constexpr float kRaise = 20;
 
 }  // namespace
 

@@ -24,6 +24,10 @@ class CharStatusUI final : public Component {
  public:
   static constexpr float kIconFadeSeconds = 0.5f;
   static constexpr float kIconStartScale = 3;
+  // The middle of the widget lies above the head's bone, which sits at the neck: this far in world units, then this
+  // far in canvas units.
+  static constexpr float kAboveHead = 0.62f;
+  static constexpr float kRaise = 20;
 
   struct View {
     Slider& hp;

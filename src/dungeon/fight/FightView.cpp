@@ -54,11 +54,7 @@ constexpr float kNumberPop = 1.5f;
 constexpr float kNumberSwellSeconds = 0.5f;
 // Numbers over one fighter keep this far apart (canvas units); beyond this many, the oldest gives way to the newest.
 constexpr float kNumberGap = 2;
-// A fighter's status over its head: the row of its skills' marks over its level and health bar.
-constexpr float kStatusGap = 4;
 constexpr float kStatusSkillGap = 2;
-constexpr float kStatusSkillHeight = 36;
-constexpr Vec2 kStatusBar{110, 16};
 constexpr size_t kMostNumbersOverOne = 5;
 // Between the levels and bars of two fighters close together.
 constexpr float kStatusApart = 6;

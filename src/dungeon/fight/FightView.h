@@ -34,6 +34,10 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   static constexpr float kLookAhead = 0.8f;
   // The share of the view's height below the fighters' feet, where the ground's picture has its edge.
   static constexpr float kGroundShare = 0.163f;
+  // A fighter's status over its head (canvas units): the row of its skills' marks over its level and health bar.
+  static constexpr float kStatusGap = 4;
+  static constexpr float kStatusSkillHeight = 36;
+  static constexpr Vec2 kStatusBar{110, 16};
   // A number rises this far (canvas units) while it fades; a damage number further than a heal.
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;

@@ -20,6 +20,7 @@
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
 #include "lobby/pages/LobbyPages.h"
+#include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "net/player/HeroRecords.h"
 
@@ -110,6 +111,8 @@ GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) cons
 
 SceneLogic::ToastPlace GoldDungeonScene::ToastPlacement() const {
   if (!view_ || !view_->toastBand) return {};
+  // A dimmed screen draws nothing but its overlay; toasts show once it lifts.
+  if (view_->powerSaving && view_->powerSaving->IsActivePowerSavingMode()) return {.waits = true};
   return {.band = view_->toastBand};
 }
 

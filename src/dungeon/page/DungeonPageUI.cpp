@@ -124,7 +124,7 @@ void DungeonPageUI::Build(Box page) {
   page.Add<DungeonPageUI>();
   const Box column = page.Column("Dungeons").Padding(theme::kMargin).Gap(theme::kGap);
   const Box pagination = column.Row("Pagination").Height(kPageButtonHeight).Gap(theme::kGap);
-  const Widget<ScrollView> list = column.List("List");
+  const Widget<ScrollView> list = column.PagedList("List");
   const Box cards = ContentOf(list).Gap(theme::kGap);
   std::vector<DungeonListUI::PageButton> buttons;
   const auto addCard = [&](std::string name, std::string_view picture, DungeonIds dungeon) {

@@ -200,16 +200,11 @@ std::optional<Affine> RigPlayer::Bone(std::string_view name) const {
 }
 
 void RigPlayer::Draw(Painter& painter, const Affine& transform, const Paint& paint) const {
-  if (!rig_) return;
-  UpdatePose();
-  for (size_t i = 0; i < rig_->slots.size(); ++i) {
-    const RigSlot& slot = rig_->slots[i];
-    const Sprite* sprite = pose_.sprites[i];
-    if (!sprite) continue;
-    Paint partPaint = paint.Tinted(pose_.colors[i]);
+  ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placement, Color color) {
+    Paint partPaint = paint.Tinted(color);
     partPaint.additive |= slot.additive;
-    painter.DrawSprite(*sprite, transform * boneTransforms_[slot.bone] * slot.offset, sprite->AroundPivot(), partPaint);
-  }
+    painter.DrawSprite(sprite, transform * placement, sprite.AroundPivot(), partPaint);
+  });
 }
 
 void RigPlayer::Rehearse(const Rig& rig, Painter& painter, const Affine& transform) {

@@ -202,10 +202,15 @@ Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {
         view.Picture("MoreAbove", theme::kShadeTop).Floating().Height(theme::kScrollShadeHeight).AnchorY(0).Hidden();
     const Box below =
         view.Picture("MoreBelow", theme::kShadeBottom).Floating().Height(theme::kScrollShadeHeight).AnchorY(1).Hidden();
-    below.Icon("Sign", theme::kMoreBelowSign, theme::kScrollSignSize).Anchor(0.5f, 1);
+    below.Icon("Sign", theme::kMoreBelowSign, theme::kScrollSignSize).Anchor(1, 1);
     view.Add<ScrollCue>(ScrollCue::View{list, above.Object(), below.Object()});
   }
   return Widget(list);
+}
+
+Widget<ScrollView> BoxParent::PagedList(std::string name) const {
+  const Box view = Stack(std::move(name)).Grow();
+  return Widget(view.Add<ScrollView>(view.Column("Content").AnchorY(0).Ui(), false));
 }
 
 void BoxParent::SetFlow(Flow flow, int columns) const {

@@ -89,6 +89,9 @@ class BoxParent {
   Widget<TextInput> Input(std::string name, const LocalizedString& placeholder) const;
   // Scrolls; it grows to take the spare room. Rows go into ContentOf(list), a column (or row) that may be made a grid.
   Widget<ScrollView> List(std::string name, bool horizontal = false) const;
+  // A vertical list shown a page at a time, whose own buttons say which page is in view: it has no signs that it goes
+  // on, as each page fills it and would always seem to.
+  Widget<ScrollView> PagedList(std::string name) const;
 
  protected:
   LayoutStyle& Style() const { return rect_->EditStyle(); }

@@ -59,6 +59,9 @@ constexpr Color kFull = Color::Hex(0xffe27a);
 constexpr Color kLocked = Color::Hex(0x6b6b6b);
 // An attribute line of a relic or stone that is not in force yet.
 constexpr Color kAttrOff = Color::Hex(0x8a8a8a);
+// The number on the switched-off pill of a grade not reached yet: greyer than a reached one's, and still legible on
+// the pill of every grade.
+constexpr Color kLockedGradeNumber = Color::Hex(0xbcbcbc);
 constexpr Color kLockedCaption{0.67f, 0.67f, 0.67f, 1};
 // An item grade's colour, and that of its mark where it is switched off.
 struct GradeLook {
@@ -166,9 +169,10 @@ constexpr float kLevelPillHeight = 40;
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
-// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one.
-constexpr float kScrollShadeHeight = 96;
-constexpr float kScrollSignSize = 48;
+// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one's corner. Short and
+// light, so that the rows under them stay readable and their buttons keep their colours.
+constexpr float kScrollShadeHeight = 40;
+constexpr float kScrollSignSize = 36;
 
 // The sides of the squares that pictures are fitted into. Beside a text or a number: one beside a line of text, one
 // beside a small outlined number (a counter's in its pill), one beside a large number (a price to pay, an amount won),

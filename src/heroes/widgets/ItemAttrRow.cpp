@@ -30,8 +30,8 @@ void ShowItemAttrGrade(const ItemAttrRowView& view, ItemGradePosition grade, boo
   view.lock.Object().SetActive(!applies);
   view.icon.Object().SetActive(applies);
   view.gradeText.SetText(GameData::GetItemGradeName(grade));
-  // A locked grade keeps its number in the grey of its locked line, so that it reads as locked and still reads.
-  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kAttrOff);
+  // A locked grade greys its number, so that it reads as locked and still reads on its darkened pill.
+  view.gradeText.SetColor(applies ? theme::kPlainText : theme::kLockedGradeNumber);
   view.gradeMark.SetColor(applies ? theme::GradeColor(grade) : theme::GradeMarkOffColor(grade));
 }
 

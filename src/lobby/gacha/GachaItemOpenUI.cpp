@@ -270,7 +270,9 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   }
   if (!bursts.empty()) PlayRevealSound(loudest);
   view_.pickupView.scale = {0, 0};
-  co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutBack);
+  // Without overshoot: the row fills the screen's width within its margins, and growing past them would push the
+  // outer names off the screen.
+  co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutCubic);
   AfterPickup(lastGroup);
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
+#include "config/items/RelicConfigs.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Tween.h"
@@ -12,7 +13,6 @@
 #include "frame/layout/Theme.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
-#include "net/player/RelicRecords.h"
 
 namespace morvane {
 namespace {
@@ -59,9 +59,13 @@ ItemGradePosition RevealGradeOf(const QORRewardInfo& item) {
   const NetClientLogic* net = AppContext::NetLogic();
   switch (item.TypeId) {
     case RewardItemType::Relic: {
-      // A relic is revealed at the grade it now has, which its details show; one not held yet at its first grade.
-      if (const UserRelicItem* owned = net ? net->GetRelicItem(item.Identity) : nullptr) return owned->GradePosition();
-      return static_cast<ItemGradePosition>(UserRelicItem::StartingGrade(item.Identity));
+      const GameData* data = GameData::Current();
+      const RelicItemConfig* relic = data ? data->GetRelicItemConfig(item.Identity) : nullptr;
+      switch (relic ? relic->Rarity : RelicRarity::Common) {
+        case RelicRarity::Trophy: return ItemGradePosition::Epic;
+        case RelicRarity::Rare: return ItemGradePosition::Rare;
+        default: return ItemGradePosition::Normal;
+      }
     }
     case RewardItemType::NineStoneItem: {
       if (const UserNineStoneItem* owned = net ? net->GetNineStoneItem(item.Identity) : nullptr) {

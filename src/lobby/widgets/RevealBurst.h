@@ -15,9 +15,10 @@ namespace morvane {
 class Image;
 class ParticleGraphic;
 
-// How loud an item's reveal is: the grade that the item's details show, so a relic or stone is revealed in the colour
-// that it is then seen in (the player's own grade of it, or the first grade it comes in); hero souls stand above plain
-// goods.
+// How loud an item's reveal is, as a grade whose colour it shines in. A relic ranks by its rarity, whatever grade the
+// player holds it at: a common one shines white, a rare one in Rare blue and a boss trophy as an Epic find. A stone
+// shines in the grade its details show (the player's own grade of it, or the first grade it comes in). Hero souls
+// stand above plain goods.
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item);
 // The sound of a reveal whose finest item is of this grade: a great find rings out.
 void PlayRevealSound(ItemGradePosition grade);

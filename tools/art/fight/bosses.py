@@ -130,7 +130,7 @@ def broodmother():
             ("leg3", [10, -2], -16, False))
     bones += [{"name": name, "parent": "body", "at": at, "angle": angle} for name, at, angle, _ in legs]
     bones += [{"name": "leg4", "parent": "body", "at": [2, -108], "angle": 6},
-              {"name": "leg5", "parent": "body", "at": [12, -104], "angle": -4}]
+              {"name": "leg5", "parent": "body", "at": [24, -100], "angle": -20}]
 
     def leg(name, back, far):
         slot = {"bone": name, "sprite": "leg", "name": name}
@@ -150,8 +150,13 @@ def broodmother():
     motions["idle"]["bones"]["leg4"] = {"rotate": [[0, 0], [0.5, -3], [1, 0]]}
     motions["idle"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.5, -5], [1, 0]]}
     motions["attack"]["bones"].update({
-        "leg5": {"rotate": [[0, 0], [0.3, -85, "in"], [0.45, -25, "out"], [0.7, 0]]},
+        "leg5": {"rotate": [[0, 0], [0.3, -40, "in"], [0.45, 40, "out"], [0.55, 30], [0.7, 0]],
+                 "scale": [[0, 1, 1], [0.3, 0.95, 0.95, "in"], [0.45, 2.0, 2.0, "out"], [0.55, 1.8, 1.8], [0.7, 1, 1]]},
         "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, -10, "out"], [0.7, 0]]}})
+    # She strikes from her hips: they thrust forward under her as she throws her head back, out of the hero's way.
+    motions["attack"]["bones"]["body"].update({
+        "move": [[0, 0, 0], [0.3, -10, -3, "in"], [0.45, 12, 0, "out"], [0.55, 8, 0], [0.7, 0, 0]],
+        "rotate": [[0, 0], [0.3, -4, "in"], [0.45, -10, "out"], [0.55, -8], [0.7, 0]]})
     motions["win"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.3, -70], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 34, (("leg0", 40), ("leg1", 40), ("leg2", -6),
                                                           ("leg3", -6), ("leg4", -24), ("leg5", -24)))
@@ -235,7 +240,7 @@ def frost_leg():
 def frost_warlord():
     bones = [{"name": "root"},
              {"name": "body", "parent": "root", "at": [0, -112]},
-             {"name": "head", "parent": "body", "at": [54, -124]},
+             {"name": "head", "parent": "body", "at": [-4, -134], "angle": -24},
              {"name": "weapon1", "parent": "head", "at": [84, -10]},
              {"name": "tail", "parent": "body", "at": [-34, -14]},
              {"name": "legB1", "parent": "body", "at": [-14, -6]},
@@ -251,11 +256,12 @@ def frost_warlord():
     parts = {"leg": frost_leg(), "arm": frost_arm(),
              "body": frost_torso(), "head": frost_head()}
     motions = stand_firm(creature_motions("beast"))
-    motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, -4], [1, 0]]},
+    motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, 4], [1, 0]]},
                                      "legF1": {"rotate": [[0, 0], [0.5, 3], [1, 0]]}})
     motions["attack"]["bones"].update({
-        "legF2": {"rotate": [[0, 0], [0.3, 150, "in"], [0.45, 12, "out"], [0.7, 0]]},
-        "legF1": {"rotate": [[0, 0], [0.3, 40], [0.45, 6], [0.7, 0]]}})
+        "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -45, "out"], [0.55, -35], [0.7, 0]],
+                  "scale": [[0, 1, 1], [0.3, 1, 0.9, "in"], [0.45, 1, 1.3, "out"], [0.55, 1, 1.2], [0.7, 1, 1]]},
+        "legF1": {"rotate": [[0, 0], [0.3, 30], [0.45, -10], [0.7, 0]]}})
     motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),
                                                           ("legF2", 40), ("head", -14)))
@@ -382,8 +388,8 @@ def undying_dragon():
              {"name": "seg3", "parent": "root", "at": [-26, -38]},
              {"name": "seg2", "parent": "root", "at": [-12, -72]},
              {"name": "body", "parent": "root", "at": [0, -128]},
-             {"name": "seg1", "parent": "body", "at": [16, -58]},
-             {"name": "head", "parent": "seg1", "at": [30, -80]},
+             {"name": "seg1", "parent": "body", "at": [16, -58], "angle": -50},
+             {"name": "head", "parent": "seg1", "at": [30, -80], "angle": 42},
              {"name": "weapon1", "parent": "head", "at": [90, 0]},
              {"name": "wingB", "parent": "body", "at": [-18, -52]},
              {"name": "wingF", "parent": "body", "at": [-4, -46]}]
@@ -401,6 +407,9 @@ def undying_dragon():
         for bone in ("seg2", "seg3"):
             bones_of.pop(bone, None)
         if name == "attack":
+            # The neck rears back and darts forward and down: the jaws take the hero and spring back.
+            bones_of["seg1"] = {"rotate": [[0, 0], [0.3, -18, "in"], [0.45, 135, "out"], [0.55, 115], [0.7, 0]]}
+            bones_of["head"] = {"rotate": [[0, 0], [0.3, -12, "in"], [0.45, 30, "out"], [0.55, 24], [0.7, 0]]}
             bones_of["wingF"] = {"rotate": [[0, 0], [0.3, -14], [0.45, 10, "out"], [0.7, 0]]}
             bones_of["wingB"] = {"rotate": [[0, 0], [0.3, -10], [0.45, 8, "out"], [0.7, 0]]}
         else:
@@ -410,12 +419,12 @@ def undying_dragon():
 
 
 def stand_firm(motions):
-    """An upright boss strikes from where it stands: it draws itself up and back, then rocks only a little forward as
-    the blow lands, so that its head and chest stay over its own feet and clear of the hero and the bar above the
-    hero's head. The limb that strikes carries the blow."""
+    """An upright boss strikes from where it stands: it draws itself up and back, holds back as the blow lands and
+    recoils after it, so that its head and chest stay over its own feet and clear of the hero and the bar above the
+    hero's head. The limb that strikes carries the blow to the hero."""
     attack = motions["attack"]["bones"]
-    attack["body"] = {"move": [[0, 0, 0], [0.3, -12, -3], [0.45, 2, 2, "out"], [0.7, 0, 0]],
-                      "rotate": [[0, 0], [0.3, -5], [0.45, 3, "out"], [0.7, 0]],
+    attack["body"] = {"move": [[0, 0, 0], [0.3, -12, -3, "in"], [0.45, -4, 1, "out"], [0.55, -8, 0], [0.7, 0, 0]],
+                      "rotate": [[0, 0], [0.3, -5, "in"], [0.45, -1, "out"], [0.55, -3], [0.7, 0]],
                       "scale": [[0, 1, 1], [0.3, 0.97, 1.05], [0.45, 1.03, 0.96], [0.7, 1, 1]]}
     attack["head"] = {"rotate": [[0, 0], [0.3, -10], [0.45, -4, "out"], [0.7, 0]]}
     return motions

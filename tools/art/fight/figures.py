@@ -903,13 +903,16 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
-    passes over the hero or the bar above the hero's head."""
+    passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
+    hero. `chop`, the weapon's turn in the hand as the blow lands,
+    keeps a long weapon's head above the ground."""
     s = 1.25 if heavy else 1.0
-    strike = -15 if big else (-70 if not ranged else -100)
-    lean, lunge, chop = (5, 4, 95) if big else (14, 16, 70)
+    strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
+    lean, lunge, plan_chop = (5, 4, 25) if big else (14, 16, 70)
+    chop = plan_chop if chop is None else chop
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -947,6 +950,10 @@ def humanoid_motions(heavy=False, ranged=False, big=False):
             "weapon1": {"rotate": [[0, 0], [0.3, -40], [0.9, -40]]},
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
+    if big and not armed:
+        # A bare arm has no blade to carry the blow on: it lashes out, longer at the blow than at rest.
+        a["attack"]["bones"]["armF"]["scale"] = _loop(0.7 * s, (0, 1, 1), (0.35, 1, 0.9), (0.55, 1, 1.5, "out"),
+                                                     (0.7, 1, 1.35), (1, 1, 1))
     return a
 
 
@@ -1083,7 +1090,7 @@ def humanoid(look):
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
-                               big=size >= BIG)
+                               big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")))
     return bones, slots, parts, motions
 
 
@@ -1159,7 +1166,7 @@ def creature(kind, look):
                   {"name": "head", "parent": "body", "at": [4, 10]},
                   {"name": "armB", "parent": "body", "at": [-14, 30], "angle": 10},
                   {"name": "armF", "parent": "body", "at": [16, 30], "angle": -20},
-                  {"name": "weapon1", "parent": "armF", "at": [0, 60], "angle": 40}]
+                  {"name": "weapon1", "parent": "armF", "at": [0, 60], "angle": look.get("grip", 40)}]
         slots += [{"bone": "armB", "sprite": "arm", "name": "armB", "tint": BACK_TINT},
                   {"bone": "body", "sprite": "robe"},
                   {"bone": "head", "sprite": "head"}]
@@ -1195,7 +1202,11 @@ def creature(kind, look):
     if kind == "wraith" and size >= BIG:
         # A towering wraith cuts down in front of itself rather than reaching up and over the hero.
         motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, -4, "out"], [0.7, -20]]}
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40, "in"], [0.45, -70, "out"], [0.7, 0]]}
+        # Keyed from the rest angle: held lower at rest (`grip`), the weapon turns as far from the hand at the blow.
+        turn = 40 - look.get("grip", 40)
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40 + turn, "in"], [0.45, -70 + turn, "out"],
+                                                            [0.7, 0]]}
+        motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
         raise ValueError("brutes are humanoids")
     return bones, slots, parts, motions
@@ -1203,6 +1214,8 @@ def creature(kind, look):
 
 # A figure this much larger than a hero is a boss's size: its motions keep its reach in front of it.
 BIG = 1.35
+# A long weapon in a hand that strikes low turns less as the blow lands, so that its head stays above the ground.
+CHOP_LONG = 35
 
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
@@ -1223,23 +1236,23 @@ HEROES = {
 MONSTERS = {
     1: ("blob", dict(color="#5fbf4a", sprout=True, mossy=True)),
     2: ("beast", dict(color="#7a6f9a", belly="#b7acdc")),
-    3: ("humanoid", dict(head="goblin", skin="#7fa04a", body="#5a3f2a", trim="#8a6a3a", arms="#7fa04a",
+    3: ("humanoid", dict(chop=CHOP_LONG, head="goblin", skin="#7fa04a", body="#5a3f2a", trim="#8a6a3a", arms="#7fa04a",
                          legs="#4a3a2a", weapon="skullstaff", ranged=True, size=0.85, grip=20, torso_kind="robe",
                          torso=(60, 80))),
     101: ("humanoid", dict(head="canopy", skin="#8a6040", body="#7a5232", trim="#3f8a3a", arms="#6b4a30",
                            legs="#5a3a22", torso=(116, 124), torso_kind="trunk", size=1.5, thick=1.3, heavy=True,
                            head_size=84, hand="twig", feet="root", arm_material="bark", leg_material="bark")),
     4: ("flyer", dict(color="#4a3a5a", membrane="#7a5a8a", kind="bat")),
-    5: ("humanoid", dict(head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE, boots="#4a3a2a",
+    5: ("humanoid", dict(chop=CHOP_LONG, grip=35, head="skull", skin=BONE, body=BONE, trim="#6b5a4a", arms=BONE, legs=BONE, boots="#4a3a2a",
                          torso_kind="ribs", weapon="rusty", torso=(56, 80), arm_material="bone",
                          leg_material="bone", thick=0.8)),
     6: ("wraith", dict(color="#e6e4f0", trim="#b7acdc", face="#c8c4d8", glow="#9ad8ff")),
     102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
-                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=25)),
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
-    8: ("humanoid", dict(head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
+    8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
                          weapon_scale=1.2, leg_material="fur", hand="claw", grip=20)),
     9: ("crawler", dict(color="#3a4a3a", eyes="#9cff6a")),
@@ -1258,23 +1271,23 @@ MONSTERS = {
                           arm_material="fur", leg_material="fur", hand="claw", boots="#9ab8e0")),
     15: ("wraith", dict(color="#9ad8ff", trim="#e8f8ff", face="#d8f4ff", glow="#ffffff", size=0.9)),
     16: ("crawler", dict(color="#c89a4a", pincers=True, tail=True, eyes="#2a1a0a")),
-    17: ("humanoid", dict(head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
+    17: ("humanoid", dict(chop=CHOP_LONG, grip=35, head="mummy", skin="#d8c8a0", body="#c8b890", trim=GOLD, arms="#d8c8a0",
                           legs="#c8b890", weapon="khopesh", torso_kind="wrap", arm_material="cloth",
                           leg_material="cloth", boots="#8a7a54")),
     18: ("serpent", dict(color="#c8a04a", belly="#f0d89a", hood="#a8702a")),
     106: ("wraith", dict(color="#2a2050", trim=GOLD, face=GOLD, glow="#7cf0ff", weapon="khopesh", weapon_scale=1.3,
-                         size=1.35, head="pharaoh", bands=True)),
+                         size=1.35, head="pharaoh", bands=True, grip=0)),
     19: ("blob", dict(color="#c8402a", crust="#3a2a2a")),
     20: ("beast", dict(color="#5a2a24", belly="#8a4a32", mane="#ff8a2a")),
     21: ("flyer", dict(color="#d8502a", membrane="#ff9a4a", kind="imp")),
     107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.5, head_size=82, thick=1.2, hand="claw",
-                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=25)),
+                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=0)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
-                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=40)),
+                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=10)),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
 }
 
