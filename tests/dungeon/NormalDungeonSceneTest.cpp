@@ -57,6 +57,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -203,10 +204,10 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->sends, 1);
 }
 
-// A scene whose fight cannot start tells the player so and still lets them leave, by the back key or the pause
-// button, with or without a host to close the run.
+// A scene whose fight cannot start tells the player so until they leave, by the back key or by the button that the
+// screen shows them, with or without a host to close the run.
 enum class StartFault { NoServices, NoHero, NoHost };
-enum class WayOut { BackKey, PauseButton };
+enum class WayOut { BackKey, LeaveButton };
 
 class NormalDungeonStartFailureTest : public NormalDungeonSceneTest,
                                       public testing::WithParamInterface<std::tuple<StartFault, WayOut>> {
@@ -228,15 +229,16 @@ TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave
   EXPECT_TRUE(message->IsShown());
   EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
   Run(3);
+  EXPECT_TRUE(message->IsShown()) << "the player is still told why";
   if (std::get<1>(GetParam()) == WayOut::BackKey) {
     static_cast<SceneLogic&>(Scene()).OnBackBtn();
   } else {
-    ButtonControl* pause = nullptr;
-    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
-      if (button.Object().Name() == "Pause") pause = &button;
-    });
-    ASSERT_NE(pause, nullptr);
-    pause->action();
+    // A player without a back key has only what the screen shows: the way out must be there to see and to touch.
+    const std::vector<SceneObject*> found = FindVisible("Unstarted/Leave");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(DrawnOver(*found[0]), "");
+    EXPECT_EQ(TapObstacle(*found[0]), "");
+    found[0]->Get<ButtonControl>()->action();
   }
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   Run(2);
@@ -250,7 +252,7 @@ TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave
 
 std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFailureTest::ParamType>& info) {
   static constexpr std::array<const char*, 3> kFaults{"NoServices", "NoHero", "NoHost"};
-  static constexpr std::array<const char*, 2> kWays{"BackKey", "PauseButton"};
+  static constexpr std::array<const char*, 2> kWays{"BackKey", "LeaveButton"};
   return std::string(kFaults[static_cast<size_t>(std::get<0>(info.param))]) +
          kWays[static_cast<size_t>(std::get<1>(info.param))];
 }
@@ -258,7 +260,7 @@ std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFail
 INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest,
                          testing::Combine(testing::Values(StartFault::NoServices, StartFault::NoHero,
                                                           StartFault::NoHost),
-                                          testing::Values(WayOut::BackKey, WayOut::PauseButton)),
+                                          testing::Values(WayOut::BackKey, WayOut::LeaveButton)),
                          StartFailureName);
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {

@@ -48,6 +48,8 @@ constexpr float kHudHeight = 260;
 // room above the warning; above the result, the same room is left for a toast.
 constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
+// Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
+constexpr float kUnstartedLeaveY = 0.75f;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
@@ -472,6 +474,12 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   FightIntroFadeProduction& intro = BuildIntroBars(screen);
+  // Over the closed bars, below the message that tells why, when the fight cannot start.
+  const Widget<ButtonControl> leaveUnstarted = screen.Stack("Unstarted")
+                                                   .Button("Leave", Tr("fight/result/exit"))
+                                                   .Anchor(0.5f, kUnstartedLeaveY)
+                                                   .Width(theme::kWideButtonWidth)
+                                                   .Hidden();
   const Box fly = screen.Stack("FlyLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
@@ -506,6 +514,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
       .toastBand = &toastBand.Ui(),
+      .leaveUnstarted = &*leaveUnstarted,
   };
 }
 
