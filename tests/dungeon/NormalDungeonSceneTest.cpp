@@ -324,7 +324,9 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
     engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
-      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      const std::string& name = object.Name();
+      const bool number = name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" ||
+                          name == "DamageCritical";
       if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
         readable.push_back(object.Get<UiRect>()->CanvasBounds());
       }
@@ -363,14 +365,17 @@ TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) 
     engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
-      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      const std::string& name = object.Name();
+      const bool number = name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" ||
+                          name == "DamageCritical";
       if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
         readable.push_back(object.Get<UiRect>()->CanvasBounds());
       }
     });
     most = std::max(most, readable.size());
     for (const Rect& number : readable) {
-      outside += number.x < field.x - 0.5f || number.Max().x > field.Max().x + 0.5f;
+      outside += number.x < field.x - 0.5f || number.Max().x > field.Max().x + 0.5f || number.y < field.y - 0.5f ||
+                 number.Max().y > field.Max().y + 0.5f;
     }
     for (size_t i = 0; i < readable.size(); ++i) {
       for (size_t j = i + 1; j < readable.size(); ++j) {
@@ -1165,8 +1170,6 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   EXPECT_EQ(strip.position.y, hidden);
 }
 
-// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
-// that a stage change does not have to find room for them in the middle of the fight.
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
 // kills still fit.
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
@@ -1193,6 +1196,8 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   EXPECT_FALSE(kills->Layout().Overflows());
 }
 
+// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
+// that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
   Painter painter;

@@ -583,23 +583,24 @@ void FightView::StackNumbers() {
     }
     return std::optional<Rect>();
   };
-  std::map<const UiRect*, FloatingNumber*> owners;
-  for (FloatingNumber& number : floating_) owners[&number.label->Ui()] = &number;
+  // The newest of all fighters' numbers goes first, so a crowded field drops the oldest, whoever they rose over.
+  std::map<const UiRect*, std::pair<UiRect*, Vec2>*> stacked;
   for (auto& [over, numbers] : stacks) {
-    for (auto& [rect, at] : numbers) {
-      Rect bounds = rect->CanvasBounds();
-      const Vec2 from = bounds.Min();
-      bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
-      std::optional<Rect> room = clear(bounds, true);
-      if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
-      if (!room || room->Max().y > whole.Max().y) {
-        FloatingNumber& owner = *owners.at(rect);
-        ReturnNumber(owner);
-        continue;
-      }
-      placed.push_back(*room);
-      rect->MoveToCanvasPoint(at -= from - room->Min());
+    for (auto& entry : numbers) stacked[entry.first] = &entry;
+  }
+  for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
+    auto& [rect, at] = *stacked.at(&number->label->Ui());
+    Rect bounds = rect->CanvasBounds();
+    const Vec2 from = bounds.Min();
+    bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
+    std::optional<Rect> room = clear(bounds, true);
+    if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
+    if (!room || room->Max().y > whole.Max().y) {
+      ReturnNumber(*number);
+      continue;
     }
+    placed.push_back(*room);
+    rect->MoveToCanvasPoint(at -= from - room->Min());
   }
   std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
 }
