@@ -238,6 +238,15 @@ TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(DrawnOver(*found[0]), "");
     EXPECT_EQ(TapObstacle(*found[0]), "");
+    // And nothing hidden under the dark screen answers a tap meant for it.
+    int hidden = 0;
+    engine.SceneRoot().ForEachInChildren<UiRect>([&hidden](UiRect& rect) {
+      const std::string& name = rect.Object().Name();
+      if (name != "Pause" && name != "PowerSaving" && name != "ShopTab" && name != "InventoryTab") return;
+      ++hidden;
+      EXPECT_NE(TapObstacle(rect.Object()), "") << name;
+    });
+    EXPECT_GE(hidden, 4);
     found[0]->Get<ButtonControl>()->action();
   }
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));

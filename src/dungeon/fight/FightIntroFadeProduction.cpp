@@ -21,6 +21,14 @@ void FightIntroFadeProduction::OnStartupFadeEffect() {
   StartRoutine(Open());
 }
 
+void FightIntroFadeProduction::StayClosed() {
+  StopAllRoutines();
+  Object().SetActive(true);
+  SetOpened(0);
+  view_.top.touchTarget = true;
+  view_.bottom.touchTarget = true;
+}
+
 Routine FightIntroFadeProduction::Open() {
   co_await Seconds{kWaitSeconds};
   SetOpened(0);

@@ -23,6 +23,9 @@ class FightIntroFadeProduction final : public Component {
 
   void OnPrepare();
   void OnStartupFadeEffect();
+  // For a fight that will not start: the bars stay shut and take the touches meant for the dark screen, so that
+  // nothing hidden under them answers a tap.
+  void StayClosed();
 
  private:
   Routine Open();

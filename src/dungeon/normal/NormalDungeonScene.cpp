@@ -88,6 +88,7 @@ void NormalDungeonScene::CannotStart(std::string_view why) {
   // The bars stay closed over a field and controls that have nothing to do, so the message stays and a button under
   // it is the way out that the player sees.
   TellCannotStart(why, 0);
+  Screen().intro.StayClosed();
   if (ButtonControl* leave = Screen().leaveUnstarted) {
     leave->Object().SetActive(true);
     leave->action = [this] { OnExitFightScene(); };
