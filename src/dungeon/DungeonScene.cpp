@@ -88,9 +88,9 @@ bool DungeonScene::BeginExit() {
   return true;
 }
 
-void DungeonScene::TellCannotStart(std::string_view why) {
+void DungeonScene::TellCannotStart(std::string_view why, float seconds) {
   LogError(why);
-  MessageBox::ShowMessageT("fight/msg/cannot start", kCannotStartMessageSeconds);
+  MessageBox::ShowMessageT("fight/msg/cannot start", seconds);
 }
 
 void DungeonScene::VibrateOnFightEnd() {
