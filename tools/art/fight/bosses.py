@@ -91,6 +91,26 @@ def brood_scythe():
     return svg
 
 
+def brood_scythe_open():
+    """The same foreleg unfolded for the cut: the upper part straight out from the hip, the blade swung down from
+    the joint at its end, so that the blow reaches at the folded leg's own outline rather than stretched."""
+    svg = Svg(154, 132, pivot=(14, 30))
+    with svg.group(14, 30):
+        volume(svg, poly((-8, -8), (-6, 8), (82, 10), (84, -6)), dark(BROOD, 0.15))
+        for x in (24, 46, 66):
+            detail(svg, polyline((x, -5), (x + 4, 6)), light(dark(BROOD, 0.15), 0.45), 0.8)
+        highlight(svg, poly((-2, -6), (78, -4), (78, -1), (-2, -2)), 0.45)
+        svg.glow(104, 44, 34, BROOD_SHELL, 0.35)
+        blade = "M78 -10Q142 -4 134 94Q124 62 96 40Q112 18 80 6Z"
+        svg.fill(blade, lit(svg, "#e6d4ff"), 1, INK, OUTLINE)
+        for i in range(4):
+            x, y = 96 + i * 6, 18 + i * 16
+            svg.fill(poly((x, y), (x - 9, y + 3), (x - 1, y + 8)), "#e6d4ff", 1, INK, 1.2)
+        svg.fill("M86 -4Q132 2 130 74Q122 24 86 4Z", WHITE, 0.5)
+        volume(svg, circle(82, 0, 9), BROOD_SHELL)
+    return svg
+
+
 def brood_head(svg):
     for x, side in ((40, 1), (46, -1)):
         svg.fill(f"M{x} -20Q{x + 22} -8 {x + 12} {24 * side if side > 0 else 20}Q{x + 6} 4 {x - 6} -6Z",
@@ -145,18 +165,21 @@ def broodmother():
              {"bone": "body", "sprite": "body"},
              leg("leg1", True, False), leg("leg3", False, False),
              {"bone": "leg5", "sprite": "scythe", "name": "leg5"}]
-    parts = {"leg": brood_leg(), "scythe": brood_scythe(), "body": brood_body()}
+    parts = {"leg": brood_leg(), "scythe": brood_scythe(), "scythe_open": brood_scythe_open(), "body": brood_body()}
     motions = stand_firm(creature_motions("crawler"))
     motions["idle"]["bones"]["leg4"] = {"rotate": [[0, 0], [0.5, -3], [1, 0]]}
     motions["idle"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.5, -5], [1, 0]]}
     motions["attack"]["bones"].update({
-        "leg5": {"rotate": [[0, 0], [0.3, -40, "in"], [0.45, 40, "out"], [0.55, 30], [0.7, 0]],
-                 "scale": [[0, 1, 1], [0.3, 0.95, 0.95, "in"], [0.45, 2.0, 2.0, "out"], [0.55, 1.8, 1.8], [0.7, 1, 1]]},
+        "leg5": {"rotate": [[0, 0], [0.3, -50, "in"], [0.45, 50, "out"], [0.55, 44], [0.7, 0]],
+                 "scale": [[0, 1, 1], [0.45, 1.3, 1.3, "out"], [0.55, 1.3, 1.3], [0.7, 1, 1]]},
         "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, -10, "out"], [0.7, 0]]}})
     # She strikes from her hips: they thrust forward under her as she throws her head back, out of the hero's way.
     motions["attack"]["bones"]["body"].update({
         "move": [[0, 0, 0], [0.3, -10, -3, "in"], [0.45, 12, 0, "out"], [0.55, 8, 0], [0.7, 0, 0]],
         "rotate": [[0, 0], [0.3, -4, "in"], [0.45, -10, "out"], [0.55, -8], [0.7, 0]]})
+    # The scythe unfolds on the way down and folds again as it draws back.
+    motions["attack"].setdefault("slots", {})["leg5"] = {
+        "sprite": [[0, "scythe"], [0.36, "scythe_open"], [0.6, "scythe"]]}
     motions["win"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.3, -70], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 34, (("leg0", 40), ("leg1", 40), ("leg2", -6),
                                                           ("leg3", -6), ("leg4", -24), ("leg5", -24)))

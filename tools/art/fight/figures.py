@@ -912,6 +912,9 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
     lean, lunge, plan_chop = (5, 4, 25) if big else (14, 16, 70)
     chop = plan_chop if chop is None else chop
+    # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
+    # blow lands rather than hanging before him through the wind-up.
+    raise_ = -200 if big and armed else 20
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -930,7 +933,7 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, lean, "out"), (1, 0)),
                      "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, lunge, 0), (1, 0, 0))},
             "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 150, "in"), (0.55, strike, "out"), (1, 0))},
-            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 20), (0.55, chop), (1, 0))},
+            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, raise_), (0.55, chop), (1, 0))},
             "armB": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -30), (0.55, 30), (1, 0))},
             "legF": {"rotate": _loop(0.7 * s, (0, 0), (0.55, -22), (1, 0))},
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
@@ -1249,7 +1252,7 @@ MONSTERS = {
     102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
-                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0)),
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0, chop=75)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
@@ -1282,7 +1285,7 @@ MONSTERS = {
     107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.5, head_size=82, thick=1.2, hand="claw",
-                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=0)),
+                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=0, chop=75)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
