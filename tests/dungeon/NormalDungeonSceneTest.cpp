@@ -334,8 +334,8 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
       const std::string& name = object.Name();
-      const bool number = name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" ||
-                          name == "DamageCritical";
+      const bool number =
+          name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" || name == "DamageCritical";
       if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
         readable.push_back(object.Get<UiRect>()->CanvasBounds());
       }
@@ -375,8 +375,8 @@ TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) 
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
       const std::string& name = object.Name();
-      const bool number = name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" ||
-                          name == "DamageCritical";
+      const bool number =
+          name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" || name == "DamageCritical";
       if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
         readable.push_back(object.Get<UiRect>()->CanvasBounds());
       }
