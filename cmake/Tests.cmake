@@ -29,8 +29,8 @@ foreach(folder net fight lobby dungeon heroes devconsole app)
   morvane_tests(${folder} morvane_app)
 endforeach()
 target_link_libraries(app_tests PRIVATE morvane_graphics_process morvane_drive)
-# The dungeon tests draw a dimmed fight's frame to count what it draws.
-target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process)
+# The dungeon tests draw a dimmed fight's frame to count what it draws, and touch controls as the driver does.
+target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process morvane_drive)
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 # A script must not pass by the luck of one seed: the optimised build also runs each on these, beside the driver's own

@@ -88,9 +88,9 @@ bool DungeonScene::BeginExit() {
   return true;
 }
 
-void DungeonScene::TellCannotStart(std::string_view why) {
+void DungeonScene::TellCannotStart(std::string_view why, float seconds) {
   LogError(why);
-  MessageBox::ShowMessageT("fight/msg/cannot start", kCannotStartMessageSeconds);
+  MessageBox::ShowMessageT("fight/msg/cannot start", seconds);
 }
 
 void DungeonScene::VibrateOnFightEnd() {
@@ -313,6 +313,8 @@ SceneLogic::ToastPlace SlotFightScene::ToastPlacement() const {
   if (Screen().powerSaving && Screen().powerSaving->IsActivePowerSavingMode()) return {.waits = true};
   // The winners' pose and the curtain over the field have their turn alone; a toast comes back once it is open.
   if (posing_ || Screen().fader.CurrentColor().a > 0) return {.waits = true};
+  // The pages and the exit popup lie over the band; a toast comes once they have gone.
+  if (Screen().tabs.IsShown() || Screen().dialogs.exitPopup.Object().IsActive()) return {.waits = true};
   return {.band = Screen().toastBand};
 }
 

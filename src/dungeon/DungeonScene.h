@@ -74,8 +74,9 @@ class DungeonScene : public QORSceneLogic {
   void OnPauseChanged(bool paused) override = 0;
   // True the first time only; the clock is back at normal speed for the scene that follows.
   bool BeginExit();
-  // Logs why the scene has no fight and tells the player in a short message; the scene's ways out still work.
-  static void TellCannotStart(std::string_view why);
+  // Logs why the scene has no fight and tells the player in a message that closes after `seconds`, or stays when they
+  // are 0; the scene's ways out still work.
+  static void TellCannotStart(std::string_view why, float seconds = kCannotStartMessageSeconds);
 
  private:
   bool gamePaused_ = false;
@@ -147,6 +148,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
     PowerSavingModeLogic* powerSaving = nullptr;
     // Where a toast shows during the fight.
     const UiRect* toastBand = nullptr;
+    // Shown over the closed bars when the fight cannot start.
+    ButtonControl* leaveUnstarted = nullptr;
   };
 
   bool IsGameOver() const override { return gameOver_; }

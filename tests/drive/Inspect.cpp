@@ -7,6 +7,7 @@
 #include "engine/gfx/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -91,6 +92,21 @@ std::string TapObstacle(const SceneObject& object) {
   if (!touched.IsWithin(object) && !isPartOfControl) return "is covered by " + touched.Path();
   const Button* button = touched.GetInParents<Button>();
   return UiSystem::IsInteractable(touched) && (!button || button->IsInteractable()) ? "" : "is disabled";
+}
+
+std::string DrawnOver(const SceneObject& object) {
+  const Vec2 point = ScreenBounds(*object.Ui()).Center();
+  bool after = false;
+  std::string cover;
+  WalkScreen([&](SceneObject& part, int) {
+    if (&part == &object) after = true;
+    if (!after || !cover.empty() || part.IsWithin(object)) return;
+    const Graphic* picture = part.Get<Image>();
+    if (picture && picture->IsEnabled() && picture->Alpha() > 0 && ScreenBounds(*part.Ui()).Contains(point)) {
+      cover = part.Path();
+    }
+  });
+  return cover;
 }
 
 std::vector<SceneObject*> TappableControls() {

@@ -19,6 +19,9 @@ Rect ScreenBounds(const UiRect& rect);
 std::string VisibleText(const SceneObject& object);
 // Why a tap on the middle of the object would not work on it; empty when it would.
 std::string TapObstacle(const SceneObject& object);
+// The first picture drawn later than the object, and not part of it, that hides its middle; empty when none does.
+// A tap may pass through such a picture, but the player cannot see what lies under it.
+std::string DrawnOver(const SceneObject& object);
 // All controls that a tap on their middle would reach, back to front.
 std::vector<SceneObject*> TappableControls();
 // Those among them that are buttons with nothing to do when pressed.

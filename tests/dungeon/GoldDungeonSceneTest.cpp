@@ -1,8 +1,11 @@
 #include "dungeon/gold/GoldDungeonScene.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/boss/BossDungeonScene.h"
@@ -21,6 +24,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
+#include "tests/drive/Inspect.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -338,6 +342,10 @@ TEST_P(DungeonWithoutHostTest, TheSceneTellsWhyAndLetsThePlayerLeave) {
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->IsShown());
   EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
+  // What the screen still shows either works or is hidden.
+  std::vector<std::string> dead;
+  for (const SceneObject* button : DeadButtons()) dead.push_back(button->Path());
+  EXPECT_THAT(dead, testing::IsEmpty());
   SceneLogic* scene = SceneLogic::Current();
   ASSERT_NE(scene, nullptr);
   if (std::get<1>(GetParam())) {

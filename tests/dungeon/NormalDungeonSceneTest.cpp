@@ -38,6 +38,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -48,6 +49,7 @@
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/Widgets.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -55,6 +57,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
+#include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -201,10 +204,10 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupSendsTheResultOnceAndTheRunN
   EXPECT_EQ(host->sends, 1);
 }
 
-// A scene whose fight cannot start tells the player so and still lets them leave, by the back key or the pause
-// button, with or without a host to close the run.
+// A scene whose fight cannot start tells the player so until they leave, by the back key or by the button that the
+// screen shows them, with or without a host to close the run.
 enum class StartFault { NoServices, NoHero, NoHost };
-enum class WayOut { BackKey, PauseButton };
+enum class WayOut { BackKey, LeaveButton };
 
 class NormalDungeonStartFailureTest : public NormalDungeonSceneTest,
                                       public testing::WithParamInterface<std::tuple<StartFault, WayOut>> {
@@ -226,15 +229,16 @@ TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave
   EXPECT_TRUE(message->IsShown());
   EXPECT_EQ(message->Text(), Tr("fight/msg/cannot start"));
   Run(3);
+  EXPECT_TRUE(message->IsShown()) << "the player is still told why";
   if (std::get<1>(GetParam()) == WayOut::BackKey) {
     static_cast<SceneLogic&>(Scene()).OnBackBtn();
   } else {
-    ButtonControl* pause = nullptr;
-    engine.SceneRoot().ForEachInChildren<ButtonControl>([&](ButtonControl& button) {
-      if (button.Object().Name() == "Pause") pause = &button;
-    });
-    ASSERT_NE(pause, nullptr);
-    pause->action();
+    // A player without a back key has only what the screen shows: the way out must be there to see and to touch.
+    const std::vector<SceneObject*> found = FindVisible("Unstarted/Leave");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(DrawnOver(*found[0]), "");
+    EXPECT_EQ(TapObstacle(*found[0]), "");
+    found[0]->Get<ButtonControl>()->action();
   }
   EXPECT_FALSE(IsOpen("ExitPopupDialog"));
   Run(2);
@@ -248,7 +252,7 @@ TEST_P(NormalDungeonStartFailureTest, TheSceneTellsWhyAndStillLetsThePlayerLeave
 
 std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFailureTest::ParamType>& info) {
   static constexpr std::array<const char*, 3> kFaults{"NoServices", "NoHero", "NoHost"};
-  static constexpr std::array<const char*, 2> kWays{"BackKey", "PauseButton"};
+  static constexpr std::array<const char*, 2> kWays{"BackKey", "LeaveButton"};
   return std::string(kFaults[static_cast<size_t>(std::get<0>(info.param))]) +
          kWays[static_cast<size_t>(std::get<1>(info.param))];
 }
@@ -256,7 +260,7 @@ std::string StartFailureName(const testing::TestParamInfo<NormalDungeonStartFail
 INSTANTIATE_TEST_SUITE_P(Causes, NormalDungeonStartFailureTest,
                          testing::Combine(testing::Values(StartFault::NoServices, StartFault::NoHero,
                                                           StartFault::NoHost),
-                                          testing::Values(WayOut::BackKey, WayOut::PauseButton)),
+                                          testing::Values(WayOut::BackKey, WayOut::LeaveButton)),
                          StartFailureName);
 
 TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingTheRest) {
@@ -338,6 +342,46 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overlaps, 0);
   EXPECT_GT(bars, 0);
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
+}
+
+// Through a real fight, with extra blows on every fighter on the field, those falling too: no number that can still
+// be read lies over another, whoever it belongs to, nor leaves the field.
+TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) {
+  Run(6);
+  FightView& view = View();
+  const Rect field = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field")->Get<UiRect>()->CanvasBounds();
+  int overlaps = 0, outside = 0;
+  size_t most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    if (frame % 4 == 0) {
+      engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+        if (fighter.Object().IsActiveInHierarchy()) view.ShowDamage(fighter, 100 + frame, frame % 12 == 0);
+      });
+    }
+    engine.Step(kSceneFrame);
+    std::vector<Rect> readable;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      const bool number = object.Name() == "Hurt" || object.Name() == "HurtCritical" || object.Name() == "Number";
+      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
+        readable.push_back(object.Get<UiRect>()->CanvasBounds());
+      }
+    });
+    most = std::max(most, readable.size());
+    for (const Rect& number : readable) {
+      outside += number.x < field.x - 0.5f || number.Max().x > field.Max().x + 0.5f;
+    }
+    for (size_t i = 0; i < readable.size(); ++i) {
+      for (size_t j = i + 1; j < readable.size(); ++j) {
+        const Rect both = readable[i].Intersect(readable[j]);
+        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
+      }
+    }
+  }
+  EXPECT_GE(most, 4u);
+  EXPECT_EQ(overlaps, 0);
+  EXPECT_EQ(outside, 0);
 }
 
 // A fighter as tall as the field: its level and bar stay whole, below the counters and clear of the column of the
@@ -459,6 +503,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
                            return FormatText("W{0}x{1}", static_cast<int>(info.param.x),
                                              static_cast<int>(info.param.y));
                          });
+
+// On a phone with a battery, the best run's largest goal still fits its pill under its caption, and the battery, the
+// goal and the counters keep apart.
+TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  // Wherever the screen puts it: the first object of that name below the counters' layer.
+  const auto named = [&hud](std::string_view name, SceneObject* within = nullptr) {
+    SceneObject* found = nullptr;
+    (within ? *within : hud).ForEachInChildren<UiRect>([&](UiRect& rect) {
+      if (!found && rect.Object().Name() == name) found = &rect.Object();
+    });
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  hud.GetInChildren<ScreenTopExpandAreaUI>()->ShowBattery();
+  SceneObject* const goal = named("Achievement");
+  ASSERT_NE(goal, nullptr);
+  named("Point", goal)->Get<Label>()->SetText("500");
+  named("Reward", goal)->Get<Label>()->SetText("70");
+  Run(0.1f);
+  int texts = 0;
+  hud.ForEachInChildren<Label>([&](Label& text) {
+    if (!text.Object().IsActiveInHierarchy()) return;
+    ++texts;
+    EXPECT_FALSE(text.Layout().Overflows()) << text.Object().Path() << " \"" << text.Text() << "\"";
+  });
+  EXPECT_GT(texts, 3);
+  const Rect battery = named("Battery")->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(battery.Intersect(goal->Get<UiRect>()->CanvasBounds()).IsEmpty());
+  for (std::string_view counter : {"Gold", "Jewel", "Medal", "PowerSaving", "Pause"}) {
+    EXPECT_TRUE(battery.Intersect(named(counter)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << counter;
+  }
+  engine.Service<Device>().SetBattery({});
+}
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
@@ -1087,6 +1167,32 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
+// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
+// kills still fit.
+TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
+  SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
+  const int resId = ShippedConfig()
+                        .GetMonsterConfigWithId([] {
+                          for (const DungeonMonsterConfig& row : ShippedConfig().NormalDungeonMonsterConfigs()) {
+                            if (row.TypeMonster == FightCharacterType::BossMonster) return row.MonsterId;
+                          }
+                          return 0;
+                        }())
+                        ->ResId;
+  map.Get<FightMiniMapUI>()->OnUpdateMinimapInfo(
+      {.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
+  Label* kills = nullptr;
+  map.ForEachInChildren<Label>([&](Label& text) { kills = &text; });
+  ASSERT_NE(kills, nullptr);
+  kills->SetText("9,999");
+  Run(0.1f);
+  SceneObject* bar = nullptr;
+  map.ForEachInChildren<Slider>([&](Slider& slider) { bar = &slider.Object(); });
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(bar->Get<UiRect>()->Size().x, 0.4f * map.Get<UiRect>()->Size().x);
+  EXPECT_FALSE(kills->Layout().Overflows());
+}
+
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
   Painter painter;

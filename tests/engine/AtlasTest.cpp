@@ -147,6 +147,23 @@ TEST_F(AtlasTest, ALargePictureThatShrinksByFinerStepsIsNotRasterisedAgain) {
   EXPECT_EQ(painter.Atlases().rasterised, rasterised);
 }
 
+// Shown at less than half its raster, a picture would lose detail to plain bilinear filtering: it gets a raster of its
+// own, though the larger one is reached from its size by the same fine steps.
+TEST_F(AtlasTest, APictureShownBelowHalfItsRasterIsRasterisedAfresh) {
+  Painter painter;
+  const Sprite& layer = Layer(1, 3);
+  const auto draw = [&](float size) {
+    painter.BeginFrame(kTarget, 1);
+    painter.DrawSprite(layer, {}, {0, 0, layer.size.x * size, layer.size.y * size});
+    painter.EndFrame();
+    window.Present();
+  };
+  draw(1.5f);
+  const int64_t rasterised = painter.Atlases().rasterised;
+  draw(0.65f);
+  EXPECT_EQ(painter.Atlases().rasterised, rasterised + 1);
+}
+
 TEST_F(AtlasTest, ARigsRehearsalCoversEveryPictureItsAnimationsShow) {
   RigLibrary rigs(AssetRoot(), sprites);
   Painter painter;

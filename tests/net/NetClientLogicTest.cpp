@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "config/GameConfigs.h"
@@ -911,6 +912,35 @@ const OperationCase kOperations[] = {
      true},
 };
 
+// The cases whose local refusal stays silent, as the client's header marks them: no callback, and false. Every other
+// case's refusal calls back at once. Each case refuses by its operation's first check only; an operation marked
+// silent for one cause ("Silent for a hero not owned") is listed when its case refuses for that cause.
+const std::set<std::string_view, std::less<>> kSilentRefusals{
+    "hero level-up",
+    "hero skill level-up",
+    "relic grade-up",
+    "relic equip",
+    "boss entry",
+    "boss result",
+    "boss sweep",
+    "boss coins",
+    "gold entry",
+    "gold result",
+    "gold ticket",
+    "fight shop",
+    "today relic refresh",
+    "today stone refresh",
+    "today relic draw",
+    "today stone draw",
+    "chest refresh",
+    "daily reward",
+    "advert",
+    "quest",
+    "quest group",
+    "achievement claim",
+    "purchase restored",
+};
+
 class OperationAnswerTest : public PlayerFixture,
                             public ::testing::WithParamInterface<std::tuple<const OperationCase*, OperationEnd>> {};
 
@@ -928,6 +958,7 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   if (refuse) {
     ASSERT_TRUE(provider->calls.empty()) << "the local checks let it through";
     EXPECT_EQ(answers.count, willAnswer ? 1 : 0);
+    EXPECT_EQ(willAnswer, !kSilentRefusals.contains(operation->name)) << "the header's mark for this refusal";
     return;
   }
   if (operation->answeredAtOnce) {

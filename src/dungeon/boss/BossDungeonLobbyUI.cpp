@@ -50,6 +50,10 @@ std::string RewardName(const BossDungeonStageConfig& level) {
 void BossDungeonLobbyUI::InitLeaveOnly(std::function<void()> sceneBack) {
   view_.bossBack.action = sceneBack;
   view_.levelBack.action = std::move(sceneBack);
+  // Without a run there are no coins to count or buy and no relics to show, so those go.
+  if (SceneObject* pill = view_.coins.Object().Parent()) pill->SetActive(false);
+  view_.buyCoins.Object().SetActive(false);
+  view_.relicPage.Object().SetActive(false);
 }
 
 void BossDungeonLobbyUI::Init(IBossDungeonHost& host, const FightServices& services, EnterFightAction enter,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -563,8 +564,44 @@ void FightView::StackNumbers() {
       if (further <= 0) break;
       down += further;
     }
-    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at + Vec2{0, down});
+    for (auto& [rect, at] : numbers) rect->MoveToCanvasPoint(at += Vec2{0, down});
   }
+  // The stacks of fighters close together, or of one that falls while its numbers still rise, keep apart from one
+  // another and inside the field: each number, the newest first, goes up past those already placed, or down where
+  // the field's top leaves no room, and one that finds room neither way goes back to the pool.
+  const Rect whole = view_.overlay.CanvasBounds();
+  std::vector<Rect> placed = labels;
+  const auto clear = [&placed](Rect number, bool up) {
+    for (size_t pass = 0; pass <= placed.size(); ++pass) {
+      bool moved = false;
+      for (const Rect& other : placed) {
+        if (Apart(number, other, kNumberGap)) continue;
+        number.y = up ? other.y - kNumberGap - number.height : other.Max().y + kNumberGap;
+        moved = true;
+      }
+      if (!moved) return std::optional<Rect>(number);
+    }
+    return std::optional<Rect>();
+  };
+  std::map<const UiRect*, FloatingNumber*> owners;
+  for (FloatingNumber& number : floating_) owners[&number.label->Ui()] = &number;
+  for (auto& [over, numbers] : stacks) {
+    for (auto& [rect, at] : numbers) {
+      Rect bounds = rect->CanvasBounds();
+      const Vec2 from = bounds.Min();
+      bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
+      std::optional<Rect> room = clear(bounds, true);
+      if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
+      if (!room || room->Max().y > whole.Max().y) {
+        FloatingNumber& owner = *owners.at(rect);
+        ReturnNumber(owner);
+        continue;
+      }
+      placed.push_back(*room);
+      rect->MoveToCanvasPoint(at -= from - room->Min());
+    }
+  }
+  std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
 }
 
 CharStatusUI& FightView::CreateStatus(FightCharControl& control) {

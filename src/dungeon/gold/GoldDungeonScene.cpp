@@ -111,8 +111,10 @@ GoldDungeonFightSlotInfoUI* GoldDungeonScene::GetFightSlotInfoUI(int index) cons
 
 SceneLogic::ToastPlace GoldDungeonScene::ToastPlacement() const {
   if (!view_ || !view_->toastBand) return {};
-  // A dimmed screen draws nothing but its overlay; toasts show once it lifts.
+  // A dimmed screen draws nothing but its overlay, and the exit popup's shade lies over the band; toasts show once
+  // they have gone.
   if (view_->powerSaving && view_->powerSaving->IsActivePowerSavingMode()) return {.waits = true};
+  if (view_->exit.root.Object().IsActive()) return {.waits = true};
   return {.band = view_->toastBand};
 }
 

@@ -48,6 +48,8 @@ constexpr float kHudHeight = 260;
 // room above the warning; above the result, the same room is left for a toast.
 constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
+// Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
+constexpr float kUnstartedLeaveY = 0.75f;
 constexpr float kWarningBand = 20;
 constexpr float kWarningStrip = 110;
 constexpr float kResultIcon = 44;
@@ -83,10 +85,13 @@ constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStag
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
-constexpr float kMiniMapBarHeight = 18;
-constexpr float kMiniMapKillsWidth = 44;
+constexpr float kMiniMapBarHeight = 30;
 constexpr float kMiniMapIcon = 24;
-constexpr float kGoalHeight = 44;
+constexpr float kGoalHeight = 52;
+constexpr float kGoalRim = 3;
+constexpr float kGoalIcon = 22;
+// Beside the battery the goal's pill keeps its rim thin, so that its largest numbers fit.
+constexpr float kGoalPadding = 8;
 // The spin panel: the reels on the left, the mission, score, skill and spin on the right.
 constexpr float kColumnsGap = 14;
 constexpr float kControlsGap = 10;
@@ -365,27 +370,29 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
     return rig;
   };
   RigGraphic& preBoss = face("PreBoss");
-  const Widget<Slider> progress = map.Bar("Progress", BarStyle::Gold).Grow().Height(kMiniMapBarHeight);
+  // The kills sit on the stage's bar, which so keeps the room of a gauge between the two faces.
+  const Box stageBar = map.Stack("Gauge").Grow().Height(kMiniMapBarHeight);
+  const Widget<Slider> progress = stageBar.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
+  const Box killsRow = stageBar.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
+  killsRow.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
+  Label& kills = killsRow.Text("Value", "0", TextRole::Small);
   RigGraphic& nextBoss = face("NextBoss");
-  map.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
-  Label& kills = map.Text("Value", "0", TextRole::Small).Width(kMiniMapKillsWidth);
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
   const Box tabRow = side.Row("Tabs").Gap(kTabGap);
   // The kills that the best run's next reward asks for and its jewels, and beside them, since a long run on auto
   // drains the phone, its battery.
   const Box goalRow = side.Row("GoalRow").Gap(kSideGap);
-  const Box goal = goalRow.Panel("Achievement", PanelStyle::Pill)
-                       .AsRow()
-                       .Height(kGoalHeight)
-                       .Grow()
-                       .Gap(theme::kIconGap)
-                       .Justify(0.5f);
-  goal.Icon("KillIcon", "fight/fx/burst", theme::kHudIcon);
-  Label& goalPoint = goal.Text("Point", "", TextRole::Value);
-  goal.Icon("RewardIcon", "sprites/possession/jewel", theme::kHudIcon);
-  Label& goalReward = goal.Text("Reward", "", TextRole::Value);
+  // Under the mini map's kills, which show the same burst, a caption says what these are.
+  const Box goal =
+      goalRow.Panel("Achievement", PanelStyle::Pill).Height(kGoalHeight).Grow().Padding(kGoalPadding, kGoalRim).Gap(0);
+  goal.Text("Caption", Tr("fight/goal/caption"), TextRole::Small);
+  const Box goalNumbers = goal.Row("Numbers").Gap(theme::kIconGap).Justify(0.5f);
+  goalNumbers.Icon("KillIcon", "fight/fx/burst", kGoalIcon);
+  Label& goalPoint = goalNumbers.Text("Point", "", TextRole::Value);
+  goalNumbers.Icon("RewardIcon", "sprites/possession/jewel", kGoalIcon);
+  Label& goalReward = goalNumbers.Text("Reward", "", TextRole::Value);
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
   ScreenTopExpandAreaUI::Build(goalRow.Object());
@@ -467,6 +474,12 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   FightIntroFadeProduction& intro = BuildIntroBars(screen);
+  // Over the closed bars, below the message that tells why, when the fight cannot start.
+  const Widget<ButtonControl> leaveUnstarted = screen.Stack("Unstarted")
+                                                   .Button("Leave", Tr("fight/result/exit"))
+                                                   .Anchor(0.5f, kUnstartedLeaveY)
+                                                   .Width(theme::kWideButtonWidth)
+                                                   .Hidden();
   const Box fly = screen.Stack("FlyLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
@@ -501,6 +514,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .achievement = {goalPanel, goalPoint, goalReward},
       .powerSaving = &dimmer,
       .toastBand = &toastBand.Ui(),
+      .leaveUnstarted = &*leaveUnstarted,
   };
 }
 

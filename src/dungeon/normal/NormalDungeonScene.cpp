@@ -36,6 +36,7 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/time/QORTime.h"
+#include "frame/ui/ButtonControl.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/pages/LobbyPages.h"
 #include "lobby/services/AchievementsLogic.h"
@@ -90,7 +91,13 @@ void NormalDungeonScene::OnStart() {
 }
 
 void NormalDungeonScene::CannotStart(std::string_view why) {
-  TellCannotStart(why);
+  // The bars stay closed over a field and controls that have nothing to do, so the message stays and a button under
+  // it is the way out that the player sees.
+  TellCannotStart(why, 0);
+  if (ButtonControl* leave = Screen().leaveUnstarted) {
+    leave->Object().SetActive(true);
+    leave->action = [this] { OnExitFightScene(); };
+  }
   // No run to send or resume: the back key and the pause button lead straight out, so the exit popup never opens.
   // A fight made but not prepared stays, since the field view already holds its simulation.
   gameOver_ = true;

@@ -42,6 +42,8 @@ void FightSceneTabs::CloseUIs() {
 
 bool FightSceneTabs::IsOpen() const { return view_.pages.ShowFlag(); }
 
+bool FightSceneTabs::IsShown() const { return IsOpen() || view_.pages.Object().IsActive(); }
+
 FightSceneTabs::Page FightSceneTabs::Current() const { return static_cast<Page>(view_.pages.CurrentPage()); }
 
 void FightSceneTabs::OnPagePositionChanged(Vec2 position) {

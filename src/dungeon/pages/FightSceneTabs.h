@@ -45,6 +45,8 @@ class FightSceneTabs final : public Component {
   // Closes the pages when they are open.
   void CloseUIs();
   bool IsOpen() const;
+  // Open, or still sliding away after being closed.
+  bool IsShown() const;
   Page Current() const;
 
  protected:

@@ -9,8 +9,8 @@
 namespace morvane {
 namespace {
 
-constexpr float kChargeSize = 24;
-constexpr float kBatteryWidth = 56;
+constexpr float kChargeSize = 18;
+constexpr float kBatteryWidth = 44;
 constexpr float kBatteryHeight = 26;
 constexpr float kBatteryInset = 4;
 

@@ -54,8 +54,9 @@ class SceneLogic : public Component, public SceneSurface {
   // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With a `band`, as in a
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
-  // While a scene `waits`, the next toast waits in the queue. A toast on screen when its scene's place changes
-  // leaves, and shows again from the beginning in the new place.
+  // While a scene `waits`, the next toast waits in the queue; a toast for a band also waits while a modal dialog is
+  // open over the scene, and a scene waits while its own pages or popups cover its band. A toast on screen when its
+  // scene's place changes leaves, and shows again from the beginning in the new place.
   struct ToastPlace {
     bool fromTop = false;
     const UiRect* band = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/layout/Box.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/time/QORTime.h"
+#include "frame/ui/dialogs/DialogUISystem.h"
 
 namespace morvane {
 namespace {
@@ -49,7 +50,13 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
 
 SceneLogic::ToastPlace CurrentPlace() {
   const SceneLogic* scene = SceneLogic::Current();
-  return scene ? scene->ToastPlacement() : SceneLogic::ToastPlace{};
+  if (!scene) return {};
+  SceneLogic::ToastPlace place = scene->ToastPlacement();
+  // A band lies on the scene itself, below its dialogs; a toast over it would cover the open one, so it waits until
+  // the last has faded out.
+  const DialogUISystem* modal = DialogUISystem::Find();
+  if (place.band && modal && modal->IsShowingDialog()) place.waits = true;
+  return place;
 }
 
 }  // namespace

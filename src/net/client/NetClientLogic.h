@@ -174,8 +174,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Calls back on a valid reply only (the exception above), so no screen waits on it.
   bool ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
   bool ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
-  // A refused or lost reply answers as an empty list that is not valid, so that a screen that waits for it can say
-  // that it has nothing to show.
+  // A list query would answer a valid reply only; this one, unlike that, answers a refused or lost reply too, with an
+  // empty list that is not valid, so that a screen that waits for it can say that it has nothing to show.
   bool ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
 
   // Developer operations: they set a count on the server and take its new totals. Only a server started for
@@ -297,6 +297,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Switching an item on switches the others of its type off.
   void ExecuteFightUsingItemOnOff(IUserFightUsingItem& item, bool use, const Done& callback);
   void OnFightBuffItemTimeLimitCheck();
+  // Silent when its own checks fail before anything is sent. Unlike the other silent operations, it answers false
+  // once it has begun: when the batch of fight-item uses that it sends first fails, or when the fight can no longer
+  // pay once that batch is through, though neither sends the purchase.
   bool ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
 
   // Gacha. A result is nullptr on failure and lives only during the callback.

@@ -110,6 +110,32 @@ TEST_F(DialogTest, AReopenedDialogStaysOpenThoughItsCloseFadeHadBegun) {
   EXPECT_EQ(DialogUISystem::Instance().CurrentDialog(), first_);
 }
 
+// What lies below the dialogs (a toast's band) is covered until the last closed dialog has faded out, also when it
+// was reopened meanwhile, and not once a fading one is destroyed.
+TEST_F(DialogTest, TheStackShowsADialogUntilItHasFadedOut) {
+  DialogUISystem& stack = DialogUISystem::Instance();
+  EXPECT_FALSE(stack.IsShowingDialog());
+  MessageBox::ShowOKMessage("frame/button/ok");
+  stack.OpenDialog("First");
+  Run(0.6f);
+  first_->CloseDialog();
+  Box(MessageBox::Kind::Ok).CloseDialog();
+  EXPECT_EQ(stack.CurrentDialog(), nullptr);
+  EXPECT_TRUE(stack.IsShowingDialog());
+  Run(0.1f);
+  stack.OpenDialog("First");
+  first_->CloseDialog();
+  Run(1);
+  EXPECT_FALSE(stack.IsShowingDialog());
+
+  stack.OpenDialog("First");
+  Run(0.6f);
+  first_->CloseDialog();
+  first_->Object().Destroy();
+  Run(kFrame);
+  EXPECT_FALSE(stack.IsShowingDialog());
+}
+
 TEST_F(DialogTest, TheBackKeyClosesTheTopModalDialogOnlyWhenItAllowsAndNeverPassesItOn) {
   OverlayDialogUISystem::Instance().OpenDialog("Overlay");
   DialogUISystem::Instance().OpenDialog("First");

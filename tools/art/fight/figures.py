@@ -834,14 +834,13 @@ def gargoyle_head(color):
     return highlight(svg, taper([(56, 32), (48, 16), (34, 8)], 4, 1), 0.5)
 
 
-def gargoyle_claw(color, tone=None):
+def gargoyle_claw(color):
     """The forearm that swipes: elbow down from the chest, forearm forward, three hooked claws."""
-    tone = tone or color
     svg = Svg(84, 80, pivot=(20, 14))
-    volume(svg, taper([(20, 14), (18, 34), (28, 48)], 24, 18), tone)
-    volume(svg, taper([(26, 48), (44, 52), (58, 50)], 18, 15), tone)
-    cracks(svg, 12, 18, 16, 22, tone)
-    volume(svg, blob((52, 42), (68, 40), (74, 54), (56, 60)), tone)
+    volume(svg, taper([(20, 14), (18, 34), (28, 48)], 24, 18), color)
+    volume(svg, taper([(26, 48), (44, 52), (58, 50)], 18, 15), color)
+    cracks(svg, 12, 18, 16, 22, color)
+    volume(svg, blob((52, 42), (68, 40), (74, 54), (56, 60)), color)
     for tx, ty in ((68, 42), (74, 52), (68, 60)):
         volume(svg, f"M{tx} {ty - 4}Q{tx + 11} {ty - 2} {tx + 9} {ty + 13}Q{tx + 5} {ty + 4} {tx - 1} {ty + 4}Z", BONE)
     return highlight(svg, taper([(16, 18), (16, 34)], 6, 3), 0.45)

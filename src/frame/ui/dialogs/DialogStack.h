@@ -2,8 +2,10 @@
 // of their objects, which are its direct children: placed there inactive by the scene, or made from a template.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -90,6 +92,13 @@ class DialogStack : public Component {
     return nullptr;
   }
 
+  // True while a dialog is open, or still on the screen as it fades out after closing.
+  bool IsShowingDialog() const {
+    return CurrentDialog() != nullptr || std::ranges::any_of(closing_, [](const OpenEntry& closing) {
+             return closing.life.IsAlive() && dynamic_cast<Component&>(*closing.entry).Object().IsActiveInHierarchy();
+           });
+  }
+
  protected:
   void OnCreate() override {
     if (!Current()) Current() = static_cast<Self*>(this);
@@ -98,8 +107,18 @@ class DialogStack : public Component {
     }
   }
 
-  void Push(Entry& entry) { open_.push_back({&entry, dynamic_cast<Component&>(entry).Token()}); }
+  void Push(Entry& entry) {
+    std::erase_if(closing_, [&](const OpenEntry& closing) { return closing.entry == &entry; });
+    open_.push_back({&entry, dynamic_cast<Component&>(entry).Token()});
+  }
+  // The entry is kept among the closing ones until it has faded out; those that have are dropped meanwhile.
   void Remove(const Entry& entry) {
+    std::erase_if(closing_, [](const OpenEntry& closing) {
+      return !closing.life.IsAlive() || !dynamic_cast<Component&>(*closing.entry).Object().IsActiveInHierarchy();
+    });
+    for (const OpenEntry& open : open_) {
+      if (open.entry == &entry) closing_.push_back(open);
+    }
     std::erase_if(open_, [&](const OpenEntry& open) { return open.entry == &entry; });
   }
 
@@ -112,6 +131,7 @@ class DialogStack : public Component {
   static Handle<Self>& Current() { return Engine::Current().Service<Handle<Self>>(); }
 
   std::vector<OpenEntry> open_;
+  std::vector<OpenEntry> closing_;
 };
 
 }  // namespace morvane
