@@ -1238,5 +1238,36 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   }
 }
 
+// The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
+TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEveryStage) {
+  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Painter painter;
+  const auto draw = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+  };
+  draw();
+  painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
+  Run(1);
+  draw();
+  const int64_t settled = painter.Atlases().rasterised;
+
+  Label* ribbon = nullptr;
+  const std::function<void(SceneObject&)> find = [&](SceneObject& object) {
+    if (Label* label = object.Get<Label>(); label && label->Text().starts_with("Stage ")) ribbon = label;
+    for (SceneObject* child : object.Children()) find(*child);
+  };
+  find(*engine.SceneRoot().Find("MainCanvas/MainView"));
+  ASSERT_NE(ribbon, nullptr);
+  for (int stage = 1; stage <= 9; ++stage) {
+    for (int wave = 1; wave <= 5; ++wave) {
+      ribbon->SetText(FormatText("Stage {0}-{1}", stage, wave));
+      draw();
+      EXPECT_EQ(painter.Atlases().rasterised, settled) << ribbon->Text();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -22,11 +22,13 @@
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
@@ -70,6 +72,10 @@ void NormalDungeonScene::OnStart() {
   screen.fight.Init(fight.Simulation());
   if (!fight.Prepare(host_->MainHeroId())) return CannotStart("The normal dungeon has no hero to fight with");
   WireFight(fight);
+  // The stage's ribbon shrinks its text to fit: with the first stage shown, its words and numbers are made ready at
+  // the sizes that every stage's text takes.
+  RefreshCounters();
+  Engine::Current().Service<Painter>().Rehearse([](Painter& painter) { UiSystem::Current().RehearseTexts(painter); });
   fight.OnDropItem.Subscribe(this, [this](const FightDropItemInfo& item, int from) { OnDropItem(item, from); });
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
   screen.intro.OnPrepare();

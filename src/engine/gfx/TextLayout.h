@@ -33,6 +33,8 @@ class TextLayout {
   int LineCount() const { return lineCount_; }
   // Whether the text is larger than its box even after best fit.
   bool Overflows() const { return overflows_; }
+  // The size of the text once it has shrunk to fit its box.
+  float FontSize() const { return fontSize_; }
 
   std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
   const TextStyle& Style() const { return style_; }

@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Engine.h"
@@ -63,11 +66,34 @@ const TextLayout& Label::LayOut(Vec2 box) {
 
 void Label::Rehearse(Painter& painter, const Affine& transform) const {
   constexpr std::string_view kNumberSigns = "0123456789,.:/%+-";
+  FontLibrary& fonts = Engine::Current().Service<FontLibrary>();
   TextStyle style = style_;
   if (!outlined_) style.outlineWidth = 0;
+  const std::string signs = text_ + std::string(kNumberSigns);
   TextLayout layout;
-  layout.Build(Engine::Current().Service<FontLibrary>(), text_ + std::string(kNumberSigns), style);
+  layout.Build(fonts, signs, style);
   painter.DrawText(layout, transform);
+  // A line too wide for its box shrinks to fit, and as the numbers in it change, a wider one may shrink it further:
+  // the letters and signs are ready at each size from the one the text takes now down to the one its widest digits
+  // would take.
+  const float width = Ui().Size().x;
+  if (style.wrap || style.minSize <= 0 || text_.empty() || width <= 0) return;
+  layout.Build(fonts, text_, style, {width, 0});
+  const float largest = layout.FontSize();
+  float smallest = largest;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    std::string numbers = text_;
+    std::ranges::replace_if(
+        numbers, [](char c) { return c >= '0' && c <= '9'; }, digit);
+    layout.Build(fonts, numbers, style, {width, 0});
+    smallest = std::min(smallest, layout.FontSize());
+  }
+  for (float size = largest; size >= smallest && size < style.size; size = std::ceil(size) - 1) {
+    TextStyle shrunk = style;
+    shrunk.size = size;
+    layout.Build(fonts, signs, shrunk);
+    painter.DrawText(layout, transform);
+  }
 }
 
 void Label::Changed() {

@@ -121,7 +121,10 @@ void UiSystem::RehearseTexts(Painter& painter) const {
     for (size_t i = 0; i < object.ChildCount(); ++i) visit(object.ChildAt(i), transform);
   };
   for (const auto& canvas : canvases_) {
-    if (canvas) visit(canvas->Object(), canvas->ToScreen());
+    if (!canvas) continue;
+    // A label that shrinks to fit its box needs the box's size.
+    canvas->Ui().LayOutTree();
+    visit(canvas->Object(), canvas->ToScreen());
   }
 }
 
