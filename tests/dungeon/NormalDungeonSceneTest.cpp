@@ -315,6 +315,34 @@ TEST_F(NormalDungeonSceneTest, DamageNumbersComeFromAPoolAndGoBackToIt) {
   EXPECT_EQ(shown(), first);
 }
 
+// The damage, heal and dodge numbers on the field that are still clear enough to read.
+std::vector<Rect> ReadableNumbers(SceneObject& root) {
+  std::vector<Rect> readable;
+  root.ForEachInChildren<Label>([&](const Label& label) {
+    const SceneObject& object = label.Object();
+    const CanvasGroup* group = object.Get<CanvasGroup>();
+    const std::string& name = object.Name();
+    const bool number =
+        name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" || name == "DamageCritical";
+    if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
+      readable.push_back(object.Get<UiRect>()->CanvasBounds());
+    }
+  });
+  return readable;
+}
+
+// How many pairs of them overlap by more than a tenth of one of them.
+int Overlapping(const std::vector<Rect>& readable) {
+  int overlaps = 0;
+  for (size_t i = 0; i < readable.size(); ++i) {
+    for (size_t j = i + 1; j < readable.size(); ++j) {
+      const Rect both = readable[i].Intersect(readable[j]);
+      overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
+    }
+  }
+  return overlaps;
+}
+
 // Blow after blow on one fighter, some of them critical: the numbers that can still be read stand apart, and clear of
 // the fighter's own level and bar.
 TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAndBar) {
@@ -327,27 +355,12 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   for (int frame = 0; frame < 90; ++frame) {
     if (frame % 3 == 0) view.ShowDamage(*hero, 1000 + frame, frame % 9 == 0);
     engine.Step(kSceneFrame);
-    std::vector<Rect> readable;
     const Rect bar = hero->Status()->BarBounds();
     bars += !bar.IsEmpty();
-    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
-      const SceneObject& object = label.Object();
-      const CanvasGroup* group = object.Get<CanvasGroup>();
-      const std::string& name = object.Name();
-      const bool number =
-          name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" || name == "DamageCritical";
-      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
-        readable.push_back(object.Get<UiRect>()->CanvasBounds());
-      }
-    });
+    const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
     most = std::max(most, readable.size());
     for (const Rect& number : readable) overBar += !number.Intersect(bar).IsEmpty();
-    for (size_t i = 0; i < readable.size(); ++i) {
-      for (size_t j = i + 1; j < readable.size(); ++j) {
-        const Rect both = readable[i].Intersect(readable[j]);
-        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
-      }
-    }
+    overlaps += Overlapping(readable);
   }
   EXPECT_GE(most, 3u);
   EXPECT_EQ(overlaps, 0);
@@ -370,28 +383,13 @@ TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) 
       });
     }
     engine.Step(kSceneFrame);
-    std::vector<Rect> readable;
-    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
-      const SceneObject& object = label.Object();
-      const CanvasGroup* group = object.Get<CanvasGroup>();
-      const std::string& name = object.Name();
-      const bool number =
-          name == "Hurt" || name == "HurtCritical" || name == "Number" || name == "Damage" || name == "DamageCritical";
-      if (number && object.IsActiveInHierarchy() && group && group->Alpha() > 0.3f) {
-        readable.push_back(object.Get<UiRect>()->CanvasBounds());
-      }
-    });
+    const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
     most = std::max(most, readable.size());
     for (const Rect& number : readable) {
       outside += number.x < field.x - 0.5f || number.Max().x > field.Max().x + 0.5f || number.y < field.y - 0.5f ||
                  number.Max().y > field.Max().y + 0.5f;
     }
-    for (size_t i = 0; i < readable.size(); ++i) {
-      for (size_t j = i + 1; j < readable.size(); ++j) {
-        const Rect both = readable[i].Intersect(readable[j]);
-        overlaps += !both.IsEmpty() && both.width * both.height > 0.1f * readable[j].width * readable[j].height;
-      }
-    }
+    overlaps += Overlapping(readable);
   }
   EXPECT_GE(most, 4u);
   EXPECT_EQ(overlaps, 0);
