@@ -27,6 +27,13 @@ class AtlasTest : public testing::Test {
   }
   // One of the scenery layers, which are large enough to take a texture of their own.
   const Sprite& Layer(int setting, int layer) { return Find(FormatLayer(setting, layer)); }
+  // One frame showing the picture alone at `size` times its own size.
+  void DrawScaled(Painter& painter, const Sprite& sprite, float size) {
+    painter.BeginFrame(kTarget, 1);
+    painter.DrawSprite(sprite, {}, {0, 0, sprite.size.x * size, sprite.size.y * size});
+    painter.EndFrame();
+    window.Present();
+  }
   static std::string FormatLayer(int setting, int layer) {
     return "fight/bg/bg-00" + std::to_string(setting) + "-00" + std::to_string(layer);
   }
@@ -131,12 +138,7 @@ TEST_F(AtlasTest, APictureSharesATallerShelfThatItFillsByTwoThirds) {
 TEST_F(AtlasTest, ALargePictureThatShrinksByFinerStepsIsNotRasterisedAgain) {
   Painter painter;
   const Sprite& layer = Layer(1, 3);
-  const auto draw = [&](float size) {
-    painter.BeginFrame(kTarget, 1);
-    painter.DrawSprite(layer, {}, {0, 0, layer.size.x * size, layer.size.y * size});
-    painter.EndFrame();
-    window.Present();
-  };
+  const auto draw = [&](float size) { DrawScaled(painter, layer, size); };
   draw(1);
   const int64_t rasterised = painter.Atlases().rasterised;
   for (const float size : {0.95f, 0.8f, 0.7f, 0.6f}) {
@@ -152,12 +154,7 @@ TEST_F(AtlasTest, ALargePictureThatShrinksByFinerStepsIsNotRasterisedAgain) {
 TEST_F(AtlasTest, APictureShownBelowHalfItsRasterIsRasterisedAfresh) {
   Painter painter;
   const Sprite& layer = Layer(1, 3);
-  const auto draw = [&](float size) {
-    painter.BeginFrame(kTarget, 1);
-    painter.DrawSprite(layer, {}, {0, 0, layer.size.x * size, layer.size.y * size});
-    painter.EndFrame();
-    window.Present();
-  };
+  const auto draw = [&](float size) { DrawScaled(painter, layer, size); };
   draw(1.5f);
   const int64_t rasterised = painter.Atlases().rasterised;
   draw(0.65f);
