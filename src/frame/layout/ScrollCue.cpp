@@ -25,6 +25,10 @@ void ScrollCue::LateUpdate() {
   Show(view_.below, more);
   Show(view_.sign, more);
   Show(view_.above, before);
+  // Below the end of the rows, where a list that pads its rows keeps them off the edge.
+  UiRect& sign = *view_.sign.Ui();
+  const float inset = view_.list.Content().Style().padding.right;
+  if (sign.Style().margin.right != inset) sign.EditStyle().margin.right = inset;
 }
 
 }  // namespace morvane
