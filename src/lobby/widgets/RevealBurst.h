@@ -1,6 +1,7 @@
 // The light behind an item as it is revealed: a glow and turning rays in the colour of its grade, and sparks thrown
 // out of it. A higher grade shines larger, turns its rays and throws more sparks, so a rare find reads at a glance.
-// It lies behind the item, is drawn within the time the reveal takes, and keeps glowing softly until hidden.
+// It lies behind the item and flashes within the time the reveal takes; after that it rests in the grade's light
+// until hidden, still louder for a rarer grade: a wider and brighter glow, and from Rare on rays and rising stars.
 #pragma once
 
 #include <string>
@@ -33,7 +34,7 @@ class RevealBurst : public Component {
     Image& glow;
     Image& rays;
     ParticleGraphic& sparks;
-    // Only from Epic on.
+    // Only from Rare on, as are the rays.
     ParticleGraphic& stars;
   };
 
