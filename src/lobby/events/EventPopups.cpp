@@ -14,6 +14,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/resources/GameResources.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/time/TimeManager.h"
@@ -64,7 +65,7 @@ Popup* LoadPopup() {
 void ScaleIn(Component& owner, SceneObject& view) {
   owner.Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view.scale = {0.5f, 0.5f};
-  owner.StartRoutine(Tween::Scale(Handle<SceneObject>(view), 1, kOpenSeconds, Ease::OutBack));
+  owner.StartRoutine(ScaleWithin(Handle<SceneObject>(view), 1, kOpenSeconds, Ease::OutBack));
 }
 
 void FadeOutAndHide(Component& owner) {
