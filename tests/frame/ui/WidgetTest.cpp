@@ -115,17 +115,18 @@ TEST_F(WidgetTest, AListShowsWhereItGoesOnAndKeepsItsRowsTappable) {
 }
 
 // Wherever the lower edge cuts a row, at the top and part of the way down, the chevron lies on no row, frame and
-// all; it goes once the end is in view, and a list that only just fits keeps all its height for its rows.
+// all, and ends where the rows end; it goes once the end is in view, and a list that only just fits keeps all its
+// height for its rows.
 TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
   struct Case {
-    float rowHeight, gap, offset;
+    float rowHeight, gap, offset, side;
   };
-  const Case cases[] = {{150, 0, 0}, {150, 12, 0}, {96, 8, 0}, {96, 8, 130}, {230, 12, 55}};
+  const Case cases[] = {{150, 0, 0, 0}, {150, 12, 0, 0}, {96, 8, 0, theme::kMargin}, {96, 8, 130, 0}, {230, 12, 55, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(FormatText("rows of {0} with gaps of {1} at {2}", c.rowHeight, c.gap, c.offset));
     const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0).Padding(theme::kMargin);
     ScrollView& list = window.List("List");
-    const Box content = ContentOf(list).Gap(c.gap).Padding(0, c.gap);
+    const Box content = ContentOf(list).Gap(c.gap).Padding(c.side, c.gap);
     std::vector<const UiRect*> rows;
     for (int i = 0; i < 8; ++i)
       rows.push_back(&content.Panel(FormatText("Row{0}", i), PanelStyle::Card).Height(c.rowHeight).Ui());
@@ -137,6 +138,7 @@ TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
     const Rect chevron = sign.Ui()->CanvasBounds();
     EXPECT_TRUE(list.Object().Ui()->CanvasBounds().Contains(chevron.Center()));
     for (const UiRect* row : rows) EXPECT_TRUE(ShownPart(*row).Intersect(chevron).IsEmpty()) << row->Object().Name();
+    EXPECT_FLOAT_EQ(chevron.Max().x, rows.front()->CanvasBounds().Max().x);
     list.SetOffset(list.MaxOffset());
     Run(0.2f);
     EXPECT_FALSE(sign.IsActiveInHierarchy());
