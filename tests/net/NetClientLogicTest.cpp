@@ -233,7 +233,8 @@ TEST_F(NetClientLogicTest, APurchaseThatCanNoLongerBePaidAfterItsBatchAnswersFal
   logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
   std::vector<bool> answers;
   const ShopItemConfig& product = FightShopProduct();
-  ASSERT_TRUE(logic->ExecuteBuyFightShopItemAsync(fight, product, [&](bool ok) { answers.push_back(ok); }));
+  ASSERT_EQ(logic->ExecuteBuyFightShopItemAsync(fight, product, [&](bool ok) { answers.push_back(ok); }),
+            Dispatch::Sent);
   fight.gains[static_cast<size_t>(product.PriceUnit)] = -2'000'000;
   ResultFightItemUse synced = Accepted<ResultFightItemUse>();
   synced.item = {UsingCount(kBettingItem, 18)};
@@ -613,7 +614,7 @@ struct Call {
 
 struct OperationCase {
   std::string_view name;
-  std::function<bool(const Call&)> run;
+  std::function<Dispatch(const Call&)> run;
   // Readies the store before the login, unless the case refuses.
   std::function<void(UserNetDbSet&, const GameData&)> ready = {};
   // Nothing to refuse: the query always goes out.
@@ -944,9 +945,9 @@ const std::set<std::string_view, std::less<>> kSilentRefusals{
 class OperationAnswerTest : public PlayerFixture,
                             public ::testing::WithParamInterface<std::tuple<const OperationCase*, OperationEnd>> {};
 
-// Whatever an operation's checks and its reply decide, its return value says whether its callback comes, so a caller
-// that waits for it can let go: false means no callback and nothing sent; true means exactly one callback, at once
-// when nothing was sent, else with the reply.
+// Whatever an operation's checks and its reply decide, its return value says whether its query went out and whether
+// its callback comes, so a caller that waits for it can let go: Silent means no callback and nothing sent, Answered
+// one callback at once with nothing sent, and Sent one callback with the reply.
 TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   const auto& [operation, outcome] = GetParam();
   const bool refuse = outcome == OperationEnd::RefusedLocally;
@@ -954,20 +955,21 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   ASSERT_TRUE(Login());
   StandInFight fight;
   OperationAnswers answers;
-  const bool willAnswer = operation->run({*logic, *provider, Db(), *data, fight, answers, refuse});
+  const Dispatch dispatch = operation->run({*logic, *provider, Db(), *data, fight, answers, refuse});
   if (refuse) {
     ASSERT_TRUE(provider->calls.empty()) << "the local checks let it through";
-    EXPECT_EQ(answers.count, willAnswer ? 1 : 0);
-    EXPECT_EQ(willAnswer, !kSilentRefusals.contains(operation->name)) << "the header's mark for this refusal";
+    EXPECT_EQ(answers.count, CallsBack(dispatch) ? 1 : 0);
+    const Dispatch marked = kSilentRefusals.contains(operation->name) ? Dispatch::Silent : Dispatch::Answered;
+    EXPECT_EQ(dispatch, marked) << "the header's mark for this refusal";
     return;
   }
   if (operation->answeredAtOnce) {
-    EXPECT_TRUE(willAnswer);
+    EXPECT_EQ(dispatch, Dispatch::Sent);
     EXPECT_EQ(answers.count, 1);
     return;
   }
   ASSERT_EQ(provider->calls.size(), 1u) << "the local checks refused it";
-  ASSERT_TRUE(willAnswer);
+  ASSERT_EQ(dispatch, Dispatch::Sent);
   EXPECT_EQ(answers.count, 0);
   switch (outcome) {
     case OperationEnd::Accepted: provider->ReplyText(R"({"error":1})"); break;
