@@ -56,6 +56,18 @@ class NetClientLogicTest : public PlayerFixture {
     const UserFightUsingItem* owned = Db().FindUsingItem(item);
     return owned ? owned->Count : 0;
   }
+  // Logs in with 20 betting items, uses two of them in a fight and asks for a purchase, which goes out only once
+  // the batch of those uses is through: the one query waiting is the batch.
+  void BuyBehindABatch(StandInFight& fight, std::vector<bool>& answers) {
+    Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+    ASSERT_TRUE(Login());
+    logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+    logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+    logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
+    const Dispatch sent =
+        logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&answers](bool ok) { answers.push_back(ok); });
+    ASSERT_EQ(sent, Dispatch::Sent);
+  }
 };
 
 TEST_F(NetClientLogicTest, ResultCodesShowTheirMessages) {
@@ -193,15 +205,10 @@ TEST_F(NetClientLogicTest, SixUsesOfAnItemSendOneBatchWithWhatRemains) {
 // A batch that fails is not lost: its uses go with the next batch, the sync is free again, and a purchase that
 // waited for it hears false.
 TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
-  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
   Store().UserFightUsingItems.Add({.ItemNumber = kOtherBettingItem, .Count = 3});
-  ASSERT_TRUE(Login());
-  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
-  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
   StandInFight fight;
-  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
   std::vector<bool> answers;
-  logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&](bool ok) { answers.push_back(ok); });
+  ASSERT_NO_FATAL_FAILURE(BuyBehindABatch(fight, answers));
   ASSERT_EQ(provider->calls.size(), 1u);
   EXPECT_EQ(provider->Next().Path, Api::kFightUseItemList.Path);
   provider->Reply(ResultFightItemUse{});
@@ -225,17 +232,10 @@ TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
 // A purchase that waited for a batch answers false when the fight can no longer pay for it once the batch is through:
 // the caller has already been told that the callback would come.
 TEST_F(NetClientLogicTest, APurchaseThatCanNoLongerBePaidAfterItsBatchAnswersFalse) {
-  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
-  ASSERT_TRUE(Login());
-  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
-  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
   StandInFight fight;
-  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
   std::vector<bool> answers;
-  const ShopItemConfig& product = FightShopProduct();
-  ASSERT_EQ(logic->ExecuteBuyFightShopItemAsync(fight, product, [&](bool ok) { answers.push_back(ok); }),
-            Dispatch::Sent);
-  fight.gains[static_cast<size_t>(product.PriceUnit)] = -2'000'000;
+  ASSERT_NO_FATAL_FAILURE(BuyBehindABatch(fight, answers));
+  fight.gains[static_cast<size_t>(FightShopProduct().PriceUnit)] = -2'000'000;
   ResultFightItemUse synced = Accepted<ResultFightItemUse>();
   synced.item = {UsingCount(kBettingItem, 18)};
   provider->Reply(synced);
