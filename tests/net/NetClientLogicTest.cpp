@@ -692,13 +692,17 @@ const IUserHeroPartsItemInfo* HeldFirstPart(const Call& c) {
 }
 
 // Enough of every currency and of every part material for any check.
-void Rich(UserNetDbSet& store, const GameData& data) {
+void RichWithoutHeroes(UserNetDbSet& store, const GameData& data) {
   for (PossessionType kind : {PossessionType::Gold, PossessionType::Jewel, PossessionType::HeroMedal}) {
     store.UserGameInfo.SetPossessionOf(kind, 100'000'000);
   }
   data.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& material) {
     store.UserConsumableItems.Add({.ItemNumber = material.ItemNumber, .Count = 100'000});
   });
+}
+// The same, with hero 1 owned and able to pay for its own level-ups.
+void Rich(UserNetDbSet& store, const GameData& data) {
+  RichWithoutHeroes(store, data);
   UserGameHeroInfo hero = UserGameHeroInfo::CreateHero(1);
   hero.HeroLevel = 10;
   hero.SoulStone = 100'000;
@@ -1331,6 +1335,20 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   if (accepted && operation->applied) {
     EXPECT_TRUE(operation->applied(call)) << "the reply was not applied";
   }
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// A part that could be made and paid for, but for a hero that the player does not own, is refused without a word.
+// The first make of a part kind needs no part held, so only the hero's own check stands in the way.
+TEST_F(NetClientLogicTest, APartForAHeroNotOwnedIsRefusedSilently) {
+  RichWithoutHeroes(Store(), *data);
+  ASSERT_TRUE(Login());
+  ASSERT_EQ(logic->GetHeroCharInfo(1), nullptr);
+  const HeroPartsItemConfig& part = FirstPart(*data);
+  ASSERT_TRUE(logic->IsEnableFullCheckMakeHeroPartsItem(part));
+  int answers = 0;
+  EXPECT_EQ(logic->ExecuteHeroPartItemCreateAsync(part, nullptr, [&](bool) { ++answers; }), Dispatch::Silent);
+  EXPECT_EQ(answers, 0);
   EXPECT_TRUE(provider->calls.empty());
 }
 
