@@ -925,7 +925,12 @@ const OperationCase kOperations[] = {
            return c.n.BossDungeonData().EnterCoinCount == 5 && c.n.BossDungeonData().TryBuyCoinCount == 1;
          }},
     {.name = "gold dungeon",
-     .run = [](const Call& c) { return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>()); },
+     .run =
+         [](const Call& c) {
+           c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = 2}};
+           return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>());
+         },
+     .applied = [](const Call& c) { return GoldSlot(c).NumCurrentTicket == 2; },
      .alwaysSends = true,
      .answeredAtOnce = true},
     {.name = "gold entry",
@@ -1318,6 +1323,10 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   if (operation->answeredAtOnce) {
     EXPECT_EQ(dispatch, Dispatch::Sent);
     EXPECT_EQ(answers.count, 1);
+    EXPECT_EQ(answers.successes, 1);
+    if (operation->applied) {
+      EXPECT_TRUE(operation->applied(call));
+    }
     return;
   }
   ASSERT_EQ(provider->calls.size(), 1u) << "the local checks refused it";
@@ -1332,8 +1341,8 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   const bool silent = operation->validRepliesOnly && !accepted;
   EXPECT_EQ(answers.count, silent ? 0 : 1);
   EXPECT_EQ(answers.successes, accepted ? 1 : 0) << "the callback's value";
-  if (accepted && operation->applied) {
-    EXPECT_TRUE(operation->applied(call)) << "the reply was not applied";
+  if (operation->applied) {
+    EXPECT_EQ(operation->applied(call), accepted) << (accepted ? "the reply was not applied" : "a failure changed it");
   }
   EXPECT_TRUE(provider->calls.empty());
 }
