@@ -1268,9 +1268,9 @@ const OperationCase kOperations[] = {
      .alwaysSends = true},
 };
 
-// The cases whose local refusal stays silent, as the client's header marks them: no callback, and false. Every other
-// case's refusal calls back at once. Each case refuses by its operation's first check only; an operation marked
-// silent for one cause ("Silent for a hero not owned") is listed when its case refuses for that cause.
+// The cases whose local refusal stays silent, as the client's header marks them: no callback, and Dispatch::Silent.
+// Every other case's refusal calls back at once and is Dispatch::Answered. Each case refuses by its operation's first
+// check only; the part made for a hero not owned, silent for that cause alone, has a test of its own.
 const std::set<std::string_view, std::less<>> kSilentRefusals{
     "hero level-up",
     "hero skill level-up",
