@@ -347,12 +347,12 @@ void EventQuestPopupUI::ClaimQuest(int sequence) {
   const std::vector<QORRewardInfo> rewards = quest->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestCompleteAsync(
+  const bool answers = CallsBack(net->ExecuteTryQuestCompleteAsync(
       kEventGroupNumber, sequence, Bind(this, [this, rewards](bool ok) {
         pending_ = false;
         if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/event quest/reward title"), kAcquireSeconds, rewards);
         OnUpdateView();
-      }));
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();
@@ -368,13 +368,12 @@ void EventQuestPopupUI::ClaimGroup() {
   const std::vector<QORRewardInfo> rewards = group->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestGroupCompleteAsync(kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
-                                                                pending_ = false;
-                                                                if (ok)
-                                                                  AcquireItemWildPopupUI::OpenUI(
-                                                                      Tr("event/reward"), kAcquireSeconds, rewards);
-                                                                OnUpdateView();
-                                                              }));
+  const bool answers = CallsBack(net->ExecuteTryQuestGroupCompleteAsync(
+      kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
+        pending_ = false;
+        if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/reward"), kAcquireSeconds, rewards);
+        OnUpdateView();
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();
