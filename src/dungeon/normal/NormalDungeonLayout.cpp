@@ -70,13 +70,13 @@ constexpr float kSkillButtonHeight = 104;
 constexpr float kSkillButtonIcon = 72;
 constexpr float kScoreRowHeight = 84;
 // The counters, the stage and the mini map, below the top edge.
-constexpr float kHudTop = 16;
+constexpr float kHudTop = 14;
 constexpr float kStageRibbonHeight = 52;
 // The column on the left below the counters: as wide as three page buttons side by side, a little nearer the edge
 // than the counters.
 constexpr float kSideWidth = 224;
 constexpr float kSideLeft = 12;
-constexpr float kSideGap = 6;
+constexpr float kSideGap = 4;
 constexpr float kTabSize = theme::kTouchSize;
 constexpr float kTabGap = (kSideWidth - 3 * kTabSize) / 2;
 // The pages open below the page buttons, which stay usable: below the counters, the column's stage, map and buttons.
@@ -112,6 +112,7 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
                                  .MinSize(kCounterWidth, theme::kPillHeight)
                                  .Grow()
                                  .Height(theme::kPillHeight)
+                                 .AnchorY(0)
                                  .Padding(kCounterPadding, 0)
                                  .Gap(theme::kLineGap);
   Image& glow = *pill.Picture("Glow", theme::kRounded).Floating();
@@ -337,12 +338,15 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                       .AnchorX(0.5f)
                       .Padding(theme::kMargin, kHudTop, theme::kMargin, 0)
                       .Gap(theme::kRowGap);
+  // The tallest bosses raise their heads, as they strike and as they win, nearly to the top of the field right of the
+  // hero: the buttons, which reach lower than the counters, keep to the left above the hero, and the counters keep to
+  // the top of the row.
   const Box top = hud.Row("Top").Gap(theme::kRowGap);
+  const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
+  const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
-  const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
-  const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   // Below the counters the field's top belongs to the fighters: the tallest bosses raise their heads nearly to the
   // counters, right of the hero's. The stage, the map, the page buttons and the goal keep to a narrow column on the
   // left, above the hero's head also while the hero walks in from the field's left edge.
