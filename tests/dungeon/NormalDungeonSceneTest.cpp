@@ -628,6 +628,60 @@ TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart)
   EXPECT_EQ(covered, 0) << "a number lay on a level or bar";
 }
 
+// Whatever rig a fighter wears, its level and bar stand still while it strikes, wins or flinches, however far its
+// head swings: the hero's with every hero's rig, a monster's with every monster's.
+TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
+  constexpr float kStill = 3;
+  constexpr float kStep = 1.0f / 30;
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
+    WorldRig& worn = *fighter.Object().Find("Character")->Get<WorldRig>();
+    EXPECT_TRUE(worn.Load(rig)) << rig;
+    RigPlayer& player = worn.Player();
+    CharStatusUI& status = *const_cast<CharStatusUI*>(fighter.Status());
+    Vec2 least{1e9f, 1e9f}, most{-1e9f, -1e9f};
+    if (!player.Play(motion)) return Vec2{};
+    for (float t = 0; t <= player.Track()->Length(); t += kStep, player.Advance(kStep)) {
+      status.Place();
+      const Vec2 at = status.BarBounds().Min();
+      least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+      most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    return most - least;
+  };
+  int rigs = 0;
+  const ConfigLookups& config = ShippedConfig();
+  FightCharControl& hero = *view.CharacterOf(fight.Hero()->CharId());
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const auto expectStill = [&](FightCharControl& fighter, const std::string& rig) {
+    ++rigs;
+    for (std::string_view motion : {"attack", "win", "damage"}) {
+      const Vec2 moved = travel(fighter, rig, motion);
+      EXPECT_LE(moved.x, kStill) << rig << " in its " << motion;
+      EXPECT_LE(moved.y, kStill) << rig << " in its " << motion;
+    }
+  };
+  config.ForEachHeroChar(
+      [&](const HeroCharacterConfig& each) { expectStill(hero, FormatText("fight/heroes/{0:000}", each.UniqNumber)); });
+  std::set<int> worn;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const int res = config.GetAtMonsterConfig(i)->ResId;
+    if (worn.insert(res).second) expectStill(enemy, FormatText("fight/monsters/{0:000}", res));
+  }
+  EXPECT_GT(rigs, 20);
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();

@@ -145,7 +145,8 @@ void CharStatusUI::Place() {
   if (const CharLogic* logic = control->Logic(); logic && logic->MaxHp() > 0) {
     view_.hp.SetValue(static_cast<float>(logic->Hp()) / static_cast<float>(logic->MaxHp()));
   }
-  const Vec2 head = camera_->WorldToCanvas(control->HeadPosition() + Vec2{0, kAboveHead});
+  // From the head at rest, so that the widget stands still while its fighter strikes, flinches or cheers.
+  const Vec2 head = camera_->WorldToCanvas(control->RestingHeadPosition() + Vec2{0, kAboveHead});
   UiRect& rect = *Object().Ui();
   placedAt_ = head - Vec2{0, kRaise};
   rect.MoveToCanvasPoint(placedAt_);

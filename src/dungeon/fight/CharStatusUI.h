@@ -1,7 +1,8 @@
 // The widget that hangs over a fighter: its level (for a fighter that has one) and health bar, both hidden while it
 // lies dead, and for the hero the icons of the skills now in effect, each dropping in from three times its size and
-// fading out when the skill ends. It follows its fighter's head on the canvas. A skill switched on again while its
-// icon fades out keeps that icon. Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
+// fading out when the skill ends. It hangs over its fighter's head as the fighter stands at rest, so that it follows
+// the fighter along the lane but not its strikes. A skill switched on again while its icon fades out keeps that icon.
+// Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
 #pragma once
 
 #include <functional>

@@ -275,7 +275,7 @@ bool FightView::GetScreenPosOf(std::string_view name, Vec2& position) const {
       return true;
     }
     if (rest == kIcon) {
-      position = WorldToFullViewport(control->HeadPosition() + Vec2{0, kAboveAnchor});
+      position = WorldToFullViewport(control->RestingHeadPosition() + Vec2{0, kAboveAnchor});
       return true;
     }
   }
