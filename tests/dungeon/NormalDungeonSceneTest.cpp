@@ -682,6 +682,36 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   EXPECT_GT(rigs, 20);
 }
 
+// A monster still walking in beyond the field's right edge shows no level nor bar there: they come in with it.
+TEST_F(NormalDungeonSceneTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const Camera& camera = view.FieldCamera();
+  const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
+  // Far beyond the edge, then with its head just beyond it.
+  monster->SetPosition(right + 3);
+  Run(3 * kSceneFrame);
+  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "far beyond the edge";
+  monster->SetPosition(right + 3 + (right - enemy.RestingHeadPosition().x) + 0.1f);
+  Run(3 * kSceneFrame);
+  EXPECT_GT(enemy.RestingHeadPosition().x, right);
+  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "its head just beyond the edge";
+  monster->SetPosition(fight.Hero()->Position() + 1.2f);
+  Run(3 * kSceneFrame);
+  EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << "before the hero";
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
