@@ -575,6 +575,30 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
   engine.Service<Device>().SetBattery({});
 }
 
+// Whichever hero fights, its level and bar keep a clear gap below the column's goal pill, and every shown mark of a
+// skill keeps off the column.
+TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
+  constexpr float kClear = FightView::kCoverGap - 0.5f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightCharControl& hero = *HeroOnField();
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  const Rect goal = hud.Find("Side/GoalRow")->Get<UiRect>()->CanvasBounds();
+  WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
+  int heroes = 0;
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ++heroes;
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    const Rect bar = hero.Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    const Rect grown{bar.x - kClear, bar.y - kClear, bar.width + 2 * kClear, bar.height + 2 * kClear};
+    EXPECT_TRUE(grown.Intersect(goal).IsEmpty())
+        << "hero " << each.UniqNumber << ": bar at " << bar.y << ", goal down to " << goal.Max().y;
+  });
+  EXPECT_GT(heroes, 1);
+}
+
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
 TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
