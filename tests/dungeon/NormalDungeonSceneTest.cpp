@@ -599,6 +599,50 @@ TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
   EXPECT_GT(heroes, 1);
 }
 
+// The boss warning, while it shows, covers none of the fighters on the field, whichever hero fights, nor their levels
+// and bars, and keeps clear of the counters and the column.
+TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  SceneObject& banner = *engine.SceneRoot().Find("MainCanvas/MainView/BossWarning");
+  banner.Get<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  const Rect warning = banner.Get<UiRect>()->CanvasBounds();
+  ASSERT_FALSE(warning.IsEmpty());
+  for (std::string_view cover : {"Hud/Top", "Hud/Side"}) {
+    EXPECT_TRUE(warning.Intersect(field.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
+  }
+  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  // What a fighter's rig covers on the canvas, standing at rest.
+  const auto body = [&view](const WorldRig& rig) {
+    const Rect in = (rig.Object().WorldTransform() * kArtToUnits).Bounds(rig.Player().RestBounds());
+    const Vec2 a = view.WorldToCanvas(in.Min()), b = view.WorldToCanvas(in.Max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
+  const auto expectClear = [&](const std::string& who) {
+    int fighters = 0;
+    field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+      if (rect.Object().Name() != "Bar" || !rect.Object().IsActiveInHierarchy()) return;
+      EXPECT_TRUE(warning.Intersect(rect.CanvasBounds()).IsEmpty()) << who << ": a level or bar";
+    });
+    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
+      if (!fighter.Object().IsActiveInHierarchy() || fighter.IsFree()) return;
+      ++fighters;
+      const WorldRig& rig = *fighter.Object().Find("Character")->Get<WorldRig>();
+      EXPECT_TRUE(warning.Intersect(body(rig)).IsEmpty())
+          << who << ": " << (fighter.IsPlayer() ? "the hero" : "a monster") << " under the warning";
+    });
+    EXPECT_GT(fighters, 1);
+  };
+  WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    expectClear(FormatText("hero {0}", each.UniqNumber));
+  });
+}
+
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
 TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {
@@ -770,7 +814,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       {.title = "Achievement complete",
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  view.Find("BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
   Run(0.8f);
   ASSERT_NE(toasts.Widget(), nullptr);
   ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
@@ -786,7 +830,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   };
   std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
                                                                 {"column", view.Find("Page/Field/Hud/Side")},
-                                                                {"warning", view.Find("Page/Field/BossWarning")},
+                                                                {"warning", view.Find("BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
@@ -812,7 +856,7 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   Run(6);
   NormalFight& fight = *Scene().Normal();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  BossWarningUI& warning = *view.Find("Page/Field/BossWarning")->Get<BossWarningUI>();
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
   const SceneObject& reward = *view.Find("Page/Field/MissionReward");
   const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
   warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
