@@ -985,8 +985,9 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
-// The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
-// bought from the result.
+// The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
+// shows, nothing is bought from the result, and a relic slot's news that waited behind the pages is not told after
+// the run.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   Run(6);
   FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
@@ -1000,10 +1001,19 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   buy->action();
   const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
   ASSERT_TRUE(question && question->IsShown());
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  Run(1);
+  EXPECT_EQ(toasts->NumEntries(), 1) << "The news waits while the pages lie over its band";
 
   Scene().Normal()->Hero()->SetStateDead();
-  for (float waited = 0; question->IsShown() && waited < 2; waited += kSceneFrame) Run(kSceneFrame);
-  ASSERT_FALSE(question->IsShown());
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_FALSE(question->IsShown());
+  EXPECT_FALSE(question->Object().IsActiveInHierarchy()) << "Nothing of the question is drawn over the result";
+  EXPECT_FALSE(tabs.IsShown());
+  EXPECT_EQ(toasts->NumEntries(), 0);
   // A "yes" that lands while the closed question fades buys nothing after the end.
   ButtonControl* yes = nullptr;
   question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
