@@ -104,8 +104,17 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box heroes = active.Row("HeroView").Gap(kHeroGap).Justify(0.5f).Grow();
   const std::array<GoldDungeonFightSlotInfoUI::HeroEntry, GoldDungeonFightSlotInfoUI::kHeroEntries> entries{
       BuildHeroEntry(heroes, 1), BuildHeroEntry(heroes, 2)};
-  return card.Add<GoldDungeonFightSlotInfoUI>(GoldDungeonFightSlotInfoUI::View{
-      card.Group(), picture, name, tickets, buy, lock.Ui(), lockMessage, active.Ui(), entries});
+  return card.Add<GoldDungeonFightSlotInfoUI>(
+      GoldDungeonFightSlotInfoUI::View{card.Group(),
+                                       picture,
+                                       name,
+                                       tickets,
+                                       buy,
+                                       lock.Ui(),
+                                       lockMessage,
+                                       active.Ui(),
+                                       entries,
+                                       {&header.Group(), &lock.Group(), &active.Group()}});
 }
 
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
