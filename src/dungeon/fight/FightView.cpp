@@ -482,9 +482,14 @@ void FightView::StackNumbers() {
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     stacks[number->over].emplace_back(&number->label->Ui(), number->at);
   }
-  // Every fighter's level and bar stay readable, also under the numbers of a fighter close by.
+  // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
   std::vector<Rect> labels;
   for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
+  for (const auto& [id, handle] : characters_) {
+    if (const FightCharControl* fighter = handle.Get(); fighter && fighter->Object().IsActiveInHierarchy()) {
+      labels.push_back(HeadBounds(*fighter));
+    }
+  }
   // How far up a number must go from `y` to clear every level and bar.
   const auto clearAbove = [&labels](Rect number) {
     for (size_t pass = 0; pass <= labels.size(); ++pass) {
@@ -631,6 +636,14 @@ void FightView::FreeStatus(CharStatusUI& status) {
   status.OnFree();
   status.Object().SetActive(false);
   freeStatus_.emplace_back(status);
+}
+
+Rect FightView::HeadBounds(const FightCharControl& fighter) const {
+  const float half = kHeadHalfSide * std::abs(fighter.ModelScale().y) / FightCharControl::kModelScale;
+  const Vec2 head = fighter.HeadPosition();
+  const Vec2 a = WorldToCanvas(head - Vec2{half, half});
+  const Vec2 b = WorldToCanvas(head + Vec2{half, half});
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {
