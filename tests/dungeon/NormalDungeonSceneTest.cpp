@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -975,10 +976,29 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
   ASSERT_NE(gold(), before);
   const SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   const Vec2 box = view.Find("Page/Field/MissionReward/Info")->Get<UiRect>()->CanvasBounds().Center();
-  const std::vector<FluidFx::Entry>& coins = view.Find("FlyLayer")->Get<PossessionFluidAnimFx>()->Entries();
+  const std::vector<FluidFx::Entry>& coins = view.Find("Page/Field/FlyLayer")->Get<PossessionFluidAnimFx>()->Entries();
   EXPECT_FALSE(coins.empty());
   // Each a little off the one before.
   for (const FluidFx::Entry& coin : coins) EXPECT_LT(Length(coin.startPos - box), 2 * FluidFx::kFieldUnit);
+}
+
+// What flies to the counters and the satchel is drawn before, so under, every word and digit of the field: the
+// fighters' levels and numbers, the counters and the goal, and the mission's reward box that the coins leave.
+TEST_F(NormalDungeonSceneTest, GainsAndDropsFlyUnderTheFieldsWordsAndCounters) {
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  std::map<const SceneObject*, int> drawn;
+  std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+    drawn.emplace(&object, static_cast<int>(drawn.size()));
+    for (const SceneObject* child : object.Children()) walk(*child);
+  };
+  walk(*engine.SceneRoot().Find("MainCanvas"));
+  for (const char* flying : {"FlyLayer", "DropLayer"}) {
+    const SceneObject* layer = field.Find(flying);
+    ASSERT_NE(layer, nullptr) << flying;
+    for (const char* over : {"FieldUI", "Hud", "MissionReward"}) {
+      EXPECT_LT(drawn.at(layer), drawn.at(field.Find(over))) << flying << " under " << over;
+    }
+  }
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {

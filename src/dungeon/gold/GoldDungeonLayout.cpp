@@ -121,8 +121,9 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
   // The coins fall onto the ground above the counters, so that none lies over a count while it waits, and then fly
-  // into the counters' icons under the counters, which keep their numbers readable all the while.
-  const Box fly = slot.Stack("FlyLayer").Margin(0, 0, 0, theme::kPillHeight + kHudBottom);
+  // into the counters' icons under the counters, which keep their numbers readable all the while; the fighters'
+  // levels, bars and numbers are drawn over them too.
+  const Box fly = UnderFieldWidgets(slot, "FlyLayer").Margin(0, 0, 0, theme::kPillHeight + kHudBottom);
   const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
   const Box time =
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
