@@ -257,14 +257,15 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
 }
 
 // A vault's field is low: blow after blow on each fighter finds no room above its level and bar, and the numbers that
-// can still be read keep off every fighter's head all the same.
-TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsInALowVault) {
+// can still be read keep off every fighter's head all the same, and off the time and counters along the foot.
+TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   Run(4);
   SceneObject& slot = *Find("Page/Slot1");
   FightView& view = Slot(0).Field();
-  int onHead = 0, shown = 0;
+  const Rect counters = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
+  int onHead = 0, onCounters = 0, shown = 0;
   for (int frame = 0; frame < 90; ++frame) {
     std::vector<const FightCharControl*> fighters;
     engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
@@ -281,10 +282,12 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsInALowVault) {
       ++shown;
       const Rect number = object.Get<UiRect>()->CanvasBounds();
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
+      onCounters += !number.Intersect(counters).IsEmpty();
     });
   }
   EXPECT_GT(shown, 0);
   EXPECT_EQ(onHead, 0);
+  EXPECT_EQ(onCounters, 0);
 }
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {

@@ -393,10 +393,17 @@ void FightView::LateUpdate() {
 
 Rect FightView::WidgetRoom(const Rect& span) const {
   Rect room = view_.overlay.CanvasBounds();
+  const float middle = room.Center().y;
   for (const UiRect* cover : covers_) {
     if (!cover->Object().IsActiveInHierarchy()) continue;
     const Rect band = cover->CanvasBounds();
     if (band.x >= span.Max().x || band.Max().x <= span.x) continue;
+    // A row along the field's foot, such as a gold vault's time and counters, takes the room's bottom instead.
+    if (band.Center().y > middle) {
+      const float top = std::max(band.y, room.y);
+      if (top < room.Max().y) room.height = top - room.y;
+      continue;
+    }
     const float bottom = std::min(band.Max().y, room.Max().y);
     if (bottom > room.y) room = {room.x, bottom, room.width, room.Max().y - bottom};
   }
@@ -600,7 +607,7 @@ void FightView::StackNumbers() {
     bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
     if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
-    if (!room || room->Max().y > whole.Max().y) {
+    if (!room || room->Max().y > std::min(whole.Max().y, WidgetRoom(*room).Max().y)) {
       ReturnNumber(*number);
       continue;
     }

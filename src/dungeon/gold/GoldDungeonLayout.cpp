@@ -135,6 +135,8 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Gold", "sprites/possession/gold"),
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
+  // The fighters' levels and numbers keep above the time and the counters.
+  fightView.KeepClearOf({&hud.Ui()});
   // The time and the counters come in from black with the field.
   const Widget<Image> curtain = slot.Solid("Curtain", theme::kCurtain);
   Fader& fader = curtain.Add<Fader>(*curtain);
