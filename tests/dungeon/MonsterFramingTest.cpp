@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -83,6 +84,55 @@ TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) 
       furthest = std::max(furthest, player.Bone("head")->Apply({0, 0}).x);
     }
     EXPECT_LE(furthest, restX + margin) << monster.Name << " (" << monster.Id << ")";
+  }
+}
+
+// The top of the middle of the pictures that hang on a rig's head and the bones below it, in its pixels (y down),
+// through a motion; nothing for a rig that draws its head with its body. A fifth in from each picture's edges, since
+// each leaves room round its drawing for outlines and swings.
+std::optional<float> FaceTop(RigPlayer& player, std::string_view motion) {
+  constexpr float kFaceInset = 0.2f;
+  const Rig& rig = *player.GetRig();
+  const int head = rig.FindBone("head");
+  std::optional<float> top;
+  player.Play(motion);
+  player.crossFadeSeconds = 0;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.02f, player.Advance(0.02f)) {
+    for (const RigSlot& slot : rig.slots) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[static_cast<size_t>(bone)].parent;
+      if (bone != head || !slot.sprite) continue;
+      const Rect part = (*player.Bone(rig.bones[static_cast<size_t>(slot.bone)].name) * slot.offset)
+                            .Bounds(slot.sprite->AroundPivot());
+      const float face = part.y + kFaceInset * part.height;
+      top = std::min(top.value_or(face), face);
+    }
+  }
+  return top;
+}
+
+// The field's buttons keep clear of the heads of the monsters as they wait, the tallest boss's too. Striking, a
+// monster keeps its face below the highest of those, so that they keep clear of it then as well. In world units
+// above the feet, each at its own scale.
+TEST_F(MonsterFramingTest, NoMonsterRaisesItsFaceInItsStrikeAboveTheTallestWaitingFace) {
+  constexpr float kMargin = 0.02f;
+  std::vector<std::pair<const MonsterCharConfig*, float>> strikes;
+  float tallest = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+    ASSERT_NE(rig, nullptr) << monster.Id;
+    const float scale = FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+    RigPlayer player;
+    player.SetRig(rig);
+    const std::optional<float> waiting = FaceTop(player, "idle");
+    if (!waiting) continue;
+    tallest = std::max(tallest, -*waiting * scale);
+    strikes.emplace_back(&monster, -*FaceTop(player, "attack") * scale);
+  }
+  ASSERT_GT(tallest, 0);
+  for (const auto& [monster, top] : strikes) {
+    EXPECT_LE(top, tallest + kMargin) << monster->Name << " (" << monster->Id << ")";
   }
 }
 

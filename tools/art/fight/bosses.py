@@ -299,8 +299,13 @@ def frost_warlord():
     motions = stand_firm(creature_motions("beast"))
     motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, 4], [1, 0]]},
                                      "legF1": {"rotate": [[0, 0], [0.5, 3], [1, 0]]}})
-    # His shoulder drives forward and down behind the claw as it swings from back over the hump into the hero.
+    # He coils down rather than rearing, his head low over his chest, and his shoulder drives forward and down behind
+    # the claw as it swings from back over the hump into the hero.
     motions["attack"]["bones"].update({
+        "body": {"move": [[0, 0, 0], [0.3, -12, 4, "in"], [0.45, -4, 2, "out"], [0.55, -8, 2], [0.7, 0, 0]],
+                 "rotate": [[0, 0], [0.3, -5, "in"], [0.45, -1, "out"], [0.55, -3], [0.7, 0]],
+                 "scale": [[0, 1, 1], [0.3, 1.03, 0.97], [0.45, 0.98, 1.02], [0.7, 1, 1]]},
+        "head": {"rotate": [[0, 0], [0.3, 6], [0.45, 10, "out"], [0.55, 8], [0.7, 0]]},
         "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -50, "out"], [0.55, -40], [0.7, 0]],
                   "move": [[0, 0, 0], [0.3, -6, 0, "in"], [0.45, 16, 10, "out"], [0.55, 12, 8], [0.7, 0, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, 30], [0.45, -10], [0.7, 0]]}})
