@@ -36,6 +36,34 @@ class MonsterFramingTest : public testing::Test {
   SpriteLibrary sprites;
   RigLibrary rigs{AssetRoot(), sprites};
   const ConfigLookups& config = ShippedConfig();
+
+  // Field units to a picture pixel of the monster, at its own scale.
+  static float ScaleOf(const MonsterCharConfig& monster) {
+    return FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+  }
+
+  // How far a monster's picture reaches above its feet in the field, at its own scale; 0 without its rig.
+  float StandingHeight(const MonsterCharConfig& monster) {
+    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+    if (!rig) return 0;
+    RigPlayer player;
+    player.SetRig(rig);
+    return -player.RestBounds().y * ScaleOf(monster);
+  }
+
+  // Calls `visit(monster, rig)` for every monster of the shipped content, in the configuration's order. A monster
+  // without its rig, or a fatal failure within `visit`, fails here and ends the walk; wrap the call in
+  // ASSERT_NO_FATAL_FAILURE to end the test with it.
+  template <typename Visit>
+  void ForEachMonster(Visit visit) {
+    ASSERT_GT(config.MonsterConfigCount(), 0);
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+      const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+      ASSERT_NE(rig, nullptr) << monster.Name << " (" << monster.Id << ")";
+      ASSERT_NO_FATAL_FAILURE(visit(monster, *rig)) << monster.Name << " (" << monster.Id << ")";
+    }
+  }
 };
 
 // The hero stops at its reach from the monster it fights and the camera looks a little ahead of it, so in the
@@ -47,34 +75,26 @@ TEST_F(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHero
   ASSERT_GT(reach, 0);
   const float halfWidth = FightView::kHalfHeight * 720 / FightView::kDesignHeight;
   const float viewRight = FightView::kLookAhead + halfWidth;
-  ASSERT_GT(config.MonsterConfigCount(), 0);
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     // Turned round to face the hero, the left of its picture is the right of the field.
-    const float behind =
-        -player.RestBounds().x * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+    const float behind = -player.RestBounds().x * ScaleOf(monster);
     EXPECT_LE(reach + behind, viewRight) << monster.Name << " (" << monster.Id << ") at scale "
                                          << monster.Stats.ModelScale;
-  }
+  });
 }
 
 // A monster that falls stays where it stood: its head never swings forward onto the hero that faced it. Its
 // picture faces the hero along +x.
 TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) {
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     player.Play("idle", true);
     player.Advance(0);
     const std::optional<Affine> rest = player.Bone("head");
-    if (!rest) continue;
+    if (!rest) return;
     const float restX = rest->Apply({0, 0}).x;
     const float margin = 0.1f * player.RestBounds().width;
     player.Play("death");
@@ -84,7 +104,7 @@ TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) 
       furthest = std::max(furthest, player.Bone("head")->Apply({0, 0}).x);
     }
     EXPECT_LE(furthest, restX + margin) << monster.Name << " (" << monster.Id << ")";
-  }
+  });
 }
 
 // The top of the middle of the pictures that hang on a rig's head and the bones below it, in its pixels (y down),
@@ -118,31 +138,18 @@ TEST_F(MonsterFramingTest, NoMonsterRaisesItsFaceInItsStrikeAboveTheTallestWaiti
   constexpr float kMargin = 0.02f;
   std::vector<std::pair<const MonsterCharConfig*, float>> strikes;
   float tallest = 0;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
-    const float scale = FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+  ASSERT_NO_FATAL_FAILURE(ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     const std::optional<float> waiting = FaceTop(player, "idle");
-    if (!waiting) continue;
-    tallest = std::max(tallest, -*waiting * scale);
-    strikes.emplace_back(&monster, -*FaceTop(player, "attack") * scale);
-  }
+    if (!waiting) return;
+    tallest = std::max(tallest, -*waiting * ScaleOf(monster));
+    strikes.emplace_back(&monster, -*FaceTop(player, "attack") * ScaleOf(monster));
+  }));
   ASSERT_GT(tallest, 0);
   for (const auto& [monster, top] : strikes) {
     EXPECT_LE(top, tallest + kMargin) << monster->Name << " (" << monster->Id << ")";
   }
-}
-
-// How far a monster's picture reaches above its feet in the field, at its own scale.
-float StandingHeight(RigLibrary& rigs, const MonsterCharConfig& monster) {
-  const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-  if (!rig) return 0;
-  RigPlayer player;
-  player.SetRig(rig);
-  return -player.RestBounds().y * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
 }
 
 // A boss towers over the monsters that lead up to it: a head and more above the tallest of them.
@@ -160,14 +167,14 @@ TEST_F(MonsterFramingTest, EveryBossStandsWellAboveTheMonstersOfItsDungeon) {
       if (wave.BossStageNumber != stage) continue;
       for (int id : {wave.MonsterId, wave.Monster2Id}) {
         const MonsterCharConfig* monster = id == fight->CharResID ? nullptr : config.GetMonsterConfigWithId(id);
-        if (monster && StandingHeight(rigs, *monster) > tallest) {
-          tallest = StandingHeight(rigs, *monster);
+        if (monster && StandingHeight(*monster) > tallest) {
+          tallest = StandingHeight(*monster);
           tallestName = monster->Name;
         }
       }
     }
     ASSERT_GT(tallest, 0) << boss->Name;
-    EXPECT_GE(StandingHeight(rigs, *boss), 1.25f * tallest)
+    EXPECT_GE(StandingHeight(*boss), 1.25f * tallest)
         << boss->Name << " beside " << tallestName << " at scale " << boss->Stats.ModelScale;
   }
   EXPECT_EQ(bosses, 8);
@@ -220,29 +227,42 @@ class Cover {
       }
     });
   }
-  void Add(Vec2 world) { cells_.insert(CellAt(world)); }
+  void Add(Vec2 world) {
+    cells_.push_back(CellAt(world));
+    sorted_ = false;
+  }
   void AddRect(const Rect& world) {
     for (float y = world.y; y < world.Max().y; y += kCell) {
       for (float x = world.x; x < world.Max().x; x += kCell) Add({x, y});
     }
   }
 
-  int Size() const { return static_cast<int>(cells_.size()); }
+  int Size() const { return static_cast<int>(Cells().size()); }
   int Shared(const Cover& other) const {
     int shared = 0;
-    for (const Cell& cell : cells_) shared += other.cells_.contains(cell);
+    const std::vector<Cell>& mine = Cells();
+    const std::vector<Cell>& theirs = other.Cells();
+    for (auto a = mine.begin(), b = theirs.begin(); a != mine.end() && b != theirs.end();) {
+      if (*a < *b) {
+        ++a;
+      } else if (*b < *a) {
+        ++b;
+      } else {
+        ++shared, ++a, ++b;
+      }
+    }
     return shared;
   }
   // The height of the bottom of what it covers.
   float Bottom() const {
     int bottom = 0;
-    for (const Cell& cell : cells_) bottom = std::min(bottom, cell.second);
+    for (const Cell& cell : Cells()) bottom = std::min(bottom, cell.second);
     return static_cast<float>(bottom) * kCell;
   }
   // The height of the top of what it covers.
   float Top() const {
     int top = 0;
-    for (const Cell& cell : cells_) top = std::max(top, cell.second);
+    for (const Cell& cell : Cells()) top = std::max(top, cell.second);
     return static_cast<float>(top + 1) * kCell;
   }
 
@@ -251,6 +271,14 @@ class Cover {
   // Two picture pixels to a raster pixel: finer than a cell at every fighter's scale.
   static constexpr float kRasterScale = 0.5f;
 
+  const std::vector<Cell>& Cells() const {
+    if (!sorted_) {
+      std::ranges::sort(cells_);
+      cells_.erase(std::unique(cells_.begin(), cells_.end()), cells_.end());
+      sorted_ = true;
+    }
+    return cells_;
+  }
   static Cell CellAt(Vec2 world) { return {FloorToInt(world.x / kCell), FloorToInt(world.y / kCell)}; }
   const Bitmap& Raster(const Sprite& sprite) {
     auto found = rasters_->find(&sprite);
@@ -259,7 +287,9 @@ class Cover {
   }
 
   Rasters* rasters_;
-  std::set<Cell> cells_;
+  // Each cell once, in order, when sorted_; added to in any order and with repeats, and put in order when read.
+  mutable std::vector<Cell> cells_;
+  mutable bool sorted_ = true;
 };
 
 // The bones of a monster's blow: `weapon1` and the drawn limb that its attack turns furthest (the scythe, the claw,
@@ -358,6 +388,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
       }
     }
   });
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(heroes.empty());
   const Hero& closest = *std::ranges::min_element(heroes, {}, &Hero::reach);
   std::set<int> bosses;
@@ -367,14 +398,11 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     bosses.insert(fight->CharResID);
   }
   ASSERT_EQ(bosses.size(), 8u);
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
-    const float scale = FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+  ASSERT_NO_FATAL_FAILURE(ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const float scale = ScaleOf(monster);
     const bool boss = bosses.contains(monster.Id);
-    const std::vector<bool> striking = StrikingBones(*rig);
-    const RigAnimation* attack = rig->FindAnimation("attack");
+    const std::vector<bool> striking = StrikingBones(rig);
+    const RigAnimation* attack = rig.FindAnimation("attack");
     ASSERT_TRUE(attack && attack->events.size() == 1) << monster.Name;
     const float hit = attack->events[0].time;
     // The worst share that its bulk or its blow covers of each part of each hero, and when; and the most of the
@@ -386,7 +414,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     std::map<std::tuple<int, int, bool>, Worst> worst;
     float landed = 0;
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     for (const char* motion : {"idle", "attack", "damage"}) {
       const bool attacking = motion == std::string_view("attack");
       player.Play(motion, true);
@@ -428,7 +456,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
       EXPECT_GE(landed, kLands) << monster.Name << " (" << monster.Id << ")'s blow falls short of hero " << closest.id
                                 << " as it lands";
     }
-  }
+  }));
 }
 
 // A weapon is held above the ground whatever its bearer does short of falling: no blade or haft sinks through the
@@ -436,27 +464,15 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
 TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
   // A little below the feet lies the ground's own lit edge.
   constexpr float kSink = 0.04f;
-  struct Fighter {
-    std::string name, path;
-    float modelScale;
-  };
-  std::vector<Fighter> fighters;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    fighters.push_back({FormatText("{0} ({1})", monster.Name, monster.Id),
-                        FormatText("fight/monsters/{0:000}", monster.ResId), monster.Stats.ModelScale});
-  }
   Rasters rasters;
-  for (const Fighter& fighter : fighters) {
-    const Rig* rig = rigs.Find(fighter.path);
-    ASSERT_NE(rig, nullptr) << fighter.name;
-    const int weapon = rig->FindBone("weapon1");
-    const float scale = FightCharControl::kModelScale * fighter.modelScale / kPixelsPerUnit;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int weapon = rig.FindBone("weapon1");
+    const float scale = ScaleOf(monster);
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     float lowest = 0;
     std::string when;
-    for (const RigAnimation& motion : rig->animations) {
+    for (const RigAnimation& motion : rig.animations) {
       if (motion.name == "death") continue;
       player.Play(motion.name, true);
       player.Advance(0);
@@ -470,8 +486,9 @@ TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
         player.Advance(0.05f);
       }
     }
-    EXPECT_GE(lowest, -kSink) << fighter.name << " sinks its weapon " << -lowest << " below the ground in its " << when;
-  }
+    EXPECT_GE(lowest, -kSink) << monster.Name << " (" << monster.Id << ") sinks its weapon " << -lowest
+                              << " below the ground in its " << when;
+  });
 }
 
 }  // namespace
