@@ -191,7 +191,10 @@ class Cover {
 
   using Cell = std::pair<int, int>;
 
-  explicit Cover(Rasters& rasters) : rasters_(&rasters) {}
+  // A cover `within` a region keeps only the cells that it shares with the region's box of cells: enough to tell
+  // what it shares with covers inside the region, and quicker to gather.
+  explicit Cover(Rasters& rasters, std::optional<std::pair<Cell, Cell>> within = {})
+      : rasters_(&rasters), within_(within) {}
 
   // Adds the parts that `keep` accepts, for a rig standing at `feet` whose picture faces along `facing` (+1 or -1)
   // at `scale` world units to a picture pixel.
@@ -228,7 +231,12 @@ class Cover {
     });
   }
   void Add(Vec2 world) {
-    cells_.push_back(CellAt(world));
+    const Cell cell = CellAt(world);
+    if (within_ && (cell.first < within_->first.first || cell.first > within_->second.first ||
+                    cell.second < within_->first.second || cell.second > within_->second.second)) {
+      return;
+    }
+    cells_.push_back(cell);
     sorted_ = false;
   }
   void AddRect(const Rect& world) {
@@ -238,6 +246,15 @@ class Cover {
   }
 
   int Size() const { return static_cast<int>(Cells().size()); }
+  // The least and the greatest cell along each axis of this and `other`; of this alone when `other` is empty.
+  std::pair<Cell, Cell> Box(std::optional<std::pair<Cell, Cell>> other = {}) const {
+    std::pair<Cell, Cell> box = other.value_or(std::pair{Cells().front(), Cells().front()});
+    for (const Cell& cell : Cells()) {
+      box.first = {std::min(box.first.first, cell.first), std::min(box.first.second, cell.second)};
+      box.second = {std::max(box.second.first, cell.first), std::max(box.second.second, cell.second)};
+    }
+    return box;
+  }
   int Shared(const Cover& other) const {
     int shared = 0;
     const std::vector<Cell>& mine = Cells();
@@ -287,6 +304,7 @@ class Cover {
   }
 
   Rasters* rasters_;
+  std::optional<std::pair<Cell, Cell>> within_;
   // Each cell once, in order, when sorted_; added to in any order and with repeats, and put in order when read.
   mutable std::vector<Cell> cells_;
   mutable bool sorted_ = true;
@@ -391,6 +409,14 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(heroes.empty());
   const Hero& closest = *std::ranges::min_element(heroes, {}, &Hero::reach);
+  // Only what the heroes cover can be shared with them.
+  std::optional<std::pair<Cover::Cell, Cover::Cell>> heroBox;
+  for (const Hero& hero : heroes) {
+    for (const Cover& part : hero.parts) {
+      ASSERT_GT(part.Size(), 0) << "hero " << hero.id;
+      heroBox = part.Box(heroBox);
+    }
+  }
   std::set<int> bosses;
   for (int stage = 1;; ++stage) {
     const std::optional<BossDungeonFightInfo> fight = config.BossDungeonFightStageConfig().FindFightConfig(stage);
@@ -421,7 +447,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
       player.Advance(0);
       const float length = player.Track()->Length();
       for (float t = 0; t < length + kStep / 2; t += kStep) {
-        Cover bulk(rasters), blow(rasters);
+        Cover bulk(rasters, heroBox), blow(rasters, heroBox);
         bulk.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return !striking[slot.bone]; });
         blow.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
         const bool swinging = attacking && t > kStep / 2 && t < length - kStep / 2;
