@@ -82,8 +82,8 @@ def curve(start, *points):
         f"Q{num(c[0])} {num(c[1])} {num(p[0])} {num(p[1])}" for c, p in pairs) + "Z"
 
 
-# How much further the unfolded scythe reaches than the folded one is long.
-SCYTHE_REACH = 1.3
+# How much further the unfolded scythe reaches than the folded one is long, and how much lower its blade hangs.
+SCYTHE_REACH, SCYTHE_DROP = 1.3, 1.1
 
 
 def brood_scythe():
@@ -106,26 +106,26 @@ def brood_scythe_open():
     """The same foreleg unfolded for the cut, drawn at the size it strikes at so that its outline keeps its weight:
     the upper part arched out from the hip, bending down a little at the knee, and the blade swung down from the joint
     at its end."""
-    k = SCYTHE_REACH
+    k, drop = SCYTHE_REACH, SCYTHE_DROP
 
     def at(*points):
-        return tuple((x * k, y * k) for x, y in points)
+        return tuple((x * k, y * drop) for x, y in points)
 
-    svg = Svg(200, 172, pivot=(14 * k, 30 * k))
-    with svg.group(14 * k, 30 * k):
+    svg = Svg(200, 150, pivot=(14 * k, 30 * drop))
+    with svg.group(14 * k, 30 * drop):
         upper = dark(BROOD, 0.15)
         volume(svg, blob(*at((-8, -8), (20, -16), (52, -16), (84, -8), (84, 8), (54, 2), (22, 2), (-6, 8))), upper)
         for x, y in ((24, -8), (46, -9), (66, -6)):
             detail(svg, polyline(*at((x, y + 1), (x + 4, y + 11))), light(upper, 0.45), 0.8)
         highlight(svg, blob(*at((-2, -6), (30, -13), (70, -10), (70, -7), (30, -9), (-2, -2))), 0.45)
-        svg.glow(104 * k, 44 * k, 34 * k, BROOD_SHELL, 0.35)
+        svg.glow(104 * k, 44 * drop, 34 * k, BROOD_SHELL, 0.35)
         blade = curve(*at((78, -10), (142, -4), (134, 94), (124, 62), (96, 40), (112, 18), (80, 6)))
         svg.fill(blade, lit(svg, "#e6d4ff"), 1, INK, OUTLINE)
         for i in range(4):
             x, y = 96 + i * 6, 18 + i * 16
             svg.fill(poly(*at((x, y), (x - 9, y + 3), (x - 1, y + 8))), "#e6d4ff", 1, INK, 1.2)
         svg.fill(curve(*at((86, -4), (132, 2), (130, 74), (122, 24), (86, 4))), WHITE, 0.5)
-        volume(svg, circle(82 * k, 0, 9 * k), BROOD_SHELL)
+        volume(svg, circle(82 * k, 0, 9 * drop), BROOD_SHELL)
     return svg
 
 

@@ -1051,7 +1051,7 @@ def humanoid(look):
     size = look.get("size", 1.0)
     legs, arms = 70 * size, 62 * size
     if size >= BIG and not look.get("weapon"):
-        arms *= GIANT_ARM
+        arms *= look.get("arm_reach", GIANT_ARM)
     tall = legs + 10
     bones = [
         {"name": "root"},
@@ -1272,7 +1272,8 @@ MONSTERS = {
                           legs="#4a3a5a", weapon="lantern", ranged=True, size=0.85, grip=20)),
     104: ("humanoid", dict(head="geode", skin="#5a4a6a", body="#4a3a5a", trim="#c87aff", arms="#5a4a6a",
                            legs="#4a3a5a", torso=(112, 118), torso_kind="geode", size=1.5, thick=1.3, heavy=True,
-                           head_size=80, arm_material="stone", leg_material="stone", boots="#3a2a4a")),
+                           head_size=80, arm_material="stone", leg_material="stone", boots="#3a2a4a",
+                           arm_reach=1.15)),
     13: ("beast", dict(color="#e8eef8", belly="#ffffff")),
     14: ("humanoid", dict(head="yeti", skin="#c8d8f0", body="#eef4ff", trim="#9ab8e0", arms="#eef4ff",
                           legs="#d8e4f4", torso=(88, 100), torso_kind="fur", size=1.2, heavy=True, thick=1.15,
