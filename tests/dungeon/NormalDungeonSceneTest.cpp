@@ -641,6 +641,54 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     Run(kSceneFrame);
     expectClear(FormatText("hero {0}", each.UniqNumber));
   });
+  // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
+  // head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
+  NormalFight& fight = *Scene().Normal();
+  FightCharControl* enemy = nullptr;
+  engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+    if (!enemy && !fighter.IsPlayer() && fighter.Object().IsActiveInHierarchy() && !fighter.IsFree()) enemy = &fighter;
+  });
+  ASSERT_NE(enemy, nullptr);
+  CharLogic* monster = nullptr;
+  for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+    if (view.CharacterOf(each->CharId()) == enemy) monster = each;
+  }
+  ASSERT_NE(monster, nullptr);
+  WorldRig& enemyRig = *enemy->Object().Find("Character")->Get<WorldRig>();
+  const float heroAt = fight.Hero()->Position();
+  const float feetY = HeroOnField()->Object().WorldPosition().y;
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  const ConfigLookups& config = ShippedConfig();
+  int steps = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
+    if (!rig) continue;
+    ASSERT_TRUE(enemyRig.Load(name));
+    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+    enemyRig.Object().scale = {-scale, scale};
+    std::vector<std::pair<std::string_view, Rect>> faces;
+    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    const float s = scale / kPixelsPerUnit;
+    for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
+      monster->SetPosition(x);
+      Run(kSceneFrame);
+      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const Rect bar = enemy->Status()->BarBounds();
+      EXPECT_TRUE(bar.IsEmpty() || warning.Intersect(bar).IsEmpty()) << who << ": its level or bar";
+      const float at = enemy->Object().WorldPosition().x;
+      for (const auto& [motion, face] : faces) {
+        if (face.IsEmpty()) continue;
+        const Vec2 a = view.WorldToCanvas({at - s * face.x, feetY - s * face.y});
+        const Vec2 b = view.WorldToCanvas({at - s * face.Max().x, feetY - s * face.Max().y});
+        const Rect head =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      }
+    }
+  }
+  EXPECT_GT(steps, 100);
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -711,6 +759,9 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
     if (!monster) Run(kSceneFrame);
   }
   ASSERT_NE(monster, nullptr);
+  // In view, where its level and bar show.
+  monster->SetPosition(fight.Hero()->Position() + 2);
+  Run(kSceneFrame);
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
   const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
@@ -804,8 +855,8 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the toast shows at
-// once on the grass, and gives way there to the mission's reward.
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the warning and
+// then the toast show on the grass, and the toast gives way there to the mission's reward.
 TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
@@ -814,10 +865,11 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       {.title = "Achievement complete",
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  view.Find("BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  warning.OnFireWarningUI(4);
   Run(0.8f);
-  ASSERT_NE(toasts.Widget(), nullptr);
-  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  EXPECT_TRUE(toasts.Widget() == nullptr || !toasts.Widget()->Object().IsActiveInHierarchy())
+      << "The toast waits for the warning";
   const auto expectApart = [](const std::vector<std::pair<std::string, const SceneObject*>>& shown) {
     for (size_t i = 0; i < shown.size(); ++i) {
       ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
@@ -830,14 +882,21 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   };
   std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
                                                                 {"column", view.Find("Page/Field/Hud/Side")},
-                                                                {"warning", view.Find("BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
     if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
       shown.emplace_back("fighter's bar", rect.Object().Find("Bar"));
   });
-  ASSERT_GT(shown.size(), 5U);
+  ASSERT_GT(shown.size(), 4U);
+  shown.emplace_back("warning", view.Find("BossWarning"));
+  expectApart(shown);
+  shown.pop_back();
+
+  for (float waited = 0; warning.IsShowing() && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy()) << "and shows once it has gone";
   shown.emplace_back("toast", &toasts.Widget()->Object());
   expectApart(shown);
 
