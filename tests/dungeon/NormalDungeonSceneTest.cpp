@@ -494,13 +494,10 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
     const Vec2 a = at(box.Min()), b = at(box.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
-  // Hrimgar the White rears up in his win higher than the counters' row allows: until his pose is lowered, his head
-  // may pass below the counters by this much, and no further.
-  constexpr float kHrimgarsWinReach = 12.5f;
-  const auto expectClear = [&](const Rect& head, const std::string& who, float reach = 0) {
+  const auto expectClear = [&](const Rect& head, const std::string& who) {
     for (const auto& [name, cover] : covers) {
       const Rect both = head.Intersect(cover);
-      EXPECT_TRUE(both.IsEmpty() || both.height <= reach) << who << " behind " << name << " by " << both.height;
+      EXPECT_TRUE(both.IsEmpty()) << who << " behind " << name << " by " << both.height;
     }
   };
   const ConfigLookups& config = ShippedConfig();
@@ -523,8 +520,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
         for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
           expectClear(headOnCanvas(box, x, monster.Stats.ModelScale, true),
                       FormatText("{0} in its {1} at {2} from hero {3}", monster.Name, motion, x - feet.x,
-                                 heroConfig.UniqNumber),
-                      monster.Name == "Hrimgar the White" && motion == "win" ? kHrimgarsWinReach : 0);
+                                 heroConfig.UniqNumber));
         }
       }
     }
