@@ -59,6 +59,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/drive/Inspect.h"
+#include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -797,34 +798,17 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   EXPECT_GT(rigs, 20);
 }
 
-// A monster still walking in beyond the field's right edge shows no level nor bar there: they come in with it.
-TEST_F(NormalDungeonSceneTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+// In a window of each shape, a monster's level and bar come into view with it.
+TEST_P(FightHudTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
   NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = nullptr;
-  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
-    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
-      if (each->Hp() > 0 && !monster) monster = each;
-    }
-    if (!monster) Run(kSceneFrame);
-  }
+  const auto run = [this](float seconds) { Run(seconds); };
+  CharLogic* monster = FirstMonsterStanding(fight, run, kSceneFrame);
   ASSERT_NE(monster, nullptr);
   Scene().SetGamePaused(true);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const FightCharControl& enemy = *view.CharacterOf(monster->CharId());
-  const Camera& camera = view.FieldCamera();
-  const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
-  // Far beyond the edge, then with its head just beyond it.
-  monster->SetPosition(right + 3);
-  Run(3 * kSceneFrame);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "far beyond the edge";
-  monster->SetPosition(right + 3 + (right - enemy.RestingHeadPosition().x) + 0.1f);
-  Run(3 * kSceneFrame);
-  EXPECT_GT(enemy.RestingHeadPosition().x, right);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "its head just beyond the edge";
-  monster->SetPosition(fight.Hero()->Position() + 1.2f);
-  Run(3 * kSceneFrame);
-  EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << "before the hero";
+  ExpectALevelAndBarShowOnlyOnceInView(fight, *engine.SceneRoot().GetInChildren<FightView>(), *monster, run,
+                                       kSceneFrame, "normal dungeon");
 }
 
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
