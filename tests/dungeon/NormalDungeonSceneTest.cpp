@@ -427,8 +427,9 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
 // The fight screen in windows of each shape.
 class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
-// The motions a fighter plays where it stands on the lane, and the run it walks in with.
-constexpr std::array<std::string_view, 5> kStandingMotions{"idle", "attack", "damage", "win", "run"};
+// The motions a fighter plays where it stands on the lane, a hero's skills among them, and the run it walks in with.
+constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
+                                                           "run",  "skill1", "skill2", "skill3"};
 
 // The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
 // pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
