@@ -42,6 +42,20 @@ inline void ExpectALevelAndBarShowOnlyOnceInView(FightDriver& fight, FightView& 
   monster.SetPosition(fight.Hero()->Position() + 1.2f);
   run(3 * step);
   EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << where << ": before the hero";
+  // Once shown, they show whole, from the hero up to the edge.
+  int shown = 0;
+  for (float x = fight.Hero()->Position() + 1.2f; x < right + 3; x += 0.1f) {
+    monster.SetPosition(x);
+    run(step);
+    const Rect bar = enemy.Status()->BarBounds();
+    if (bar.IsEmpty()) continue;
+    ++shown;
+    const Rect room = view.WidgetRoom(bar);
+    EXPECT_TRUE(bar.x >= room.x - 0.5f && bar.Max().x <= room.Max().x + 0.5f)
+        << where << ": cut by the field's side at " << x - fight.Hero()->Position() << " from the hero, from " << bar.x
+        << " to " << bar.Max().x << " in " << room.x << " to " << room.Max().x;
+  }
+  EXPECT_GT(shown, 3) << where;
 }
 
 }  // namespace morvane
