@@ -9,6 +9,7 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 
 namespace morvane {
@@ -20,10 +21,8 @@ constexpr float kRelicIcon = kBoxSize - 26;
 constexpr float kStoneIcon = kBoxSize - 30;
 
 SceneObject& BuildOtherUser(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(OtherUserInfoDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, OtherUserInfoDialog::kName, "Window");
+  const Widget<Image> window = shell.Gap(theme::kDetailGap);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& heroIcon = *head.Icon("HeroIcon", "", theme::kOtherHeroIcon);
   const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);

@@ -15,6 +15,7 @@
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemAttrRows.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
@@ -31,12 +32,8 @@ constexpr float kDetailHeight = 1180;
 constexpr float kAttrWellHeight = 300;
 
 SceneObject& BuildRelicDetail(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(RelicDetailInfoDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
-                                   .AnchorY(0.5f);
+  const auto [dialog, shell] = BuildDialogWindow(parent, RelicDetailInfoDialog::kName, "Window");
+  const Widget<Image> window = shell.MaxSize(theme::kDetailDialogWidth, kDetailHeight);
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(window);
   const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, kAttrWellHeight).List("Lists"))
                         .Gap(theme::kTextGap);

@@ -15,6 +15,7 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/PriceButton.h"
 #include "net/client/NetClientLogic.h"
@@ -29,12 +30,8 @@ constexpr float kDetailHeight = 1200;
 constexpr float kAttrWellHeight = 320;
 
 SceneObject& BuildStoneDetail(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(NineStoneDetailDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
-                                   .AnchorY(0.5f);
+  const auto [dialog, shell] = BuildDialogWindow(parent, NineStoneDetailDialog::kName, "Window");
+  const Widget<Image> window = shell.MaxSize(theme::kDetailDialogWidth, kDetailHeight);
   const Box head = window.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = head.Stack("Left");
   StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, theme::kStoneBox);

@@ -11,6 +11,7 @@
 #include "heroes/model/GradeText.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/TemplarsRecords.h"
 
@@ -22,12 +23,8 @@ constexpr float kOpenSeconds = 0.5f;
 constexpr float kStatusSize = 110;
 
 SceneObject& BuildTemplars(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .AnchorY(0.5f)
-                                   .Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, TemplarsDetailDialog::kName, "MainView");
+  const Widget<Image> window = shell.Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& icon = *head.Icon("HeroIcon", "", theme::kTemplarHeroIcon);

@@ -1,0 +1,21 @@
+// The frame that the item screens' dialogs are laid out in: the dialog's object shades what lies behind it and keeps
+// touches from it, and its window, a framed panel as wide as the screen's detail windows unless told otherwise, stands
+// in the middle of it. What the window holds and how tall it grows is the dialog's own.
+#pragma once
+
+#include <string>
+
+#include "frame/layout/Box.h"
+
+namespace morvane {
+
+struct DialogWindow {
+  Box dialog;
+  Widget<Image> window;
+};
+
+// `name` names the dialog's object under `parent`, `windowName` its window.
+DialogWindow BuildDialogWindow(SceneObject& parent, std::string name, std::string windowName,
+                               float width = theme::kDetailDialogWidth);
+
+}  // namespace morvane
