@@ -24,7 +24,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kReturnSeconds = 0.3f;
 // The tallest that the dialog grows, and the least height of the well of the stone's attributes.
 constexpr float kDetailHeight = 1200;
 constexpr float kAttrWellHeight = 320;
@@ -84,9 +83,7 @@ void NineStoneDetailDialog::OnCreate() {
 }
 
 void NineStoneDetailDialog::OnWillOpen() {
-  // A grade-up closed before the window came back leaves it faded out: every opening starts whole.
-  view_.main.SetAlpha(1);
-  view_.main.Object().scale = {1, 1};
+  ShowWindowWhole(view_.main);
   UpdateDialog();
 }
 
@@ -194,12 +191,7 @@ void NineStoneDetailDialog::OnGradeUp() {
   if (!net || !owned) return;
   net->ExecuteNineStoneItemGradeUpAsync(owned->ItemNumber, Bind(this, [this](bool ok) {
                                           if (!ok) return;
-                                          CanvasGroup& main = view_.main;
-                                          main.SetAlpha(0);
-                                          AniUtil::StartSmoothLerp(*this, kReturnSeconds, [&main](float t) {
-                                            main.SetAlpha(t);
-                                            main.Object().scale = {t, t};
-                                          });
+                                          RegrowWindow(*this, view_.main);
                                           Flash();
                                           UpdateDialog();
                                         }));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/layout/Box.h"
+#include "frame/ui/anim/AniUtil.h"
 
 namespace morvane {
 
@@ -17,5 +18,10 @@ struct DialogWindow {
 // `name` names the dialog's object under `parent`, `windowName` its window.
 DialogWindow BuildDialogWindow(SceneObject& parent, std::string name, std::string windowName,
                                float width = theme::kDetailDialogWidth);
+
+// An item's details hide their window while its grade goes up and grow it back afterwards, fading it in as it grows.
+// Each opening shows the window whole again, as a dialog closed before its window came back would keep it hidden.
+void ShowWindowWhole(CanvasGroup& window);
+AniUtil::Animation RegrowWindow(Component& owner, CanvasGroup& window);
 
 }  // namespace morvane
