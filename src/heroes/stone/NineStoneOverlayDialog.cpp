@@ -133,12 +133,8 @@ void StoneGroup::SetEmptyGroup() {
 SceneObject& NineStoneOverlayDialog::Build(SceneObject& parent) { return BuildStoneOverlay(parent); }
 
 void NineStoneOverlayDialog::Open(NineStoneIds id, std::function<void()> fillIn, std::function<void()> onClose) {
-  OverlayDialogUISystem::Instance().OpenDialogWithTemplate<NineStoneOverlayDialog>(
-      kTemplate, kName,
-      [id, fillIn = std::move(fillIn)](NineStoneOverlayDialog& overlay) {
-        if (fillIn) fillIn();
-        overlay.InitNinestoneOverlayUI(id);
-      },
+  OpenOverlay<NineStoneOverlayDialog>(
+      std::move(fillIn), [id](NineStoneOverlayDialog& overlay) { overlay.InitNinestoneOverlayUI(id); },
       std::move(onClose));
 }
 
