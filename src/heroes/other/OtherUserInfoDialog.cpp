@@ -11,6 +11,7 @@
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
+#include "heroes/widgets/LevelPill.h"
 
 namespace morvane {
 namespace {
@@ -98,11 +99,7 @@ OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent,
   Image& icon = *box.Icon("Icon", "", kStoneIcon).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, theme::kSmallGradeMark);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
-  Label& level = *box.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0.5f, 0)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(box, 0.5f, 0);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserStoneItemBoxUI>(View{button, icon, frame, level, mark});
 }

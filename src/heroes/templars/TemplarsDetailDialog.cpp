@@ -12,6 +12,7 @@
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/DialogWindow.h"
+#include "heroes/widgets/LevelPill.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/TemplarsRecords.h"
 
@@ -49,11 +50,7 @@ SceneObject& BuildTemplars(SceneObject& parent) {
 TemplarsStatusControl& TemplarsStatusControl::Build(const BoxParent& parent) {
   const Box face = parent.Stack("TemplarsStatus").Size(kStatusSize, kStatusSize);
   Image& icon = *face.Picture("HeroIcon", "", Image::Fit::Contain);
-  Label& level = *face.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0.5f, 1)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(face, 0.5f, 1);
   ButtonControl& button = face.Tappable();
   return face.Add<TemplarsStatusControl>(View{button, icon, level});
 }
