@@ -3,20 +3,13 @@
 #include "config/ConfigInfo.h"
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
-#include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
-namespace {
-
-constexpr float kPopScale = 1.2f;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kSettleSeconds = 0.5f;
-
-}  // namespace
 
 SceneObject& NineStoneEquipCancelDialog::Build(SceneObject& parent) {
   return BuildAs<NineStoneEquipCancelDialog>(parent, "MainView", Tr("main/page/stone/equip title"), "");
@@ -34,16 +27,10 @@ int NineStoneEquipCancelDialog::Price() const {
   return stone->IsDependency() ? data->AppConfig().StoneGroupEquipCancelCost : data->AppConfig().StoneEquipCancelCost;
 }
 
-Routine NineStoneEquipCancelDialog::Pop() {
-  const Handle<SceneObject> view(Parts().window);
-  co_await Tween::Scale(view, kPopScale, kPopSeconds, Ease::OutSine);
-  co_await Tween::Scale(view, 1, kSettleSeconds, Ease::OutSine);
-}
-
 void NineStoneEquipCancelDialog::OnWillOpen() {
   Parts().window.scale = {1, 1};
   pop_.Stop();
-  pop_ = StartRoutine(Pop());
+  pop_ = StartRoutine(AniUtil::Swell(Parts().window));
   EquipCancelDialog::OnWillOpen();
   available_ = CanPay(PossessionType::Jewel, Price());
   const GameData* data = Data();

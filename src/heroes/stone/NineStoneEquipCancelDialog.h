@@ -30,7 +30,6 @@ class NineStoneEquipCancelDialog : public EquipCancelDialog {
 
  private:
   void OnPay() override;
-  Routine Pop();
 
   bool available_ = false;
   RoutineHandle pop_;
