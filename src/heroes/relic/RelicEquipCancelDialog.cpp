@@ -36,7 +36,7 @@ void RelicEquipCancelDialog::OnPay() {
   const auto slot = net ? net->GetAtRelicSlotWithItem(ItemNumber) : std::nullopt;
   if (!slot) return;
   const auto close = Bind(this, [this](bool) { CloseDialog(); });
-  if (!net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, close)) close(false);
+  if (!CallsBack(net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, close))) close(false);
 }
 
 void RelicEquipCancelDialog::OnDisable() {

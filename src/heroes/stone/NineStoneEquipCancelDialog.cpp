@@ -4,7 +4,7 @@
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
 #include "frame/data/Translations.h"
-#include "frame/ui/anim/AniUtil.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "net/client/NetClientLogic.h"
@@ -30,7 +30,7 @@ int NineStoneEquipCancelDialog::Price() const {
 void NineStoneEquipCancelDialog::OnWillOpen() {
   Parts().window.scale = {1, 1};
   pop_.Stop();
-  pop_ = StartRoutine(AniUtil::Swell(Parts().window));
+  pop_ = StartRoutine(Swell(Parts().window));
   EquipCancelDialog::OnWillOpen();
   available_ = CanPay(PossessionType::Jewel, Price());
   const GameData* data = Data();

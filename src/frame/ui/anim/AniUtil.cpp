@@ -6,10 +6,6 @@
 namespace morvane::AniUtil {
 namespace {
 
-constexpr float kSwellScale = 1.2f;
-constexpr float kSwellSeconds = 0.2f;
-constexpr float kSettleSeconds = 0.5f;
-
 Routine SmoothBetween(float from, float to, float timeLength, UpdateFunc updateFunc) {
   for (float time = 0;;) {
     co_await EndOfFrame{};
@@ -73,11 +69,6 @@ float SmoothDamp(float value, float target, float& velocity, float smoothTime, f
   const float result = SmoothDamp({value, 0}, {target, 0}, speed, smoothTime, delta).x;
   velocity = speed.x;
   return result;
-}
-
-Routine Swell(Handle<SceneObject> view) {
-  co_await Tween::Scale(view, kSwellScale, kSwellSeconds, Ease::OutSine);
-  co_await Tween::Scale(view, 1, kSettleSeconds, Ease::OutSine);
 }
 
 }  // namespace morvane::AniUtil

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/base/Math.h"
-#include "engine/base/Tracked.h"
 #include "engine/scene/Component.h"
 
 namespace morvane::AniUtil {
@@ -23,8 +22,6 @@ Animation StartSmoothShowHide(Component& owner, float rise, float hold, float fa
 Routine RunTime(float timeLength, UpdateFunc updateFunc);
 // A bounce whose height shrinks from 1 to 0.
 Routine DropAnimation(float timeLength, UpdateFunc updateFunc);
-// The swell of a question's window as it opens: a little larger, then back to its size.
-Routine Swell(Handle<SceneObject> view);
 
 // One critically damped step towards the target, which it never passes.
 Vec2 SmoothDamp(Vec2 value, Vec2 target, Vec2& velocity, float smoothTime, float delta);

@@ -1,7 +1,7 @@
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 
 #include "frame/data/Translations.h"
-#include "frame/ui/anim/AniUtil.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
@@ -46,7 +46,7 @@ void BuyItemQuestionPopupDialog::OnOkClickButton() {
 }
 
 void BuyItemQuestionPopupDialog::OnWillOpen() {
-  StartRoutine(AniUtil::Swell(mainView_));
+  StartRoutine(Swell(mainView_));
   if (hasProduct_) itemName_->SetText(product_);
 }
 
