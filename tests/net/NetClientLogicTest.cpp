@@ -1408,9 +1408,15 @@ TEST_F(NetClientLogicTest, APartForAHeroNotOwnedIsRefusedSilently) {
   EXPECT_TRUE(provider->calls.empty());
 }
 
-// Each operation with each of its ends; one that always sends has no local refusal.
+// Each operation with each of its ends. One that always sends has no local refusal, and one that the test's provider
+// answers at once can be neither refused by the server nor lost.
 bool CanEnd(const OperationCase& operation, OperationEnd end) {
-  return end != OperationEnd::RefusedLocally || !operation.alwaysSends;
+  switch (end) {
+    case OperationEnd::RefusedLocally: return !operation.alwaysSends;
+    case OperationEnd::RefusedReply:
+    case OperationEnd::Lost: return !operation.answeredAtOnce;
+    default: return true;
+  }
 }
 std::vector<OperationAnswerTest::ParamType> AllOperationEnds() {
   std::vector<OperationAnswerTest::ParamType> all;
