@@ -123,7 +123,8 @@ TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
   };
   const Case cases[] = {{150, 0, 0, 0}, {150, 12, 0, 0}, {96, 8, 0, theme::kMargin}, {96, 8, 130, 0}, {230, 12, 55, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(FormatText("rows of {0} with gaps of {1} at {2}", c.rowHeight, c.gap, c.offset));
+    SCOPED_TRACE(
+        FormatText("rows of {0} with gaps of {1}, {2} off the sides, at {3}", c.rowHeight, c.gap, c.side, c.offset));
     const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0).Padding(theme::kMargin);
     ScrollView& list = window.List("List");
     const Box content = ContentOf(list).Gap(c.gap).Padding(c.side, c.gap);
