@@ -54,11 +54,9 @@ SceneLogic::ToastPlace CurrentPlace() {
   if (!scene) return {};
   SceneLogic::ToastPlace place = scene->ToastPlacement();
   // An overlay covers the scene's own place, its lists running to the bottom edge: a toast shows in the overlay's
-  // band, or waits while one without a band is open or fades out.
+  // band.
   if (const OverlayDialogUISystem* overlays = OverlayDialogUISystem::Find(); overlays && overlays->IsShowingDialog()) {
-    const OverlayDialogUI* top = overlays->CurrentDialog();
-    const UiRect* band = top ? top->ToastBand() : nullptr;
-    place = band ? SceneLogic::ToastPlace{.band = band} : SceneLogic::ToastPlace{.waits = true};
+    if (const OverlayDialogUI* top = overlays->CurrentDialog()) place = {.band = top->ToastBand()};
   }
   // A band lies on the scene itself, below its dialogs; a toast over it would cover the open one, so it waits until
   // the last has faded out.
