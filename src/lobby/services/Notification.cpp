@@ -54,9 +54,10 @@ SceneLogic::ToastPlace CurrentPlace() {
   if (!scene) return {};
   SceneLogic::ToastPlace place = scene->ToastPlacement();
   // An overlay covers the scene's own place, its lists running to the bottom edge: a toast shows in the overlay's
-  // band.
+  // band, and waits while the last one fades out.
   if (const OverlayDialogUISystem* overlays = OverlayDialogUISystem::Find(); overlays && overlays->IsShowingDialog()) {
-    if (const OverlayDialogUI* top = overlays->CurrentDialog()) place = {.band = top->ToastBand()};
+    const OverlayDialogUI* top = overlays->CurrentDialog();
+    place = top ? SceneLogic::ToastPlace{.band = top->ToastBand()} : SceneLogic::ToastPlace{.waits = true};
   }
   // A band lies on the scene itself, below its dialogs; a toast over it would cover the open one, so it waits until
   // the last has faded out.
