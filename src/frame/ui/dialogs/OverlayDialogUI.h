@@ -2,6 +2,9 @@
 // An overlay hides the screen's own place for toasts and gives the band that it keeps for them to SetToastBand.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/dialogs/DialogStack.h"
 #include "frame/ui/dialogs/FadingDialog.h"
@@ -30,6 +33,19 @@ class OverlayDialogUISystem : public DialogStack<OverlayDialogUISystem, OverlayD
   void OnOpenDialog(OverlayDialogUI& overlay) { Push(overlay); }
   void OnCloseDialog(OverlayDialogUI& overlay) { Remove(overlay); }
 };
+
+// Opens the overlay `T` from its own template: the opener's `fillIn` runs first, then `init` readies the overlay for
+// what it shows, and `onClose` hears when it has closed.
+template <class T>
+void OpenOverlay(std::function<void()> fillIn, std::function<void(T&)> init, std::function<void()> onClose) {
+  OverlayDialogUISystem::Instance().OpenDialogWithTemplate<T>(
+      T::kTemplate, T::kName,
+      [fillIn = std::move(fillIn), init = std::move(init)](T& overlay) {
+        if (fillIn) fillIn();
+        init(overlay);
+      },
+      std::move(onClose));
+}
 
 // Closes the top overlay after its own action.
 class OverlayDlgBackButton : public ButtonControl {
