@@ -196,9 +196,9 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(ended, 1);
 }
 
-// The frame around each find says how rare it is, as its light does: a relic by its rarity (common 101, rare 121,
-// boss trophy 133), a stone by its grade, in the pick-up row and in the grid alike.
-TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
+// Each find is framed in the frame of its kind, in the pick-up row and in the grid alike, whether it is a common relic
+// (101), a rare one (121), a boss trophy (133) or a stone: its light alone says how rare it is.
+TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
   GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
   ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
@@ -207,8 +207,8 @@ TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
                                             {RewardItemType::Relic, 121, 1},
                                             {RewardItemType::Relic, 133, 1},
                                             {RewardItemType::NineStoneItem, 9004, 1}};
-  const std::string_view frames[] = {GameResourcesData::ItemGradeFrame(1), GameResourcesData::ItemGradeFrame(3),
-                                     GameResourcesData::ItemGradeFrame(4), GameResourcesData::StoneGradeFrame(1)};
+  const std::string_view frames[] = {"sprites/reward_item_frame/relic", "sprites/reward_item_frame/relic",
+                                     "sprites/reward_item_frame/relic", "sprites/reward_item_frame/ninestone"};
   overlay.OnReceiveRewards(&finds);
   Run(3);
   const auto path = [](const Image& image) { return image.GetSprite() ? image.GetSprite()->path : std::string(); };

@@ -65,7 +65,7 @@ void OpenChestRewardBoxUI::Fill(const QORRewardInfo& reward) {
   GameResources* resources = GameResources::Instance();
   view_.icon.SetSprite(resources ? resources->GetRewardItemImage(reward.TypeId, reward.Identity) : nullptr);
   view_.count.SetText(FormatText("{0:N0}", count_));
-  const Sprite* frame = RevealFrameOf(reward);
+  const Sprite* frame = resources ? resources->GetRewardItemFrameImage(reward.TypeId) : nullptr;
   view_.frame.SetSprite(frame);
   view_.frame.Object().SetActive(frame != nullptr);
   if (!view_.name) return;
