@@ -13,6 +13,7 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "lobby/widgets/RevealBurst.h"
 #include "net/client/NetClientLogic.h"
@@ -65,8 +66,8 @@ void GachaItemOpenUI::OnEnable() {
   pickupIndex_ = 0;
   view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
   // Hiding stopped the opening fade wherever it was; it goes on from there.
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  if (group.Alpha() < 1) fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  GroundFirstFade& fade = Object().GetOrAdd<GroundFirstFade>();
+  if (fade.Alpha() < 1) fade_ = StartRoutine(Tween::Fade(&fade, 1, kOpenFadeSeconds, Ease::Linear));
   // Shown again with a draw still open (its page was left mid-reveal): the grid was emptied, so the whole draw is
   // picked up at once and ends on its command view, which has the way out.
   if (type_ != GachaType::NumValues && !received_.empty()) {
@@ -92,11 +93,13 @@ void GachaItemOpenUI::OnOpenUI() {
   const bool shown = Object().IsActive();
   closing_ = false;
   Object().SetActive(true);
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetInteractable(true);
-  if (!shown) group.SetAlpha(0);
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(true);
+  // The shade covers the page before the crystal and the finds come up over it, evenly, so that the question that
+  // began the draw has faded before they do.
+  GroundFirstFade& fade = Object().GetOrAdd<GroundFirstFade>();
+  if (!shown) fade.SetAlpha(0);
   fade_.Stop();
-  fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  fade_ = StartRoutine(Tween::Fade(&fade, 1, kOpenFadeSeconds, Ease::Linear));
   PlayOpening();
 }
 
@@ -109,10 +112,10 @@ void GachaItemOpenUI::OnCloseUI() {
   // A hidden overlay runs no fade (a reply that arrives after its page was left): it closes at once.
   if (!Object().IsActiveInHierarchy()) return FinishClose();
   closing_ = true;
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetInteractable(false);
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(false);
   fade_.Stop();
-  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseFadeSeconds), [this] { FinishClose(); }));
+  fade_ = StartRoutine(
+      Tween::Then(Tween::Fade(&Object().GetOrAdd<GroundFirstFade>(), 0, kCloseFadeSeconds), [this] { FinishClose(); }));
 }
 
 void GachaItemOpenUI::FinishClose() {

@@ -1,15 +1,10 @@
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 
-#include <algorithm>
+#include "frame/ui/anim/GroundFirstFade.h"
 
 namespace morvane {
 
-void OverlayDialogUI::OnChangeDialogAlpha(float alpha) {
-  Group().SetAlpha(std::clamp(2 * alpha, 0.0f, 1.0f));
-  const float content = std::clamp(2 * alpha - 1, 0.0f, 1.0f);
-  const std::vector<SceneObject*> children = Object().Children();
-  for (size_t i = 1; i < children.size(); ++i) children[i]->GetOrAdd<CanvasGroup>().SetAlpha(content);
-}
+void OverlayDialogUI::OnChangeDialogAlpha(float alpha) { Object().GetOrAdd<GroundFirstFade>().SetAlpha(alpha); }
 
 void OverlayDialogUI::EnterStack() { OverlayDialogUISystem::Instance().OnOpenDialog(*this); }
 

@@ -1,7 +1,6 @@
 // The base of the full-screen overlay dialogs. They have a stack of their own, below the modal one and without blur.
-// An overlay's first child is its ground ("Backdrop"), which hides the screen beneath. As the overlay fades in, its
-// ground comes up over the first half of the fade and its content over the second, so the screen beneath and the
-// overlay's content are never seen through each other; closing runs the same way back.
+// An overlay's first child is its ground ("Backdrop"), which hides the screen beneath; it fades ground first
+// (GroundFirstFade).
 #pragma once
 
 #include "frame/ui/ButtonControl.h"
