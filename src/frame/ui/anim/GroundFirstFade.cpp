@@ -11,8 +11,8 @@ void GroundFirstFade::SetAlpha(float alpha) {
   alpha_ = Clamp01(alpha);
   Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(2 * alpha_));
   const float content = Clamp01(2 * alpha_ - 1);
-  const std::vector<SceneObject*> children = Object().Children();
-  for (size_t i = 1; i < children.size(); ++i) children[i]->GetOrAdd<CanvasGroup>().SetAlpha(content);
+  const std::vector<SceneObject*> children = window_ ? window_->Children() : Object().Children();
+  for (size_t i = window_ ? 0 : 1; i < children.size(); ++i) children[i]->GetOrAdd<CanvasGroup>().SetAlpha(content);
 }
 
 }  // namespace morvane

@@ -4,7 +4,10 @@
 
 namespace morvane {
 
-void OverlayDialogUI::OnChangeDialogAlpha(float alpha) { Object().GetOrAdd<GroundFirstFade>().SetAlpha(alpha); }
+void OverlayDialogUI::OnChangeDialogAlpha(float alpha) {
+  Object().GetOrAdd<GroundFirstFade>();
+  FadingDialog::OnChangeDialogAlpha(alpha);
+}
 
 void OverlayDialogUI::EnterStack() { OverlayDialogUISystem::Instance().OnOpenDialog(*this); }
 
