@@ -227,6 +227,23 @@ TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
   EXPECT_EQ(checked, 8);
 }
 
+// The result grid is as high as the rows its finds fill: one find takes one row, not a wide empty frame; six take two.
+TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const auto height = [&overlay] { return overlay.Object().Find("Column/ResultView")->Ui()->Style().size.y; };
+  const std::pair<int, float> cases[] = {{1, 182}, {6, 300}, {11, 300}};
+  for (const auto& [count, expected] : cases) {
+    overlay.BeginDraw(GachaType::RelicJewel, [] {});
+    std::vector<QORRewardInfo> finds;
+    for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
+    overlay.OnReceiveRewards(&finds);
+    Run(3);
+    EXPECT_FLOAT_EQ(height(), expected) << count;
+    overlay.OnCloseUI();
+    Run(2);
+  }
+}
+
 // A drawn item's short name stays whole under its box, even with four boxes in a row; a long one takes two lines.
 TEST_F(GachaPageTest, AShortNameStaysWholeUnderItsPickupBox) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));

@@ -1,5 +1,7 @@
 #include "lobby/gacha/GachaItemOpenUI.h"
 
+#include <set>
+
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
 #include "engine/audio/Audio.h"
@@ -241,6 +243,14 @@ const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNe
 Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
   SetAllHiddenCommandView();
   view_.pickupView.SetActive(false);
+  if (view_.fitResults) {
+    // The grid takes the rows of all the finds that this opening will have shown once the draw is revealed.
+    std::set<std::pair<RewardItemType, int>> distinct;
+    for (const auto& [key, entry] : entries_) distinct.insert(key);
+    for (const QORRewardInfo& item : received_) distinct.insert({item.TypeId, item.Identity});
+    for (const QORRewardInfo& item : items) distinct.insert({item.TypeId, item.Identity});
+    view_.fitResults(distinct.size());
+  }
   PlayOpening();
   co_await Seconds{kOpeningSeconds};
   // At most the last four are shown; all of them are counted.
