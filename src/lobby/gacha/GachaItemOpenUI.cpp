@@ -46,7 +46,7 @@ constexpr float kFloat = 8;
 bool IsStoneDraw(GachaType type) { return type == GachaType::NineStoneDefault || type == GachaType::NineStoneMultiple; }
 
 // Stones rise as a crystal out of a cold light; relics come in a chest, in gold.
-constexpr std::string_view kStoneArt = "sprites/lobby/tab/stone";
+constexpr std::string_view kStoneArt = "sprites/lobby/gacha/crystal";
 constexpr std::string_view kRelicArt = "chest/sprite/epic_open";
 
 }  // namespace
