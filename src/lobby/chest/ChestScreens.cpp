@@ -368,9 +368,9 @@ Routine UserChestStatusUI::Poll() {
   for (;;) {
     // The refresh goes out, and the poll ends, only once the chest's day is over.
     NetClientLogic* net = AppContext::NetLogic();
-    if (net && net->ExecuteUpdateChestAsync(Bind(this, [this](bool ok) {
+    if (net && CallsBack(net->ExecuteUpdateChestAsync(Bind(this, [this](bool ok) {
           if (ok) OnStartupUpdateChest();
-        }))) {
+        })))) {
       co_return;
     }
     co_await Seconds{kPollSeconds};

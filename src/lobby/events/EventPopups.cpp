@@ -1,5 +1,6 @@
 #include "lobby/events/EventPopups.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "config/GameData.h"
@@ -352,12 +353,12 @@ void EventQuestPopupUI::ClaimQuest(int sequence) {
   const std::vector<QORRewardInfo> rewards = quest->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestCompleteAsync(
+  const bool answers = CallsBack(net->ExecuteTryQuestCompleteAsync(
       kEventGroupNumber, sequence, Bind(this, [this, rewards](bool ok) {
         pending_ = false;
         if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/event quest/reward title"), kAcquireSeconds, rewards);
         OnUpdateView();
-      }));
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();
@@ -373,13 +374,12 @@ void EventQuestPopupUI::ClaimGroup() {
   const std::vector<QORRewardInfo> rewards = group->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestGroupCompleteAsync(kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
-                                                                pending_ = false;
-                                                                if (ok)
-                                                                  AcquireItemWildPopupUI::OpenUI(
-                                                                      Tr("event/reward"), kAcquireSeconds, rewards);
-                                                                OnUpdateView();
-                                                              }));
+  const bool answers = CallsBack(net->ExecuteTryQuestGroupCompleteAsync(
+      kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
+        pending_ = false;
+        if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/reward"), kAcquireSeconds, rewards);
+        OnUpdateView();
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();
@@ -405,6 +405,12 @@ bool CloseEventPopups(SceneObject& popupView) {
     }
   }
   return closed;
+}
+
+bool ShowsEventPopup(const SceneObject& popupView) {
+  return std::ranges::any_of(popupView.Children(), [](const SceneObject* child) {
+    return child->IsActive() && (child->Get<LoginEventPopupUI>() || child->Get<EventQuestPopupUI>());
+  });
 }
 
 void EventButtonControl::OnCreate() {
