@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "dungeon/fight/CharStatusUI.h"
 #include "dungeon/fight/FightCharControl.h"
 #include "dungeon/fight/FightView.h"
 #include "engine/world/Camera.h"
@@ -42,7 +43,7 @@ inline void ExpectALevelAndBarShowOnlyOnceInView(FightDriver& fight, FightView& 
   monster.SetPosition(fight.Hero()->Position() + 1.2f);
   run(3 * step);
   EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << where << ": before the hero";
-  // Once shown, they show whole, from the hero up to the edge.
+  // Once shown, they show whole and a little in from the field's sides, from the hero up to the edge.
   int shown = 0;
   for (float x = fight.Hero()->Position() + 1.2f; x < right + 3; x += 0.1f) {
     monster.SetPosition(x);
@@ -51,7 +52,8 @@ inline void ExpectALevelAndBarShowOnlyOnceInView(FightDriver& fight, FightView& 
     if (bar.IsEmpty()) continue;
     ++shown;
     const Rect room = view.WidgetRoom(bar);
-    EXPECT_TRUE(bar.x >= room.x - 0.5f && bar.Max().x <= room.Max().x + 0.5f)
+    constexpr float kIn = CharStatusUI::kSideGap - 0.5f;
+    EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)
         << where << ": cut by the field's side at " << x - fight.Hero()->Position() << " from the hero, from " << bar.x
         << " to " << bar.Max().x << " in " << room.x << " to " << room.Max().x;
   }
