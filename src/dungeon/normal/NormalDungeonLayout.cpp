@@ -85,8 +85,9 @@ constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStag
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
-constexpr float kMiniMapBarHeight = 30;
-constexpr float kMiniMapIcon = 24;
+constexpr float kMiniMapBarHeight = 16;
+constexpr float kMiniMapWayGap = 2;
+constexpr float kMiniMapIcon = 20;
 constexpr float kGoalHeight = 52;
 constexpr float kGoalRim = 3;
 constexpr float kGoalIcon = 22;
@@ -370,13 +371,17 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
     return rig;
   };
   RigGraphic& preBoss = face("PreBoss");
-  // The kills sit on the stage's bar, which so keeps the room of a gauge between the two faces.
-  const Box stageBar = map.Stack("Gauge").Grow().Height(kMiniMapBarHeight);
-  const Widget<Slider> progress = stageBar.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
-  progress->SetRange(0, 1);
-  const Box killsRow = stageBar.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
+  // Between the faces the run's kills stand over the stage's way to its boss: a slim gauge, unlit ahead and lit by the
+  // stage's kills from the left, so that it reads as the stage ahead when it is empty and the number reads on the
+  // pill's ground whatever the gauge shows.
+  const Box way = map.Column("Gauge").Grow().Gap(kMiniMapWayGap).Justify(0.5f);
+  const Box killsRow = way.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
   killsRow.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
   Label& kills = killsRow.Text("Value", "0", TextRole::Small);
+  const Widget<Slider> progress = way.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
+  progress->SetRange(0, 1);
+  const Widget<Image> road = progress.Picture("Road", theme::SpriteOf(BarStyle::Gold)).Tint(theme::kGaugeTrack);
+  road.Object().SetSiblingIndex(0);
   RigGraphic& nextBoss = face("NextBoss");
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
