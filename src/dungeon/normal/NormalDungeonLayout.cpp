@@ -378,6 +378,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box killsRow = way.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
   killsRow.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
   Label& kills = killsRow.Text("Value", "0", TextRole::Small);
+  kills.ShowsCount();
   const Widget<Slider> progress = way.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
   progress->SetRange(0, 1);
   const Widget<Image> road = progress.Picture("Road", theme::SpriteOf(BarStyle::Gold)).Tint(theme::kGaugeTrack);
@@ -398,6 +399,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Label& goalPoint = goalNumbers.Text("Point", "", TextRole::Value);
   goalNumbers.Icon("RewardIcon", "sprites/possession/jewel", kGoalIcon);
   Label& goalReward = goalNumbers.Text("Reward", "", TextRole::Value);
+  goalPoint.ShowsCount();
+  goalReward.ShowsCount();
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
   ScreenTopExpandAreaUI::Build(goalRow.Object());
@@ -436,6 +439,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", theme::kValueIcon);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(kMissionTimeWidth);
+  missionReward.ShowsCount();
+  missionTime.ShowsCount();
   SlotReels& reels = BuildSlotReels(left);
 
   const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
@@ -445,6 +450,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
+  score.ShowsCount();
   SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
@@ -458,6 +464,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                            .Padding(theme::kIconGap);
   Image& itemIcon = itemChip.Icon("Icon", "", theme::kButtonIcon);
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
+  itemCount.ShowsCount();
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(kCountsGap);
   const Box spinsPill =
@@ -469,12 +476,14 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   rechargeGauge.SetFill(Image::Fill::Clockwise);
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
+  spins.ShowsCount();
   const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", theme::kPillHeight);
   // The bet is only shown here (the shop's items raise it), so it is a plain caption and value, not a framed box
   // that would look like a button.
   const Box bet = counts.Row("Bet").Height(theme::kPillHeight).Width(kBetWidth).Gap(theme::kIconGap);
   bet.Text("Caption", Tr("fight/bet"), TextRole::Small).Tint(theme::kMuted);
   Label& betting = bet.Text("Value", "x1", TextRole::Value).Left().Grow();
+  betting.ShowsCount();
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
