@@ -63,7 +63,7 @@ void NetDungeonHost::BuyFightShopItem(FightData& record, const ShopItemConfig& p
                                       std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
   // The purchase sends nothing, and never answers, outside a fight or when the fight cannot pay.
-  if (!net || !net->ExecuteBuyFightShopItemAsync(record, product, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteBuyFightShopItemAsync(record, product, done))) done(false);
 }
 
 void NetDungeonHost::SwitchFightUsingItem(int itemNumber, bool use, std::function<void(bool)> done) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/context/AppContext.h"
+#include "lobby/gacha/GachaItemOpenUI.h"
 #include "lobby/widgets/PossessionBoxUI.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
@@ -280,6 +282,28 @@ void AddScreenCommands(Driver& driver) {
     if (found.empty()) throw ScriptFailure(args.Word(0) + " is not visible");
     if (const std::string through = ShowsThrough(driver, *found.front()); !through.empty())
       throw ScriptFailure(args.Word(0) + " lets what lies behind it show through " + through);
+  });
+  // `reveal KIND ID …`: the gacha opening of the page shown reveals these finds (`relic`, `stone` or `soul` and its
+  // number), as though a draw had brought them, so that any grade's reveal can be looked at.
+  driver.AddCommand("reveal", [&](const Arguments& args) {
+    driver.App();
+    GachaItemOpenUI* overlay = nullptr;
+    Engine::Current().SceneRoot().ForEachInChildren<GachaItemOpenUI>(
+        [&overlay](GachaItemOpenUI& found) { overlay = &found; });
+    if (!overlay) throw ScriptFailure("no gacha opening on this screen");
+    using Kind = std::pair<std::string_view, RewardItemType>;
+    const Kind kinds[] = {{"relic", RewardItemType::Relic},
+                          {"stone", RewardItemType::NineStoneItem},
+                          {"soul", RewardItemType::SoulStone}};
+    std::vector<QORRewardInfo> finds;
+    for (size_t i = 0; i + 1 < args.Count(); i += 2) {
+      const auto* kind = std::ranges::find(kinds, std::string_view(args.Word(i)), &Kind::first);
+      if (kind == std::end(kinds)) throw ScriptFailure("no find of the kind " + args.Word(i));
+      finds.push_back({kind->second, args.Int(i + 1), 1});
+    }
+    const bool stones = !finds.empty() && finds.front().TypeId == RewardItemType::NineStoneItem;
+    overlay->BeginDraw(stones ? GachaType::NineStoneDefault : GachaType::RelicJewel, [] {});
+    overlay->OnReceiveRewards(&finds);
   });
   driver.AddCommand("tree", [&](const Arguments& args) {
     driver.App();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "config/GameConfigLoader.h"
+#include "config/GameData.h"
 #include "config/lobby/ChestConfigs.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "lobby/chest/ChestLayout.h"
 #include "lobby/chest/ChestScreens.h"
@@ -113,6 +118,38 @@ TEST_F(ChestTest, TheGridWaitsForItsFirstRewardAndEachRewardRisesInItsLight) {
     EXPECT_EQ(grid.Alpha(), 1);
   }
   EXPECT_LT(grades[0], grades[1]);
+}
+
+// The card and the grid frame a relic by its rarity and a stone by its grade, as the light behind them says; other
+// rewards keep the frame of their kind.
+TEST_F(ChestTest, EachRewardIsFramedInItsGrade) {
+  GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
+  ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Relic, 101, 1},
+                   {RewardItemType::Relic, 133, 1},
+                   {RewardItemType::NineStoneItem, 1001, 1},
+                   {RewardItemType::FightBuffItem, 1, 1}};
+  const std::string_view frames[] = {GameResourcesData::ItemGradeFrame(1), GameResourcesData::ItemGradeFrame(4),
+                                     GameResourcesData::StoneGradeFrame(0), "sprites/reward_item_frame/default"};
+  result.AcquireChest.UniqNumber = 0;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
+  const auto path = [](const SceneObject* object) {
+    const Sprite* sprite = object ? object->Get<Image>()->GetSprite() : nullptr;
+    return sprite ? sprite->path : std::string();
+  };
+  for (size_t i = 0; i < result.Reward.size(); ++i) {
+    view.Get<OpenChestViewUI>()->OnConfirmReward();
+    Run(2);
+    EXPECT_EQ(path(view.Find("Stage/Card/Item/Frame")), frames[i]) << i;
+  }
+  std::vector<std::string> grid;
+  view.Find("Grid")->ForEachInChildren<OpenChestRewardBoxUI>([&](OpenChestRewardBoxUI& box) {
+    if (box.Object().IsActiveInHierarchy()) grid.push_back(path(box.Object().Find("Frame")));
+  });
+  EXPECT_EQ(grid, std::vector<std::string>(std::begin(frames), std::end(frames)));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "config/GameConfigLoader.h"
+#include "config/GameData.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/layout/Box.h"
+#include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/gacha/GachaItemOpenUI.h"
@@ -190,6 +194,37 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(overlay.ResultCountOf({RewardItemType::NineStoneItem, 110, 1}), 1);
   overlay.OnCloseUI();
   EXPECT_EQ(ended, 1);
+}
+
+// The frame around each find says how rare it is, as its light does: a relic by its rarity (common 101, rare 121,
+// boss trophy 133), a stone by its grade, in the pick-up row and in the grid alike.
+TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
+  GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
+  ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::RelicJewel, [] {});
+  const std::vector<QORRewardInfo> finds = {{RewardItemType::Relic, 101, 1},
+                                            {RewardItemType::Relic, 121, 1},
+                                            {RewardItemType::Relic, 133, 1},
+                                            {RewardItemType::NineStoneItem, 9004, 1}};
+  const std::string_view frames[] = {GameResourcesData::ItemGradeFrame(1), GameResourcesData::ItemGradeFrame(3),
+                                     GameResourcesData::ItemGradeFrame(4), GameResourcesData::StoneGradeFrame(1)};
+  overlay.OnReceiveRewards(&finds);
+  Run(3);
+  const auto path = [](const Image& image) { return image.GetSprite() ? image.GetSprite()->path : std::string(); };
+  int checked = 0;
+  overlay.Object().ForEachInChildren<GachaItemOpenUI::ResultBox>([&](GachaItemOpenUI::ResultBox& box) {
+    if (!box.Object().IsActiveInHierarchy()) return;
+    for (size_t i = 0; i < finds.size(); ++i) {
+      const Sprite* icon = GameResources::Instance()->GetRewardItemImage(finds[i].TypeId, finds[i].Identity);
+      if (icon && path(box.icon) == icon->path) {
+        EXPECT_EQ(path(box.frame), frames[i]) << box.Object().Path();
+        ++checked;
+      }
+    }
+  });
+  // Four in the pick-up row and four in the grid.
+  EXPECT_EQ(checked, 8);
 }
 
 // A drawn item's short name stays whole under its box, even with four boxes in a row; a long one takes two lines.

@@ -56,6 +56,18 @@ class NetClientLogicTest : public PlayerFixture {
     const UserFightUsingItem* owned = Db().FindUsingItem(item);
     return owned ? owned->Count : 0;
   }
+  // Logs in with 20 betting items, uses two of them in a fight and asks for a purchase, which goes out only once
+  // the batch of those uses is through: the one query waiting is the batch.
+  void BuyBehindABatch(StandInFight& fight, std::vector<bool>& answers) {
+    Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+    ASSERT_TRUE(Login());
+    logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+    logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+    logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
+    const Dispatch sent =
+        logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&answers](bool ok) { answers.push_back(ok); });
+    ASSERT_EQ(sent, Dispatch::Sent);
+  }
 };
 
 TEST_F(NetClientLogicTest, ResultCodesShowTheirMessages) {
@@ -193,15 +205,10 @@ TEST_F(NetClientLogicTest, SixUsesOfAnItemSendOneBatchWithWhatRemains) {
 // A batch that fails is not lost: its uses go with the next batch, the sync is free again, and a purchase that
 // waited for it hears false.
 TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
-  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
   Store().UserFightUsingItems.Add({.ItemNumber = kOtherBettingItem, .Count = 3});
-  ASSERT_TRUE(Login());
-  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
-  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
   StandInFight fight;
-  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
   std::vector<bool> answers;
-  logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&](bool ok) { answers.push_back(ok); });
+  ASSERT_NO_FATAL_FAILURE(BuyBehindABatch(fight, answers));
   ASSERT_EQ(provider->calls.size(), 1u);
   EXPECT_EQ(provider->Next().Path, Api::kFightUseItemList.Path);
   provider->Reply(ResultFightItemUse{});
@@ -225,16 +232,10 @@ TEST_F(NetClientLogicTest, AFailedBatchComesBackAndAnswersTheWaitingPurchase) {
 // A purchase that waited for a batch answers false when the fight can no longer pay for it once the batch is through:
 // the caller has already been told that the callback would come.
 TEST_F(NetClientLogicTest, APurchaseThatCanNoLongerBePaidAfterItsBatchAnswersFalse) {
-  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
-  ASSERT_TRUE(Login());
-  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
-  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
   StandInFight fight;
-  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
   std::vector<bool> answers;
-  const ShopItemConfig& product = FightShopProduct();
-  ASSERT_TRUE(logic->ExecuteBuyFightShopItemAsync(fight, product, [&](bool ok) { answers.push_back(ok); }));
-  fight.gains[static_cast<size_t>(product.PriceUnit)] = -2'000'000;
+  ASSERT_NO_FATAL_FAILURE(BuyBehindABatch(fight, answers));
+  fight.gains[static_cast<size_t>(FightShopProduct().PriceUnit)] = -2'000'000;
   ResultFightItemUse synced = Accepted<ResultFightItemUse>();
   synced.item = {UsingCount(kBettingItem, 18)};
   provider->Reply(synced);
@@ -590,12 +591,31 @@ TEST_F(NetClientLogicTest, ARelicSlotTheServerDidNotOpenIsAskedForAgain) {
 // How a caller that waits on an operation is let go.
 enum class OperationEnd { RefusedLocally, Accepted, RefusedReply, Lost };
 
-// Counts the answers of an operation, whatever its callback takes.
+// Whether a callback's value is the operation's success rather than its failure value.
+bool Succeeded(bool ok) { return ok; }
+template <class Record>
+bool Succeeded(const Record* record) {
+  return record != nullptr;
+}
+bool Succeeded(const ResultNormalRankList& ranking) { return ranking.IsValid(); }
+bool Succeeded(const ClinetResultPurchasePayload& payload) {
+  return payload.Result == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS_PAYLOAD && !payload.Payload.empty();
+}
+bool Succeeded(SHOP_BUY_ITEM_ERROR_CODE code) { return code == SHOP_BUY_ITEM_ERROR_CODE::SUCCESS; }
+bool Succeeded(SHOP_BUY_ITEM_RESTORE_ERROR_CODE code) { return code == SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS; }
+bool Succeeded(MODIFY_NICKNAME_RESULT code) { return code == MODIFY_NICKNAME_RESULT::VAILD; }
+bool Succeeded(COUPON_USE_RESULT code) { return code == COUPON_USE_RESULT::SUCCESS; }
+
+// Counts the answers of an operation, whatever its callback takes, and how many of them were successes.
 struct OperationAnswers {
   int count = 0;
+  int successes = 0;
   template <class... Args>
   std::function<void(Args...)> As() {
-    return [this](Args...) { ++count; };
+    return [this](Args... values) {
+      ++count;
+      if ((Succeeded(values) && ...)) ++successes;
+    };
   }
 };
 
@@ -613,9 +633,13 @@ struct Call {
 
 struct OperationCase {
   std::string_view name;
-  std::function<bool(const Call&)> run;
+  std::function<Dispatch(const Call&)> run;
   // Readies the store before the login, unless the case refuses.
   std::function<void(UserNetDbSet&, const GameData&)> ready = {};
+  // Answers the query with the smallest reply that the server would accept.
+  std::function<void(const Call&)> reply = {};
+  // Whether that reply has reached the player's state; none for an operation that stores nothing.
+  std::function<bool(const Call&)> applied = {};
   // Nothing to refuse: the query always goes out.
   bool alwaysSends = false;
   // Only a valid reply is answered.
@@ -623,6 +647,21 @@ struct OperationCase {
   // The test's provider answers this query at once.
   bool answeredAtOnce = false;
 };
+
+// A currency total that no case starts with, so a reply that carries it shows whether its currencies were taken.
+constexpr int kRepliedGold = 4'321;
+
+template <class Result, class Fill>
+void ReplyWith(const Call& c, Fill fill) {
+  Result result = Accepted<Result>();
+  fill(result);
+  c.p.Reply(result);
+}
+template <class Result>
+void ReplyWithGold(const Call& c) {
+  ReplyWith<Result>(c, [](Result& result) { result.SetPossessionOf(PossessionType::Gold, kRepliedGold); });
+}
+bool TookGold(const Call& c) { return c.n.GetUserPossessionOf(PossessionType::Gold) == kRepliedGold; }
 
 const RelicItemConfig& AnyRelic(const GameData& data) {
   const RelicItemConfig* found = nullptr;
@@ -648,19 +687,40 @@ const ShopItemConfig& AnyProduct(const GameData& data, bool cash) {
 const HeroPartsItemConfig& FirstPart(const GameData& data) {
   return *data.GetHeroPartsByItemMakeIndex(HeroIDs{1}, HeroPartsIDs{}, 0);
 }
+const IUserHeroPartsItemInfo* HeldFirstPart(const Call& c) {
+  return c.n.GetHeroPartsItemInfo(1, FirstPart(c.d).PartID);
+}
 
 // Enough of every currency and of every part material for any check.
-void Rich(UserNetDbSet& store, const GameData& data) {
+void RichWithoutHeroes(UserNetDbSet& store, const GameData& data) {
   for (PossessionType kind : {PossessionType::Gold, PossessionType::Jewel, PossessionType::HeroMedal}) {
     store.UserGameInfo.SetPossessionOf(kind, 100'000'000);
   }
   data.ForEachHeroPartsConsumableItem([&](const ConsumableItemConfig& material) {
     store.UserConsumableItems.Add({.ItemNumber = material.ItemNumber, .Count = 100'000});
   });
+}
+// The same, with hero 1 owned and able to pay for its own level-ups.
+void Rich(UserNetDbSet& store, const GameData& data) {
+  RichWithoutHeroes(store, data);
   UserGameHeroInfo hero = UserGameHeroInfo::CreateHero(1);
   hero.HeroLevel = 10;
   hero.SoulStone = 100'000;
   store.UserHeroes.Add(std::move(hero));
+}
+void RichWithAStone(UserNetDbSet& store, const GameData& data) {
+  Rich(store, data);
+  store.UserNineStoneItems.Add({.ItemNumber = AnyStone(data).ItemNumber,
+                                .Count = 1'000,
+                                .GradeLevel = static_cast<int>(ItemGradePosition::Rare)});
+}
+const UserNineStoneItem& HeldStone(const Call& c) { return *c.db.FindNineStoneItem(AnyStone(c.d).ItemNumber); }
+NetUserNineStoneItem StoneAs(const Call& c, int level, int grade) {
+  return {.ItemNumber = AnyStone(c.d).ItemNumber, .Count = 1'000, .Level = level, .GradeLevel = grade};
+}
+void ReadyBossStage(UserNetDbSet& store, const GameData&) {
+  store.BossDungeonData.CurrentBossStage = 1;
+  store.BossDungeonData.EnterCoinCount = 2;
 }
 
 // The gold dungeon's slots come with its entry.
@@ -668,253 +728,549 @@ void OpenGoldSlot(const Call& c, int tickets) {
   c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = tickets}};
   c.n.ExecuteEnterGoldDungeonAsync({});
 }
+const GoldDungeonPlayerSlot& GoldSlot(const Call& c) { return *c.n.GoldDungeonData().GetSlotAt(0); }
 
 // Every Execute…Async operation of NetClientLogic.
 const OperationCase kOperations[] = {
-    {"select hero",
-     [](const Call& c) {
-       return c.n.ExecuteMainSelectedHeroAsync(c.refuse ? c.n.GetMainSelectedHeroCharNum() : 2, c.a.As<bool>());
-     }},
-    {"hero level-up", [](const Call& c) { return c.n.ExecuteHeroLevelUpAsync(1, c.a.As<bool>()); }, Rich},
-    {"hero skill level-up", [](const Call& c) { return c.n.ExecuteHeroSkillLevelUpAsync(1, 1, c.a.As<bool>()); }, Rich},
-    {"hero part made",
-     [](const Call& c) { return c.n.ExecuteHeroPartItemCreateAsync(FirstPart(c.d), nullptr, c.a.As<bool>()); }, Rich},
-    {"hero part level-up",
-     [](const Call& c) {
-       if (!c.refuse) c.db.UpdateHeroPartsItemInfo(FirstPart(c.d).ItemUniqNum, 1);
-       return c.n.ExecuteHeroPartItemLevelUpAsync(FirstPart(c.d), c.a.As<bool>());
-     },
-     Rich},
-    {"relic grade-up",
-     [](const Call& c) { return c.n.ExecuteRelicItemGradeLevelUpAsync(AnyRelic(c.d), c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData& d) {
-       Rich(s, d);
-       const int relic = AnyRelic(d).ItemNumber;
-       s.UserRelicItems.Add({.ItemNumber = relic, .GradeLevel = UserRelicItem::StartingGrade(relic), .Count = 1'000});
-     }},
-    {"relic equip", [](const Call& c) { return c.n.ExecuteEquipRelicItemAsync(0, nullptr, c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData&) { s.UserRelicDeck.Deck = {{.SlotIndex = 0}}; }},
-    {"stone level-up",
-     [](const Call& c) { return c.n.ExecuteNineStoneItemLevelUpAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData& d) {
-       Rich(s, d);
-       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber,
-                                 .Count = 1'000,
-                                 .GradeLevel = static_cast<int>(ItemGradePosition::Rare)});
-     }},
-    {"stone grade-up",
-     [](const Call& c) {
-       const int number = AnyStone(c.d).ItemNumber;
-       if (UserNineStoneItem* stone = c.db.FindNineStoneItem(number); stone && !c.refuse) {
-         stone->Level = stone->GradeConfig()->MaxLevel;
-       }
-       return c.n.ExecuteNineStoneItemGradeUpAsync(number, c.a.As<bool>());
-     },
-     [](UserNetDbSet& s, const GameData& d) {
-       Rich(s, d);
-       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber,
-                                 .Count = 1'000,
-                                 .GradeLevel = static_cast<int>(ItemGradePosition::Rare)});
-     }},
-    {"stone equip",
-     [](const Call& c) { return c.n.ExecuteNineStoneEquipAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData& d) {
-       Rich(s, d);
-       s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber, .Count = 1, .Level = 1});
-     }},
-    {"templar points",
-     [](const Call& c) {
-       if (!c.refuse)
-         c.db.TemplarsManagement().OnUpdateInfo(NetUserTemplarsData{.UniqNumber = 1, .Level = 1, .Using = true});
-       return c.n.ExecuteTryTemplarsPointMultipleAsync("", 10, false, c.a.As<bool>());
-     }},
-    {"normal entry", [](const Call& c) { return c.n.ExecuteEnterNormalDungeonAsync(c.a.As<bool>()); }, {}, true},
-    {"normal result",
-     [](const Call& c) { return c.n.ExecuteFightNormalDungeonResultAsync(c.f, c.a.As<bool>()); },
-     {},
-     true},
-    {"boss dungeon", [](const Call& c) { return c.n.ExecuteEnterBossDungeonAsync(c.a.As<bool>()); }, {}, true},
-    {"boss entry", [](const Call& c) { return c.n.ExecuteEnterFightBossDungeonAsync(1, 1, c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData&) {
-       s.BossDungeonData.CurrentBossStage = 1;
-       s.BossDungeonData.EnterCoinCount = 2;
-     }},
-    {"boss result",
-     [](const Call& c) { return c.n.ExecuteFightBossDungeonResultAsync(1, 1, true, c.f, c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData&) { s.BossDungeonData.CurrentBossStage = 1; }},
-    {"boss sweep",
-     [](const Call& c) {
-       if (!c.refuse) c.db.BossDungeon().FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
-       return c.n.ExecuteFightBossDungeonSweepResultAsync(1, 1, 1, c.f, c.a.As<bool>());
-     },
-     [](UserNetDbSet& s, const GameData&) {
-       s.BossDungeonData.CurrentBossStage = 1;
-       s.BossDungeonData.EnterCoinCount = 2;
-     }},
-    {"boss coins", [](const Call& c) { return c.n.ExecuteBuyBossDungeonEnterCoinAsync(1, c.a.As<bool>()); }, Rich},
-    {"gold dungeon",
-     [](const Call& c) { return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>()); },
-     {},
-     true,
-     false,
-     true},
-    {"gold entry",
-     [](const Call& c) {
-       if (!c.refuse) OpenGoldSlot(c, 1);
-       return c.n.ExecuteEnterFightGoldDungeonAsync(0, c.a.As<bool>());
-     }},
-    {"gold result",
-     [](const Call& c) {
-       if (!c.refuse) OpenGoldSlot(c, 1);
-       return c.n.ExecuteFightGoldDungeonResultAsync(0, c.f, c.a.As<bool>());
-     }},
-    {"gold ticket",
-     [](const Call& c) {
-       if (!c.refuse) OpenGoldSlot(c, 0);
-       return c.n.ExecuteBuyGoldDungeonEnterCoinAsync(0, c.a.As<bool>());
-     },
-     Rich},
-    {"fight shop",
-     [](const Call& c) {
-       if (!c.refuse) c.n.OnEnterFightScene(DungeonIds::NormalDungeon);
-       return c.n.ExecuteBuyFightShopItemAsync(c.f, AnyProduct(c.d, false), c.a.As<bool>());
-     }},
-    {"stone gacha",
-     [](const Call& c) { return c.n.ExecuteTryNineStoneGachaAsync(true, c.a.As<const NetGachaOpenResult*>()); }, Rich},
-    {"relic gacha",
-     [](const Call& c) { return c.n.ExecuteTryRelicGachaAsync(true, false, c.a.As<const NetGachaOpenResult*>()); },
-     Rich},
-    {"today relic refresh", [](const Call& c) { return c.n.ExecuteTryTodayRelicGachaRefreshAsync(c.a.As<bool>()); },
-     Rich},
-    {"today stone refresh", [](const Call& c) { return c.n.ExecuteTryTodayStoneGachaRefreshAsync(c.a.As<bool>()); },
-     Rich},
-    {"today relic draw",
-     [](const Call& c) {
-       if (!c.refuse) c.db.GachaInfo().TodayRelicGacha.ItemRange = {1};
-       return c.n.ExecuteTryTodayRelicGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
-     },
-     Rich},
-    {"today stone draw",
-     [](const Call& c) {
-       if (!c.refuse) c.db.GachaInfo().TodayStoneGacha.ItemRange = {1};
-       return c.n.ExecuteTryTodayStoneGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
-     },
-     Rich},
-    {"chest refresh", [](const Call& c) { return c.n.ExecuteUpdateChestAsync(c.a.As<bool>()); },
-     [](UserNetDbSet& s, const GameData&) { s.ChestInfo.UniqNumber = 1; }},
-    {"chest opening", [](const Call& c) { return c.n.ExecuteOpenChestAsync(c.a.As<const NetChestOpenResult*>()); },
-     [](UserNetDbSet& s, const GameData&) {
-       s.ChestInfo.UniqNumber = 1;
-       s.ChestInfo.AchievePoint = 10;
-       s.ChestInfo.GoalPoint = 1;
-       s.ChestInfo.UpdateTime = TimeManager::Now();
-     }},
-    {"daily reward",
-     [](const Call& c) {
-       if (c.refuse) c.db.DailyReward().LastConfirmTime = TimeManager::Now();
-       return c.n.ExecuteReceiveDailyRewardAsync(1, c.a.As<bool>());
-     }},
-    {"advert",
-     [](const Call& c) {
-       const VideoAdvertisementConfig& advert = *c.d.GetAdvertisement(1);
-       if (!c.refuse) c.db.Advertisement().OnUpdateInfo(NetUserAdsInfo{.UniqNumber = advert.UniqNumber});
-       return c.n.ExecuteRewardAdvertisementAsync(advert, c.a.As<bool>());
-     }},
-    {"event login",
-     [](const Call& c) { return c.n.ExecuteTryEventLoginRewardAsync(c.refuse ? 999 : 1, c.a.As<bool>()); }},
-    {"quest",
-     [](const Call& c) {
-       if (!c.refuse)
-         c.db.QuestInfo()
-             .Db.FindOrAdd({.GroupNumber = 1})
-             .Db.FindOrAdd({.GroupNumber = 1, .Sequence = 1})
-             .AchievePoint = 1'000'000;
-       return c.n.ExecuteTryQuestCompleteAsync(1, 1, c.a.As<bool>());
-     }},
-    {"quest group",
-     [](const Call& c) {
-       if (!c.refuse) {
-         UserQuestGroupInfo& group = c.db.QuestInfo().Db.FindOrAdd({.GroupNumber = 1});
-         group.Config()->ForEachConfigs([&](const QuestConfig& quest) {
-           group.Db.FindOrAdd({.GroupNumber = 1, .Sequence = quest.Sequence}).Completed = true;
-         });
-       }
-       return c.n.ExecuteTryQuestGroupCompleteAsync(1, c.a.As<bool>());
-     }},
-    {"achievement progress",
-     [](const Call& c) { return c.n.ExecuteAchievementsUpdateAsync({{.Id = 1}}, c.a.As<bool>()); },
-     {},
-     true},
-    {"achievement claim",
-     [](const Call& c) {
-       UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
-       if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
-       return c.n.ExecuteCompletedAchievementsAsync(claimed, c.a.As<bool>());
-     }},
-    {"achievements claimed together",
-     [](const Call& c) {
-       UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
-       if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
-       return c.n.ExecuteCompletedAllAchievementsAsync({&claimed}, c.a.As<const std::vector<QORRewardInfo>*>());
-     }},
-    {"ranking",
-     [](const Call& c) {
-       return c.n.ExecuteGetNormalRankListAsync(RankType::AccEnemyKillCount, RankSortType::Default,
-                                                c.a.As<const ResultNormalRankList&>());
-     },
-     {},
-     true},
-    {"shop page", [](const Call& c) { return c.n.ExecuteUpdateShopPageDataAsync(c.a.As<bool>()); }, {}, true},
-    {"shop purchase",
-     [](const Call& c) {
-       return c.n.ExecuteShopBuyItemNonCashAsync(AnyProduct(c.d, c.refuse), c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
-     }},
-    {"purchase payload",
-     [](const Call& c) {
-       return c.n.ExecuteBeginPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId,
-                                            c.a.As<const ClinetResultPurchasePayload&>());
-     }},
-    {"purchase processed",
-     [](const Call& c) {
-       return c.n.ExecuteProcessPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId, "", nullptr, nullptr,
-                                              c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
-     }},
-    {"purchase failed",
-     [](const Call& c) {
-       return c.n.ExecuteFailedPurchaseAsync(AnyProduct(c.d, true).ProductId, IAP_EERROR::USER_CANCELLED,
-                                             c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
-     },
-     {},
-     true},
-    {"purchase restored",
-     [](const Call& c) {
-       return c.n.ExecuteTryRestorePurchaseAsync({.Product = c.refuse ? -1 : AnyProduct(c.d, true).ProductId},
-                                                 c.a.As<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>());
-     }},
-    {"mail box", [](const Call& c) { return c.n.ExecuteUpdateUserMailBoxAsync(c.a.As<bool>()); }, {}, true},
-    {"mail taken",
-     [](const Call& c) {
-       if (!c.refuse) c.db.MailBoxService().UpdateMailInfo({{.UniqNumber = 1}});
-       return c.n.ExecuteConfirmMailBoxAsync(1, c.a.As<bool>());
-     }},
-    {"nickname",
-     [](const Call& c) {
-       return c.n.ExecuteModifyUserNickNameAsync(c.refuse ? "" : "Ilsa", c.a.As<MODIFY_NICKNAME_RESULT>());
-     }},
-    {"coupon",
-     [](const Call& c) { return c.n.ExecuteUsingCouponAsyc("X", c.a.As<COUPON_USE_RESULT>()); },
-     {},
-     true,
-     true},
-    {"other player",
-     [](const Call& c) { return c.n.ExecuteGetOtherUserInfoAsync(5, c.a.As<const NetFightOtherUserInfo*>()); },
-     {},
-     true},
+    {.name = "select hero",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteMainSelectedHeroAsync(c.refuse ? c.n.GetMainSelectedHeroCharNum() : 2, c.a.As<bool>());
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultHeroMainSelect>(c, [](auto& r) { r.HeroNumber = 2; }); },
+     .applied = [](const Call& c) { return c.n.GetMainSelectedHeroCharNum() == 2; }},
+    {.name = "hero level-up",
+     .run = [](const Call& c) { return c.n.ExecuteHeroLevelUpAsync(1, c.a.As<bool>()); },
+     .ready = Rich,
+     .reply = [](const Call& c) { ReplyWith<ResultHeroLevelUp>(c, [](auto& r) {
+                                    r.HeroInfo = {1, 11};
+                                  }); },
+     .applied = [](const Call& c) { return c.n.GetHeroCharInfo(1)->HeroLevel == 11; }},
+    {.name = "hero skill level-up",
+     .run = [](const Call& c) { return c.n.ExecuteHeroSkillLevelUpAsync(1, 1, c.a.As<bool>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultHeroSkillLevelUp>(
+               c, [](auto& r) { r.HeroInfo = {.HeroNumber = 1, .Level = 10, .SkillLevel1 = 3}; });
+         },
+     .applied = [](const Call& c) { return c.n.GetHeroCharInfo(1)->GetAtSkillLevel(1) == 3; }},
+    {.name = "hero part made",
+     .run = [](const Call& c) { return c.n.ExecuteHeroPartItemCreateAsync(FirstPart(c.d), nullptr, c.a.As<bool>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResponseHeroPartsItemCreate>(c, [&](auto& r) {
+             r.ItemNumber = FirstPart(c.d).ItemUniqNum;
+             r.ItemLevel = 1;
+           });
+         },
+     .applied =
+         [](const Call& c) { return HeldFirstPart(c) && HeldFirstPart(c)->ItemNumber == FirstPart(c.d).ItemUniqNum; }},
+    {.name = "hero part level-up",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.db.UpdateHeroPartsItemInfo(FirstPart(c.d).ItemUniqNum, 1);
+           return c.n.ExecuteHeroPartItemLevelUpAsync(FirstPart(c.d), c.a.As<bool>());
+         },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultPartsItemLevelUp>(c, [&](auto& r) {
+             r.ItemNumber = FirstPart(c.d).ItemUniqNum;
+             r.ItemLevel = 2;
+           });
+         },
+     .applied = [](const Call& c) { return HeldFirstPart(c)->Level == 2; }},
+    {.name = "relic grade-up",
+     .run = [](const Call& c) { return c.n.ExecuteRelicItemGradeLevelUpAsync(AnyRelic(c.d), c.a.As<bool>()); },
+     .ready =
+         [](UserNetDbSet& s, const GameData& d) {
+           Rich(s, d);
+           const int relic = AnyRelic(d).ItemNumber;
+           s.UserRelicItems.Add(
+               {.ItemNumber = relic, .GradeLevel = UserRelicItem::StartingGrade(relic), .Count = 1'000});
+         },
+     .reply =
+         [](const Call& c) {
+           const int relic = AnyRelic(c.d).ItemNumber;
+           ReplyWith<ResultRelicGradeLevelUp>(c, [&](auto& r) {
+             r.Item = {relic, UserRelicItem::StartingGrade(relic) + 1, 10};
+           });
+         },
+     .applied =
+         [](const Call& c) {
+           const int relic = AnyRelic(c.d).ItemNumber;
+           return c.n.GetRelicItem(relic)->GradeLevel == UserRelicItem::StartingGrade(relic) + 1;
+         }},
+    {.name = "relic equip",
+     .run = [](const Call& c) { return c.n.ExecuteEquipRelicItemAsync(0, nullptr, c.a.As<bool>()); },
+     .ready =
+         [](UserNetDbSet& s, const GameData& d) {
+           const int relic = AnyRelic(d).ItemNumber;
+           s.UserRelicItems.Add({.ItemNumber = relic, .GradeLevel = UserRelicItem::StartingGrade(relic), .Count = 1});
+           s.UserRelicDeck.Deck = {{.SlotIndex = 0, .ItemNumber = relic}};
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultRelicItemSlotUpdate>(c, [](auto& r) { r.ItemNumber = 0; }); },
+     .applied = [](const Call& c) { return c.n.GetAtRelicDeckSlot(0)->ItemNumber == 0; }},
+    {.name = "stone level-up",
+     .run =
+         [](const Call& c) { return c.n.ExecuteNineStoneItemLevelUpAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
+     .ready = RichWithAStone,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultNineStoneLevelUp>(c, [&](auto& r) { r.Item = StoneAs(c, 1, HeldStone(c).GradeLevel); });
+         },
+     .applied = [](const Call& c) { return HeldStone(c).Level == 1; }},
+    {.name = "stone grade-up",
+     .run =
+         [](const Call& c) {
+           const int number = AnyStone(c.d).ItemNumber;
+           if (UserNineStoneItem* stone = c.db.FindNineStoneItem(number); stone && !c.refuse) {
+             stone->Level = stone->GradeConfig()->MaxLevel;
+           }
+           return c.n.ExecuteNineStoneItemGradeUpAsync(number, c.a.As<bool>());
+         },
+     .ready = RichWithAStone,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultNineStoneGradeUp>(c, [&](auto& r) { r.Item = StoneAs(c, 0, HeldStone(c).GradeLevel + 1); });
+         },
+     .applied =
+         [](const Call& c) {
+           return HeldStone(c).GradeLevel == static_cast<int>(ItemGradePosition::Rare) + 1 && HeldStone(c).Level == 0;
+         }},
+    {.name = "stone equip",
+     .run = [](const Call& c) { return c.n.ExecuteNineStoneEquipAsync(AnyStone(c.d).ItemNumber, c.a.As<bool>()); },
+     .ready =
+         [](UserNetDbSet& s, const GameData& d) {
+           Rich(s, d);
+           s.UserNineStoneItems.Add({.ItemNumber = AnyStone(d).ItemNumber, .Count = 1, .Level = 1});
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultQueryNineStoneEquip>(
+               c, [&](auto& r) { r.DeckInfo.ActiveItem = std::vector<int>{AnyStone(c.d).ItemNumber}; });
+         },
+     .applied = [](const Call& c) { return c.n.GetNineStoneItemAtSlot(AnyStone(c.d).Id) == &HeldStone(c); }},
+    {.name = "templar points",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse)
+             c.db.TemplarsManagement().OnUpdateInfo(NetUserTemplarsData{.UniqNumber = 1, .Level = 1, .Using = true});
+           return c.n.ExecuteTryTemplarsPointMultipleAsync("", 10, false, c.a.As<bool>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTemplarsPointMultiple>(
+               c, [](auto& r) { r.Templars = NetUserTemplarsShortData{.UniqNumber = 1, .Level = 1, .Point = 30}; });
+         },
+     .applied = [](const Call& c) { return c.n.ActiveTemplars()->Point == 30; }},
+    {.name = "normal entry",
+     .run = [](const Call& c) { return c.n.ExecuteEnterNormalDungeonAsync(c.a.As<bool>()); },
+     .reply = [](const Call& c) { ReplyWith<ResultNormalDungeonEnter>(c, [](auto& r) { r.Signin = "fight-7"; }); },
+     .applied = [](const Call& c) { return c.n.UserDungeonSignin().Signin == "fight-7"; },
+     .alwaysSends = true},
+    {.name = "normal result",
+     .run = [](const Call& c) { return c.n.ExecuteFightNormalDungeonResultAsync(c.f, c.a.As<bool>()); },
+     .reply =
+         [](const Call& c) { ReplyWith<ResultFightNormalResult>(c, [](auto& r) { r.dungeon.NumMaxKilled = 77; }); },
+     .applied = [](const Call& c) { return c.n.NormalDungeonData().NumMaxKilled == 77; },
+     .alwaysSends = true},
+    {.name = "boss dungeon",
+     .run = [](const Call& c) { return c.n.ExecuteEnterBossDungeonAsync(c.a.As<bool>()); },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultBossDungeonInfo>(c, [](auto& r) {
+             r.Dungeon.EnterCoinCount = 3;
+             r.Stage = std::vector<NetBossStageData>{};
+           });
+         },
+     .applied = [](const Call& c) { return c.n.BossDungeonData().EnterCoinCount == 3; },
+     .alwaysSends = true},
+    {.name = "boss entry",
+     .run = [](const Call& c) { return c.n.ExecuteEnterFightBossDungeonAsync(1, 1, c.a.As<bool>()); },
+     .ready = ReadyBossStage,
+     .reply = [](const Call& c) { c.p.Reply(Accepted<ResultBossDungeonEnter>()); },
+     .applied =
+         [](const Call& c) {
+           return c.n.BossDungeonData().EnterCoinCount == 1 && c.db.BossDungeon().FindStageLevel(1, 1)->EnterCount == 1;
+         }},
+    {.name = "boss result",
+     .run = [](const Call& c) { return c.n.ExecuteFightBossDungeonResultAsync(1, 1, true, c.f, c.a.As<bool>()); },
+     .ready = ReadyBossStage,
+     .reply = ReplyWithGold<ResultFightBossResult>,
+     .applied = TookGold},
+    {.name = "boss sweep",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.db.BossDungeon().FindStageLevel(1, 1)->ClearType = BossDungeonClearType::GradeRank3;
+           return c.n.ExecuteFightBossDungeonSweepResultAsync(1, 1, 1, c.f, c.a.As<bool>());
+         },
+     .ready = ReadyBossStage,
+     .reply = [](const Call& c) { ReplyWith<ResultFightBossResult>(c, [](auto& r) { r.CurrentCoin = 1; }); },
+     .applied = [](const Call& c) { return c.n.BossDungeonData().EnterCoinCount == 1; }},
+    {.name = "boss coins",
+     .run = [](const Call& c) { return c.n.ExecuteBuyBossDungeonEnterCoinAsync(1, c.a.As<bool>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultBuyBossEnterCoin>(c, [](auto& r) {
+             r.EnterCoinCount = 5;
+             r.TryBuyCoinCount = 1;
+           });
+         },
+     .applied =
+         [](const Call& c) {
+           return c.n.BossDungeonData().EnterCoinCount == 5 && c.n.BossDungeonData().TryBuyCoinCount == 1;
+         }},
+    {.name = "gold dungeon",
+     .run =
+         [](const Call& c) {
+           c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = 2}};
+           return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>());
+         },
+     .applied = [](const Call& c) { return GoldSlot(c).NumCurrentTicket == 2; },
+     .alwaysSends = true,
+     .answeredAtOnce = true},
+    {.name = "gold entry",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) OpenGoldSlot(c, 1);
+           return c.n.ExecuteEnterFightGoldDungeonAsync(0, c.a.As<bool>());
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultGoldDungeonEnter>(c, [](auto& r) { r.EnterCoin = 0; }); },
+     .applied = [](const Call& c) { return GoldSlot(c).NumCurrentTicket == 0; }},
+    {.name = "gold result",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) OpenGoldSlot(c, 1);
+           return c.n.ExecuteFightGoldDungeonResultAsync(0, c.f, c.a.As<bool>());
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultFightGoldResult>(c, [](auto& r) { r.NumMonstersKilled = 55; }); },
+     .applied = [](const Call& c) { return c.n.GoldDungeonData().NumMaxKilled == 55; }},
+    {.name = "gold ticket",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) OpenGoldSlot(c, 0);
+           return c.n.ExecuteBuyGoldDungeonEnterCoinAsync(0, c.a.As<bool>());
+         },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultBuyGoldEnterCoin>(c, [](auto& r) {
+             r.EnterCoin = 1;
+             r.BuyCount = 1;
+           });
+         },
+     .applied = [](const Call& c) { return GoldSlot(c).NumCurrentTicket == 1 && GoldSlot(c).NumBuyTryCount == 1; }},
+    {.name = "fight shop",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.n.OnEnterFightScene(DungeonIds::NormalDungeon);
+           return c.n.ExecuteBuyFightShopItemAsync(c.f, AnyProduct(c.d, false), c.a.As<bool>());
+         },
+     .reply = ReplyWithGold<ResultFightShopItemBuy>,
+     .applied = TookGold},
+    {.name = "stone gacha",
+     .run = [](const Call& c) { return c.n.ExecuteTryNineStoneGachaAsync(true, c.a.As<const NetGachaOpenResult*>()); },
+     .ready = Rich,
+     .reply = ReplyWithGold<ResultTryNineStoneGacha>,
+     .applied = TookGold},
+    {.name = "relic gacha",
+     .run =
+         [](const Call& c) { return c.n.ExecuteTryRelicGachaAsync(true, false, c.a.As<const NetGachaOpenResult*>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryRelicGacha>(
+               c, [](auto& r) { r.JewelGachaInfo = NetRelicJewelGachaInfo{.DailyTryPayCount = 1}; });
+         },
+     .applied = [](const Call& c) { return c.n.GachaInfo().RelicJewelGacha.DailyTryPayCount == 1; }},
+    {.name = "today relic refresh",
+     .run = [](const Call& c) { return c.n.ExecuteTryTodayRelicGachaRefreshAsync(c.a.As<bool>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryTodayGachaRefresh>(c, [](auto& r) {
+             r.TryIndex = 1;
+             r.Range = {1, 2};
+           });
+         },
+     .applied =
+         [](const Call& c) {
+           return c.n.GachaInfo().TodayRelicGacha.ItemRange == std::vector<int>{1, 2};
+         }},
+    {.name = "today stone refresh",
+     .run = [](const Call& c) { return c.n.ExecuteTryTodayStoneGachaRefreshAsync(c.a.As<bool>()); },
+     .ready = Rich,
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryTodayGachaRefresh>(c, [](auto& r) {
+             r.TryIndex = 1;
+             r.Range = {1, 2};
+           });
+         },
+     .applied =
+         [](const Call& c) {
+           return c.n.GachaInfo().TodayStoneGacha.ItemRange == std::vector<int>{1, 2};
+         }},
+    {.name = "today relic draw",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.db.GachaInfo().TodayRelicGacha.ItemRange = {1};
+           return c.n.ExecuteTryTodayRelicGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
+         },
+     .ready = Rich,
+     .reply = [](const Call& c) { ReplyWith<ResultTryTodayGacha>(c, [](auto& r) { r.TryIndex = 1; }); },
+     .applied = [](const Call& c) { return c.n.GachaInfo().TodayRelicGacha.DailyTryCount == 1; }},
+    {.name = "today stone draw",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.db.GachaInfo().TodayStoneGacha.ItemRange = {1};
+           return c.n.ExecuteTryTodayStoneGachaAsync(c.a.As<const NetTodayGachaOpenResult*>());
+         },
+     .ready = Rich,
+     .reply = [](const Call& c) { ReplyWith<ResultTryTodayGacha>(c, [](auto& r) { r.TryIndex = 1; }); },
+     .applied = [](const Call& c) { return c.n.GachaInfo().TodayStoneGacha.DailyTryCount == 1; }},
+    {.name = "chest refresh",
+     .run = [](const Call& c) { return c.n.ExecuteUpdateChestAsync(c.a.As<bool>()); },
+     .ready = [](UserNetDbSet& s, const GameData&) { s.ChestInfo.UniqNumber = 1; },
+     .reply = [](const Call& c) { ReplyWith<ResultUpdateChest>(c, [](auto& r) { r.Chest.UniqNumber = 2; }); },
+     .applied = [](const Call& c) { return c.n.ChestInfo().UniqNumber == 2; }},
+    {.name = "chest opening",
+     .run = [](const Call& c) { return c.n.ExecuteOpenChestAsync(c.a.As<const NetChestOpenResult*>()); },
+     .ready =
+         [](UserNetDbSet& s, const GameData&) {
+           s.ChestInfo.UniqNumber = 1;
+           s.ChestInfo.AchievePoint = 10;
+           s.ChestInfo.GoalPoint = 1;
+           s.ChestInfo.UpdateTime = TimeManager::Now();
+         },
+     .reply =
+         [](const Call& c) { ReplyWith<ResultOpenChest>(c, [](auto& r) { r.Result.AcquireChest.UniqNumber = 2; }); },
+     .applied = [](const Call& c) { return c.n.ChestInfo().UniqNumber == 2; }},
+    {.name = "daily reward",
+     .run =
+         [](const Call& c) {
+           if (c.refuse) c.db.DailyReward().LastConfirmTime = TimeManager::Now();
+           return c.n.ExecuteReceiveDailyRewardAsync(1, c.a.As<bool>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultDailyReceiveReward>(c, [](auto& r) { r.Info = {1, TimeManager::Now()}; });
+         },
+     .applied = [](const Call& c) { return c.n.DailyRewardsInfo().ConfirmSequence == 1; }},
+    {.name = "advert",
+     .run =
+         [](const Call& c) {
+           const VideoAdvertisementConfig& advert = *c.d.GetAdvertisement(1);
+           if (!c.refuse) c.db.Advertisement().OnUpdateInfo(NetUserAdsInfo{.UniqNumber = advert.UniqNumber});
+           return c.n.ExecuteRewardAdvertisementAsync(advert, c.a.As<bool>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultRewardAdvertisement>(c, [&](auto& r) {
+             r.Ads = {c.d.GetAdvertisement(1)->UniqNumber, 1, TimeManager::Now()};
+           });
+         },
+     .applied =
+         [](const Call& c) { return c.n.GetAdvertisementInfo(c.d.GetAdvertisement(1)->UniqNumber)->Count == 1; }},
+    {.name = "event login",
+     .run = [](const Call& c) { return c.n.ExecuteTryEventLoginRewardAsync(c.refuse ? 999 : 1, c.a.As<bool>()); },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryEventLoginReward>(c, [](auto& r) { r.LoginEvent = {1, 2, false, TimeManager::Now()}; });
+         },
+     .applied = [](const Call& c) { return c.n.GetEventLoginInfo(1)->Sequence == 2; }},
+    {.name = "quest",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse)
+             c.db.QuestInfo()
+                 .Db.FindOrAdd({.GroupNumber = 1})
+                 .Db.FindOrAdd({.GroupNumber = 1, .Sequence = 1})
+                 .AchievePoint = 1'000'000;
+           return c.n.ExecuteTryQuestCompleteAsync(1, 1, c.a.As<bool>());
+         },
+     .reply =
+         [](const Call& c) { ReplyWith<ResultQuestComplete>(c, [](auto& r) {
+                               r.Quest = {1, 1, true, 1'000'000};
+                             }); },
+     .applied = [](const Call& c) { return c.n.GetQuestInfo(1, 1)->Completed; }},
+    {.name = "quest group",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) {
+             UserQuestGroupInfo& group = c.db.QuestInfo().Db.FindOrAdd({.GroupNumber = 1});
+             group.Config()->ForEachConfigs([&](const QuestConfig& quest) {
+               group.Db.FindOrAdd({.GroupNumber = 1, .Sequence = quest.Sequence}).Completed = true;
+             });
+           }
+           return c.n.ExecuteTryQuestGroupCompleteAsync(1, c.a.As<bool>());
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultQuestGroupComplete>(c, [](auto& r) {
+                                    r.Group = {1, true};
+                                  }); },
+     .applied = [](const Call& c) { return c.n.GetQuestGroup(1)->Completed; }},
+    {.name = "achievement progress",
+     .run = [](const Call& c) { return c.n.ExecuteAchievementsUpdateAsync({{.Id = 1}}, c.a.As<bool>()); },
+     .reply = [](const Call& c) { c.p.Reply(Accepted<ResultAchievementsUpdate>()); },
+     .alwaysSends = true},
+    {.name = "achievement claim",
+     .run =
+         [](const Call& c) {
+           UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
+           if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
+           return c.n.ExecuteCompletedAchievementsAsync(claimed, c.a.As<bool>());
+         },
+     .reply = ReplyWithGold<ResultAchievementsCompleted>,
+     .applied = TookGold},
+    {.name = "achievements claimed together",
+     .run =
+         [](const Call& c) {
+           UserAchievementsData& claimed = *c.n.Achievements().Achievements.Find(1);
+           if (!c.refuse) claimed.AchievePoint = claimed.CurrentAchievementInfo().GoalPoint;
+           return c.n.ExecuteCompletedAllAchievementsAsync({&claimed}, c.a.As<const std::vector<QORRewardInfo>*>());
+         },
+     .reply = ReplyWithGold<ResultAchievementsCompleted>,
+     .applied = TookGold},
+    {.name = "ranking",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteGetNormalRankListAsync(RankType::AccEnemyKillCount, RankSortType::Default,
+                                                    c.a.As<const ResultNormalRankList&>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultNormalRankList>(c, [](auto& r) { r.Rank = std::vector<NetRankData>{}; });
+         },
+     .alwaysSends = true},
+    {.name = "shop page",
+     .run = [](const Call& c) { return c.n.ExecuteUpdateShopPageDataAsync(c.a.As<bool>()); },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryUpdateShopPageData>(c, [&](auto& r) {
+             r.ShopProducts = {{AnyProduct(c.d, false).ProductId, 3}};
+           });
+         },
+     .applied =
+         [](const Call& c) {
+           return c.n.UpdateShopDataCount() == 1 &&
+                  c.n.GetShopProduct(AnyProduct(c.d, false).ProductId)->PurchaseCount == 3;
+         },
+     .alwaysSends = true},
+    {.name = "shop purchase",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteShopBuyItemNonCashAsync(AnyProduct(c.d, c.refuse), c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultTryBuyShopItemNoCash>(c, [](auto& r) {
+             r.Result = static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
+             r.SetPossessionOf(PossessionType::Gold, kRepliedGold);
+           });
+         },
+     .applied = TookGold},
+    {.name = "purchase payload",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteBeginPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId,
+                                                c.a.As<const ClinetResultPurchasePayload&>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultPurchasePayload>(c, [](auto& r) {
+             r.Result = static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS_PAYLOAD);
+             r.Payload = "payload-1";
+           });
+         }},
+    {.name = "purchase processed",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteProcessPurchaseAsync(c.refuse ? -1 : AnyProduct(c.d, true).ProductId, "", nullptr, nullptr,
+                                                  c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultProcessPurchase>(c, [](auto& r) {
+             r.Result = static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS);
+             r.PurchaseCount = 1;
+           });
+         },
+     .applied = [](const Call& c) { return c.n.GetShopProduct(AnyProduct(c.d, true).ProductId)->PurchaseCount == 1; }},
+    {.name = "purchase failed",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteFailedPurchaseAsync(AnyProduct(c.d, true).ProductId, IAP_EERROR::USER_CANCELLED,
+                                                 c.a.As<SHOP_BUY_ITEM_ERROR_CODE>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultCancelledPurchase>(
+               c, [](auto& r) { r.Result = static_cast<int>(SHOP_BUY_ITEM_ERROR_CODE::SUCCESS); });
+         },
+     .alwaysSends = true},
+    {.name = "purchase restored",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteTryRestorePurchaseAsync({.Product = c.refuse ? -1 : AnyProduct(c.d, true).ProductId},
+                                                     c.a.As<SHOP_BUY_ITEM_RESTORE_ERROR_CODE>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResotreRestorePurchase>(
+               c, [](auto& r) { r.Result = static_cast<int>(SHOP_BUY_ITEM_RESTORE_ERROR_CODE::SUCCESS); });
+         }},
+    {.name = "mail box",
+     .run = [](const Call& c) { return c.n.ExecuteUpdateUserMailBoxAsync(c.a.As<bool>()); },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultGetUserMail>(
+               c, [](auto& r) { r.MailBoxList = std::vector<NetUserMailBoxInfo>{{.UniqNumber = 4}}; });
+         },
+     .applied = [](const Call& c) { return c.db.MailBoxService().FindMail(4) != nullptr; },
+     .alwaysSends = true},
+    {.name = "mail taken",
+     .run =
+         [](const Call& c) {
+           if (!c.refuse) c.db.MailBoxService().UpdateMailInfo({{.UniqNumber = 1}});
+           return c.n.ExecuteConfirmMailBoxAsync(1, c.a.As<bool>());
+         },
+     .reply = [](const Call& c) { ReplyWith<ResultConfirmMail>(c, [](auto& r) { r.UniqueNumber = 1; }); },
+     .applied = [](const Call& c) { return c.db.MailBoxService().FindMail(1) == nullptr; }},
+    {.name = "nickname",
+     .run =
+         [](const Call& c) {
+           return c.n.ExecuteModifyUserNickNameAsync(c.refuse ? "" : "Ilsa", c.a.As<MODIFY_NICKNAME_RESULT>());
+         },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultUserNicknameUpdate>(c, [](auto& r) {
+             r.Result = static_cast<int>(MODIFY_NICKNAME_RESULT::VAILD);
+             r.NickName = "Ilsa";
+           });
+         },
+     .applied = [](const Call& c) { return c.n.UserNickname() == "Ilsa"; }},
+    {.name = "coupon",
+     .run = [](const Call& c) { return c.n.ExecuteUsingCouponAsyc("X", c.a.As<COUPON_USE_RESULT>()); },
+     .reply =
+         [](const Call& c) {
+           ReplyWith<ResultUseCoupon>(c, [](auto& r) { r.Result = static_cast<int>(COUPON_USE_RESULT::SUCCESS); });
+         },
+     .applied = [](const Call& c) { return c.db.MailBoxService().RecvMailBoxCountFromServer() == 1; },
+     .alwaysSends = true,
+     .validRepliesOnly = true},
+    {.name = "other player",
+     .run = [](const Call& c) { return c.n.ExecuteGetOtherUserInfoAsync(5, c.a.As<const NetFightOtherUserInfo*>()); },
+     .reply = [](const Call& c) { c.p.Reply(Accepted<ResultFightOtherUserInfo>()); },
+     .alwaysSends = true},
 };
 
-// The cases whose local refusal stays silent, as the client's header marks them: no callback, and false. Every other
-// case's refusal calls back at once. Each case refuses by its operation's first check only; an operation marked
-// silent for one cause ("Silent for a hero not owned") is listed when its case refuses for that cause.
+// The cases whose local refusal stays silent, as the client's header marks them: no callback, and Dispatch::Silent.
+// Every other case's refusal calls back at once and is Dispatch::Answered. Each case refuses by its operation's first
+// check only; the part made for a hero not owned, silent for that cause alone, has a test of its own.
 const std::set<std::string_view, std::less<>> kSilentRefusals{
     "hero level-up",
     "hero skill level-up",
@@ -944,9 +1300,9 @@ const std::set<std::string_view, std::less<>> kSilentRefusals{
 class OperationAnswerTest : public PlayerFixture,
                             public ::testing::WithParamInterface<std::tuple<const OperationCase*, OperationEnd>> {};
 
-// Whatever an operation's checks and its reply decide, its return value says whether its callback comes, so a caller
-// that waits for it can let go: false means no callback and nothing sent; true means exactly one callback, at once
-// when nothing was sent, else with the reply.
+// Whatever an operation's checks and its reply decide, its return value says whether its query went out and whether
+// its callback comes, so a caller that waits for it can let go: Silent means no callback and nothing sent, Answered
+// one callback at once with nothing sent, and Sent one callback with the reply, which is applied when it is valid.
 TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   const auto& [operation, outcome] = GetParam();
   const bool refuse = outcome == OperationEnd::RefusedLocally;
@@ -954,28 +1310,54 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   ASSERT_TRUE(Login());
   StandInFight fight;
   OperationAnswers answers;
-  const bool willAnswer = operation->run({*logic, *provider, Db(), *data, fight, answers, refuse});
+  const Call call{*logic, *provider, Db(), *data, fight, answers, refuse};
+  const Dispatch dispatch = operation->run(call);
   if (refuse) {
     ASSERT_TRUE(provider->calls.empty()) << "the local checks let it through";
-    EXPECT_EQ(answers.count, willAnswer ? 1 : 0);
-    EXPECT_EQ(willAnswer, !kSilentRefusals.contains(operation->name)) << "the header's mark for this refusal";
+    EXPECT_EQ(answers.count, CallsBack(dispatch) ? 1 : 0);
+    EXPECT_EQ(answers.successes, 0);
+    const Dispatch marked = kSilentRefusals.contains(operation->name) ? Dispatch::Silent : Dispatch::Answered;
+    EXPECT_EQ(dispatch, marked) << "the header's mark for this refusal";
     return;
   }
   if (operation->answeredAtOnce) {
-    EXPECT_TRUE(willAnswer);
+    EXPECT_EQ(dispatch, Dispatch::Sent);
     EXPECT_EQ(answers.count, 1);
+    EXPECT_EQ(answers.successes, 1);
+    if (operation->applied) {
+      EXPECT_TRUE(operation->applied(call));
+    }
     return;
   }
   ASSERT_EQ(provider->calls.size(), 1u) << "the local checks refused it";
-  ASSERT_TRUE(willAnswer);
+  ASSERT_EQ(dispatch, Dispatch::Sent);
   EXPECT_EQ(answers.count, 0);
   switch (outcome) {
-    case OperationEnd::Accepted: provider->ReplyText(R"({"error":1})"); break;
+    case OperationEnd::Accepted: operation->reply(call); break;
     case OperationEnd::RefusedReply: provider->ReplyText(R"({"error":7})"); break;
     default: provider->Drop(); break;
   }
-  const bool silent = operation->validRepliesOnly && outcome != OperationEnd::Accepted;
+  const bool accepted = outcome == OperationEnd::Accepted;
+  const bool silent = operation->validRepliesOnly && !accepted;
   EXPECT_EQ(answers.count, silent ? 0 : 1);
+  EXPECT_EQ(answers.successes, accepted ? 1 : 0) << "the callback's value";
+  if (operation->applied) {
+    EXPECT_EQ(operation->applied(call), accepted) << (accepted ? "the reply was not applied" : "a failure changed it");
+  }
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// A part that could be made and paid for, but for a hero that the player does not own, is refused without a word.
+// The first make of a part kind needs no part held, so only the hero's own check stands in the way.
+TEST_F(NetClientLogicTest, APartForAHeroNotOwnedIsRefusedSilently) {
+  RichWithoutHeroes(Store(), *data);
+  ASSERT_TRUE(Login());
+  ASSERT_EQ(logic->GetHeroCharInfo(1), nullptr);
+  const HeroPartsItemConfig& part = FirstPart(*data);
+  ASSERT_TRUE(logic->IsEnableFullCheckMakeHeroPartsItem(part));
+  int answers = 0;
+  EXPECT_EQ(logic->ExecuteHeroPartItemCreateAsync(part, nullptr, [&](bool) { ++answers; }), Dispatch::Silent);
+  EXPECT_EQ(answers, 0);
   EXPECT_TRUE(provider->calls.empty());
 }
 

@@ -30,9 +30,9 @@ enum class RewardItemType {
 
 enum class ItemGradePosition { None, Normal, Magic, Rare, Epic, Hero, Legend, NumValues };
 
-// The kind of an item.
-// How a relic ranks among the others; it decides how loudly the relic is revealed.
+// How a relic ranks among the others; it decides how loudly the relic is revealed and how its reveal is framed.
 enum class RelicRarity { Common, Rare, Trophy, NumValues };
+// The kind of an item.
 enum class ItemPosition { Relic, Consumable, PartsBuildBuff, FightBuff, FightUsing, SoulStone, NineStone, NumValues };
 
 enum class ItemAttrIDs {

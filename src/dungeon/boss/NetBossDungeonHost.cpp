@@ -80,20 +80,21 @@ bool NetBossDungeonHost::SelectStage(int bossStage) {
 // The operations answer exactly once whether or not their own checks let the request go (see NetClientLogic).
 void NetBossDungeonHost::EnterLevel(int bossStage, int level, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteEnterFightBossDungeonAsync(bossStage, level, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteEnterFightBossDungeonAsync(bossStage, level, done))) done(false);
 }
 
 void NetBossDungeonHost::SendResult(int bossStage, int level, bool clearLevel, const FightData& record,
                                     std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteFightBossDungeonResultAsync(bossStage, level, clearLevel, record, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteFightBossDungeonResultAsync(bossStage, level, clearLevel, record, done)))
+    done(false);
 }
 
 void NetBossDungeonHost::SendSweep(int bossStage, int level, int tryCount, const FightData& record,
                                    std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
   if (!net) return done(false);
-  const bool answers =
+  const Dispatch sent =
       net->ExecuteFightBossDungeonSweepResultAsync(bossStage, level, tryCount, record, [done](bool ok) {
         // A sweep fights no boss on screen, so its kill is counted here.
         if (AchievementsLogic* achievements = ok ? AppContext::Achievements() : nullptr) {
@@ -101,12 +102,12 @@ void NetBossDungeonHost::SendSweep(int bossStage, int level, int tryCount, const
         }
         done(ok);
       });
-  if (!answers) done(false);
+  if (!CallsBack(sent)) done(false);
 }
 
 void NetBossDungeonHost::BuyCoins(std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteBuyBossDungeonEnterCoinAsync(Data().TryBuyCoinCount + 1, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteBuyBossDungeonEnterCoinAsync(Data().TryBuyCoinCount + 1, done))) done(false);
 }
 
 void NetBossDungeonHost::OnExitFightScene() {

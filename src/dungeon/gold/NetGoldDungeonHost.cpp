@@ -56,17 +56,17 @@ std::optional<DungeonCoinPaymentConfig> NetGoldDungeonHost::TicketPrice(int inde
 // The operations answer exactly once whether or not their own checks let the request go (see NetClientLogic).
 void NetGoldDungeonHost::EnterSlot(int index, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteEnterFightGoldDungeonAsync(index, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteEnterFightGoldDungeonAsync(index, done))) done(false);
 }
 
 void NetGoldDungeonHost::SendResult(int index, const FightData& record, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteFightGoldDungeonResultAsync(index, record, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteFightGoldDungeonResultAsync(index, record, done))) done(false);
 }
 
 void NetGoldDungeonHost::BuyTicket(int index, std::function<void(bool)> done) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (!net || !net->ExecuteBuyGoldDungeonEnterCoinAsync(index, done)) done(false);
+  if (!net || !CallsBack(net->ExecuteBuyGoldDungeonEnterCoinAsync(index, done))) done(false);
 }
 
 void NetGoldDungeonHost::RenewDay(std::function<void(bool)> done) {

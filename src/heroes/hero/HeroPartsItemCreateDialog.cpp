@@ -188,7 +188,8 @@ void HeroPartsItemCreateDialog::Craft() {
   const HeroPartsItemConfig* part = part_;
   const PartsMakeBuffItemConfig* buff = buff_;
   production_.Begin(hasHero, [this, net, part, buff](PartsCraftProduction::Reply reply) {
-    if (!net->ExecuteHeroPartItemCreateAsync(*part, buff, Bind(this, [reply](bool ok) { reply(ok); }))) reply(false);
+    if (!CallsBack(net->ExecuteHeroPartItemCreateAsync(*part, buff, Bind(this, [reply](bool ok) { reply(ok); }))))
+      reply(false);
   });
   routine_.Stop();
   routine_ = StartRoutine(Produce());

@@ -60,7 +60,7 @@ void RelicEquipCancelDialog::OnPrice() {
   const auto slot = net ? net->GetAtRelicSlotWithItem(ItemNumber) : std::nullopt;
   if (!slot) return;
   const auto close = Bind(this, [this](bool) { CloseDialog(); });
-  if (!net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, close)) close(false);
+  if (!CallsBack(net->ExecuteEquipRelicItemAsync(slot->SlotIndex, nullptr, close))) close(false);
 }
 
 void RelicEquipCancelDialog::OnDisable() {

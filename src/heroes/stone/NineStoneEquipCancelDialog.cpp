@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/HeroScreenServices.h"
@@ -54,8 +55,8 @@ int NineStoneEquipCancelDialog::Price() const {
 
 Routine NineStoneEquipCancelDialog::Pop() {
   const Handle<SceneObject> view(view_.mainView);
-  co_await Tween::Scale(view, kPopScale, kPopSeconds, Ease::OutSine);
-  co_await Tween::Scale(view, 1, kSettleSeconds, Ease::OutSine);
+  co_await ScaleWithin(view, kPopScale, kPopSeconds, Ease::OutSine);
+  co_await ScaleWithin(view, 1, kSettleSeconds, Ease::OutSine);
 }
 
 void NineStoneEquipCancelDialog::OnWillOpen() {

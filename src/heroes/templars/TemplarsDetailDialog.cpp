@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "heroes/model/AttrText.h"
@@ -102,7 +103,7 @@ void TemplarsDetailDialog::OnCreate() {
 void TemplarsDetailDialog::OnWillOpen() {
   OnUpdateView();
   view_.mainView.scale = {kOpenScale, kOpenScale};
-  StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutBack));
+  StartRoutine(ScaleWithin(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutBack));
 }
 
 void TemplarsDetailDialog::OnUpdateView() {

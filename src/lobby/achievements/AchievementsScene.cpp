@@ -97,13 +97,14 @@ void AchievementsScene::OnCompletedAction(AchievementsInfoUI& entry) {
   const std::string name = record->Config() ? record->Config()->Name : std::string();
   // One claim at a time: a second tap before the answer would claim the same level again.
   pending_ = true;
-  const bool answers = net->ExecuteCompletedAchievementsAsync(*record, Bind(this, [this, info, name](bool ok) {
-    pending_ = false;
-    UpdateView();
-    if (!ok) return;
-    AcquireItemWildPopupUI::OpenUI(Tr("achievement/achieve fmt", name, info.GoalPoint), kAcquireSeconds,
-                                   QORRewardInfo{info.Rewardtype, info.RewardValueID, info.RewardCount});
-  }));
+  const bool answers =
+      CallsBack(net->ExecuteCompletedAchievementsAsync(*record, Bind(this, [this, info, name](bool ok) {
+        pending_ = false;
+        UpdateView();
+        if (!ok) return;
+        AcquireItemWildPopupUI::OpenUI(Tr("achievement/achieve fmt", name, info.GoalPoint), kAcquireSeconds,
+                                       QORRewardInfo{info.Rewardtype, info.RewardValueID, info.RewardCount});
+      })));
   if (!answers) {
     pending_ = false;
     UpdateView();

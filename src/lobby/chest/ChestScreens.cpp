@@ -65,7 +65,7 @@ void OpenChestRewardBoxUI::Fill(const QORRewardInfo& reward) {
   GameResources* resources = GameResources::Instance();
   view_.icon.SetSprite(resources ? resources->GetRewardItemImage(reward.TypeId, reward.Identity) : nullptr);
   view_.count.SetText(FormatText("{0:N0}", count_));
-  const Sprite* frame = resources ? resources->GetRewardItemFrameImage(reward.TypeId) : nullptr;
+  const Sprite* frame = RevealFrameOf(reward);
   view_.frame.SetSprite(frame);
   view_.frame.Object().SetActive(frame != nullptr);
   if (!view_.name) return;
@@ -361,9 +361,9 @@ Routine UserChestStatusUI::Poll() {
   for (;;) {
     // The refresh goes out, and the poll ends, only once the chest's day is over.
     NetClientLogic* net = AppContext::NetLogic();
-    if (net && net->ExecuteUpdateChestAsync(Bind(this, [this](bool ok) {
+    if (net && CallsBack(net->ExecuteUpdateChestAsync(Bind(this, [this](bool ok) {
           if (ok) OnStartupUpdateChest();
-        }))) {
+        })))) {
       co_return;
     }
     co_await Seconds{kPollSeconds};

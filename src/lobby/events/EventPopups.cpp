@@ -13,6 +13,7 @@
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/resources/GameResources.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/time/TimeManager.h"
@@ -63,7 +64,7 @@ Popup* LoadPopup() {
 void ScaleIn(Component& owner, SceneObject& view) {
   owner.Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view.scale = {0.5f, 0.5f};
-  owner.StartRoutine(Tween::Scale(Handle<SceneObject>(view), 1, kOpenSeconds, Ease::OutBack));
+  owner.StartRoutine(ScaleWithin(Handle<SceneObject>(view), 1, kOpenSeconds, Ease::OutBack));
 }
 
 void FadeOutAndHide(Component& owner) {
@@ -345,12 +346,12 @@ void EventQuestPopupUI::ClaimQuest(int sequence) {
   const std::vector<QORRewardInfo> rewards = quest->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestCompleteAsync(
+  const bool answers = CallsBack(net->ExecuteTryQuestCompleteAsync(
       kEventGroupNumber, sequence, Bind(this, [this, rewards](bool ok) {
         pending_ = false;
         if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/event quest/reward title"), kAcquireSeconds, rewards);
         OnUpdateView();
-      }));
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();
@@ -366,13 +367,12 @@ void EventQuestPopupUI::ClaimGroup() {
   const std::vector<QORRewardInfo> rewards = group->GetRewardList().value_or(std::vector<QORRewardInfo>{});
   pending_ = true;
   OnUpdateView();
-  const bool answers = net->ExecuteTryQuestGroupCompleteAsync(kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
-                                                                pending_ = false;
-                                                                if (ok)
-                                                                  AcquireItemWildPopupUI::OpenUI(
-                                                                      Tr("event/reward"), kAcquireSeconds, rewards);
-                                                                OnUpdateView();
-                                                              }));
+  const bool answers = CallsBack(net->ExecuteTryQuestGroupCompleteAsync(
+      kEventGroupNumber, Bind(this, [this, rewards](bool ok) {
+        pending_ = false;
+        if (ok) AcquireItemWildPopupUI::OpenUI(Tr("event/reward"), kAcquireSeconds, rewards);
+        OnUpdateView();
+      })));
   if (!answers) {
     pending_ = false;
     OnUpdateView();

@@ -251,7 +251,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     shown.Object().SetActive(true);
     const QORRewardInfo& item = items[i];
     shown.icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
-    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
+    const Sprite* frame = RevealFrameOf(item);
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
@@ -318,7 +318,7 @@ void GachaItemOpenUI::AppendResultItem(const QORRewardInfo& item) {
     entry.box->Object().MoveToFront();
     GameResources* resources = GameResources::Instance();
     entry.box->icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
-    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
+    const Sprite* frame = RevealFrameOf(item);
     entry.box->frame.SetSprite(frame);
     entry.box->frame.Object().SetActive(frame != nullptr);
   }

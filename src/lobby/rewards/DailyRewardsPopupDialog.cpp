@@ -80,13 +80,13 @@ void DailyRewardsPopupDialog::OnReceive(DailyRewardBoxUI& box) {
   const QORRewardInfo reward{day->ItemType, day->ItemIdentity, day->ItemCount};
   // A second tap before the answer would claim the day twice.
   box.Lock();
-  const bool answers = net->ExecuteReceiveDailyRewardAsync(day->Sequence, Bind(this, [this, reward](bool ok) {
-                                                             // A refused claim leaves the day open to be tried again.
-                                                             UpdateView();
-                                                             if (!ok) return;
-                                                             AcquireItemWildPopupUI::OpenUI(Tr("common/dailyrewards"),
-                                                                                            kAcquireSeconds, reward);
-                                                           }));
+  const bool answers = CallsBack(net->ExecuteReceiveDailyRewardAsync(
+      day->Sequence, Bind(this, [this, reward](bool ok) {
+        // A refused claim leaves the day open to be tried again.
+        UpdateView();
+        if (!ok) return;
+        AcquireItemWildPopupUI::OpenUI(Tr("common/dailyrewards"), kAcquireSeconds, reward);
+      })));
   if (!answers) UpdateView();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/resources/GameResources.h"
 #include "frame/time/TimeManager.h"
 #include "frame/ui/ButtonControl.h"
@@ -114,7 +115,7 @@ void MailBoxConfirmPopupDialog::OnWillOpen() {
     view_.itemCount.SetText(FormatText("X {0:N0}", reward_->Count));
   }
   view_.mainView.scale = {0.5f, 0.5f};
-  StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, 0.5f, Ease::OutBack));
+  StartRoutine(ScaleWithin(Handle<SceneObject>(view_.mainView), 1, 0.5f, Ease::OutBack));
   CallAfter(kShowSeconds, [this] { CloseDialog(); });
 }
 

@@ -196,8 +196,8 @@ void TodayGachaPopupDialog::OnFireSlotMachine() {
   auto done = Bind(this, [this, range](const NetTodayGachaOpenResult* result) {
     OnTryResult(result ? &result->Reward : nullptr, range);
   });
-  const bool answers = type_ == TodayGachaType::Relic ? net->ExecuteTryTodayRelicGachaAsync(std::move(done))
-                                                      : net->ExecuteTryTodayStoneGachaAsync(std::move(done));
+  const bool answers = type_ == TodayGachaType::Relic ? CallsBack(net->ExecuteTryTodayRelicGachaAsync(std::move(done)))
+                                                      : CallsBack(net->ExecuteTryTodayStoneGachaAsync(std::move(done)));
   // A try that its checks kept back must not leave the dialog without its exit.
   if (!answers) OnTryResult(nullptr, range);
 }

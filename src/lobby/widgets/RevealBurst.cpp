@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "frame/context/AppContext.h"
 #include "frame/layout/Theme.h"
+#include "frame/resources/GameResources.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
 
@@ -18,12 +19,38 @@ namespace morvane {
 namespace {
 
 constexpr float kFlashSeconds = 0.5f;
-constexpr float kGlowRest = 0.75f;
-constexpr float kRaysAlpha = 0.55f;
 constexpr float kGlowBreath = 1.2f;
 // Degrees a second.
 constexpr float kRaysTurn = 40;
 constexpr int kSparksByGrade = 6;
+// How much brighter the rays open than they stay, and how long they take to settle.
+constexpr float kRaysFlash = 0.3f;
+constexpr float kRaysSettle = 1;
+
+// How loudly a grade shines once its burst has passed, while the player reads what came: the glow's width (of the
+// burst's size) and brightness, how deep it breathes, and from Rare on the rays that keep turning behind it and the
+// stars that keep rising. Each grade is louder than the one below it in every part it has.
+struct Loudness {
+  float reach;
+  float glow;
+  float breath;
+  float rays;
+  float stars;
+};
+
+constexpr Loudness kLoudness[] = {
+    {.reach = 0.8f, .glow = 0.6f, .breath = 0.15f, .rays = 0, .stars = 0},        // Normal
+    {.reach = 0.9f, .glow = 0.7f, .breath = 0.2f, .rays = 0, .stars = 0},         // Magic
+    {.reach = 1.0f, .glow = 0.8f, .breath = 0.25f, .rays = 0.3f, .stars = 4},     // Rare
+    {.reach = 1.1f, .glow = 0.9f, .breath = 0.3f, .rays = 0.45f, .stars = 8},     // Epic
+    {.reach = 1.2f, .glow = 0.95f, .breath = 0.35f, .rays = 0.55f, .stars = 12},  // Hero
+    {.reach = 1.3f, .glow = 1.0f, .breath = 0.4f, .rays = 0.65f, .stars = 16},    // Legend
+};
+
+const Loudness& LoudnessOf(ItemGradePosition grade) {
+  const int level = std::clamp(static_cast<int>(grade), 1, static_cast<int>(std::size(kLoudness)));
+  return kLoudness[static_cast<size_t>(level - 1)];
+}
 
 std::vector<ParticleEmitter> SparkEmitters() {
   return {ParticleEmitter{.sprite = "fight/fx/burst",
@@ -38,10 +65,10 @@ std::vector<ParticleEmitter> SparkEmitters() {
                           .fadeOut = 0.6f}};
 }
 
-// Slow stars that drift up around a great find for as long as it is shown.
-std::vector<ParticleEmitter> StarEmitters() {
+// Slow stars that drift up around a rare find for as long as it is shown, `rate` a second.
+std::vector<ParticleEmitter> StarEmitters(float rate) {
   return {ParticleEmitter{.sprite = "sprites/ui/glow",
-                          .rate = 10,
+                          .rate = rate,
                           .loop = true,
                           .area = {160, 120},
                           .life = {0.8f, 1.4f},
@@ -82,6 +109,17 @@ ItemGradePosition RevealGradeOf(const QORRewardInfo& item) {
   }
 }
 
+const Sprite* RevealFrameOf(const QORRewardInfo& item) {
+  GameResources* resources = GameResources::Instance();
+  if (!resources) return nullptr;
+  switch (item.TypeId) {
+    case RewardItemType::Relic: return resources->GetItemGradeFrameImage(static_cast<int>(RevealGradeOf(item)));
+    case RewardItemType::NineStoneItem:
+      return resources->GetNineStoneGradeFrameImage(static_cast<int>(RevealGradeOf(item)));
+    default: return resources->GetRewardItemFrameImage(item.TypeId);
+  }
+}
+
 void PlayRevealSound(ItemGradePosition grade) {
   Engine::Current().Service<Audio>().PlayEffect(grade >= ItemGradePosition::Epic ? "fx/slot_success"
                                                                                  : "fx/underground_item");
@@ -106,10 +144,9 @@ void RevealBurst::Play(ItemGradePosition grade) {
 Routine RevealBurst::Shine(ItemGradePosition grade) {
   const int level = std::clamp(static_cast<int>(grade), 1, 6);
   const Color colour = theme::GradeColor(grade);
-  // A louder grade: a wider glow and a longer spray, and from Epic on turning rays and rising stars.
-  const float reach = 0.6f + 0.08f * static_cast<float>(level);
-  const bool rays = level >= static_cast<int>(ItemGradePosition::Epic);
-  const bool stars = level >= static_cast<int>(ItemGradePosition::Epic);
+  const Loudness loud = LoudnessOf(grade);
+  const bool rays = loud.rays > 0;
+  const bool stars = loud.stars > 0;
 
   view_.glow.SetColor(colour);
   view_.glow.SetAlpha(1);
@@ -129,26 +166,35 @@ Routine RevealBurst::Shine(ItemGradePosition grade) {
   view_.sparks.Effect().Play();
   view_.stars.Object().SetActive(stars);
   view_.stars.SetColor(colour);
-  if (stars) view_.stars.Effect().Play();
+  if (stars) {
+    view_.stars.Effect() = Particles(StarEmitters(loud.stars));
+    view_.stars.Effect().Play();
+  }
 
+  // The flash: the glow swells past its resting width at full light, and the rays open out brighter than they stay.
   const Handle<SceneObject> glowHandle(glow);
   const Handle<SceneObject> raysHandle(view_.rays.Object());
   Image* raysImage = &view_.rays;
   Image* glowImage = &view_.glow;
+  const float raysFlash = std::min(1.0f, loud.rays + kRaysFlash);
   co_await Tween::Run(kFlashSeconds, Ease::OutBack,
-                      [glowHandle, glowImage, raysHandle, raysImage, reach, rays](float t) {
-                        if (glowHandle) glowHandle->scale = Vec2{1, 1} * (0.3f + (reach - 0.3f) * t);
-                        glowImage->SetAlpha(1 - (1 - kGlowRest) * std::min(1.0f, t));
+                      [glowHandle, glowImage, raysHandle, raysImage, loud, rays, raysFlash](float t) {
+                        if (glowHandle) glowHandle->scale = Vec2{1, 1} * (0.3f + (loud.reach - 0.3f) * t);
+                        glowImage->SetAlpha(1 - (1 - loud.glow) * std::min(1.0f, t));
                         if (rays && raysHandle) {
-                          raysHandle->scale = Vec2{1, 1} * (0.5f + 0.5f * t * reach);
-                          raysImage->SetAlpha(std::min(1.0f, t) * kRaysAlpha);
+                          raysHandle->scale = Vec2{1, 1} * (0.5f + 0.5f * t * loud.reach);
+                          raysImage->SetAlpha(std::min(1.0f, t) * raysFlash);
                         }
                       });
-  // Then it breathes, and the rays turn, until the item is put away.
+  // Then it rests in its grade's light: it breathes, and the rays turn and settle, until the item is put away.
   for (float time = 0;; time += FrameDelta()) {
-    const float breath = 0.5f - 0.5f * std::cos(time * 6.2832f / kGlowBreath);
-    glowImage->SetAlpha(kGlowRest + (1 - kGlowRest) * breath * 0.4f);
-    if (rays && raysHandle) raysHandle->rotation += kRaysTurn * FrameDelta();
+    // From its full resting light down by its depth and back, once a breath.
+    const float breath = 0.5f + 0.5f * std::cos(time * 6.2832f / kGlowBreath);
+    glowImage->SetAlpha(loud.glow * (1 - loud.breath + loud.breath * breath));
+    if (rays && raysHandle) {
+      raysHandle->rotation += kRaysTurn * FrameDelta();
+      raysImage->SetAlpha(Lerp(raysFlash, loud.rays, std::min(1.0f, time / kRaysSettle)));
+    }
     co_await NextFrame{};
   }
 }
@@ -160,7 +206,7 @@ RevealBurst& BuildRevealBurst(Box parent, std::string name, float size) {
   rays.SetAdditive(true);
   glow.SetAdditive(true);
   ParticleGraphic& sparks = burst.Stack("Sparks").Add<ParticleGraphic>(SparkEmitters());
-  ParticleGraphic& stars = burst.Stack("Stars").Add<ParticleGraphic>(StarEmitters());
+  ParticleGraphic& stars = burst.Stack("Stars").Add<ParticleGraphic>(StarEmitters(0));
   return burst.Add<RevealBurst>(RevealBurst::View{glow, rays, sparks, stars});
 }
 

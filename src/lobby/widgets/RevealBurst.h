@@ -1,6 +1,7 @@
 // The light behind an item as it is revealed: a glow and turning rays in the colour of its grade, and sparks thrown
 // out of it. A higher grade shines larger, turns its rays and throws more sparks, so a rare find reads at a glance.
-// It lies behind the item, is drawn within the time the reveal takes, and keeps glowing softly until hidden.
+// It lies behind the item and flashes within the time the reveal takes; after that it rests in the grade's light
+// until hidden, still louder for a rarer grade: a wider and brighter glow, and from Rare on rays and rising stars.
 #pragma once
 
 #include <string>
@@ -14,12 +15,16 @@ namespace morvane {
 
 class Image;
 class ParticleGraphic;
+struct Sprite;
 
 // How loud an item's reveal is, as a grade whose colour it shines in. A relic ranks by its rarity, whatever grade the
 // player holds it at: a common one shines white, a rare one in Rare blue and a boss trophy as an Epic find. A stone
 // shines in the grade its details show (the player's own grade of it, or the first grade it comes in). Hero souls
 // stand above plain goods.
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item);
+// The frame around a revealed item: a relic's and a stone's say the grade it shines in, in the grade frames their
+// lists use; every other kind keeps the frame of its kind, or none.
+const Sprite* RevealFrameOf(const QORRewardInfo& item);
 // The sound of a reveal whose finest item is of this grade: a great find rings out.
 void PlayRevealSound(ItemGradePosition grade);
 
@@ -29,7 +34,7 @@ class RevealBurst : public Component {
     Image& glow;
     Image& rays;
     ParticleGraphic& sparks;
-    // Only from Epic on.
+    // Only from Rare on, as are the rays.
     ParticleGraphic& stars;
   };
 

@@ -32,7 +32,7 @@ const GameData* DungeonConfig() { return GameData::Current(); }
 
 const PlayerNormalDungeonData& NetClientLogic::NormalDungeonData() const { return db_->NormalDungeon(); }
 
-bool NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
   return Run(&IDataSyncProvider::ExecuteEnterNormalDungeon, QueryrNormalDungeonEnter{}, std::move(callback),
              [this](const ResultNormalDungeonEnter& result) {
                userDungeonSignin_.OnUpdate(DungeonIds::NormalDungeon, result.Signin);
@@ -42,7 +42,7 @@ bool NetClientLogic::ExecuteEnterNormalDungeonAsync(Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback) {
+Dispatch NetClientLogic::ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback) {
   const FightSummary summary = fight.Summary();
   QueryFightNormalResult query{};
   query.Signin = userDungeonSignin_.Signin;
@@ -104,10 +104,10 @@ int NetClientLogic::BossDungeonEnterCoin() const {
   return db_->BossDungeon().EnterCoinCount + db_->MultiPoints().GetPointOf(MultiPurposePoint::BossDungeonEnterCoin);
 }
 
-bool NetClientLogic::ExecuteEnterBossDungeonAsync(Done callback, bool force) {
+Dispatch NetClientLogic::ExecuteEnterBossDungeonAsync(Done callback, bool force) {
   if (updateBossDungeonCount_ > 0 && !force) {
     if (callback) callback(true);
-    return true;
+    return Dispatch::Answered;
   }
   const QueryBossDungeonInfo query{
       .Stage = db_->BossDungeon().CurrentBossStage,
@@ -126,12 +126,13 @@ void NetClientLogic::ExecuteBossDungeonSelectedStage(int stage, const Done& call
   if (callback) callback(known);
 }
 
-bool NetClientLogic::ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback) {
+Dispatch NetClientLogic::ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback) {
   const GameData* config = DungeonConfig();
   PlayerBossDungeonData& boss = db_->BossDungeon();
   const UserBossStageInfo* stageLevel = boss.FindStageLevel(bossStage, level);
-  if (!config || bossStage != boss.CurrentBossStage || !stageLevel || BossDungeonEnterCoin() <= 0) return false;
-  if (stageLevel->EnterCount + 1 > config->BossDungeonSettingConfig().DungeonEnterCount) return false;
+  if (!config || bossStage != boss.CurrentBossStage || !stageLevel || BossDungeonEnterCoin() <= 0)
+    return Dispatch::Silent;
+  if (stageLevel->EnterCount + 1 > config->BossDungeonSettingConfig().DungeonEnterCount) return Dispatch::Silent;
   const bool usePoint = GetUserMultiPointOf(MultiPurposePoint::BossDungeonEnterCoin) > 0;
   return Run(&IDataSyncProvider::ExecuteEnterFightBossDungeon, QueryBossDungeonEnter{bossStage, level, usePoint},
              std::move(callback), [this, bossStage, level](const ResultBossDungeonEnter&) {
@@ -151,9 +152,9 @@ bool NetClientLogic::ExecuteEnterFightBossDungeonAsync(int bossStage, int level,
              });
 }
 
-bool NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel,
-                                                        const IFightRecord& fight, Done callback) {
-  if (bossStage != db_->BossDungeon().CurrentBossStage) return false;
+Dispatch NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel,
+                                                            const IFightRecord& fight, Done callback) {
+  if (bossStage != db_->BossDungeon().CurrentBossStage) return Dispatch::Silent;
   const FightSummary summary = fight.Summary();
   QueryFightBossResult query{};
   query.bossStage = bossStage;
@@ -181,17 +182,17 @@ bool NetClientLogic::ExecuteFightBossDungeonResultAsync(int bossStage, int level
              });
 }
 
-bool NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount,
-                                                             const IFightRecord& fight, Done callback) {
+Dispatch NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount,
+                                                                 const IFightRecord& fight, Done callback) {
   const GameData* config = DungeonConfig();
   const PlayerBossDungeonData& boss = db_->BossDungeon();
-  if (!config || bossStage != boss.CurrentBossStage || tryCount <= 0) return false;
+  if (!config || bossStage != boss.CurrentBossStage || tryCount <= 0) return Dispatch::Silent;
   const BossDungeonFightConfig& stages = config->BossDungeonFightStageConfig();
   if (!stages.FindBossStage(bossStage, level) || !stages.FindFightConfig(bossStage) || !boss.FindBossStage(bossStage)) {
-    return false;
+    return Dispatch::Silent;
   }
   const UserBossStageInfo* stageLevel = boss.FindStageLevel(bossStage, level);
-  if (!stageLevel || BossDungeonEnterCoin() - tryCount < 0 || !stageLevel->IsCompleteClear()) return false;
+  if (!stageLevel || BossDungeonEnterCoin() - tryCount < 0 || !stageLevel->IsCompleteClear()) return Dispatch::Silent;
   const FightSummary summary = fight.Summary();
   QueryFightBossResult query{};
   query.bossStage = bossStage;
@@ -221,12 +222,13 @@ bool NetClientLogic::ExecuteFightBossDungeonSweepResultAsync(int bossStage, int 
              });
 }
 
-bool NetClientLogic::ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback) {
+Dispatch NetClientLogic::ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback) {
   const GameData* config = DungeonConfig();
-  if (!config) return false;
-  if (db_->BossDungeon().TryBuyCoinCount + 1 > config->BossDungeonSettingConfig().MaxDailyReChargeCount) return false;
+  if (!config) return Dispatch::Silent;
+  if (db_->BossDungeon().TryBuyCoinCount + 1 > config->BossDungeonSettingConfig().MaxDailyReChargeCount)
+    return Dispatch::Silent;
   const std::optional<BossDungeonCoinPaymentConfig> price = config->GetBossDungeonEnterCoinCostConfig(tryCount);
-  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return false;
+  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteBuyBossDungeonEnterCoin, QueryBuyBossEnterCoin{tryCount}, std::move(callback),
              [this](const ResultBuyBossEnterCoin& result) {
                FirePossessions(result.Possessions);
@@ -248,7 +250,7 @@ bool NetClientLogic::IsEnableBuyGoldDungeonTicket(int index) const {
          slot->NumCurrentTicket <= 0;
 }
 
-bool NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) {
   return Run(&IDataSyncProvider::ExecuteGetGoldDungeonInfo, QueryGoldDungeonEnter{0}, std::move(callback),
              [this](const ResultGoldDungeonInfoForClient& result) {
                db_->UpdateGoldDungeonInfo(result.Dungeon);
@@ -256,9 +258,9 @@ bool NetClientLogic::ExecuteEnterGoldDungeonAsync(Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int index, Done callback) {
+Dispatch NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int index, Done callback) {
   const GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
-  if (!slot || slot->NumCurrentTicket <= 0) return false;
+  if (!slot || slot->NumCurrentTicket <= 0) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteEnterFightGoldDungeon, QueryGoldDungeonEnter{index}, std::move(callback),
              [this, index](const ResultGoldDungeonEnter& result) {
                GoldDungeonPlayerSlot* entered = db_->GoldDungeon().GetSlotAt(index);
@@ -268,8 +270,8 @@ bool NetClientLogic::ExecuteEnterFightGoldDungeonAsync(int index, Done callback)
              });
 }
 
-bool NetClientLogic::ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback) {
-  if (!db_->GoldDungeon().GetSlotAt(index)) return false;
+Dispatch NetClientLogic::ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback) {
+  if (!db_->GoldDungeon().GetSlotAt(index)) return Dispatch::Silent;
   QueryFightGoldResult query{};
   query.StageIndex = index;
   query.NumMonstersKilled = static_cast<int>(fight.Summary().NumMonstersKilled);
@@ -285,13 +287,13 @@ bool NetClientLogic::ExecuteFightGoldDungeonResultAsync(int index, const IFightR
              });
 }
 
-bool NetClientLogic::ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback) {
+Dispatch NetClientLogic::ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback) {
   const GameData* config = DungeonConfig();
   const GoldDungeonPlayerSlot* slot = db_->GoldDungeon().GetSlotAt(index);
-  if (!config || !slot || !IsEnableBuyGoldDungeonTicket(index)) return false;
+  if (!config || !slot || !IsEnableBuyGoldDungeonTicket(index)) return Dispatch::Silent;
   const std::optional<GoldDungeonCoinPaymentConfig> price =
       config->GetGoldDungeonEnterCoinCostConfig(slot->NumBuyTryCount + 1);
-  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return false;
+  if (!price || GetUserPossessionOf(price->priceUnit) < price->Price) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteBuyGoldDungeonEnterCoin, QueryBuyGoldEnterCoin{index, slot->NumBuyTryCount},
              std::move(callback), [this, index](const ResultBuyGoldEnterCoin& result) {
                GoldDungeonPlayerSlot* bought = db_->GoldDungeon().GetSlotAt(index);
@@ -351,8 +353,9 @@ void NetClientLogic::OnFightBuffItemTimeLimitCheck() {
   if (db_->CheckDeleteBuffItem()) Fire(EventType::UpdateFightBuffItem);
 }
 
-bool NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback) {
-  if (!IsActiveFight()) return false;
+Dispatch NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product,
+                                                      Done callback) {
+  if (!IsActiveFight()) return Dispatch::Silent;
   const int productId = product.ProductId;
   if (!fightItemSync_.IsDirty()) {
     return BuyFightShopItem(fight, productId, std::move(callback));
@@ -366,15 +369,15 @@ bool NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const Sho
         }
         // The uses have gone out, so the caller is already waiting: a purchase that is no longer affordable answers.
         const Done answer = callback;
-        if (!BuyFightShopItem(*record, productId, std::move(callback)) && answer) answer(false);
+        if (!CallsBack(BuyFightShopItem(*record, productId, std::move(callback))) && answer) answer(false);
       });
-  return true;
+  return Dispatch::Sent;
 }
 
-bool NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done callback) {
+Dispatch NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done callback) {
   const GameData* config = DungeonConfig();
   const ShopItemConfig* product = config ? config->GetShopProduct(productId) : nullptr;
-  if (!product || fight.SpendablePossessionOf(product->PriceUnit) < product->Price) return false;
+  if (!product || fight.SpendablePossessionOf(product->PriceUnit) < product->Price) return Dispatch::Silent;
   PossessionAmounts gains{};
   for (size_t kind = 0; kind < gains.size(); ++kind) {
     gains[kind] = fight.GainedPossessionOf(static_cast<PossessionType>(kind));

@@ -43,10 +43,10 @@ bool NetClientLogic::IsNeedHeroLevelUp() const { return db_->IsNeedHeroLevelUp()
 
 bool NetClientLogic::IsNeedHeroSkillLevelUp() const { return db_->IsNeedHeroSkillLevelUp(); }
 
-bool NetClientLogic::ExecuteMainSelectedHeroAsync(int heroNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteMainSelectedHeroAsync(int heroNumber, Done callback) {
   if (GetMainSelectedHeroCharNum() == heroNumber) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteMainSelectedHero, QueryHeroMainSelect{heroNumber}, std::move(callback),
              [this](const ResultHeroMainSelect& result) {
@@ -56,12 +56,12 @@ bool NetClientLogic::ExecuteMainSelectedHeroAsync(int heroNumber, Done callback)
              });
 }
 
-bool NetClientLogic::ExecuteHeroLevelUpAsync(int heroNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteHeroLevelUpAsync(int heroNumber, Done callback) {
   const GameData* config = Configuration();
   const UserGameHeroInfo* hero = db_->FindHeroChar(heroNumber);
-  if (!config || !hero || !config->GetHeroCharConfig(heroNumber)) return false;
+  if (!config || !hero || !config->GetHeroCharConfig(heroNumber)) return Dispatch::Silent;
   const LevelUpCost* row = config->GetHeroLevelUpCostInfo(hero->HeroLevel + 1);
-  if (!row || hero->SoulStone < row->Cost) return false;
+  if (!row || hero->SoulStone < row->Cost) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteHeroLevelUp, QueryHeroLevelUp{heroNumber, hero->HeroLevel}, std::move(callback),
              [this](const ResultHeroLevelUp& result) {
                if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
@@ -73,14 +73,14 @@ bool NetClientLogic::ExecuteHeroLevelUpAsync(int heroNumber, Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback) {
+Dispatch NetClientLogic::ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback) {
   const GameData* config = Configuration();
   const UserGameHeroInfo* hero = db_->FindHeroChar(heroNumber);
-  if (!config || !hero) return false;
+  if (!config || !hero) return Dispatch::Silent;
   const int next = hero->GetAtSkillLevel(skillIndex) + 1;
   const LevelUpCost* row = config->GetHeroSkillLevelUpCostInfo(next);
-  if (!row || !row->IsValid()) return false;
-  if (GetUserPossessionOf(row->PriceUnit) < row->Price || hero->HeroLevel < next) return false;
+  if (!row || !row->IsValid()) return Dispatch::Silent;
+  if (GetUserPossessionOf(row->PriceUnit) < row->Price || hero->HeroLevel < next) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteHeroSkillLevelUp, QueryHeroSkillLevelUp{heroNumber, skillIndex},
              std::move(callback), [this](const ResultHeroSkillLevelUp& result) {
                if (!db_->FindHeroChar(result.HeroInfo.HeroNumber)) return false;
@@ -155,14 +155,14 @@ bool NetClientLogic::IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig& ite
   return GetUserPossessionOf(PossessionType::HeroMedal) >= item.LvCost + held->Level * item.LvCostAdd;
 }
 
-bool NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item,
-                                                    const PartsMakeBuffItemConfig* buffItem, Done callback) {
+Dispatch NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item,
+                                                        const PartsMakeBuffItemConfig* buffItem, Done callback) {
   if (!IsEnableFullCheckMakeHeroPartsItem(item)) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   const UserGameHeroInfo* hero = db_->FindHeroChar(static_cast<int>(item.HeroID));
-  if (!hero) return false;
+  if (!hero) return Dispatch::Silent;
   const QueryHeroPartsItemCreate query{.HeroNumber = hero->HeroUniqNumber,
                                        .ItemNumber = item.ItemUniqNum,
                                        .BuffItemNumber = buffItem ? buffItem->ItemNumber : -1};
@@ -178,11 +178,11 @@ bool NetClientLogic::ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& i
              });
 }
 
-bool NetClientLogic::ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback) {
+Dispatch NetClientLogic::ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback) {
   const UserHeroPartsItemInfo* held = GetHeroPartsItemInfo(static_cast<int>(item.HeroID), item.PartID);
   if (!IsEnableHeroPartsItemUpgrade(item) || !held || held->ItemNumber != item.ItemUniqNum) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteHeroPartItemLevelUp, QueryPartsItemLevelUp{held->ItemNumber},
              std::move(callback), [this](const ResultPartsItemLevelUp& result) {
@@ -224,9 +224,9 @@ bool NetClientLogic::IsEnableLevelUpRelicItemGrade(const RelicItemConfig& item) 
   return relic && relic->IsEnableGradeUp();
 }
 
-bool NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback) {
+Dispatch NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback) {
   const UserRelicItem* relic = db_->FindRelicItem(item.ItemNumber);
-  if (!relic || !IsEnableLevelUpRelicItemGrade(item)) return false;
+  if (!relic || !IsEnableLevelUpRelicItemGrade(item)) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteRelicItemGradeLevelUp,
              QueryRelicGradeLevelUp{item.ItemNumber, relic->GradeLevel}, std::move(callback),
              [this](const ResultRelicGradeLevelUp& result) {
@@ -237,9 +237,9 @@ bool NetClientLogic::ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& it
              });
 }
 
-bool NetClientLogic::ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback) {
+Dispatch NetClientLogic::ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback) {
   const std::optional<RelicSlotInfo> slot = db_->RelicDeck().GetAtSlot(slotIndex);
-  if (!slot || slot->Lock) return false;
+  if (!slot || slot->Lock) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteEquipRelicItem,
              QueryRelicItemSlotUpdate{slotIndex, item ? item->ItemNumber : 0}, std::move(callback),
              [this](const ResultRelicItemSlotUpdate& result) {
@@ -300,12 +300,12 @@ bool NetClientLogic::IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds>
   return db_->IsNeedNineStoneItemGradeUpOrLevel(id);
 }
 
-bool NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback) {
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   // The check is the stone's own, so the price that the screen shows is the one asked for here.
   if (!stone || !stone->IsEnableLevelUp()) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteNineStoneItemLevelUp, QueryNineStoneLevelUp{itemNumber}, std::move(callback),
              [this](const ResultNineStoneLevelUp& result) {
@@ -316,11 +316,11 @@ bool NetClientLogic::ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callb
              });
 }
 
-bool NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback) {
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   if (!stone || !stone->IsEnableGradeUp()) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteNineStoneItemGradeUp, QueryNineStoneGradeUp{itemNumber}, std::move(callback),
              [this](const ResultNineStoneGradeUp& result) {
@@ -331,7 +331,7 @@ bool NetClientLogic::ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callb
              });
 }
 
-bool NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
   const GameData* config = Configuration();
   const UserNineStoneItem* stone = db_->FindNineStoneItem(itemNumber);
   const NineStoneItemConfig* stoneConfig = stone ? stone->Config() : nullptr;
@@ -344,7 +344,7 @@ bool NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
   }
   if (!allowed) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteNineStoneEquip, QueryNineStoneEquip{itemNumber}, std::move(callback),
              [this](const ResultQueryNineStoneEquip& result) {
@@ -364,11 +364,12 @@ bool NetClientLogic::ExecuteNineStoneEquipAsync(int itemNumber, Done callback) {
 
 IUserTemplarsInfo* NetClientLogic::ActiveTemplars() const { return db_->TemplarsManagement().UsingTemplars(); }
 
-bool NetClientLogic::ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback) {
+Dispatch NetClientLogic::ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint,
+                                                              Done callback) {
   const UserTemplarsInfo* templar = ActiveTemplars();
   if (!templar) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   const QueryTemplarsPointMultiple query{.TemplarsNumber = templar->UniqNumber,
                                          .TemplarsPoint = point,

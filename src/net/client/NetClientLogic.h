@@ -3,19 +3,20 @@
 // back. A refused or malformed reply changes nothing. Callbacks may be empty; wrap them in Bind to tie them to a
 // screen. The records it hands out (net/player/) stay readable until the application restarts.
 //
-// Every Execute…Async operation returns whether its callback has been or will be called, so that a caller that waits
-// on it (a busy flag, a pending claim) needs no copy of the operation's checks:
-// `if (!net.ExecuteXAsync(..., done)) done(false);` lets it go exactly once either way.
-// - False: a local check of an operation marked "Silent" below failed. Nothing was sent and the callback never comes.
-// - True, nothing sent: a local check of an unmarked operation failed and the callback has already had the failure.
-// - True, sent: the callback comes once, with the applied reply or with the failure value for a refused, incomplete or
-//   lost reply.
-// One operation breaks the rule, as said at it: ExecuteUsingCouponAsyc returns true and calls back on a valid reply
-// only, so its caller must not wait on it (IsValidResult shows the refusal's message). Two answer where one might
-// expect silence, so that their waiting callers are let go: ExecuteGetNormalRankListAsync answers a refused or lost
-// reply with an empty list that is not valid, and ExecuteBuyFightShopItemAsync answers false when the batch of
-// fight-item uses that it sends first fails, or when the fight can no longer pay once that batch is through. A reply
-// that arrives after a restart request belongs to the run before and is dropped with its callback.
+// Every Execute…Async operation returns a Dispatch: whether its query went out, and so whether its callback comes.
+// - Sent: the callback comes once, with the applied reply or with the failure value for a refused, incomplete or lost
+//   reply.
+// - Answered: nothing went out (a local check of an unmarked operation failed, or there is no server) and the callback
+//   has already had the failure.
+// - Silent: a local check of an operation marked "Silent" below failed. Nothing went out and the callback never comes.
+// A caller that waits on it (a busy flag, a pending claim) needs no copy of the operation's checks:
+// `if (!CallsBack(net.ExecuteXAsync(..., done))) done(false);` lets it go exactly once either way.
+// One operation breaks the rule, as said at it: ExecuteUsingCouponAsyc is Sent but calls back on a valid reply only,
+// so its caller must not wait on it (IsValidResult shows the refusal's message). Two answer where one might expect
+// silence, so that their waiting callers are let go: ExecuteGetNormalRankListAsync answers a refused or lost reply with
+// an empty list that is not valid, and ExecuteBuyFightShopItemAsync answers false when the batch of fight-item uses
+// that it sends first fails, or when the fight can no longer pay once that batch is through. A reply that arrives after
+// a restart request belongs to the run before and is dropped with its callback.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include "config/enums/QORRewardInfo.h"
 #include "frame/base/AppContextBehaviour.h"
 #include "frame/util/DateTime.h"
+#include "net/client/Dispatch.h"
 #include "net/client/FightItemNetSyncLogic.h"
 #include "net/client/IUserPossessionContext.h"
 #include "net/player/NetClientEventHandler.h"
@@ -170,13 +172,14 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int GetUserMultiPointOf(MultiPurposePoint kind) const;
   // Wipes the preferences and the local files, and quits.
   void RemoveDeviceData();
-  bool ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
+  Dispatch ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
   // Calls back on a valid reply only (the exception above), so no screen waits on it.
-  bool ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
-  bool ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
+  Dispatch ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
+  Dispatch ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
   // A list query would answer a valid reply only; this one, unlike that, answers a refused or lost reply too, with an
   // empty list that is not valid, so that a screen that waits for it can say that it has nothing to show.
-  bool ExecuteGetNormalRankListAsync(RankType type, RankSortType sort, Callback<const ResultNormalRankList&> callback);
+  Dispatch ExecuteGetNormalRankListAsync(RankType type, RankSortType sort,
+                                         Callback<const ResultNormalRankList&> callback);
 
   // Developer operations: they set a count on the server and take its new totals. Only a server started for
   // development answers them; any other refuses them, and then nothing changes and `done` is not called. A negative
@@ -194,8 +197,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // A multi-purpose point: jewel-draw coins, boss-dungeon coins (spent before the daily ones) or templar coins.
   void DevSetMultiPurposePoint(MultiPurposePoint kind, int count, const Callback<>& done);
 
-  // Below, an operation marked "Silent" does not call back when a local check fails, and returns false; the others
-  // answer the failure at once and return true. The account operations above answer every local failure at once.
+  // Below, an operation marked "Silent" does not call back when a local check fails, and returns Dispatch::Silent;
+  // the others answer the failure at once and return Dispatch::Answered. The account operations above answer every
+  // local failure at once.
 
   // Heroes.
   int GetMainSelectedHeroCharNum() const;
@@ -204,9 +208,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   int GetHasActiveHeroCharNum() const;
   bool IsNeedHeroLevelUp() const;
   bool IsNeedHeroSkillLevelUp() const;
-  bool ExecuteMainSelectedHeroAsync(int heroNumber, Done callback);
-  bool ExecuteHeroLevelUpAsync(int heroNumber, Done callback);                       // Silent.
-  bool ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback);  // Silent.
+  Dispatch ExecuteMainSelectedHeroAsync(int heroNumber, Done callback);
+  Dispatch ExecuteHeroLevelUpAsync(int heroNumber, Done callback);                       // Silent.
+  Dispatch ExecuteHeroSkillLevelUpAsync(int heroNumber, int skillIndex, Done callback);  // Silent.
 
   // Hero parts and their materials.
   IUserHeroPartsItemInfo* GetHeroPartsItemInfo(int heroNumber, HeroPartsIDs partsId) const;
@@ -222,9 +226,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   bool IsEnableFullCheckMakeHeroPartsItem(const HeroPartsItemConfig& item) const;
   bool IsEnableHeroPartsItemUpgrade(const HeroPartsItemConfig& item) const;
   // The callback has false also for a failed attempt, whose materials are spent. Silent for a hero not owned.
-  bool ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item, const PartsMakeBuffItemConfig* buffItem,
-                                      Done callback);
-  bool ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback);
+  Dispatch ExecuteHeroPartItemCreateAsync(const HeroPartsItemConfig& item, const PartsMakeBuffItemConfig* buffItem,
+                                          Done callback);
+  Dispatch ExecuteHeroPartItemLevelUpAsync(const HeroPartsItemConfig& item, Done callback);
 
   // Relics.
   IUserRelicItem* GetRelicItem(int itemNumber) const;
@@ -234,9 +238,9 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   std::optional<RelicSlotInfo> GetAtRelicSlotWithItem(int itemNumber) const;
   bool IsNeedRelicItemGradeUp() const;
   bool IsEnableLevelUpRelicItemGrade(const RelicItemConfig& item) const;
-  bool ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback);  // Silent.
+  Dispatch ExecuteRelicItemGradeLevelUpAsync(const RelicItemConfig& item, Done callback);  // Silent.
   // nullptr empties the slot.
-  bool ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback);  // Silent.
+  Dispatch ExecuteEquipRelicItemAsync(int slotIndex, const RelicItemConfig* item, Done callback);  // Silent.
   // The slot that a fight can open by kills, or -1.
   int GetNextRelicSlotIndex() const;
   // Remembers the slot for the next normal-dungeon result.
@@ -249,45 +253,46 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void ForEachEquipNineStoneItem(const Callback<IUserNineStoneItem&>& action) const;
   int GetNineStoneBonusLineScore(NineStoneIds id) const;
   bool IsNeedNineStoneLevelUpOrGradeUp(std::optional<NineStoneIds> id = std::nullopt) const;
-  bool ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback);
-  bool ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback);
-  bool ExecuteNineStoneEquipAsync(int itemNumber, Done callback);
+  Dispatch ExecuteNineStoneItemLevelUpAsync(int itemNumber, Done callback);
+  Dispatch ExecuteNineStoneItemGradeUpAsync(int itemNumber, Done callback);
+  Dispatch ExecuteNineStoneEquipAsync(int itemNumber, Done callback);
 
   // Templars.
   IUserTemplarsInfo* ActiveTemplars() const;
-  bool ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback);
+  Dispatch ExecuteTryTemplarsPointMultipleAsync(std::string signin, int point, bool usePoint, Done callback);
 
   // The normal dungeon.
   const PlayerNormalDungeonData& NormalDungeonData() const;
   const UserDungeonSigninInfo& UserDungeonSignin() const { return userDungeonSignin_; }
-  bool ExecuteEnterNormalDungeonAsync(Done callback);
-  bool ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback);
+  Dispatch ExecuteEnterNormalDungeonAsync(Done callback);
+  Dispatch ExecuteFightNormalDungeonResultAsync(const IFightRecord& fight, Done callback);
 
   // The boss dungeon.
   const PlayerBossDungeonData& BossDungeonData() const;
   int LastBossDungeonStageNum() const;
   // The day's coins plus the boss-coin points.
   int BossDungeonEnterCoin() const;
-  // Fetches the dungeon's state once for each run, unless forced.
-  bool ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
+  // Fetches the dungeon's state once for each run, unless forced; once fetched it is Answered with true at once.
+  Dispatch ExecuteEnterBossDungeonAsync(Done callback, bool force = false);
   void ExecuteBossDungeonSelectedStage(int stage, const Done& callback);
-  bool ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback);  // Silent.
-  bool ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel, const IFightRecord& fight,
-                                          Done callback);  // Silent.
-  bool ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount, const IFightRecord& fight,
-                                               Done callback);            // Silent.
-  bool ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback);  // Silent.
+  Dispatch ExecuteEnterFightBossDungeonAsync(int bossStage, int level, Done callback);  // Silent.
+  Dispatch ExecuteFightBossDungeonResultAsync(int bossStage, int level, bool clearLevel, const IFightRecord& fight,
+                                              Done callback);  // Silent.
+  Dispatch ExecuteFightBossDungeonSweepResultAsync(int bossStage, int level, int tryCount, const IFightRecord& fight,
+                                                   Done callback);            // Silent.
+  Dispatch ExecuteBuyBossDungeonEnterCoinAsync(int tryCount, Done callback);  // Silent.
 
   // The gold dungeon.
   const PlayerGoldDungeonData& GoldDungeonData() const;
   bool IsEnableBuyGoldDungeonTicket(int index) const;
-  bool ExecuteEnterGoldDungeonAsync(Done callback);
-  bool ExecuteEnterFightGoldDungeonAsync(int index, Done callback);                              // Silent.
-  bool ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
-  bool ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
+  Dispatch ExecuteEnterGoldDungeonAsync(Done callback);
+  Dispatch ExecuteEnterFightGoldDungeonAsync(int index, Done callback);                              // Silent.
+  Dispatch ExecuteFightGoldDungeonResultAsync(int index, const IFightRecord& fight, Done callback);  // Silent.
+  Dispatch ExecuteBuyGoldDungeonEnterCoinAsync(int index, Done callback);                            // Silent.
 
   // Fight items. All but the purchase answer before they return. The purchase is silent outside a fight or when the
-  // fight cannot pay; once it has returned true it answers false also for a failed batch of uses before it.
+  // fight cannot pay; once it is Sent (the purchase, or the batch of uses that goes before it) it answers false also
+  // for a failed batch.
   IUserFightUsingItem* GetFightUsingItem(int itemNumber) const;
   IUserFightBuffItem* GetFightBuffItem(int itemNumber) const;
   void ForEachFightUsingItem(const Callback<IUserFightUsingItem&>& action) const;
@@ -300,19 +305,20 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Silent when its own checks fail before anything is sent. Unlike the other silent operations, it answers false
   // once it has begun: when the batch of fight-item uses that it sends first fails, or when the fight can no longer
   // pay once that batch is through, though neither sends the purchase.
-  bool ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
+  Dispatch ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
 
   // Gacha. A result is nullptr on failure and lives only during the callback.
   IUserGachaInfo& GachaInfo() const;
   bool IsEnableTryNineStoneGacha(bool isDefault) const;
   bool IsEnableTryRelicGoldGacha() const;
   bool IsEnableTryRelicJewelGacha(bool usingFreeCoin) const;
-  bool ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback);
-  bool ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin, Callback<const NetGachaOpenResult*> callback);
-  bool ExecuteTryTodayRelicGachaRefreshAsync(Done callback);                               // Silent.
-  bool ExecuteTryTodayStoneGachaRefreshAsync(Done callback);                               // Silent.
-  bool ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
-  bool ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+  Dispatch ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback);
+  Dispatch ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin,
+                                     Callback<const NetGachaOpenResult*> callback);
+  Dispatch ExecuteTryTodayRelicGachaRefreshAsync(Done callback);                               // Silent.
+  Dispatch ExecuteTryTodayStoneGachaRefreshAsync(Done callback);                               // Silent.
+  Dispatch ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
+  Dispatch ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback);  // Silent.
 
   // The chest, login rewards, adverts and quests.
   IUserChestInfo& ChestInfo() const;
@@ -322,44 +328,45 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   IUserAdvertisementInfo* GetAdvertisementInfo(int uniqNumber) const;
   IUserQuestInfo* GetQuestInfo(int group, int sequence) const;
   IUserQuestGroupInfo* GetQuestGroup(int group) const;
-  bool ExecuteUpdateChestAsync(Done callback);  // Silent.
+  Dispatch ExecuteUpdateChestAsync(Done callback);  // Silent.
   // Only marks its events: the screen fires them when it has shown the rewards.
-  bool ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback);
+  Dispatch ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback);
   // Claims the day after the last one claimed, whichever is passed.
-  bool ExecuteReceiveDailyRewardAsync(int sequence, Done callback);  // Silent.
+  Dispatch ExecuteReceiveDailyRewardAsync(int sequence, Done callback);  // Silent.
   // Silent for an advert without a record; one not available now calls back false.
-  bool ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback);
-  bool ExecuteTryEventLoginRewardAsync(int group, Done callback);
-  bool ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback);  // Silent.
-  bool ExecuteTryQuestGroupCompleteAsync(int group, Done callback);           // Silent.
+  Dispatch ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback);
+  Dispatch ExecuteTryEventLoginRewardAsync(int group, Done callback);
+  Dispatch ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback);  // Silent.
+  Dispatch ExecuteTryQuestGroupCompleteAsync(int group, Done callback);           // Silent.
 
   // Achievements.
   UserAchievementsDataList& Achievements() const;
-  bool ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback);
-  bool ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback);  // Silent.
+  Dispatch ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback);
+  Dispatch ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback);  // Silent.
   // Claims those that are claimable and answers their summed rewards, or nullptr.
-  bool ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
-                                            Callback<const std::vector<QORRewardInfo>*> callback);
+  Dispatch ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
+                                                Callback<const std::vector<QORRewardInfo>*> callback);
 
   // The shop and the steps of a store purchase.
   IUserShopBuyItemInfo* GetShopProduct(int product) const;
   int UpdateShopDataCount() const { return updateShopDataCount_; }
-  bool ExecuteUpdateShopPageDataAsync(Done callback);
-  bool ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  bool ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback);
-  bool ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
-                                   const GooglePurchaseReceipt* google, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  bool ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
-  bool ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
-                                      Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback);  // Silent.
+  Dispatch ExecuteUpdateShopPageDataAsync(Done callback);
+  Dispatch ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  Dispatch ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback);
+  Dispatch ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
+                                       const GooglePurchaseReceipt* google,
+                                       Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  Dispatch ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason, Callback<SHOP_BUY_ITEM_ERROR_CODE> callback);
+  Dispatch ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
+                                          Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback);  // Silent.
 
   // Mail.
   bool IsNeedOpenMailBox() const;
   void ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) const;
   // Takes the new-mail count; it has no callback.
-  bool ExecuteUserMailBoxCountAsyc();
-  bool ExecuteUpdateUserMailBoxAsync(Done callback);
-  bool ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);
+  Dispatch ExecuteUserMailBoxCountAsyc();
+  Dispatch ExecuteUpdateUserMailBoxAsync(Done callback);
+  Dispatch ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback);
 
  private:
   UserFightBuffItem* FindFightBuffItem(int itemNumber) override;
@@ -370,23 +377,23 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
 
   // Defined in net/client/Operation.h.
   template <class Query, class Result, class Handler>
-  bool Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
-            Handler handler, bool showMessage = true);
+  Dispatch Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+                Handler handler, bool showMessage = true);
   template <class Query, class Result, class Apply>
-  bool Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
-           Done callback, Apply apply);
+  Dispatch Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>), const Query& query,
+               Done callback, Apply apply);
 
   void Fire(EventType type) { events_.OnNeedUpdate(type).OnFire(); }
   // Take a reply's currency totals and, when there were any, fire or mark UpdatePossessions.
   void FirePossessions(const std::map<int, int>& totals);
   void MarkPossessions(const std::map<int, int>& totals);
   void ResetRunCounters();
-  bool BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
+  Dispatch BuyFightShopItem(IFightRecord& fight, int productId, Done callback);
   void StoreBoughtItems(const std::vector<NetUserItemInfo>& items);
   void DevSetCount(RewardItemType type, int identity, int count, const Callback<>& done);
   void ApplyDevCounts(const ResultDevSetCount& result);
-  bool RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
-  bool TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
+  Dispatch RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback);
+  Dispatch TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback);
 
   void ShowMessage(std::string_view key);
   bool KnownItems(const std::vector<NetUserItemInfo>& items) const;

@@ -45,10 +45,11 @@ bool NetClientLogic::IsEnableTryRelicJewelGacha(bool usingFreeCoin) const {
   return price >= 0 && GetUserPossessionOf(PossessionType::Jewel) >= price;
 }
 
-bool NetClientLogic::ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback<const NetGachaOpenResult*> callback) {
+Dispatch NetClientLogic::ExecuteTryNineStoneGachaAsync(bool isDefaultGacha,
+                                                       Callback<const NetGachaOpenResult*> callback) {
   if (!IsEnableTryNineStoneGacha(isDefaultGacha)) {
     if (callback) callback(nullptr);
-    return true;
+    return Dispatch::Answered;
   }
   return Send(&IDataSyncProvider::ExecuteTryNineStoneGacha, QueryTryNineStoneGacha{isDefaultGacha},
               [this, isDefaultGacha, callback = std::move(callback)](const ResultTryNineStoneGacha* result) {
@@ -66,12 +67,12 @@ bool NetClientLogic::ExecuteTryNineStoneGachaAsync(bool isDefaultGacha, Callback
               });
 }
 
-bool NetClientLogic::ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin,
-                                               Callback<const NetGachaOpenResult*> callback) {
+Dispatch NetClientLogic::ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFreeCoin,
+                                                   Callback<const NetGachaOpenResult*> callback) {
   const bool allowed = isJewelGacha ? IsEnableTryRelicJewelGacha(usingFreeCoin) : IsEnableTryRelicGoldGacha();
   if (!allowed) {
     if (callback) callback(nullptr);
-    return true;
+    return Dispatch::Answered;
   }
   // A free coin pays only for a jewel draw.
   const bool freeCoin = isJewelGacha && usingFreeCoin;
@@ -95,14 +96,14 @@ bool NetClientLogic::ExecuteTryRelicGachaAsync(bool isJewelGacha, bool usingFree
               });
 }
 
-bool NetClientLogic::RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback) {
+Dispatch NetClientLogic::RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback) {
   const GameData* config = RewardConfig();
-  if (!config) return false;
+  if (!config) return Dispatch::Silent;
   const int price = gacha.TryRefreshJewelPrice();
   const int maxRefresh = gacha.IsNineStone() ? config->NineStoneGachaConfigs().TodayRefreshMaxCount()
                                              : config->RelicGachaConfigs().TodayRefreshMaxCount();
   if (price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price || gacha.DailyRefreshCount >= maxRefresh)
-    return false;
+    return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteTryTodayGachaRefresh,
              QueryTryTodayGachaRefresh{gacha.IsNineStone(), gacha.DailyRefreshCount}, std::move(callback),
              [this, &gacha](const ResultTryTodayGachaRefresh& result) {
@@ -115,17 +116,17 @@ bool NetClientLogic::RefreshTodayGacha(UserTodayGachaInfo& gacha, Done callback)
              });
 }
 
-bool NetClientLogic::ExecuteTryTodayRelicGachaRefreshAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteTryTodayRelicGachaRefreshAsync(Done callback) {
   return RefreshTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
 }
 
-bool NetClientLogic::ExecuteTryTodayStoneGachaRefreshAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteTryTodayStoneGachaRefreshAsync(Done callback) {
   return RefreshTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
 }
 
-bool NetClientLogic::TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback) {
+Dispatch NetClientLogic::TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const NetTodayGachaOpenResult*> callback) {
   const int price = gacha.TryJewelPrice();
-  if (!gacha.IsAvailable() || price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price) return false;
+  if (!gacha.IsAvailable() || price < 0 || GetUserPossessionOf(PossessionType::Jewel) < price) return Dispatch::Silent;
   return Send(&IDataSyncProvider::ExecuteTryTodayGacha, QueryTryTodayGacha{gacha.IsNineStone(), gacha.DailyTryCount},
               [this, &gacha, callback = std::move(callback)](const ResultTryTodayGacha* result) {
                 if (!result || !KnownItems(result->items)) {
@@ -141,11 +142,11 @@ bool NetClientLogic::TryTodayGacha(UserTodayGachaInfo& gacha, Callback<const Net
               });
 }
 
-bool NetClientLogic::ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
+Dispatch NetClientLogic::ExecuteTryTodayRelicGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
   return TryTodayGacha(db_->GachaInfo().TodayRelicGacha, std::move(callback));
 }
 
-bool NetClientLogic::ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
+Dispatch NetClientLogic::ExecuteTryTodayStoneGachaAsync(Callback<const NetTodayGachaOpenResult*> callback) {
   return TryTodayGacha(db_->GachaInfo().TodayStoneGacha, std::move(callback));
 }
 
@@ -171,9 +172,9 @@ IUserQuestInfo* NetClientLogic::GetQuestInfo(int group, int sequence) const {
 
 IUserQuestGroupInfo* NetClientLogic::GetQuestGroup(int group) const { return db_->QuestInfo().GetGroupInfo(group); }
 
-bool NetClientLogic::ExecuteUpdateChestAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteUpdateChestAsync(Done callback) {
   const UserChestInfo& chest = db_->ChestInfo();
-  if (!chest.IsVaild() || !chest.IsNeedUpdateChest()) return false;
+  if (!chest.IsVaild() || !chest.IsNeedUpdateChest()) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteUpdateChest, QueryUpdateChest{chest.UniqNumber}, std::move(callback),
              [this](const ResultUpdateChest& result) {
                db_->ChestInfo().UpdateInfo(result.Chest);
@@ -182,11 +183,11 @@ bool NetClientLogic::ExecuteUpdateChestAsync(Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback) {
+Dispatch NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> callback) {
   const UserChestInfo& chest = db_->ChestInfo();
   if (!chest.IsVaild() || !chest.IsCompleted()) {
     if (callback) callback(nullptr);
-    return true;
+    return Dispatch::Answered;
   }
   return Send(&IDataSyncProvider::ExecuteOpenChest, QueryOpenChest{chest.UniqNumber},
               [this, callback = std::move(callback)](const ResultOpenChest* result) {
@@ -203,12 +204,12 @@ bool NetClientLogic::ExecuteOpenChestAsync(Callback<const NetChestOpenResult*> c
               });
 }
 
-bool NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) {
+Dispatch NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) {
   const GameData* config = RewardConfig();
   const UserDailyRewardInfo& daily = db_->DailyReward();
   const int sequence = daily.NextSequence();
-  if (!config || !TimeManager::IsOneDayPasses(daily.LastConfirmTime)) return false;
-  if (!config->DailyRewardLogic().FindConfig(sequence)) return false;
+  if (!config || !TimeManager::IsOneDayPasses(daily.LastConfirmTime)) return Dispatch::Silent;
+  if (!config->DailyRewardLogic().FindConfig(sequence)) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteReceiveDailyReward, QueryDailyReceiveReward{sequence}, std::move(callback),
              [this](const ResultDailyReceiveReward& result) {
                if (!KnownItems(result.Items)) return false;
@@ -223,12 +224,12 @@ bool NetClientLogic::ExecuteReceiveDailyRewardAsync(int, Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback) {
+Dispatch NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& advert, Done callback) {
   const UserAdvertisementInfo* record = db_->Advertisement().GetAdsInfo(advert.UniqNumber);
-  if (!record) return false;
+  if (!record) return Dispatch::Silent;
   if (!record->IsAvailable()) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteRewardAdvertisement,
              QueryRewardAdvertisement{record->UniqNumber, record->Count}, std::move(callback),
@@ -244,11 +245,11 @@ bool NetClientLogic::ExecuteRewardAdvertisementAsync(const AdvertisementConfig& 
              });
 }
 
-bool NetClientLogic::ExecuteTryEventLoginRewardAsync(int group, Done callback) {
+Dispatch NetClientLogic::ExecuteTryEventLoginRewardAsync(int group, Done callback) {
   const UserEventLoginInfo* record = db_->EventLoginGroup().GetGroup(group);
   if (!record || !record->IsAvailableTryComplete()) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteTryEventLoginReward, QueryTryEventLoginReward{record->Group, record->Sequence},
              std::move(callback), [this, group](const ResultTryEventLoginReward& result) {
@@ -261,9 +262,9 @@ bool NetClientLogic::ExecuteTryEventLoginRewardAsync(int group, Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback) {
+Dispatch NetClientLogic::ExecuteTryQuestCompleteAsync(int group, int sequence, Done callback) {
   const UserQuestInfo* quest = db_->QuestInfo().GetQuest(group, sequence);
-  if (!quest || !quest->IsAvailableReward()) return false;
+  if (!quest || !quest->IsAvailableReward()) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteTryQuestComplete, QueryTryQuestComplete{group, sequence}, std::move(callback),
              [this](const ResultQuestComplete& result) {
                if (!KnownItems(result.Items)) return false;
@@ -275,9 +276,9 @@ bool NetClientLogic::ExecuteTryQuestCompleteAsync(int group, int sequence, Done 
              });
 }
 
-bool NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int group, Done callback) {
+Dispatch NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int group, Done callback) {
   const UserQuestGroupInfo* record = db_->QuestInfo().GetGroupInfo(group);
-  if (!record || !record->IsAvailableCompleteReward()) return false;
+  if (!record || !record->IsAvailableCompleteReward()) return Dispatch::Silent;
   return Run(&IDataSyncProvider::ExecuteTryQuestGroupComplete, QueryTryQuestGroupComplete{group}, std::move(callback),
              [this](const ResultQuestGroupComplete& result) {
                if (!KnownItems(result.Items)) return false;
@@ -293,7 +294,7 @@ bool NetClientLogic::ExecuteTryQuestGroupCompleteAsync(int group, Done callback)
 
 UserAchievementsDataList& NetClientLogic::Achievements() const { return db_->Achievements(); }
 
-bool NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback) {
+Dispatch NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUpdate> updates, Done callback) {
   return Send(
       &IDataSyncProvider::ExecuteAchievementsUpdate, QueryAchievementsUpdate{std::move(updates)},
       [callback = std::move(callback)](const ResultAchievementsUpdate* result) {
@@ -302,8 +303,8 @@ bool NetClientLogic::ExecuteAchievementsUpdateAsync(std::vector<NetAchievementUp
       false);
 }
 
-bool NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback) {
-  if (!achievement.IsClaimable()) return false;
+Dispatch NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsData& achievement, Done callback) {
+  if (!achievement.IsClaimable()) return Dispatch::Silent;
   const int id = achievement.Id;
   return Run(&IDataSyncProvider::ExecuteCompletedAchievements, QueryAchievementsCompleted{id, achievement.Level},
              std::move(callback), [this, id](const ResultAchievementsCompleted& result) {
@@ -316,8 +317,9 @@ bool NetClientLogic::ExecuteCompletedAchievementsAsync(const UserAchievementsDat
              });
 }
 
-bool NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<const UserAchievementsData*>& achievements,
-                                                          Callback<const std::vector<QORRewardInfo>*> callback) {
+Dispatch NetClientLogic::ExecuteCompletedAllAchievementsAsync(
+    const std::vector<const UserAchievementsData*>& achievements,
+    Callback<const std::vector<QORRewardInfo>*> callback) {
   QueryAchievementsAllCompleted query;
   std::vector<QORRewardInfo> rewards;
   for (const UserAchievementsData* achievement : achievements) {
@@ -337,7 +339,7 @@ bool NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<cons
   }
   if (query.UniqNumber.empty()) {
     if (callback) callback(nullptr);
-    return true;
+    return Dispatch::Answered;
   }
   std::vector<int> sent = query.UniqNumber;
   return Send(&IDataSyncProvider::ExecuteAllCompletedAchievements, query,
@@ -358,8 +360,8 @@ bool NetClientLogic::ExecuteCompletedAllAchievementsAsync(const std::vector<cons
 
 // Ranking.
 
-bool NetClientLogic::ExecuteGetNormalRankListAsync(RankType type, RankSortType sort,
-                                                   Callback<const ResultNormalRankList&> callback) {
+Dispatch NetClientLogic::ExecuteGetNormalRankListAsync(RankType type, RankSortType sort,
+                                                       Callback<const ResultNormalRankList&> callback) {
   const QueryNormalRankList query{.TypeVal = static_cast<int>(type), .SortTypeVal = static_cast<int>(sort)};
   return Send(&IDataSyncProvider::ExecuteGetNormalFightRank, query,
               [callback = std::move(callback)](const ResultNormalRankList* result) {

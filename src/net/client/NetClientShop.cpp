@@ -28,7 +28,7 @@ IUserShopBuyItemInfo* NetClientLogic::GetShopProduct(int product) const {
   return db_->ShopProductManagement().FindBuyItemInfo(product);
 }
 
-bool NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) {
   return Run(&IDataSyncProvider::ExecuteUpdateShopPageData, QueryTryUpdateShopPageData{}, std::move(callback),
              [this](const ResultTryUpdateShopPageData& result) {
                db_->ShopProductManagement().OnUpdateBuyItemInfo(result.ShopProducts);
@@ -43,11 +43,11 @@ bool NetClientLogic::ExecuteUpdateShopPageDataAsync(Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product,
-                                                    Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
+Dispatch NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& product,
+                                                        Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
   if (product.PriceUnit == PossessionType::Cash) {
     if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-    return true;
+    return Dispatch::Answered;
   }
   const int productId = product.ProductId;
   return Send(&IDataSyncProvider::ExecuteBuyShopItem, QueryTryBuyShopItemNoCash{productId},
@@ -69,11 +69,11 @@ bool NetClientLogic::ExecuteShopBuyItemNonCashAsync(const ShopItemConfig& produc
               });
 }
 
-bool NetClientLogic::ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback) {
+Dispatch NetClientLogic::ExecuteBeginPurchaseAsync(int product, Callback<const ClinetResultPurchasePayload&> callback) {
   const ShopItemConfig* config = FindProduct(product);
   if (!config || config->PriceUnit != PossessionType::Cash) {
     if (callback) callback(ClinetResultPurchasePayload{});
-    return true;
+    return Dispatch::Answered;
   }
   return Send(&IDataSyncProvider::ExecuteBeginPurchase, QueryPurchasePayload{kPurchaseDevice, product},
               [callback = std::move(callback)](const ResultPurchasePayload* result) {
@@ -83,12 +83,13 @@ bool NetClientLogic::ExecuteBeginPurchaseAsync(int product, Callback<const Cline
               });
 }
 
-bool NetClientLogic::ExecuteProcessPurchaseAsync(int product, std::string devPayload, const ApplePurchaseReceipt* apple,
-                                                 const GooglePurchaseReceipt* google,
-                                                 Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
+Dispatch NetClientLogic::ExecuteProcessPurchaseAsync(int product, std::string devPayload,
+                                                     const ApplePurchaseReceipt* apple,
+                                                     const GooglePurchaseReceipt* google,
+                                                     Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
   if (!FindProduct(product)) {
     if (callback) callback(SHOP_BUY_ITEM_ERROR_CODE::INVAILD);
-    return true;
+    return Dispatch::Answered;
   }
   QueryProcessPurchase query{.DeviceType = kPurchaseDevice, .Product = product, .Payload = std::move(devPayload)};
   if (google) query.Google = google->SelectPayLoad();
@@ -114,8 +115,8 @@ bool NetClientLogic::ExecuteProcessPurchaseAsync(int product, std::string devPay
               });
 }
 
-bool NetClientLogic::ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason,
-                                                Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
+Dispatch NetClientLogic::ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason,
+                                                    Callback<SHOP_BUY_ITEM_ERROR_CODE> callback) {
   return Send(&IDataSyncProvider::ExecuteCancelledPurchase,
               QueryCancelledPurchase{kPurchaseDevice, product, static_cast<int>(reason)},
               [callback = std::move(callback)](const ResultCancelledPurchase* result) {
@@ -126,9 +127,9 @@ bool NetClientLogic::ExecuteFailedPurchaseAsync(int product, IAP_EERROR reason,
               });
 }
 
-bool NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
-                                                    Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
-  if (!FindProduct(google.Product)) return false;
+Dispatch NetClientLogic::ExecuteTryRestorePurchaseAsync(const GooglePurchaseReceipt& google,
+                                                        Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
+  if (!FindProduct(google.Product)) return Dispatch::Silent;
   QueryRestorePurchase query{
       .DeviceType = kPurchaseDevice, .Product = google.Product, .Payload = google.DeveloperPayload};
   query.Google = google.SelectPayLoad();
@@ -155,7 +156,7 @@ void NetClientLogic::ForEachMailBox(const Callback<IUserMailBoxInfo&>& action) c
   db_->MailBoxService().ForEachMailBox(action);
 }
 
-bool NetClientLogic::ExecuteUserMailBoxCountAsyc() {
+Dispatch NetClientLogic::ExecuteUserMailBoxCountAsyc() {
   return Send(&IDataSyncProvider::ExecuteUserMailBoxCount, QueryGetCountMailBox{0},
               [this](const ResultGetMailBoxCount* result) {
                 if (!result) return;
@@ -165,7 +166,7 @@ bool NetClientLogic::ExecuteUserMailBoxCountAsyc() {
               });
 }
 
-bool NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) {
+Dispatch NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) {
   return Run(&IDataSyncProvider::ExecuteUpdateUserMailBox, QueryGetUserMail{true}, std::move(callback),
              [this](const ResultGetUserMail& result) {
                if (result.MailBoxList) db_->MailBoxService().UpdateMailInfo(*result.MailBoxList);
@@ -174,10 +175,10 @@ bool NetClientLogic::ExecuteUpdateUserMailBoxAsync(Done callback) {
              });
 }
 
-bool NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback) {
+Dispatch NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callback) {
   if (!db_->MailBoxService().FindMail(mailNumber)) {
     if (callback) callback(false);
-    return true;
+    return Dispatch::Answered;
   }
   return Run(&IDataSyncProvider::ExecuteConfirmMailBox, QueryConfirmMail{mailNumber}, std::move(callback),
              [this](const ResultConfirmMail& result) {
@@ -195,11 +196,11 @@ bool NetClientLogic::ExecuteConfirmMailBoxAsync(int64_t mailNumber, Done callbac
 
 // The account.
 
-bool NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback) {
+Dispatch NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback) {
   // The name can be chosen once: an empty stored name is one not chosen yet.
   if (!db_->UserGameInfo().NickName.empty() || name.empty()) {
     if (callback) callback(MODIFY_NICKNAME_RESULT::INVAILD);
-    return true;
+    return Dispatch::Answered;
   }
   return Send(&IDataSyncProvider::ExecuteModifyUserNickName, QueryUserNicknameUpdate{std::move(name)},
               [this, callback = std::move(callback)](const ResultUserNicknameUpdate* result) {
@@ -213,7 +214,7 @@ bool NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callback<M
               });
 }
 
-bool NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback) {
+Dispatch NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback) {
   return Send(&IDataSyncProvider::ExecuteUseCoupon, QueryUseCoupon{std::move(coupon)},
               [this, callback = std::move(callback)](const ResultUseCoupon* result) {
                 if (!result) return;
@@ -224,7 +225,8 @@ bool NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_
               });
 }
 
-bool NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback) {
+Dispatch NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t userNumber,
+                                                      Callback<const NetFightOtherUserInfo*> callback) {
   return Send(&IDataSyncProvider::ExecuteTryGetOtherUserInfo, QueryFightOtherUserInfo{userNumber},
               [callback = std::move(callback)](const ResultFightOtherUserInfo* result) {
                 if (callback) callback(result ? &result->ExtraUserInfo : nullptr);

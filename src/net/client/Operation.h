@@ -21,14 +21,14 @@ bool IsWhole(const Result& result) {
 }
 
 // The handler gets the reply when the server accepted it and it is whole, else nullptr; without a provider it gets
-// nullptr at once. Replies that come after a restart request belong to the run before and are dropped. Answers true:
-// the handler has been or will be called.
+// nullptr at once. Replies that come after a restart request belong to the run before and are dropped. Answers
+// whether the query went out; either way the handler has been or will be called.
 template <class Query, class Result, class Handler>
-bool NetClientLogic::Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>),
-                          const Query& query, Handler handler, bool showMessage) {
+Dispatch NetClientLogic::Send(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>),
+                              const Query& query, Handler handler, bool showMessage) {
   if (!provider_ || isRestarting_) {
     handler(static_cast<const Result*>(nullptr));
-    return true;
+    return Dispatch::Answered;
   }
   auto onReply = [this, handler = std::move(handler), showMessage](const Result* result) mutable {
     const bool accepted = IsValidResult(result ? std::optional(result->ErrorNum) : std::nullopt, showMessage);
@@ -39,14 +39,14 @@ bool NetClientLogic::Send(void (IDataSyncProvider::*operation)(const Query&, Cal
     handler(accepted && IsWhole(*result) ? result : nullptr);
   };
   (provider_.get()->*operation)(query, Bind(&run_, std::move(onReply)));
-  return true;
+  return Dispatch::Sent;
 }
 
 // The common form: `apply` changes the player's state from a valid reply and gives the callback's value; an invalid
 // reply changes nothing and answers false.
 template <class Query, class Result, class Apply>
-bool NetClientLogic::Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>),
-                         const Query& query, Done callback, Apply apply) {
+Dispatch NetClientLogic::Run(void (IDataSyncProvider::*operation)(const Query&, Callback<const Result*>),
+                             const Query& query, Done callback, Apply apply) {
   return Send(operation, query,
               [callback = std::move(callback), apply = std::move(apply)](const Result* result) mutable {
                 const bool done = result && apply(*result);

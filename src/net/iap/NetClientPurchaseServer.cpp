@@ -40,7 +40,7 @@ void NetClientPurchaseServer::FailedPurchase(int product, IAP_EERROR reason,
 void NetClientPurchaseServer::RestorePurchase(const GooglePurchaseReceipt& receipt,
                                               Callback<SHOP_BUY_ITEM_RESTORE_ERROR_CODE> callback) {
   NetClientLogic* net = AppContext::NetLogic();
-  if (net && net->ExecuteTryRestorePurchaseAsync(receipt, callback)) return;
+  if (net && CallsBack(net->ExecuteTryRestorePurchaseAsync(receipt, callback))) return;
   if (net)
     LogWarning(FormatText("A kept store receipt names product {0}, which is not sold; it stays kept", receipt.Product));
   callback(SHOP_BUY_ITEM_RESTORE_ERROR_CODE::INVAILD);

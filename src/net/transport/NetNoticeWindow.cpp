@@ -4,6 +4,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/scene/SceneLogic.h"
 #include "net/transport/NetScreens.h"
 
@@ -39,7 +40,7 @@ SceneObject& NetNoticeWindow::Parent() {
 void NetNoticeWindow::Show(Component& owner, CanvasGroup& group, SceneObject& window) {
   owner.StartRoutine(Tween::Fade(&group, 1, kShowSeconds));
   window.scale = {kStartScale, kStartScale};
-  owner.StartRoutine(Tween::Scale(window, 1, kShowSeconds, Ease::OutBack));
+  owner.StartRoutine(ScaleWithin(window, 1, kShowSeconds, Ease::OutBack));
 }
 
 }  // namespace morvane

@@ -4,10 +4,15 @@
 
 #include "config/GameConfigLoader.h"
 #include "config/GameData.h"
+#include "engine/particles/ParticleGraphic.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "frame/context/AppContext.h"
+#include "frame/layout/Box.h"
 #include "frame/scene/FrameWiring.h"
 #include "tests/net/PlayerFixture.h"
+#include "tests/support/EngineTest.h"
 
 namespace morvane {
 namespace {
@@ -73,6 +78,60 @@ TEST_F(RevealBurstTest, AHeldStoneShinesAtItsGradeAndAHeldRelicByItsRarity) {
       {{RewardItemType::Relic, 133, 1}, ItemGradePosition::Epic},
   };
   ExpectGrades(cases);
+}
+
+class RevealBurstRestTest : public EngineTest {
+ protected:
+  RevealBurstRestTest() {
+    RegisterFrame(engine);
+    burst_ = &BuildRevealBurst(Box(Canvas::Create(engine.SceneRoot(), "Canvas").Object()), "Burst", 260);
+  }
+
+  struct Rest {
+    float light;  // The glow's brightness over its area, averaged over a breath.
+    float alpha;
+    float rays;
+    bool stars;
+  };
+
+  // How the burst of `grade` looks once its flash has passed and its rays have settled.
+  Rest RestOf(ItemGradePosition grade) {
+    burst_->Play(grade);
+    Run(2);
+    const SceneObject& root = burst_->Object();
+    const Image& glow = *root.Find("Glow")->Get<Image>();
+    const SceneObject& rays = *root.Find("Rays");
+    Rest rest{0, 0, 0, root.Find("Stars")->IsActive()};
+    constexpr int kSamples = 36;  // A breath and then some, in frames.
+    for (int i = 0; i < kSamples; ++i) {
+      Run(kTestFrame);
+      const float scale = glow.Object().scale.x;
+      rest.light += glow.Alpha() * scale * scale / kSamples;
+      rest.alpha += glow.Alpha() / kSamples;
+    }
+    rest.rays = rays.IsActive() ? rays.Get<Image>()->Alpha() : 0;
+    return rest;
+  }
+
+  RevealBurst* burst_ = nullptr;
+};
+
+// What stays behind an item while the player reads it still says its grade: each grade glows brighter and wider than
+// the one below, and from Rare on the rays keep turning and the stars keep rising.
+TEST_F(RevealBurstRestTest, ARarerFindStaysLouderOnceItsBurstHasPassed) {
+  using enum ItemGradePosition;
+  Rest below{};
+  for (const ItemGradePosition grade : {Normal, Magic, Rare, Epic, Hero, Legend}) {
+    SCOPED_TRACE(static_cast<int>(grade));
+    const Rest rest = RestOf(grade);
+    EXPECT_GT(rest.alpha, below.alpha);
+    EXPECT_GT(rest.light, below.light);
+    EXPECT_GE(rest.rays, below.rays);
+    const bool rare = grade >= Rare;
+    EXPECT_EQ(rest.rays > 0, rare);
+    EXPECT_EQ(rest.stars, rare);
+    below = rest;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
@@ -59,8 +60,8 @@ void BuyItemQuestionPopupDialog::OnWillOpen() {
 
 Routine BuyItemQuestionPopupDialog::Bounce() {
   const Handle<SceneObject> view = mainView_;
-  co_await Tween::Scale(view, kSwellScale, kSwellSeconds, Ease::OutSine);
-  co_await Tween::Scale(view, 1, kSettleSeconds, Ease::OutSine);
+  co_await ScaleWithin(view, kSwellScale, kSwellSeconds, Ease::OutSine);
+  co_await ScaleWithin(view, 1, kSettleSeconds, Ease::OutSine);
 }
 
 void BuyItemQuestionPopupDialog::OnDisable() {

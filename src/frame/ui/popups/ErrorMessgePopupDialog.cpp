@@ -3,6 +3,7 @@
 #include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/ScaleWithin.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
@@ -39,7 +40,7 @@ void ErrorMessgePopupDialog::ErrorMessage(const std::string& message) { messageT
 
 void ErrorMessgePopupDialog::OnWillOpen() {
   mainViewRect_->scale = {kSpringFrom, kSpringFrom};
-  StartRoutine(Tween::Scale(*mainViewRect_, 1, kSpringSeconds, Ease::OutBack));
+  StartRoutine(ScaleWithin(*mainViewRect_, 1, kSpringSeconds, Ease::OutBack));
 }
 
 }  // namespace morvane

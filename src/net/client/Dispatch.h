@@ -1,0 +1,21 @@
+// What a server operation of NetClientLogic did with its query when it returned, so that a caller that waits on the
+// callback knows whether to keep waiting without repeating the operation's local checks.
+#pragma once
+
+namespace morvane {
+
+enum class Dispatch {
+  // The query went out. The callback comes once, with the applied reply or the failure of a refused, incomplete or
+  // lost one.
+  Sent,
+  // Nothing went out (a local check failed, or no server is there) and the callback has already had the failure.
+  Answered,
+  // Nothing went out and the callback never comes: a local check of an operation marked "Silent" failed.
+  Silent,
+};
+
+// Whether the callback has come or will come. `if (!CallsBack(net.ExecuteXAsync(..., done))) done(false);` lets a
+// waiting caller go exactly once whatever the operation decided.
+constexpr bool CallsBack(Dispatch dispatch) { return dispatch != Dispatch::Silent; }
+
+}  // namespace morvane
