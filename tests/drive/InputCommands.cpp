@@ -11,7 +11,7 @@ Vec2 PointAt(const Arguments& args, size_t index) { return Vec2(args.Number(inde
 void ScrollIntoView(const SceneObject& object) {
   for (const SceneObject* outer = object.Parent(); outer; outer = outer->Parent()) {
     ScrollView* list = outer->Get<ScrollView>();
-    if (list && !outer->Ui()->CanvasBounds().Contains(object.Ui()->CanvasCenter())) list->CenterOn(*object.Ui());
+    if (list && !list->Window().CanvasBounds().Contains(object.Ui()->CanvasCenter())) list->CenterOn(*object.Ui());
   }
 }
 

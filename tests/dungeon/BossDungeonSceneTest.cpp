@@ -426,12 +426,12 @@ TEST_F(BossDungeonSceneTest, ANewGameDayRenewsTheBossStateOutsideAFight) {
   host->coins = 0;
   Scene().OnOpenLobbyUI();
   Lobby().OnEnterFightLevel(Level(1, 1));
-  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Today/Count"), "0 / 3");
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Viewport/Content/Level1/Enter/Today/Count"), "0 / 3");
   host->earlierDay = true;
   Run(1.5f);
   ASSERT_EQ(host->renewals, 2);
   renew();
-  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Content/Level1/Enter/Today/Count"), "3 / 3");
+  EXPECT_EQ(TextOf("Lobby/Page/Views/LevelView/List/Viewport/Content/Level1/Enter/Today/Count"), "3 / 3");
   EXPECT_EQ(TextOf("Lobby/Page/TitleBar/Coins/Value").substr(0, 2), "8 ");
   EXPECT_TRUE(engine.SceneRoot()
                   .Find("MainCanvas/MainView/FightEnterDialog/Window/Buttons/Enter")
@@ -487,7 +487,8 @@ TEST_F(BossDungeonSceneTest, TheBossListAndTheNewStageBannerShowTheStagesEmblem)
   for (int boss : {1, 2}) {
     const Image& thumb =
         *engine.SceneRoot()
-             .Find(FormatText("MainCanvas/MainView/Lobby/Page/Views/BossView/List/Content/Boss{0}/Thumb", boss))
+             .Find(
+                 FormatText("MainCanvas/MainView/Lobby/Page/Views/BossView/List/Viewport/Content/Boss{0}/Thumb", boss))
              ->Get<Image>();
     ASSERT_NE(thumb.GetSprite(), nullptr) << boss;
     EXPECT_EQ(thumb.GetSprite()->path, FormatText("sprites/boss_stage_icon/BossChoiceImg{0}", boss));

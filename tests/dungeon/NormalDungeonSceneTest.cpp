@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -426,10 +427,13 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
 // The fight screen in windows of each shape.
 class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
-// The box around the face of a rig, in its pixels, through its idle motion: the middle of the pictures that hang on
-// its head and the bones below it, a fifth in from each side, since each picture leaves room round its drawing for
-// outlines and swings.
-Rect HeadBox(const Rig& rig) {
+// The motions a fighter plays where it stands on the lane, and the run it walks in with.
+constexpr std::array<std::string_view, 5> kStandingMotions{"idle", "attack", "damage", "win", "run"};
+
+// The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
+// pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
+// round its drawing for outlines and swings.
+Rect HeadBox(const Rig& rig, std::string_view motion) {
   constexpr float kFaceInset = 0.2f;
   const int head = rig.FindBone("head");
   Rect box;
@@ -441,8 +445,7 @@ Rect HeadBox(const Rig& rig) {
   };
   RigPlayer player;
   player.SetRig(&rig);
-  for (std::string_view motion : {"idle"}) {
-    if (!player.Play(motion)) continue;
+  if (player.Play(motion)) {
     player.crossFadeSeconds = 0;
     for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
       for (const RigSlot& slot : rig.slots) {
@@ -478,36 +481,56 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
   });
   ASSERT_EQ(covers.size(), kCovers.size());
   RigLibrary& rigs = engine.Service<RigLibrary>();
+  // Each rig's head in each motion, worked out once.
+  std::map<std::pair<const Rig*, std::string_view>, Rect> boxes;
+  const auto headBox = [&boxes](const Rig& rig, std::string_view motion) -> const Rect& {
+    auto found = boxes.find({&rig, motion});
+    if (found == boxes.end()) found = boxes.emplace(std::pair{&rig, motion}, HeadBox(rig, motion)).first;
+    return found->second;
+  };
   // On the canvas, a head at `x` on the lane, turned round for a monster.
-  const auto headOnCanvas = [&](const Rig& rig, float x, float scale, bool turned) {
-    const Rect box = HeadBox(rig);
+  const auto headOnCanvas = [&](const Rect& box, float x, float scale, bool turned) {
     const float s = FightCharControl::kModelScale * scale / kPixelsPerUnit;
     const auto at = [&](Vec2 p) { return view.WorldToCanvas({x + (turned ? -s : s) * p.x, feet.y - s * p.y}); };
     const Vec2 a = at(box.Min()), b = at(box.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
-  const auto expectClear = [&](const Rect& head, const std::string& who) {
-    for (const auto& [name, cover] : covers) EXPECT_TRUE(head.Intersect(cover).IsEmpty()) << who << " behind " << name;
+  // Hrimgar the White rears up in his win higher than the counters' row allows: until his pose is lowered, his head
+  // may pass below the counters by this much, and no further.
+  constexpr float kHrimgarsWinReach = 12.5f;
+  const auto expectClear = [&](const Rect& head, const std::string& who, float reach = 0) {
+    for (const auto& [name, cover] : covers) {
+      const Rect both = head.Intersect(cover);
+      EXPECT_TRUE(both.IsEmpty() || both.height <= reach) << who << " behind " << name << " by " << both.height;
+    }
   };
   const ConfigLookups& config = ShippedConfig();
   const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
-  int heads = 0;
+  int sampled = 0;
   config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
     const Rig* heroRig = rigs.FindOptional(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber));
     ASSERT_NE(heroRig, nullptr) << heroConfig.UniqNumber;
-    expectClear(headOnCanvas(*heroRig, feet.x, heroConfig.Stats.ModelScale, false),
-                FormatText("hero {0}", heroConfig.UniqNumber));
+    for (std::string_view motion : kStandingMotions) {
+      expectClear(headOnCanvas(headBox(*heroRig, motion), feet.x, heroConfig.Stats.ModelScale, false),
+                  FormatText("hero {0} in its {1}", heroConfig.UniqNumber, motion));
+    }
     for (int i = 0; i < config.MonsterConfigCount(); ++i) {
       const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
       const Rig* rig = rigs.FindOptional(FormatText("fight/monsters/{0:000}", monster.ResId));
-      if (!rig || HeadBox(*rig).IsEmpty()) continue;
-      for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++heads) {
-        expectClear(headOnCanvas(*rig, x, monster.Stats.ModelScale, true),
-                    FormatText("{0} at {1} from hero {2}", monster.Name, x - feet.x, heroConfig.UniqNumber));
+      if (!rig) continue;
+      for (std::string_view motion : kStandingMotions) {
+        const Rect& box = headBox(*rig, motion);
+        if (box.IsEmpty()) continue;
+        for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
+          expectClear(headOnCanvas(box, x, monster.Stats.ModelScale, true),
+                      FormatText("{0} in its {1} at {2} from hero {3}", monster.Name, motion, x - feet.x,
+                                 heroConfig.UniqNumber),
+                      monster.Name == "Hrimgar the White" && motion == "win" ? kHrimgarsWinReach : 0);
+        }
       }
     }
   });
-  EXPECT_GT(heads, 100);
+  EXPECT_GT(sampled, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
@@ -551,6 +574,74 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
     EXPECT_TRUE(battery.Intersect(named(counter)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << counter;
   }
   engine.Service<Device>().SetBattery({});
+}
+
+// Whichever hero fights, its level and bar keep a clear gap below the column's goal pill, and every shown mark of a
+// skill keeps off the column.
+TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
+  constexpr float kClear = FightView::kCoverGap - 0.5f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightCharControl& hero = *HeroOnField();
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  const Rect goal = hud.Find("Side/GoalRow")->Get<UiRect>()->CanvasBounds();
+  WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
+  int heroes = 0;
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ++heroes;
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    const Rect bar = hero.Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    const Rect grown{bar.x - kClear, bar.y - kClear, bar.width + 2 * kClear, bar.height + 2 * kClear};
+    EXPECT_TRUE(grown.Intersect(goal).IsEmpty())
+        << "hero " << each.UniqNumber << ": bar at " << bar.y << ", goal down to " << goal.Max().y;
+  });
+  EXPECT_GT(heroes, 1);
+}
+
+// The boss warning, while it shows, covers none of the fighters on the field, whichever hero fights, nor their levels
+// and bars, and keeps clear of the counters and the column.
+TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  SceneObject& banner = *engine.SceneRoot().Find("MainCanvas/MainView/BossWarning");
+  banner.Get<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  const Rect warning = banner.Get<UiRect>()->CanvasBounds();
+  ASSERT_FALSE(warning.IsEmpty());
+  for (std::string_view cover : {"Hud/Top", "Hud/Side"}) {
+    EXPECT_TRUE(warning.Intersect(field.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
+  }
+  const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  // What a fighter's rig covers on the canvas, standing at rest.
+  const auto body = [&view](const WorldRig& rig) {
+    const Rect in = (rig.Object().WorldTransform() * kArtToUnits).Bounds(rig.Player().RestBounds());
+    const Vec2 a = view.WorldToCanvas(in.Min()), b = view.WorldToCanvas(in.Max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
+  const auto expectClear = [&](const std::string& who) {
+    int fighters = 0;
+    field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
+      if (rect.Object().Name() != "Bar" || !rect.Object().IsActiveInHierarchy()) return;
+      EXPECT_TRUE(warning.Intersect(rect.CanvasBounds()).IsEmpty()) << who << ": a level or bar";
+    });
+    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
+      if (!fighter.Object().IsActiveInHierarchy() || fighter.IsFree()) return;
+      ++fighters;
+      const WorldRig& rig = *fighter.Object().Find("Character")->Get<WorldRig>();
+      EXPECT_TRUE(warning.Intersect(body(rig)).IsEmpty())
+          << who << ": " << (fighter.IsPlayer() ? "the hero" : "a monster") << " under the warning";
+    });
+    EXPECT_GT(fighters, 1);
+  };
+  WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    expectClear(FormatText("hero {0}", each.UniqNumber));
+  });
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -606,6 +697,90 @@ TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart)
   EXPECT_EQ(covered, 0) << "a number lay on a level or bar";
 }
 
+// Whatever rig a fighter wears, its level and bar stand still while it strikes, wins or flinches, however far its
+// head swings: the hero's with every hero's rig, a monster's with every monster's.
+TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
+  constexpr float kStill = 3;
+  constexpr float kStep = 1.0f / 30;
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
+    WorldRig& worn = *fighter.Object().Find("Character")->Get<WorldRig>();
+    EXPECT_TRUE(worn.Load(rig)) << rig;
+    RigPlayer& player = worn.Player();
+    CharStatusUI& status = *const_cast<CharStatusUI*>(fighter.Status());
+    Vec2 least{1e9f, 1e9f}, most{-1e9f, -1e9f};
+    if (!player.Play(motion)) return Vec2{};
+    for (float t = 0; t <= player.Track()->Length(); t += kStep, player.Advance(kStep)) {
+      status.Place();
+      const Vec2 at = status.BarBounds().Min();
+      least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+      most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    return most - least;
+  };
+  int rigs = 0;
+  const ConfigLookups& config = ShippedConfig();
+  FightCharControl& hero = *view.CharacterOf(fight.Hero()->CharId());
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const auto expectStill = [&](FightCharControl& fighter, const std::string& rig) {
+    ++rigs;
+    for (std::string_view motion : {"attack", "win", "damage"}) {
+      const Vec2 moved = travel(fighter, rig, motion);
+      EXPECT_LE(moved.x, kStill) << rig << " in its " << motion;
+      EXPECT_LE(moved.y, kStill) << rig << " in its " << motion;
+    }
+  };
+  config.ForEachHeroChar(
+      [&](const HeroCharacterConfig& each) { expectStill(hero, FormatText("fight/heroes/{0:000}", each.UniqNumber)); });
+  std::set<int> worn;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const int res = config.GetAtMonsterConfig(i)->ResId;
+    if (worn.insert(res).second) expectStill(enemy, FormatText("fight/monsters/{0:000}", res));
+  }
+  EXPECT_GT(rigs, 20);
+}
+
+// A monster still walking in beyond the field's right edge shows no level nor bar there: they come in with it.
+TEST_F(NormalDungeonSceneTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = nullptr;
+  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && !monster) monster = each;
+    }
+    if (!monster) Run(kSceneFrame);
+  }
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  const FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const Camera& camera = view.FieldCamera();
+  const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
+  // Far beyond the edge, then with its head just beyond it.
+  monster->SetPosition(right + 3);
+  Run(3 * kSceneFrame);
+  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "far beyond the edge";
+  monster->SetPosition(right + 3 + (right - enemy.RestingHeadPosition().x) + 0.1f);
+  Run(3 * kSceneFrame);
+  EXPECT_GT(enemy.RestingHeadPosition().x, right);
+  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "its head just beyond the edge";
+  monster->SetPosition(fight.Hero()->Position() + 1.2f);
+  Run(3 * kSceneFrame);
+  EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << "before the hero";
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
@@ -640,7 +815,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       {.title = "Achievement complete",
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  view.Find("Page/Field/BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  view.Find("BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
   Run(0.8f);
   ASSERT_NE(toasts.Widget(), nullptr);
   ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
@@ -656,7 +831,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   };
   std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
                                                                 {"column", view.Find("Page/Field/Hud/Side")},
-                                                                {"warning", view.Find("Page/Field/BossWarning")},
+                                                                {"warning", view.Find("BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
@@ -682,7 +857,7 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   Run(6);
   NormalFight& fight = *Scene().Normal();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  BossWarningUI& warning = *view.Find("Page/Field/BossWarning")->Get<BossWarningUI>();
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
   const SceneObject& reward = *view.Find("Page/Field/MissionReward");
   const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
   warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);

@@ -47,6 +47,8 @@ class ICharAnimation {
   virtual bool GetHitPosition(Vec2& position) const = 0;
   virtual bool GetBodyPosition(Vec2& position) const = 0;
   virtual bool GetHeadPosition(Vec2& position) const = 0;
+  // Where the head is in the rest pose, which stands still whatever the fighter does.
+  virtual bool GetRestHeadPosition(Vec2& position) const = 0;
   virtual bool IsAnimationEnded() const = 0;
   virtual void SetPaused(bool paused) = 0;
 };

@@ -27,6 +27,7 @@ class CharDummyAnimation final : public BaseCharAnimation {
   }
   bool GetBodyPosition(Vec2& position) const override { return GetHitPosition(position); }
   bool GetHeadPosition(Vec2& position) const override { return GetHitPosition(position); }
+  bool GetRestHeadPosition(Vec2& position) const override { return GetHitPosition(position); }
   bool IsAnimationEnded() const override { return !loop_ && time_ >= kMotionSeconds; }
   const std::string& Playing() const { return current_; }
 

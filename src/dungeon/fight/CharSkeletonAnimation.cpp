@@ -70,6 +70,12 @@ bool CharSkeletonAnimation::BonePosition(std::string_view bone, Vec2& position) 
   return found.has_value();
 }
 
+bool CharSkeletonAnimation::GetRestHeadPosition(Vec2& position) const {
+  const std::optional<Vec2> found = rig_ ? rig_->RestBonePosition("head") : std::nullopt;
+  position = found.value_or(Vec2{0, 0});
+  return found.has_value();
+}
+
 bool CharSkeletonAnimation::GetWeaponPosition(Vec2& position, float& rotation) const {
   const bool found = BonePosition("weapon1", position);
   rotation = found ? rig_->BoneRotation("weapon1").value_or(0) : 0;

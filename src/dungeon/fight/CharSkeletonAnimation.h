@@ -22,6 +22,7 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
   bool GetHitPosition(Vec2& position) const override { return BonePosition("head", position); }
   bool GetBodyPosition(Vec2& position) const override { return BonePosition("body", position); }
   bool GetHeadPosition(Vec2& position) const override { return BonePosition("head", position); }
+  bool GetRestHeadPosition(Vec2& position) const override;
   bool IsAnimationEnded() const override;
   float TimeScale() const { return paused_ ? 0 : globalTimeScale_ * currentTimeScale_; }
 

@@ -2,6 +2,8 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "config/characters/FightSkillEntry.h"
 #include "dungeon/fight/FightCharControl.h"
@@ -37,8 +39,15 @@ void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function
 }
 
 void CharStatusUI::SetBarsVisible(bool visible) {
-  view_.hp.Object().SetActive(visible);
-  if (view_.level) view_.level->Object().SetActive(visible && level_ > 0);
+  barsWanted_ = visible;
+  ShowWhatIsWanted();
+}
+
+void CharStatusUI::ShowWhatIsWanted() {
+  const bool bars = barsWanted_ && inView_;
+  view_.hp.Object().SetActive(bars);
+  if (view_.level) view_.level->Object().SetActive(bars && level_ > 0);
+  view_.skills.Object().SetActive(inView_);
 }
 
 Rect CharStatusUI::BarBounds() const {
@@ -147,7 +156,11 @@ void CharStatusUI::Place() {
   if (const CharLogic* logic = control->Logic(); logic && logic->MaxHp() > 0) {
     view_.hp.SetValue(static_cast<float>(logic->Hp()) / static_cast<float>(logic->MaxHp()));
   }
-  const Vec2 head = camera_->WorldToCanvas(control->HeadPosition() + Vec2{0, kAboveHead});
+  // From the head at rest, so that the widget stands still while its fighter strikes, flinches or cheers.
+  const Vec2 rest = control->RestingHeadPosition();
+  const bool inView = std::abs(rest.x - camera_->Object().WorldPosition().x) <= camera_->HalfWidth();
+  if (std::exchange(inView_, inView) != inView) ShowWhatIsWanted();
+  const Vec2 head = camera_->WorldToCanvas(rest + Vec2{0, kAboveHead});
   UiRect& rect = *Object().Ui();
   placedAt_ = head - Vec2{0, kRaise};
   rect.MoveToCanvasPoint(placedAt_);

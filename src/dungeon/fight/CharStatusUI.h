@@ -1,7 +1,9 @@
 // The widget that hangs over a fighter: its level (for a fighter that has one) and health bar, both hidden while it
 // lies dead, and for the hero the icons of the skills now in effect, each dropping in from three times its size and
-// fading out when the skill ends. It follows its fighter's head on the canvas. A skill switched on again while its
-// icon fades out keeps that icon. Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
+// fading out when the skill ends. It hangs over its fighter's head as the fighter stands at rest, so that it follows
+// the fighter along the lane but not its strikes; while the fighter's head is beyond the edge of the view, as it walks
+// in, nothing of it shows. A skill switched on again while its icon fades out keeps that icon.
+// Icons are kept for the next skill: nothing is made or destroyed once a fight runs.
 #pragma once
 
 #include <functional>
@@ -72,6 +74,7 @@ class CharStatusUI final : public Component {
   Routine DropIn(Handle<SceneObject> icon);
   Routine FadeOut(int skill);
   void PutAwayIcons();
+  void ShowWhatIsWanted();
 
   View view_;
   Handle<Camera> camera_;
@@ -80,6 +83,9 @@ class CharStatusUI final : public Component {
   std::vector<Icon> icons_;
   std::vector<Handle<SceneObject>> freeIcons_;
   int level_ = 0;
+  bool barsWanted_ = true;
+  // Whether the fighter's head is within the camera's view: a fighter walking in shows nothing over it before then.
+  bool inView_ = true;
   Vec2 placedAt_{0, 0};
 };
 

@@ -220,6 +220,12 @@ Vec2 FightCharControl::HeadPosition() const {
   return Object().WorldPosition() + Vec2{0, 1.0f};
 }
 
+Vec2 FightCharControl::RestingHeadPosition() const {
+  Vec2 position;
+  if (animation_->GetRestHeadPosition(position)) return position;
+  return Object().WorldPosition() + Vec2{0, 1.0f};
+}
+
 Vec2 FightCharControl::BodyPosition() const {
   Vec2 position;
   if (animation_->GetBodyPosition(position)) return position;

@@ -63,6 +63,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   FightCharSkeletonFx* HpChargeFx() const { return hpChargeFx_.Get(); }
   // In the world: the head (or a unit above the feet without a rig), and the middle of the body.
   Vec2 HeadPosition() const;
+  // The head as the fighter stands at rest: where its level and bar hang, still while it strikes or flinches.
+  Vec2 RestingHeadPosition() const;
   // Its level and bar over it; null once it has given them back.
   const CharStatusUI* Status() const { return status_.Get(); }
   Vec2 BodyPosition() const;

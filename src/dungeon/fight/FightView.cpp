@@ -280,7 +280,7 @@ bool FightView::GetScreenPosOf(std::string_view name, Vec2& position) const {
       return true;
     }
     if (rest == kIcon) {
-      position = WorldToFullViewport(control->HeadPosition() + Vec2{0, kAboveAnchor});
+      position = WorldToFullViewport(control->RestingHeadPosition() + Vec2{0, kAboveAnchor});
       return true;
     }
   }
@@ -400,7 +400,9 @@ Rect FightView::WidgetRoom(const Rect& span) const {
   Rect room = view_.overlay.CanvasBounds();
   for (const UiRect* cover : covers_) {
     if (!cover->Object().IsActiveInHierarchy()) continue;
-    const Rect band = cover->CanvasBounds();
+    const Rect bounds = cover->CanvasBounds();
+    // A widget pushed below a cover keeps a gap from it, so that the two do not read as one.
+    const Rect band{bounds.x - kCoverGap, bounds.y, bounds.width + 2 * kCoverGap, bounds.height + kCoverGap};
     if (band.x >= span.Max().x || band.Max().x <= span.x) continue;
     const float bottom = std::min(band.Max().y, room.Max().y);
     if (bottom > room.y) room = {room.x, bottom, room.width, room.Max().y - bottom};

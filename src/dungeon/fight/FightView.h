@@ -38,6 +38,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   static constexpr float kStatusGap = 4;
   static constexpr float kStatusSkillHeight = 36;
   static constexpr Vec2 kStatusBar{110, 16};
+  // How far the fighters' widgets and numbers keep from the counters and the column over the field.
+  static constexpr float kCoverGap = 8;
   // A number rises this far (canvas units) while it fades; a damage number further than a heal.
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;

@@ -43,9 +43,8 @@ namespace {
 
 constexpr float kControlsHeight = 564;
 constexpr float kHudHeight = 260;
-// The field below the counters holds, from the top down: the fighters' heads and health bars, the boss warning, and
-// low on the right, clear of the buffs on the left, the mission's reward or a toast. The fighters' heads take the
-// room above the warning; above the result, the same room is left for a toast.
+// The field below the counters holds, from the top down: the fighters' heads and health bars, and low on the right,
+// clear of the buffs on the left, the mission's reward or a toast. Above the result, room is left for a toast.
 constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
@@ -70,13 +69,13 @@ constexpr float kSkillButtonHeight = 104;
 constexpr float kSkillButtonIcon = 72;
 constexpr float kScoreRowHeight = 84;
 // The counters, the stage and the mini map, below the top edge.
-constexpr float kHudTop = 16;
+constexpr float kHudTop = 14;
 constexpr float kStageRibbonHeight = 52;
 // The column on the left below the counters: as wide as three page buttons side by side, a little nearer the edge
 // than the counters.
 constexpr float kSideWidth = 224;
 constexpr float kSideLeft = 12;
-constexpr float kSideGap = 6;
+constexpr float kSideGap = 4;
 constexpr float kTabSize = theme::kTouchSize;
 constexpr float kTabGap = (kSideWidth - 3 * kTabSize) / 2;
 // The pages open below the page buttons, which stay usable: below the counters, the column's stage, map and buttons.
@@ -89,6 +88,9 @@ constexpr float kMiniMapBarHeight = 16;
 constexpr float kMiniMapWayGap = 2;
 constexpr float kMiniMapIcon = 20;
 constexpr float kGoalHeight = 52;
+// The boss warning stands right of the column, below the counters and the buttons.
+constexpr float kWarningWidth = kReferenceSize.x - kSideLeft - kSideWidth - theme::kMargin - 2 * kSideGap;
+constexpr float kWarningTop = kHudTop + theme::kTouchSize + theme::kRowGap;
 constexpr float kGoalRim = 3;
 constexpr float kGoalIcon = 22;
 // Beside the battery the goal's pill keeps its rim thin, so that its largest numbers fit.
@@ -113,6 +115,7 @@ FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, 
                                  .MinSize(kCounterWidth, theme::kPillHeight)
                                  .Grow()
                                  .Height(theme::kPillHeight)
+                                 .AnchorY(0)
                                  .Padding(kCounterPadding, 0)
                                  .Gap(theme::kLineGap);
   Image& glow = *pill.Picture("Glow", theme::kRounded).Floating();
@@ -166,8 +169,15 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 }
 
 // Below the counters and the fighters' heads.
-BossWarningUI& BuildBossWarning(Box field) {
-  const Box warning = field.Column("BossWarning").Margin(0, kHudHeight + kHeadRoom, 0, 0).AnchorY(0).Gap(0).Hidden();
+BossWarningUI& BuildBossWarning(Box screen) {
+  // Right of the column and below the counters, over the sky: above the hero's head and bar and every monster but a
+  // tall boss, which walks in as the warning ends.
+  const Box warning = screen.Column("BossWarning")
+                          .Width(kWarningWidth)
+                          .Anchor(1, 0)
+                          .Margin(0, kWarningTop, theme::kMargin, 0)
+                          .Gap(0)
+                          .Hidden();
   constexpr float kTile = 128;
   constexpr int kTiles = 12;
   const auto band = [&warning](std::string name) -> SceneObject& {
@@ -338,12 +348,15 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                       .AnchorX(0.5f)
                       .Padding(theme::kMargin, kHudTop, theme::kMargin, 0)
                       .Gap(theme::kRowGap);
+  // The tallest bosses raise their heads, as they strike and as they win, nearly to the top of the field right of the
+  // hero: the buttons, which reach lower than the counters, keep to the left above the hero, and the counters keep to
+  // the top of the row.
   const Box top = hud.Row("Top").Gap(theme::kRowGap);
+  const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
+  const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   FightPossessionBoxUI& gold = Counter(top, "Gold", "sprites/possession/gold", PossessionType::Gold);
   FightPossessionBoxUI& jewel = Counter(top, "Jewel", "sprites/possession/jewel", PossessionType::Jewel);
   FightPossessionBoxUI& medal = Counter(top, "Medal", "sprites/possession/heromedal", PossessionType::HeroMedal);
-  const Widget<ButtonControl> powerSaving = top.IconButton("PowerSaving", "sprites/ui/icon/moon");
-  const Widget<ButtonControl> pause = top.IconButton("Pause", "sprites/ui/icon/close");
   // Below the counters the field's top belongs to the fighters: the tallest bosses raise their heads nearly to the
   // counters, right of the hero's. The stage, the map, the page buttons and the goal keep to a narrow column on the
   // left, above the hero's head also while the hero walks in from the field's left edge.
@@ -411,7 +424,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   const Box buffRow =
       field.Row("Buffs").Gap(theme::kIconGap).Floating().Anchor(0, 1).Offset(theme::kMargin, -kBuffsLift);
   FightBuffItemUI& buffs = buffRow.Add<FightBuffItemUI>(buffRow.Ui());
-  BossWarningUI& warning = BuildBossWarning(field);
   // Toasts show on the grass right of the buffs, below the fighters' feet, where a mission's reward shows too.
   const Box toastBand = field.Stack("ToastBand")
                             .Floating()
@@ -488,6 +500,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 
   FightIntroFadeProduction& intro = BuildIntroBars(screen);
+  // Over the intro's bars too: a boss that opens a fight is announced while they part.
+  BossWarningUI& warning = BuildBossWarning(screen);
   // Over the closed bars, below the message that tells why, when the fight cannot start.
   const Widget<ButtonControl> leaveUnstarted = screen.Stack("Unstarted")
                                                    .Button("Leave", Tr("fight/result/exit"))

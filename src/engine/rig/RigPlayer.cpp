@@ -199,6 +199,16 @@ std::optional<Affine> RigPlayer::Bone(std::string_view name) const {
   return boneTransforms_[bone];
 }
 
+std::optional<Affine> RigPlayer::RestBone(std::string_view name) const {
+  int bone = rig_ ? rig_->FindBone(name) : -1;
+  if (bone < 0) return std::nullopt;
+  Affine transform = rig_->bones[static_cast<size_t>(bone)].rest.ToAffine();
+  while ((bone = rig_->bones[static_cast<size_t>(bone)].parent) >= 0) {
+    transform = rig_->bones[static_cast<size_t>(bone)].rest.ToAffine() * transform;
+  }
+  return transform;
+}
+
 void RigPlayer::Draw(Painter& painter, const Affine& transform, const Paint& paint) const {
   ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placement, Color color) {
     Paint partPaint = paint.Tinted(color);

@@ -52,6 +52,8 @@ class RigPlayer {
 
   // A bone's present transform within the rig: reference pixels, y down.
   std::optional<Affine> Bone(std::string_view name) const;
+  // The same in the rest pose, whatever is playing.
+  std::optional<Affine> RestBone(std::string_view name) const;
   // The rectangle around the rest pose.
   Rect RestBounds() const { return restBounds_; }
   // Each picture of the present pose, back to front: its slot, its picture and where the picture's rectangle around its

@@ -16,6 +16,12 @@ std::optional<Vec2> WorldRig::BonePosition(std::string_view name) const {
   return (Object().WorldTransform() * kArtToUnits * *bone).Apply({0, 0});
 }
 
+std::optional<Vec2> WorldRig::RestBonePosition(std::string_view name) const {
+  const auto bone = player_.RestBone(name);
+  if (!bone) return std::nullopt;
+  return (Object().WorldTransform() * kArtToUnits * *bone).Apply({0, 0});
+}
+
 std::optional<float> WorldRig::BoneRotation(std::string_view name) const {
   const auto bone = player_.Bone(name);
   if (!bone) return std::nullopt;

@@ -13,8 +13,9 @@ class WorldRig : public WorldGraphic {
   // False, showing nothing, when there is no such rig.
   bool Load(std::string_view path);
 
-  // Where a bone is in the world now.
+  // Where a bone is in the world now, and where it would be in the rest pose.
   std::optional<Vec2> BonePosition(std::string_view name) const;
+  std::optional<Vec2> RestBonePosition(std::string_view name) const;
   // Its angle within the rig, in degrees anticlockwise.
   std::optional<float> BoneRotation(std::string_view name) const;
 

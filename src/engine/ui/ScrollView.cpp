@@ -16,7 +16,7 @@ constexpr float kWheelStep = 140.0f;
 }  // namespace
 
 float ScrollView::MaxOffset() const {
-  const UiRect& view = *Object().Ui();
+  const UiRect& view = Window();
   return std::max(0.0f, content_.Size()[axis_] + view.Style().padding.Total()[axis_] - view.Size()[axis_]);
 }
 
@@ -32,7 +32,7 @@ void ScrollView::GlideTo(float offset) {
 }
 
 void ScrollView::CenterOn(const UiRect& item, bool glide) {
-  const UiRect& view = *Object().Ui();
+  const UiRect& view = Window();
   const Vec2 inView = view.ToCanvas().Inverse().Apply(item.CanvasCenter());
   const float offset = offset_ + inView[axis_] - view.Size()[axis_] / 2;
   glide ? GlideTo(offset) : SetOffset(offset);
@@ -60,10 +60,10 @@ bool ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::OnCreate() {
-  UiRect& view = Object().GetOrAdd<UiRect>();
-  view.touchTarget = true;
-  view.clipsChildren = true;
-  view.EditStyle().overflowAxis = axis_;
+  Object().GetOrAdd<UiRect>().touchTarget = true;
+  UiRect& window = Window();
+  window.clipsChildren = true;
+  window.EditStyle().overflowAxis = axis_;
 }
 
 void ScrollView::LateUpdate() {

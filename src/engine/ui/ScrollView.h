@@ -1,5 +1,6 @@
 // A window on a longer content, moved along one axis by drags and the wheel. It glides after a flick, springs back
-// from beyond the ends, and can come to rest on multiples of a step.
+// from beyond the ends, and can come to rest on multiples of a step. The window is the content's parent, which clips
+// it: the view's own object, or a part of it when the view keeps room beside the window for something of its own.
 #pragma once
 
 #include "engine/base/Event.h"
@@ -10,10 +11,11 @@ namespace morvane {
 
 class ScrollView : public Component, public IDragHandler {
  public:
-  // `content` is a child of the view's object.
+  // `content` lies within the view's object: its child, or a grandchild whose parent is the window.
   ScrollView(UiRect& content, bool horizontal) : content_(content), axis_(horizontal ? 0 : 1) {}
 
   UiRect& Content() const { return content_; }
+  UiRect& Window() const { return *content_.Object().Parent()->Ui(); }
   // How far the content has moved from its start, from 0 to MaxOffset.
   float Offset() const { return offset_; }
   float MaxOffset() const;

@@ -193,18 +193,22 @@ Widget<TextInput> BoxParent::Input(std::string name, const LocalizedString& plac
 }
 
 Widget<ScrollView> BoxParent::List(std::string name, bool horizontal) const {
-  const Box view = Stack(std::move(name)).Grow();
-  const Box content = horizontal ? view.Row("Content").AnchorX(0) : view.Column("Content").AnchorY(0);
-  ScrollView& list = view.Add<ScrollView>(content.Ui(), horizontal);
-  if (!horizontal) {
-    // After the content, so that they lie over its rows.
-    const Box above =
-        view.Picture("MoreAbove", theme::kShadeTop).Floating().Height(theme::kScrollShadeHeight).AnchorY(0).Hidden();
-    const Box below =
-        view.Picture("MoreBelow", theme::kShadeBottom).Floating().Height(theme::kScrollShadeHeight).AnchorY(1).Hidden();
-    below.Icon("Sign", theme::kMoreBelowSign, theme::kScrollSignSize).Anchor(1, 1);
-    view.Add<ScrollCue>(ScrollCue::View{list, above.Object(), below.Object()});
+  if (horizontal) {
+    const Box view = Stack(std::move(name)).Grow();
+    return Widget(view.Add<ScrollView>(view.Row("Content").AnchorX(0).Ui(), true));
   }
+  // The rows scroll in a window above a room of the view's own, where the chevron lies clear of every row.
+  const Box view = Column(std::move(name)).Grow().Gap(0);
+  const Box window = view.Stack("Viewport").Grow();
+  ScrollView& list = view.Add<ScrollView>(window.Column("Content").AnchorY(0).Ui(), false);
+  // After the content, so that they lie over its rows.
+  const Box above =
+      window.Picture("MoreAbove", theme::kShadeTop).Floating().Height(theme::kScrollShadeHeight).AnchorY(0).Hidden();
+  const Box below =
+      window.Picture("MoreBelow", theme::kShadeBottom).Floating().Height(theme::kScrollShadeHeight).AnchorY(1).Hidden();
+  const Box room = view.Stack("More").Height(theme::kScrollSignRoom).Hidden();
+  const Box sign = room.Icon("Sign", theme::kMoreBelowSign, theme::kScrollSignSize).Anchor(1, 1).Hidden();
+  view.Add<ScrollCue>(ScrollCue::View{list, above.Object(), below.Object(), room.Object(), sign.Object()});
   return Widget(list);
 }
 

@@ -169,10 +169,12 @@ constexpr float kLevelPillHeight = 40;
 constexpr float kAlertIcon = 96;
 // A counter's pill in a row.
 constexpr float kPillHeight = 52;
-// The shade at an edge of a list with more rows beyond it, and the chevron in the lower one's corner. Short and
-// light, so that the rows under them stay readable and their buttons keep their colours.
+// The shade at an edge of a list with more rows beyond it, short and light, so that the rows under it stay readable
+// and their buttons keep their colours; and the chevron at the right end of the room that a list longer than its
+// window keeps below the rows, a little apart from them.
 constexpr float kScrollShadeHeight = 40;
 constexpr float kScrollSignSize = 36;
+constexpr float kScrollSignRoom = kScrollSignSize + kTextGap;
 
 // The sides of the squares that pictures are fitted into. Beside a text or a number: one beside a line of text, one
 // beside a small outlined number (a counter's in its pill), one beside a large number (a price to pay, an amount won),

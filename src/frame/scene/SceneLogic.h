@@ -55,8 +55,9 @@ class SceneLogic : public Component, public SceneSurface {
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
   // While a scene `waits`, the next toast waits in the queue; a toast for a band also waits while a modal dialog is
-  // open over the scene, and a scene waits while its own pages or popups cover its band. A toast on screen when its
-  // scene's place changes leaves, and shows again from the beginning in the new place.
+  // open over the scene, and a scene waits while its own pages or popups cover its band. Over an overlay a toast
+  // shows in the overlay's own band, or waits (OverlayDialogUI::SetToastBand). A toast on screen when its scene's
+  // place changes leaves, and shows again from the beginning in the new place.
   struct ToastPlace {
     bool fromTop = false;
     const UiRect* band = nullptr;

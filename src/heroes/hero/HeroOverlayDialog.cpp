@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/layout/Theme.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "heroes/hero/HeroAbilitiesUI.h"
@@ -73,9 +74,12 @@ SceneObject& BuildHeroOverlay(SceneObject& parent) {
   HeroAbilitiesUI& abilities = HeroAbilitiesUI::Build(content);
 
   HeroPartsItemListUI& partsList = HeroPartsItemListUI::Build(body);
-  screen.Add<HeroOverlayDialog>(HeroOverlayDialog::View{heroView, effect, level, name, nickName, progress, levelUp,
-                                                        *select, parts, partsList, std::move(skills), abilities, *list,
-                                                        *back});
+  const UiRect& toastBand = BuildToastBand(column);
+  screen
+      .Add<HeroOverlayDialog>(HeroOverlayDialog::View{heroView, effect, level, name, nickName, progress, levelUp,
+                                                      *select, parts, partsList, std::move(skills), abilities, *list,
+                                                      *back})
+      .SetToastBand(toastBand);
   return screen.Object();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/rig/RigGraphic.h"
 #include "engine/scene/Engine.h"
 #include "frame/data/Translations.h"
+#include "frame/layout/ScreenLayout.h"
 #include "frame/ui/popups/CommonGuidPopupDialog.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
@@ -66,9 +67,12 @@ SceneObject& BuildStoneOverlay(SceneObject& parent) {
   const Box dependency = content.Column("DependencyView").Gap(theme::kGap);
   dependency.Text("Title", Tr("main/page/stone/groups"), TextRole::Heading).Left();
   const Box groups = dependency.Column("Groups").Gap(theme::kGap);
-  screen.Add<NineStoneOverlayDialog>(NineStoneOverlayDialog::View{title, groupName, score, equipped, available, groups,
-                                                                  dependency.Object(), plain.Object(), *back, guide,
-                                                                  skeleton});
+  const UiRect& toastBand = BuildToastBand(column);
+  screen
+      .Add<NineStoneOverlayDialog>(NineStoneOverlayDialog::View{title, groupName, score, equipped, available, groups,
+                                                                dependency.Object(), plain.Object(), *back, guide,
+                                                                skeleton})
+      .SetToastBand(toastBand);
   return screen.Object();
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/events/EventPopups.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "config/GameData.h"
@@ -398,6 +399,12 @@ bool CloseEventPopups(SceneObject& popupView) {
     }
   }
   return closed;
+}
+
+bool ShowsEventPopup(const SceneObject& popupView) {
+  return std::ranges::any_of(popupView.Children(), [](const SceneObject* child) {
+    return child->IsActive() && (child->Get<LoginEventPopupUI>() || child->Get<EventQuestPopupUI>());
+  });
 }
 
 void EventButtonControl::OnCreate() {

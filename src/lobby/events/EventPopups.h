@@ -81,6 +81,8 @@ class LoginEventPopupUI : public Component {
 
 // Closes the event popups shown over the scene's pop-up view; false when none was shown. The back key uses it.
 bool CloseEventPopups(SceneObject& popupView);
+// True while an event popup is shown over the scene's pop-up view, also as it fades out.
+bool ShowsEventPopup(const SceneObject& popupView);
 
 class EventQuestPopupUI : public Component {
  public:

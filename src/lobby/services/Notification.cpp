@@ -10,6 +10,7 @@
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
+#include "frame/ui/dialogs/OverlayDialogUI.h"
 
 namespace morvane {
 namespace {
@@ -52,6 +53,13 @@ SceneLogic::ToastPlace CurrentPlace() {
   const SceneLogic* scene = SceneLogic::Current();
   if (!scene) return {};
   SceneLogic::ToastPlace place = scene->ToastPlacement();
+  // An overlay covers the scene's own place, its lists running to the bottom edge: a toast shows in the overlay's
+  // band, or waits while one without a band is open or fades out.
+  if (const OverlayDialogUISystem* overlays = OverlayDialogUISystem::Find(); overlays && overlays->IsShowingDialog()) {
+    const OverlayDialogUI* top = overlays->CurrentDialog();
+    const UiRect* band = top ? top->ToastBand() : nullptr;
+    place = band ? SceneLogic::ToastPlace{.band = band} : SceneLogic::ToastPlace{.waits = true};
+  }
   // A band lies on the scene itself, below its dialogs; a toast over it would cover the open one, so it waits until
   // the last has faded out.
   const DialogUISystem* modal = DialogUISystem::Find();

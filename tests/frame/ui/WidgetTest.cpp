@@ -66,16 +66,34 @@ TEST_F(WidgetTest, TitleBarsAreOfOneHeightAndTakeTheRestOfARow) {
   EXPECT_EQ(TitleOf(dialogTitle).Text(), "Mail");
 }
 
-// A list shows a shade at each edge with rows past it, and a chevron at the lower one; the rows under them still take
-// taps, and a list that fits shows neither.
+// The first object of that name at or below `object`.
+const SceneObject* FindBelow(const SceneObject& object, std::string_view name) {
+  if (object.Name() == name) return &object;
+  for (const SceneObject* child : object.Children()) {
+    if (const SceneObject* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// What of a row the list lets show: the row cut by the nearest part above it that clips.
+Rect ShownPart(const UiRect& row) {
+  Rect shown = row.CanvasBounds();
+  for (const SceneObject* outer = row.Object().Parent(); outer && outer->Ui(); outer = outer->Parent()) {
+    if (outer->Ui()->clipsChildren) shown = shown.Intersect(outer->Ui()->CanvasBounds());
+  }
+  return shown;
+}
+
+// A list shows a shade at each edge with rows past it, and a chevron at the lower one; the rows under the shades
+// still take taps, and a list that fits shows neither.
 TEST_F(WidgetTest, AListShowsWhereItGoesOnAndKeepsItsRowsTappable) {
   const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0);
   ScrollView& list = window.List("List");
   const Box content = ContentOf(list).Gap(0);
   std::vector<ButtonControl*> rows;
   for (int i = 0; i < 3; ++i) rows.push_back(&*content.Button(FormatText("Row{0}", i), "Row").Height(150));
-  const SceneObject& above = *list.Object().Find("MoreAbove");
-  const SceneObject& below = *list.Object().Find("MoreBelow");
+  const SceneObject& above = *FindBelow(list.Object(), "MoreAbove");
+  const SceneObject& below = *FindBelow(list.Object(), "MoreBelow");
   const auto shown = [&] {
     engine.Step(kFrame);
     return std::pair{above.IsActive(), below.IsActive()};
@@ -83,8 +101,8 @@ TEST_F(WidgetTest, AListShowsWhereItGoesOnAndKeepsItsRowsTappable) {
   // Past the scene's fade-in.
   Run(1);
   EXPECT_EQ(shown(), std::pair(false, true));
-  const Rect view = list.Object().Ui()->CanvasBounds();
-  const UiRect* hit = UiSystem::Current().HitTest({view.Center().x, view.Max().y - 10});
+  const Rect cut = ShownPart(rows[2]->Object().GetOrAdd<UiRect>());
+  const UiRect* hit = UiSystem::Current().HitTest({cut.Center().x, cut.Max().y - 10});
   EXPECT_EQ(hit ? hit->Object().Name() : "nothing", "Row2");
   list.SetOffset(25);
   EXPECT_EQ(shown(), std::pair(true, true));
@@ -94,6 +112,47 @@ TEST_F(WidgetTest, AListShowsWhereItGoesOnAndKeepsItsRowsTappable) {
   rows[2]->Object().SetActive(false);
   for (float settled = 0; settled < 1; settled += kFrame) shown();
   EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+// Wherever the lower edge cuts a row, at the top and part of the way down, the chevron lies on no row, frame and
+// all, and ends where the rows end; it goes once the end is in view, and a list that only just fits keeps all its
+// height for its rows.
+TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
+  struct Case {
+    float rowHeight, gap, offset, side;
+  };
+  const Case cases[] = {{150, 0, 0, 0}, {150, 12, 0, 0}, {96, 8, 0, theme::kMargin}, {96, 8, 130, 0}, {230, 12, 55, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FormatText("rows of {0} with gaps of {1} at {2}", c.rowHeight, c.gap, c.offset));
+    const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0).Padding(theme::kMargin);
+    ScrollView& list = window.List("List");
+    const Box content = ContentOf(list).Gap(c.gap).Padding(c.side, c.gap);
+    std::vector<const UiRect*> rows;
+    for (int i = 0; i < 8; ++i)
+      rows.push_back(&content.Panel(FormatText("Row{0}", i), PanelStyle::Card).Height(c.rowHeight).Ui());
+    Run(0.5f);
+    list.SetOffset(c.offset);
+    Run(0.5f);
+    const SceneObject& sign = *FindBelow(list.Object(), "Sign");
+    ASSERT_TRUE(sign.IsActiveInHierarchy());
+    const Rect chevron = sign.Ui()->CanvasBounds();
+    EXPECT_TRUE(list.Object().Ui()->CanvasBounds().Contains(chevron.Center()));
+    for (const UiRect* row : rows) EXPECT_TRUE(ShownPart(*row).Intersect(chevron).IsEmpty()) << row->Object().Name();
+    EXPECT_FLOAT_EQ(chevron.Max().x, rows.front()->CanvasBounds().Max().x);
+    list.SetOffset(list.MaxOffset());
+    Run(0.2f);
+    EXPECT_FALSE(sign.IsActiveInHierarchy());
+    window.Object().Destroy();
+    engine.Step(kFrame);
+  }
+
+  // Rows that fill the view exactly: no room is taken from them, and nothing scrolls.
+  const Box window = Box(Scene().MainView()).Column("Exact").Size(600, 400).Gap(0);
+  ScrollView& list = window.List("List");
+  for (int i = 0; i < 4; ++i) ContentOf(list).Gap(0).Panel(FormatText("Row{0}", i), PanelStyle::Card).Height(100);
+  Run(0.5f);
+  EXPECT_EQ(list.MaxOffset(), 0);
+  EXPECT_FALSE(FindBelow(list.Object(), "Sign")->IsActiveInHierarchy());
 }
 
 TEST(LongTextControl, CutsAtLineBreaksOrEveryBlock) {

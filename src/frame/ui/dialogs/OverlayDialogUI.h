@@ -1,4 +1,6 @@
 // The base of the full-screen overlay dialogs. They have a stack of their own, below the modal one and without blur.
+// An overlay hides the screen's own place for toasts; one that keeps a band of its own for them gives it to
+// SetToastBand, and while one without shows, toasts wait.
 #pragma once
 
 #include "frame/ui/ButtonControl.h"
@@ -7,10 +9,18 @@
 
 namespace morvane {
 
+class UiRect;
+
 class OverlayDialogUI : public FadingDialog {
+ public:
+  const UiRect* ToastBand() const { return toastBand_; }
+  void SetToastBand(const UiRect& band) { toastBand_ = &band; }
+
  private:
   void EnterStack() final;
   void LeaveStack() final;
+
+  const UiRect* toastBand_ = nullptr;
 };
 
 class OverlayDialogUISystem : public DialogStack<OverlayDialogUISystem, OverlayDialogUI, OverlayDialogUI> {
