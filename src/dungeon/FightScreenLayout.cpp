@@ -18,6 +18,13 @@ FightField BuildFightField(Box area, SceneObject& worldParent, std::string name)
   return {view, camera, overlay};
 }
 
+Box UnderFieldWidgets(Box area, std::string name) {
+  const Box layer = area.Stack(std::move(name));
+  // Right after the camera's picture, before the field's widgets.
+  layer.Object().SetSiblingIndex(0);
+  return layer;
+}
+
 FightExitPopup BuildFightExitPopup(Box screen, std::string_view textKey, bool blurred) {
   const Box popup = screen.Stack("ExitPopupDialog").BlockTouches().Hidden();
   if (blurred) popup.Add<BackdropBlur>();

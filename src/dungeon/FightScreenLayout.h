@@ -21,6 +21,9 @@ struct FightField {
 
 // The field fills `area`; its world is made under `worldParent` with the given name.
 FightField BuildFightField(Box area, SceneObject& worldParent, std::string name);
+// A layer of the field drawn over its fighters but under everything else laid over them (their levels and bars, the
+// numbers, the counters, the popups): what flies or lies on it never covers a word or a digit.
+Box UnderFieldWidgets(Box area, std::string name);
 
 // Hidden until the scene opens it; `textKey` says what leaving costs in that dungeon. Without `blurred` the fights
 // behind it stay in plain sight, only shaded.

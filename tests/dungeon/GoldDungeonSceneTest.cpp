@@ -10,6 +10,8 @@
 #include "config/dungeons/DungeonConfigs.h"
 #include "dungeon/boss/BossDungeonScene.h"
 #include "dungeon/fight/Fader.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightView.h"
 #include "dungeon/fight/GoldDungeonCoinFluidFx.h"
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
@@ -18,6 +20,7 @@
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -255,6 +258,40 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_GT(flying, 0);
   EXPECT_TRUE(IsOpen("Page/Slot1/Hud/Counters/Gold"));
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
+}
+
+// A vault's field is low: blow after blow on each fighter finds no room above its level and bar, and the numbers that
+// can still be read keep off every fighter's head all the same, and off the time and counters along the foot.
+TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(4);
+  SceneObject& slot = *Find("Page/Slot1");
+  FightView& view = Slot(0).Field();
+  const Rect counters = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
+  int onHead = 0, onCounters = 0, shown = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    std::vector<const FightCharControl*> fighters;
+    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (!fighter.Object().IsActiveInHierarchy()) return;
+      fighters.push_back(&fighter);
+      if (frame % 6 == 0) view.ShowDamage(fighter, 100 + frame, frame % 18 == 0);
+    });
+    Run(kGoldSceneFrame);
+    slot.ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      if (!object.Name().starts_with("Hurt") && !object.Name().starts_with("Damage")) return;
+      if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
+      ++shown;
+      const Rect number = object.Get<UiRect>()->CanvasBounds();
+      for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
+      onCounters += !number.Intersect(counters).IsEmpty();
+    });
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(onHead, 0);
+  EXPECT_EQ(onCounters, 0);
 }
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -35,6 +36,34 @@ class MonsterFramingTest : public testing::Test {
   SpriteLibrary sprites;
   RigLibrary rigs{AssetRoot(), sprites};
   const ConfigLookups& config = ShippedConfig();
+
+  // Field units to a picture pixel of the monster, at its own scale.
+  static float ScaleOf(const MonsterCharConfig& monster) {
+    return FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+  }
+
+  // How far a monster's picture reaches above its feet in the field, at its own scale; 0 without its rig.
+  float StandingHeight(const MonsterCharConfig& monster) {
+    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+    if (!rig) return 0;
+    RigPlayer player;
+    player.SetRig(rig);
+    return -player.RestBounds().y * ScaleOf(monster);
+  }
+
+  // Calls `visit(monster, rig)` for every monster of the shipped content, in the configuration's order. A monster
+  // without its rig, or a fatal failure within `visit`, fails here and ends the walk; wrap the call in
+  // ASSERT_NO_FATAL_FAILURE to end the test with it.
+  template <typename Visit>
+  void ForEachMonster(Visit visit) {
+    ASSERT_GT(config.MonsterConfigCount(), 0);
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+      const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
+      ASSERT_NE(rig, nullptr) << monster.Name << " (" << monster.Id << ")";
+      ASSERT_NO_FATAL_FAILURE(visit(monster, *rig)) << monster.Name << " (" << monster.Id << ")";
+    }
+  }
 };
 
 // The hero stops at its reach from the monster it fights and the camera looks a little ahead of it, so in the
@@ -46,34 +75,26 @@ TEST_F(MonsterFramingTest, EveryMonsterStandsWholeInTheNarrowestViewWhereTheHero
   ASSERT_GT(reach, 0);
   const float halfWidth = FightView::kHalfHeight * 720 / FightView::kDesignHeight;
   const float viewRight = FightView::kLookAhead + halfWidth;
-  ASSERT_GT(config.MonsterConfigCount(), 0);
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     // Turned round to face the hero, the left of its picture is the right of the field.
-    const float behind =
-        -player.RestBounds().x * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+    const float behind = -player.RestBounds().x * ScaleOf(monster);
     EXPECT_LE(reach + behind, viewRight) << monster.Name << " (" << monster.Id << ") at scale "
                                          << monster.Stats.ModelScale;
-  }
+  });
 }
 
 // A monster that falls stays where it stood: its head never swings forward onto the hero that faced it. Its
 // picture faces the hero along +x.
 TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) {
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     player.Play("idle", true);
     player.Advance(0);
     const std::optional<Affine> rest = player.Bone("head");
-    if (!rest) continue;
+    if (!rest) return;
     const float restX = rest->Apply({0, 0}).x;
     const float margin = 0.1f * player.RestBounds().width;
     player.Play("death");
@@ -83,16 +104,52 @@ TEST_F(MonsterFramingTest, AFallingMonsterNeverThrowsItsHeadForwardOntoTheHero) 
       furthest = std::max(furthest, player.Bone("head")->Apply({0, 0}).x);
     }
     EXPECT_LE(furthest, restX + margin) << monster.Name << " (" << monster.Id << ")";
-  }
+  });
 }
 
-// How far a monster's picture reaches above its feet in the field, at its own scale.
-float StandingHeight(RigLibrary& rigs, const MonsterCharConfig& monster) {
-  const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-  if (!rig) return 0;
-  RigPlayer player;
-  player.SetRig(rig);
-  return -player.RestBounds().y * FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+// The top of the middle of the pictures that hang on a rig's head and the bones below it, in its pixels (y down),
+// through a motion; nothing for a rig that draws its head with its body. A fifth in from each picture's edges, since
+// each leaves room round its drawing for outlines and swings.
+std::optional<float> FaceTop(RigPlayer& player, std::string_view motion) {
+  constexpr float kFaceInset = 0.2f;
+  const Rig& rig = *player.GetRig();
+  const int head = rig.FindBone("head");
+  std::optional<float> top;
+  player.Play(motion);
+  player.crossFadeSeconds = 0;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.02f, player.Advance(0.02f)) {
+    for (const RigSlot& slot : rig.slots) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[static_cast<size_t>(bone)].parent;
+      if (bone != head || !slot.sprite) continue;
+      const Rect part = (*player.Bone(rig.bones[static_cast<size_t>(slot.bone)].name) * slot.offset)
+                            .Bounds(slot.sprite->AroundPivot());
+      const float face = part.y + kFaceInset * part.height;
+      top = std::min(top.value_or(face), face);
+    }
+  }
+  return top;
+}
+
+// The field's buttons keep clear of the heads of the monsters as they wait, the tallest boss's too. Striking, a
+// monster keeps its face below the highest of those, so that they keep clear of it then as well. In world units
+// above the feet, each at its own scale.
+TEST_F(MonsterFramingTest, NoMonsterRaisesItsFaceInItsStrikeAboveTheTallestWaitingFace) {
+  constexpr float kMargin = 0.02f;
+  std::vector<std::pair<const MonsterCharConfig*, float>> strikes;
+  float tallest = 0;
+  ASSERT_NO_FATAL_FAILURE(ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    RigPlayer player;
+    player.SetRig(&rig);
+    const std::optional<float> waiting = FaceTop(player, "idle");
+    if (!waiting) return;
+    tallest = std::max(tallest, -*waiting * ScaleOf(monster));
+    strikes.emplace_back(&monster, -*FaceTop(player, "attack") * ScaleOf(monster));
+  }));
+  ASSERT_GT(tallest, 0);
+  for (const auto& [monster, top] : strikes) {
+    EXPECT_LE(top, tallest + kMargin) << monster->Name << " (" << monster->Id << ")";
+  }
 }
 
 // A boss towers over the monsters that lead up to it: a head and more above the tallest of them.
@@ -110,14 +167,14 @@ TEST_F(MonsterFramingTest, EveryBossStandsWellAboveTheMonstersOfItsDungeon) {
       if (wave.BossStageNumber != stage) continue;
       for (int id : {wave.MonsterId, wave.Monster2Id}) {
         const MonsterCharConfig* monster = id == fight->CharResID ? nullptr : config.GetMonsterConfigWithId(id);
-        if (monster && StandingHeight(rigs, *monster) > tallest) {
-          tallest = StandingHeight(rigs, *monster);
+        if (monster && StandingHeight(*monster) > tallest) {
+          tallest = StandingHeight(*monster);
           tallestName = monster->Name;
         }
       }
     }
     ASSERT_GT(tallest, 0) << boss->Name;
-    EXPECT_GE(StandingHeight(rigs, *boss), 1.25f * tallest)
+    EXPECT_GE(StandingHeight(*boss), 1.25f * tallest)
         << boss->Name << " beside " << tallestName << " at scale " << boss->Stats.ModelScale;
   }
   EXPECT_EQ(bosses, 8);
@@ -134,7 +191,10 @@ class Cover {
 
   using Cell = std::pair<int, int>;
 
-  explicit Cover(Rasters& rasters) : rasters_(&rasters) {}
+  // A cover `within` a region keeps only the cells that it shares with the region's box of cells: enough to tell
+  // what it shares with covers inside the region, and quicker to gather.
+  explicit Cover(Rasters& rasters, std::optional<std::pair<Cell, Cell>> within = {})
+      : rasters_(&rasters), within_(within) {}
 
   // Adds the parts that `keep` accepts, for a rig standing at `feet` whose picture faces along `facing` (+1 or -1)
   // at `scale` world units to a picture pixel.
@@ -170,29 +230,56 @@ class Cover {
       }
     });
   }
-  void Add(Vec2 world) { cells_.insert(CellAt(world)); }
+  void Add(Vec2 world) {
+    const Cell cell = CellAt(world);
+    if (within_ && (cell.first < within_->first.first || cell.first > within_->second.first ||
+                    cell.second < within_->first.second || cell.second > within_->second.second)) {
+      return;
+    }
+    cells_.push_back(cell);
+    sorted_ = false;
+  }
   void AddRect(const Rect& world) {
     for (float y = world.y; y < world.Max().y; y += kCell) {
       for (float x = world.x; x < world.Max().x; x += kCell) Add({x, y});
     }
   }
 
-  int Size() const { return static_cast<int>(cells_.size()); }
+  int Size() const { return static_cast<int>(Cells().size()); }
+  // The least and the greatest cell along each axis of this and `other`; of this alone when `other` is empty.
+  std::pair<Cell, Cell> Box(std::optional<std::pair<Cell, Cell>> other = {}) const {
+    std::pair<Cell, Cell> box = other.value_or(std::pair{Cells().front(), Cells().front()});
+    for (const Cell& cell : Cells()) {
+      box.first = {std::min(box.first.first, cell.first), std::min(box.first.second, cell.second)};
+      box.second = {std::max(box.second.first, cell.first), std::max(box.second.second, cell.second)};
+    }
+    return box;
+  }
   int Shared(const Cover& other) const {
     int shared = 0;
-    for (const Cell& cell : cells_) shared += other.cells_.contains(cell);
+    const std::vector<Cell>& mine = Cells();
+    const std::vector<Cell>& theirs = other.Cells();
+    for (auto a = mine.begin(), b = theirs.begin(); a != mine.end() && b != theirs.end();) {
+      if (*a < *b) {
+        ++a;
+      } else if (*b < *a) {
+        ++b;
+      } else {
+        ++shared, ++a, ++b;
+      }
+    }
     return shared;
   }
   // The height of the bottom of what it covers.
   float Bottom() const {
     int bottom = 0;
-    for (const Cell& cell : cells_) bottom = std::min(bottom, cell.second);
+    for (const Cell& cell : Cells()) bottom = std::min(bottom, cell.second);
     return static_cast<float>(bottom) * kCell;
   }
   // The height of the top of what it covers.
   float Top() const {
     int top = 0;
-    for (const Cell& cell : cells_) top = std::max(top, cell.second);
+    for (const Cell& cell : Cells()) top = std::max(top, cell.second);
     return static_cast<float>(top + 1) * kCell;
   }
 
@@ -201,6 +288,14 @@ class Cover {
   // Two picture pixels to a raster pixel: finer than a cell at every fighter's scale.
   static constexpr float kRasterScale = 0.5f;
 
+  const std::vector<Cell>& Cells() const {
+    if (!sorted_) {
+      std::ranges::sort(cells_);
+      cells_.erase(std::unique(cells_.begin(), cells_.end()), cells_.end());
+      sorted_ = true;
+    }
+    return cells_;
+  }
   static Cell CellAt(Vec2 world) { return {FloorToInt(world.x / kCell), FloorToInt(world.y / kCell)}; }
   const Bitmap& Raster(const Sprite& sprite) {
     auto found = rasters_->find(&sprite);
@@ -209,7 +304,10 @@ class Cover {
   }
 
   Rasters* rasters_;
-  std::set<Cell> cells_;
+  std::optional<std::pair<Cell, Cell>> within_;
+  // Each cell once, in order, when sorted_; added to in any order and with repeats, and put in order when read.
+  mutable std::vector<Cell> cells_;
+  mutable bool sorted_ = true;
 };
 
 // The bones of a monster's blow: `weapon1` and the drawn limb that its attack turns furthest (the scythe, the claw,
@@ -308,8 +406,17 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
       }
     }
   });
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(heroes.empty());
   const Hero& closest = *std::ranges::min_element(heroes, {}, &Hero::reach);
+  // Only what the heroes cover can be shared with them.
+  std::optional<std::pair<Cover::Cell, Cover::Cell>> heroBox;
+  for (const Hero& hero : heroes) {
+    for (const Cover& part : hero.parts) {
+      ASSERT_GT(part.Size(), 0) << "hero " << hero.id;
+      heroBox = part.Box(heroBox);
+    }
+  }
   std::set<int> bosses;
   for (int stage = 1;; ++stage) {
     const std::optional<BossDungeonFightInfo> fight = config.BossDungeonFightStageConfig().FindFightConfig(stage);
@@ -317,14 +424,11 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     bosses.insert(fight->CharResID);
   }
   ASSERT_EQ(bosses.size(), 8u);
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const Rig* rig = rigs.Find(FormatText("fight/monsters/{0:000}", monster.ResId));
-    ASSERT_NE(rig, nullptr) << monster.Id;
-    const float scale = FightCharControl::kModelScale * monster.Stats.ModelScale / kPixelsPerUnit;
+  ASSERT_NO_FATAL_FAILURE(ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const float scale = ScaleOf(monster);
     const bool boss = bosses.contains(monster.Id);
-    const std::vector<bool> striking = StrikingBones(*rig);
-    const RigAnimation* attack = rig->FindAnimation("attack");
+    const std::vector<bool> striking = StrikingBones(rig);
+    const RigAnimation* attack = rig.FindAnimation("attack");
     ASSERT_TRUE(attack && attack->events.size() == 1) << monster.Name;
     const float hit = attack->events[0].time;
     // The worst share that its bulk or its blow covers of each part of each hero, and when; and the most of the
@@ -336,14 +440,14 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     std::map<std::tuple<int, int, bool>, Worst> worst;
     float landed = 0;
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     for (const char* motion : {"idle", "attack", "damage"}) {
       const bool attacking = motion == std::string_view("attack");
       player.Play(motion, true);
       player.Advance(0);
       const float length = player.Track()->Length();
       for (float t = 0; t < length + kStep / 2; t += kStep) {
-        Cover bulk(rasters), blow(rasters);
+        Cover bulk(rasters, heroBox), blow(rasters, heroBox);
         bulk.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return !striking[slot.bone]; });
         blow.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
         const bool swinging = attacking && t > kStep / 2 && t < length - kStep / 2;
@@ -378,7 +482,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
       EXPECT_GE(landed, kLands) << monster.Name << " (" << monster.Id << ")'s blow falls short of hero " << closest.id
                                 << " as it lands";
     }
-  }
+  }));
 }
 
 // A weapon is held above the ground whatever its bearer does short of falling: no blade or haft sinks through the
@@ -386,27 +490,15 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
 TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
   // A little below the feet lies the ground's own lit edge.
   constexpr float kSink = 0.04f;
-  struct Fighter {
-    std::string name, path;
-    float modelScale;
-  };
-  std::vector<Fighter> fighters;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    fighters.push_back({FormatText("{0} ({1})", monster.Name, monster.Id),
-                        FormatText("fight/monsters/{0:000}", monster.ResId), monster.Stats.ModelScale});
-  }
   Rasters rasters;
-  for (const Fighter& fighter : fighters) {
-    const Rig* rig = rigs.Find(fighter.path);
-    ASSERT_NE(rig, nullptr) << fighter.name;
-    const int weapon = rig->FindBone("weapon1");
-    const float scale = FightCharControl::kModelScale * fighter.modelScale / kPixelsPerUnit;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int weapon = rig.FindBone("weapon1");
+    const float scale = ScaleOf(monster);
     RigPlayer player;
-    player.SetRig(rig);
+    player.SetRig(&rig);
     float lowest = 0;
     std::string when;
-    for (const RigAnimation& motion : rig->animations) {
+    for (const RigAnimation& motion : rig.animations) {
       if (motion.name == "death") continue;
       player.Play(motion.name, true);
       player.Advance(0);
@@ -420,8 +512,9 @@ TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
         player.Advance(0.05f);
       }
     }
-    EXPECT_GE(lowest, -kSink) << fighter.name << " sinks its weapon " << -lowest << " below the ground in its " << when;
-  }
+    EXPECT_GE(lowest, -kSink) << monster.Name << " (" << monster.Id << ") sinks its weapon " << -lowest
+                              << " below the ground in its " << when;
+  });
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "engine/base/Files.h"
 #include "engine/base/TextFormat.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/host/Window.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigLibrary.h"
+#include "engine/rig/RigPlayer.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -55,6 +59,59 @@ TEST(MonsterRigTest, EveryMonsterHasTheBonesMotionsAndBlowTheFightNeedsAndBreath
     }
     if (const RigAnimation* idle = rig->FindAnimation("idle")) {
       EXPECT_TRUE(Breathes(*idle, rig->FindBone("body"))) << name;
+    }
+  }
+}
+
+// The most that a placement stretches its picture along any direction: the larger of its two singular values.
+float Stretch(const Affine& placement) {
+  const float squares =
+      placement.a * placement.a + placement.b * placement.b + placement.c * placement.c + placement.d * placement.d;
+  const float det = placement.a * placement.d - placement.b * placement.c;
+  return std::sqrt((squares + std::sqrt(std::max(0.0f, squares * squares - 4 * det * det))) / 2);
+}
+
+// A limb reaches with its pose, not by growing: a picture drawn larger than at rest draws its outline thicker and its
+// hand or claw out of proportion. A body may swell as it breathes and squash and stretch as it lunges, a little, and
+// any part may shrink as a fighter crumples. Every rig of the fight, each motion sampled finely.
+TEST(MonsterRigTest, NoPartOfAFighterGrowsMuchBeyondItsRestSizeInAnyMotion) {
+  constexpr float kMostGrowth = 1.15f;
+  constexpr float kStep = 0.02f;
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs(AssetRoot(), sprites);
+  const ConfigLookups& config = ShippedConfig();
+  std::vector<std::string> paths;
+  config.ForEachHeroChar(
+      [&](const HeroCharacterConfig& hero) { paths.push_back(FormatText("fight/heroes/{0:000}", hero.UniqNumber)); });
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    paths.push_back(FormatText("fight/monsters/{0:000}", config.GetAtMonsterConfig(i)->ResId));
+  }
+  for (const std::string& path : paths) {
+    const Rig* rig = rigs.Find(path);
+    ASSERT_NE(rig, nullptr) << path;
+    RigPlayer player;
+    player.SetRig(rig);
+    std::map<const RigSlot*, float> rest;
+    player.ForEachPart(
+        [&](const RigSlot& slot, const Sprite&, const Affine& placement, Color) { rest[&slot] = Stretch(placement); });
+    for (const RigAnimation& motion : rig->animations) {
+      float most = 0;
+      std::string what;
+      player.Play(motion.name);
+      player.Advance(0);
+      for (float t = 0; t <= motion.length; t += kStep) {
+        player.ForEachPart([&](const RigSlot& slot, const Sprite&, const Affine& placement, Color color) {
+          if (slot.additive || color.a < 0.5f || !rest.contains(&slot)) return;
+          const float growth = Stretch(placement) / rest[&slot];
+          if (growth > most) {
+            most = growth;
+            what = FormatText("{0} at {1:0.00} s", slot.name, t);
+          }
+        });
+        player.Advance(kStep);
+      }
+      EXPECT_LE(most, kMostGrowth) << path << " " << motion.name << ": " << what;
     }
   }
 }

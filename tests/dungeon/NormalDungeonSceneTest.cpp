@@ -1151,18 +1151,38 @@ TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheRew
   ASSERT_NE(gold(), before);
   const SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   const Vec2 box = view.Find("Page/Field/MissionReward/Info")->Get<UiRect>()->CanvasBounds().Center();
-  const std::vector<FluidFx::Entry>& coins = view.Find("FlyLayer")->Get<PossessionFluidAnimFx>()->Entries();
+  const std::vector<FluidFx::Entry>& coins = view.Find("Page/Field/FlyLayer")->Get<PossessionFluidAnimFx>()->Entries();
   EXPECT_FALSE(coins.empty());
   // Each a little off the one before.
   for (const FluidFx::Entry& coin : coins) EXPECT_LT(Length(coin.startPos - box), 2 * FluidFx::kFieldUnit);
+}
+
+// What flies to the counters and the satchel is drawn before, so under, every word and digit of the field: the
+// fighters' levels and numbers, the counters and the goal, and the mission's reward box that the coins leave.
+TEST_F(NormalDungeonSceneTest, GainsAndDropsFlyUnderTheFieldsWordsAndCounters) {
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  std::map<const SceneObject*, int> drawn;
+  std::function<void(const SceneObject&)> walk = [&](const SceneObject& object) {
+    drawn.emplace(&object, static_cast<int>(drawn.size()));
+    for (const SceneObject* child : object.Children()) walk(*child);
+  };
+  walk(*engine.SceneRoot().Find("MainCanvas"));
+  for (const char* flying : {"FlyLayer", "DropLayer"}) {
+    const SceneObject* layer = field.Find(flying);
+    ASSERT_NE(layer, nullptr) << flying;
+    for (const char* over : {"FieldUI", "Hud", "MissionReward"}) {
+      EXPECT_LT(drawn.at(layer), drawn.at(field.Find(over))) << flying << " under " << over;
+    }
+  }
 }
 
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
-// The hero falls while the shop asks whether to buy: the end closes the question and the pages, and nothing is
-// bought from the result.
+// The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
+// shows, nothing is bought from the result, and a relic slot's news that waited behind the pages is not told after
+// the run.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   Run(6);
   FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
@@ -1176,10 +1196,19 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   buy->action();
   const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
   ASSERT_TRUE(question && question->IsShown());
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  Run(1);
+  EXPECT_EQ(toasts->NumEntries(), 1) << "The news waits while the pages lie over its band";
 
   Scene().Normal()->Hero()->SetStateDead();
-  for (float waited = 0; question->IsShown() && waited < 2; waited += kSceneFrame) Run(kSceneFrame);
-  ASSERT_FALSE(question->IsShown());
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_FALSE(question->IsShown());
+  EXPECT_FALSE(question->Object().IsActiveInHierarchy()) << "Nothing of the question is drawn over the result";
+  EXPECT_FALSE(tabs.IsShown());
+  EXPECT_EQ(toasts->NumEntries(), 0);
   // A "yes" that lands while the closed question fades buys nothing after the end.
   ButtonControl* yes = nullptr;
   question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {

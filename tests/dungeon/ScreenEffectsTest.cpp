@@ -180,9 +180,14 @@ TEST_F(FlyInTest, AJumpingIconKeepsWithinTheLayerAndFallsInTheFrameItsJumpEnds) 
   const float top = drops.MaxPosY();
   const float bottom = drops.MinPosY();
   ASSERT_LT(top, bottom);
-  // From near the top edge the jump would leave the layer; from near the bottom the fall would.
+  const float left = drops.MinPosX();
+  const float right = drops.MaxPosX();
+  ASSERT_LT(left, right);
+  // From near the top edge the jump would leave the layer; from near the bottom the fall would; and a long row of
+  // icons from near the right edge would step off it.
   drops.FireDropItem({300, top + 10}, SoulStones(40), 1);
   drops.FireDropItem({300, bottom - 10}, SoulStones(40), 1);
+  drops.FireDropItem({right - 10, (top + bottom) / 2}, SoulStones(300), 1);
   int fallsInTheSameFrame = 0;
   std::vector<FluidFx::EntryState> before;
   for (int frame = 0; frame < 60; ++frame) {
@@ -191,6 +196,10 @@ TEST_F(FlyInTest, AJumpingIconKeepsWithinTheLayerAndFallsInTheFrameItsJumpEnds) 
     Run(kEffectsFrame);
     for (size_t i = 0; i < drops.Entries().size() && i < before.size(); ++i) {
       const FluidFx::Entry& entry = drops.Entries()[i];
+      if (entry.state != FluidFx::EntryState::Move) {
+        EXPECT_GE(entry.position.x, left - 1e-3f);
+        EXPECT_LE(entry.position.x, right + 1e-3f);
+      }
       if (entry.state == FluidFx::EntryState::Jump) {
         EXPECT_GE(entry.position.y, top - 1e-3f);
       }

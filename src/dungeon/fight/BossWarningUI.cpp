@@ -19,7 +19,7 @@ void BossWarningUI::OnFireWarningUI(float seconds) {
 void BossWarningUI::Cut() {
   if (!showing_) return;
   running_.Stop();
-  running_ = StartRoutine(FadeAway());
+  running_ = StartRoutine(FadeAway(kCutSeconds));
 }
 
 Routine BossWarningUI::StartWarningUI(float seconds) {
@@ -34,11 +34,11 @@ Routine BossWarningUI::StartWarningUI(float seconds) {
     view_.bottomBand.position.x = (u - 1) * view_.tileWidth;
     co_await NextFrame{};
   }
-  co_await FadeAway();
+  co_await FadeAway(kFadeSeconds);
 }
 
-Routine BossWarningUI::FadeAway() {
-  co_await Tween::Fade(&view_.group, 0.0f, kFadeSeconds);
+Routine BossWarningUI::FadeAway(float seconds) {
+  co_await Tween::Fade(&view_.group, 0.0f, seconds);
   showing_ = false;
   // Faded out, it is put away until the next boss, so that nothing takes the clear banner for a shown one.
   Object().SetActive(false);

@@ -11,6 +11,8 @@ class CanvasGroup;
 class BossWarningUI final : public Component {
  public:
   static constexpr float kFadeSeconds = 0.3f;
+  // Cut short, it leaves faster, so that the fallen boss is seen as it falls.
+  static constexpr float kCutSeconds = 0.1f;
   static constexpr float kScrollPerFrame = 0.005f;
 
   struct View {
@@ -23,7 +25,7 @@ class BossWarningUI final : public Component {
   explicit BossWarningUI(View view) : view_(view) {}
 
   void OnFireWarningUI(float seconds);
-  // Fades out at once, as when the boss it announces has fallen within its time.
+  // Fades out at once and quickly, as when the boss it announces has fallen within its time.
   void Cut();
   bool IsShowing() const { return showing_; }
 
@@ -32,7 +34,7 @@ class BossWarningUI final : public Component {
 
  private:
   Routine StartWarningUI(float seconds);
-  Routine FadeAway();
+  Routine FadeAway(float seconds);
 
   View view_;
   RoutineHandle running_;

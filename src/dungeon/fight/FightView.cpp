@@ -398,12 +398,19 @@ void FightView::LateUpdate() {
 
 Rect FightView::WidgetRoom(const Rect& span) const {
   Rect room = view_.overlay.CanvasBounds();
+  const float middle = room.Center().y;
   for (const UiRect* cover : covers_) {
     if (!cover->Object().IsActiveInHierarchy()) continue;
     const Rect bounds = cover->CanvasBounds();
     // A widget pushed below a cover keeps a gap from it, so that the two do not read as one.
     const Rect band{bounds.x - kCoverGap, bounds.y, bounds.width + 2 * kCoverGap, bounds.height + kCoverGap};
     if (band.x >= span.Max().x || band.Max().x <= span.x) continue;
+    // A row along the field's foot, such as a gold vault's time and counters, takes the room's bottom instead.
+    if (band.Center().y > middle) {
+      const float top = std::max(band.y, room.y);
+      if (top < room.Max().y) room.height = top - room.y;
+      continue;
+    }
     const float bottom = std::min(band.Max().y, room.Max().y);
     if (bottom > room.y) room = {room.x, bottom, room.width, room.Max().y - bottom};
   }
@@ -489,9 +496,14 @@ void FightView::StackNumbers() {
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     stacks[number->over].emplace_back(&number->label->Ui(), number->at);
   }
-  // Every fighter's level and bar stay readable, also under the numbers of a fighter close by.
+  // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
   std::vector<Rect> labels;
   for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
+  for (const auto& [id, handle] : characters_) {
+    if (const FightCharControl* fighter = handle.Get(); fighter && fighter->Object().IsActiveInHierarchy()) {
+      labels.push_back(HeadBounds(*fighter));
+    }
+  }
   // How far up a number must go from `y` to clear every level and bar.
   const auto clearAbove = [&labels](Rect number) {
     for (size_t pass = 0; pass <= labels.size(); ++pass) {
@@ -602,7 +614,7 @@ void FightView::StackNumbers() {
     bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
     if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
-    if (!room || room->Max().y > whole.Max().y) {
+    if (!room || room->Max().y > std::min(whole.Max().y, WidgetRoom(*room).Max().y)) {
       ReturnNumber(*number);
       continue;
     }
@@ -638,6 +650,14 @@ void FightView::FreeStatus(CharStatusUI& status) {
   status.OnFree();
   status.Object().SetActive(false);
   freeStatus_.emplace_back(status);
+}
+
+Rect FightView::HeadBounds(const FightCharControl& fighter) const {
+  const float half = kHeadHalfSide * std::abs(fighter.ModelScale().y) / FightCharControl::kModelScale;
+  const Vec2 head = fighter.HeadPosition();
+  const Vec2 a = WorldToCanvas(head - Vec2{half, half});
+  const Vec2 b = WorldToCanvas(head + Vec2{half, half});
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {

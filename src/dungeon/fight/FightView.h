@@ -44,6 +44,9 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;
   static constexpr float kHealRise = 60;
+  // Half the side of the square around a fighter's head that numbers keep off (world units, at the model's own
+  // scale).
+  static constexpr float kHeadHalfSide = 0.3f;
 
   struct View {
     SceneObject& field;  // The world that the camera sees.
@@ -92,12 +95,15 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   CharStatusUI& CreateStatus(FightCharControl& control);
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
-  // What covers the field's top (the counters' row, the column of buttons below them): the fighters' levels, bars
-  // and numbers keep below whatever of it lies above them.
+  // What covers the field's top (the counters' row, the column of buttons below them) or its foot (a row of
+  // counters there): the fighters' levels, bars and numbers keep below whatever of it lies above them, and above
+  // whatever lies below.
   void KeepClearOf(std::vector<const UiRect*> covers) { covers_ = std::move(covers); }
-  // Where a fighter's widget or numbers that reach across `span` (canvas units) stay: the field less the band
-  // covered above that span.
+  // Where a fighter's widget or numbers that reach across `span` (canvas units) stay: the field less the bands
+  // covered above and below that span.
   Rect WidgetRoom(const Rect& span) const;
+  // Where the fighter's head and face are on the canvas.
+  Rect HeadBounds(const FightCharControl& fighter) const;
   void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
   void ShowDodge(const FightCharControl& victim);
   void ShowHeal(const FightCharControl& target, int64_t amount);

@@ -25,6 +25,8 @@ void FluidFx::OnCreate() {
 
 float FluidFx::MaxPosY() const { return layer_.CanvasBounds().y + kEdgeInset; }
 float FluidFx::MinPosY() const { return layer_.CanvasBounds().Max().y - kEdgeInset; }
+float FluidFx::MinPosX() const { return layer_.CanvasBounds().x + kEdgeInset; }
+float FluidFx::MaxPosX() const { return layer_.CanvasBounds().Max().x - kEdgeInset; }
 
 FluidFx::Target FluidFx::TargetOf(PossessionType possession, const SceneObject& box) {
   const SceneObject* icon = box.Find("Icon");
@@ -50,6 +52,8 @@ void FluidFx::Fire(Vec2 from, const Sprite* sprite, int count, float scale, cons
   for (int k = 0; k < count; k += 10) {
     // The steps add up from icon to icon; up is towards a smaller y on the canvas.
     start += Vec2{random.Range(kArcSpreadX.x, kArcSpreadX.y), -random.Range(spread.x, spread.y)} * kFieldUnit;
+    // A long row of jumping icons stays over the layer, instead of wandering off its side.
+    if (jumps) start.x = std::clamp(start.x, MinPosX(), std::max(MinPosX(), MaxPosX()));
     Entry& entry = CreateEntry(*sprite, scale, start, to);
     if (jumps) {
       entry.delay = random.Range(0.4f, 0.7f);
@@ -120,6 +124,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     const float s = SmoothStep(entry.time / entry.delay);
     entry.position = Lerp(entry.startPos, entry.startPos - Vec2{0, 0.5f * entry.jumpHeight}, s);
     entry.position.y = std::max(entry.position.y, maxPosY_);
+    entry.position.x = std::clamp(entry.position.x, minPosX_, maxPosX_);
     if (entry.time < entry.delay) return Show(entry);
     // The fall goes on in the same frame.
     entry.time = 0;
@@ -131,6 +136,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     const float s = SmoothStep(entry.time / entry.delay);
     entry.position = Lerp(entry.startPos, entry.startPos + Vec2{0, 1.5f * entry.jumpHeight}, s);
     entry.position.y = std::min(entry.position.y, minPosY_);
+    entry.position.x = std::clamp(entry.position.x, minPosX_, maxPosX_);
     if (entry.time < entry.delay) return Show(entry);
     entry.time = 0;
     entry.state = EntryState::Move;
@@ -150,6 +156,8 @@ void FluidFx::Update() {
   if (entries_.empty()) return;
   maxPosY_ = MaxPosY();
   minPosY_ = MinPosY();
+  minPosX_ = MinPosX();
+  maxPosX_ = std::max(minPosX_, MaxPosX());
   toLayer_ = layer_.ToCanvas().Inverse();
   const float engineDt = FrameDelta();
   const float gameDt = QORTime::DeltaTime();

@@ -3,8 +3,8 @@
 // started plus a small random step. Two motions:
 // - an arc: the icon waits up to 0.2 s, hidden, then flies in an upward arc on the engine's clock, so it keeps flying
 //   through a slow motion;
-// - a jump and fall: the icon jumps up, falls, and flies in a downward arc on the game clock; it never rises nor falls
-//   beyond 22.5 units inside the layer's edges.
+// - a jump and fall: the icon jumps up, falls, and flies in a downward arc on the game clock; it never rises, falls
+//   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first.
 // Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
 #pragma once
 
@@ -55,6 +55,9 @@ class FluidFx : public Component {
   // The canvas heights that a jumping icon keeps between: the top limit and the bottom limit (y down).
   float MaxPosY() const;
   float MinPosY() const;
+  // And the canvas columns: the left limit and the right limit.
+  float MinPosX() const;
+  float MaxPosX() const;
 
  protected:
   FluidFx(UiRect& layer, Motion motion, std::vector<Target> targetRects = {})
@@ -79,7 +82,7 @@ class FluidFx : public Component {
   std::vector<Entry> entries_;
   std::vector<Entry> objCache_;
   // The limits of this frame.
-  float maxPosY_ = 0, minPosY_ = 0;
+  float maxPosY_ = 0, minPosY_ = 0, minPosX_ = 0, maxPosX_ = 0;
   Affine toLayer_{};
 };
 

@@ -49,6 +49,7 @@ void GoldDungeonFightSlotInfoUI::OnEnableUI() {
   isActiveView_ = true;
   Object().SetActive(true);
   view_.group.SetAlpha(1);
+  for (CanvasGroup* part : view_.content) part->SetAlpha(1);
   view_.group.SetInteractable(true);
 }
 
@@ -57,6 +58,7 @@ void GoldDungeonFightSlotInfoUI::OnDisableUI() {
   view_.group.SetInteractable(false);
   StopAllRoutines();
   view_.group.SetAlpha(1);
+  for (CanvasGroup* part : view_.content) StartRoutine(Tween::Fade(part, 0.0f, kContentFadeSeconds));
   StartRoutine(FadeOut());
 }
 

@@ -25,6 +25,9 @@ class GoldDungeonFightSlotInfoUI final : public Component {
  public:
   static constexpr int kHeroEntries = 2;
   static constexpr float kFadeSeconds = 1;
+  // The card's words and pictures leave first, so that they never lie among the fight's own as its field comes in
+  // under the fading frame.
+  static constexpr float kContentFadeSeconds = 0.25f;
 
   struct HeroEntry {
     Image& icon;
@@ -43,6 +46,8 @@ class GoldDungeonFightSlotInfoUI final : public Component {
     Label& lockMessage;
     UiRect& activeView;
     std::array<HeroEntry, kHeroEntries> heroes;
+    // What lies inside the frame.
+    std::array<CanvasGroup*, 3> content;
   };
 
   struct EnterSlotInfo {

@@ -105,16 +105,26 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
   const Box heroes = active.Row("HeroView").Gap(kHeroGap).Justify(0.5f).Grow();
   const std::array<GoldDungeonFightSlotInfoUI::HeroEntry, GoldDungeonFightSlotInfoUI::kHeroEntries> entries{
       BuildHeroEntry(heroes, 1), BuildHeroEntry(heroes, 2)};
-  return card.Add<GoldDungeonFightSlotInfoUI>(GoldDungeonFightSlotInfoUI::View{
-      card.Group(), picture, name, tickets, buy, lock.Ui(), lockMessage, active.Ui(), entries});
+  return card.Add<GoldDungeonFightSlotInfoUI>(
+      GoldDungeonFightSlotInfoUI::View{card.Group(),
+                                       picture,
+                                       name,
+                                       tickets,
+                                       buy,
+                                       lock.Ui(),
+                                       lockMessage,
+                                       active.Ui(),
+                                       entries,
+                                       {&header.Group(), &lock.Group(), &active.Group()}});
 }
 
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
   // The coins fall onto the ground above the counters, so that none lies over a count while it waits, and then fly
-  // into the counters' icons under the counters, which keep their numbers readable all the while.
-  const Box fly = slot.Stack("FlyLayer").Margin(0, 0, 0, theme::kPillHeight + kHudBottom);
+  // into the counters' icons under the counters, which keep their numbers readable all the while; the fighters'
+  // levels, bars and numbers are drawn over them too.
+  const Box fly = UnderFieldWidgets(slot, "FlyLayer").Margin(0, 0, 0, theme::kPillHeight + kHudBottom);
   const Box hud = slot.Row("Hud").Padding(theme::kGap, 0, theme::kGap, kHudBottom).Gap(theme::kRowGap).Anchor(0, 1);
   const Box time =
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
@@ -127,6 +137,8 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       BuildCounter(counters, "Gold", "sprites/possession/gold"),
       BuildCounter(counters, "Medal", "sprites/possession/heromedal"),
       BuildCounter(counters, "TimePiece", "sprites/possession/timepiece")};
+  // The fighters' levels and numbers keep above the time and the counters.
+  fightView.KeepClearOf({&hud.Ui()});
   // The time and the counters come in from black with the field.
   const Widget<Image> curtain = slot.Solid("Curtain", theme::kCurtain);
   Fader& fader = curtain.Add<Fader>(*curtain);

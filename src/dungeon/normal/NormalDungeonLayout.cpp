@@ -430,8 +430,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                             .Anchor(1, 1)
                             .Size(kToastBandWidth, theme::kToastBandHeight)
                             .Offset(-theme::kMargin, -kToastBandLift);
-  // Drops jump about on the field, so an open page hides them.
-  const Box drops = screen.Stack("DropLayer");
+  // Drops jump about on the field, under its words and counters, and an open page hides them.
+  const Box drops = UnderFieldWidgets(field, "DropLayer");
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
@@ -508,7 +508,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                                                    .Anchor(0.5f, kUnstartedLeaveY)
                                                    .Width(theme::kWideButtonWidth)
                                                    .Hidden();
-  const Box fly = screen.Stack("FlyLayer");
+  // The gains fly from the field into their counters' icons, passing under every word and digit on the way.
+  const Box fly = UnderFieldWidgets(field, "FlyLayer");
   screen.Stack("EffectLayer").Add<UIFx>();
   const NormalDungeonScene::Dialogs dialogs = BuildDialogs(screen);
   // The reward of an ad watched in the field shop.

@@ -40,6 +40,8 @@ void FightSceneTabs::CloseUIs() {
   if (IsOpen()) view_.pages.ShowPage(view_.pages.CurrentPage());
 }
 
+void FightSceneTabs::CloseUIsAtOnce() { view_.pages.ClosePagesAtOnce(); }
+
 bool FightSceneTabs::IsOpen() const { return view_.pages.ShowFlag(); }
 
 bool FightSceneTabs::IsShown() const { return IsOpen() || view_.pages.Object().IsActive(); }

@@ -44,6 +44,8 @@ class FightSceneTabs final : public Component {
   void ShowFightShopPage();
   // Closes the pages when they are open.
   void CloseUIs();
+  // The same without the slide: the pages and what they asked are gone in this frame.
+  void CloseUIsAtOnce();
   bool IsOpen() const;
   // Open, or still sliding away after being closed.
   bool IsShown() const;

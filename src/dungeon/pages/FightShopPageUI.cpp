@@ -94,8 +94,8 @@ void FightShopPageUI::OnBuy(const ShopItemConfig& product) {
 
 void FightShopPageUI::CloseQuestion() {
   if (!std::exchange(asking_, false)) return;
-  // Closed without an answer, as by the back key.
-  if (MessageBox* box = MessageBox::Find(MessageBox::Kind::YesNo); box && box->IsShown()) box->CloseDialog();
+  // Closed without an answer, as by the back key, and at once: whatever closed the page is shown in its place.
+  if (MessageBox* box = MessageBox::Find(MessageBox::Kind::YesNo); box && box->IsShown()) box->CloseAtOnce();
 }
 
 void FightShopPageUI::OnAdvertisement(AdvertisementBoxUI& box, AdvertisementShowResult result) {

@@ -7,7 +7,7 @@ its plan (crawler, beast, dragon), so the fight drives them as it drives their r
 """
 from art.fight.figures import BACK_TINT, creature_motions, figure_files, limb
 from art.fight.paint import DETAIL, OUTLINE, cracks, detail, eye, fangs, fur, highlight, lit, scales, shade, volume
-from art.kit import BONE, GOLD, INK, WHITE, Svg, blob, circle, dark, ellipse, light, poly, polyline
+from art.kit import BONE, GOLD, INK, WHITE, Svg, blob, circle, dark, ellipse, light, num, poly, polyline
 
 BROOD, BROOD_SHELL, BROOD_EYES = "#6a3a9a", "#c87aff", "#ff5aff"
 FROST_FUR, FROST_BELLY, ICE = "#f0f4ff", "#c8d8f0", "#9ad8ff"
@@ -75,6 +75,17 @@ def brood_leg():
     return svg
 
 
+def curve(start, *points):
+    """A closed outline from `start` through quadratic bends: the points alternate a control and the next corner."""
+    pairs = zip(points[::2], points[1::2])
+    return f"M{num(start[0])} {num(start[1])}" + "".join(
+        f"Q{num(c[0])} {num(c[1])} {num(p[0])} {num(p[1])}" for c, p in pairs) + "Z"
+
+
+# How much further the unfolded scythe reaches than the folded one is long, and how much lower its blade hangs.
+SCYTHE_REACH, SCYTHE_DROP = 1.3, 1.1
+
+
 def brood_scythe():
     """A foreleg folded at the chest: the upper part raised, the blade hanging back down beside it."""
     svg = Svg(96, 116, pivot=(18, 72))
@@ -92,22 +103,29 @@ def brood_scythe():
 
 
 def brood_scythe_open():
-    """The same foreleg unfolded for the cut: the upper part straight out from the hip, the blade swung down from
-    the joint at its end, so that the blow reaches at the folded leg's own outline rather than stretched."""
-    svg = Svg(154, 132, pivot=(14, 30))
-    with svg.group(14, 30):
-        volume(svg, poly((-8, -8), (-6, 8), (82, 10), (84, -6)), dark(BROOD, 0.15))
-        for x in (24, 46, 66):
-            detail(svg, polyline((x, -5), (x + 4, 6)), light(dark(BROOD, 0.15), 0.45), 0.8)
-        highlight(svg, poly((-2, -6), (78, -4), (78, -1), (-2, -2)), 0.45)
-        svg.glow(104, 44, 34, BROOD_SHELL, 0.35)
-        blade = "M78 -10Q142 -4 134 94Q124 62 96 40Q112 18 80 6Z"
+    """The same foreleg unfolded for the cut, drawn at the size it strikes at so that its outline keeps its weight:
+    the upper part arched out from the hip, bending down a little at the knee, and the blade swung down from the joint
+    at its end."""
+    k, drop = SCYTHE_REACH, SCYTHE_DROP
+
+    def at(*points):
+        return tuple((x * k, y * drop) for x, y in points)
+
+    svg = Svg(200, 150, pivot=(14 * k, 30 * drop))
+    with svg.group(14 * k, 30 * drop):
+        upper = dark(BROOD, 0.15)
+        volume(svg, blob(*at((-8, -8), (20, -16), (52, -16), (84, -8), (84, 8), (54, 2), (22, 2), (-6, 8))), upper)
+        for x, y in ((24, -8), (46, -9), (66, -6)):
+            detail(svg, polyline(*at((x, y + 1), (x + 4, y + 11))), light(upper, 0.45), 0.8)
+        highlight(svg, blob(*at((-2, -6), (30, -13), (70, -10), (70, -7), (30, -9), (-2, -2))), 0.45)
+        svg.glow(104 * k, 44 * drop, 34 * k, BROOD_SHELL, 0.35)
+        blade = curve(*at((78, -10), (142, -4), (134, 94), (124, 62), (96, 40), (112, 18), (80, 6)))
         svg.fill(blade, lit(svg, "#e6d4ff"), 1, INK, OUTLINE)
         for i in range(4):
             x, y = 96 + i * 6, 18 + i * 16
-            svg.fill(poly((x, y), (x - 9, y + 3), (x - 1, y + 8)), "#e6d4ff", 1, INK, 1.2)
-        svg.fill("M86 -4Q132 2 130 74Q122 24 86 4Z", WHITE, 0.5)
-        volume(svg, circle(82, 0, 9), BROOD_SHELL)
+            svg.fill(poly(*at((x, y), (x - 9, y + 3), (x - 1, y + 8))), "#e6d4ff", 1, INK, 1.2)
+        svg.fill(curve(*at((86, -4), (132, 2), (130, 74), (122, 24), (86, 4))), WHITE, 0.5)
+        volume(svg, circle(82 * k, 0, 9 * drop), BROOD_SHELL)
     return svg
 
 
@@ -170,8 +188,7 @@ def broodmother():
     motions["idle"]["bones"]["leg4"] = {"rotate": [[0, 0], [0.5, -3], [1, 0]]}
     motions["idle"]["bones"]["leg5"] = {"rotate": [[0, 0], [0.5, -5], [1, 0]]}
     motions["attack"]["bones"].update({
-        "leg5": {"rotate": [[0, 0], [0.3, -50, "in"], [0.45, 50, "out"], [0.55, 44], [0.7, 0]],
-                 "scale": [[0, 1, 1], [0.45, 1.3, 1.3, "out"], [0.55, 1.3, 1.3], [0.7, 1, 1]]},
+        "leg5": {"rotate": [[0, 0], [0.3, -50, "in"], [0.45, 50, "out"], [0.55, 44], [0.7, 0]]},
         "leg4": {"rotate": [[0, 0], [0.32, -60, "in"], [0.5, -10, "out"], [0.7, 0]]}})
     # She strikes from her hips: they thrust forward under her as she throws her head back, out of the hero's way.
     motions["attack"]["bones"]["body"].update({
@@ -212,7 +229,8 @@ def frost_torso():
 
 
 def frost_arm():
-    svg = limb(148, 42, FROST_FUR, "claw", BONE, "fur", FROST_SHADOW)
+    """Long enough to hang past his knees, so that the claw reaches the hero from where he stands."""
+    svg = limb(170, 44, FROST_FUR, "claw", BONE, "fur", FROST_SHADOW)
     cx = svg.width / 2
     for dx, h in ((-16, 22), (0, 32), (16, 24)):
         crystal(svg, (cx + dx - 8, 26), (cx + dx - 2, 26 - h + 20), (cx + dx + 8, 26), ICE)
@@ -281,9 +299,15 @@ def frost_warlord():
     motions = stand_firm(creature_motions("beast"))
     motions["idle"]["bones"].update({"legF2": {"rotate": [[0, 0], [0.5, 4], [1, 0]]},
                                      "legF1": {"rotate": [[0, 0], [0.5, 3], [1, 0]]}})
+    # He coils down rather than rearing, his head low over his chest, and his shoulder drives forward and down behind
+    # the claw as it swings from back over the hump into the hero.
     motions["attack"]["bones"].update({
-        "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -45, "out"], [0.55, -35], [0.7, 0]],
-                  "scale": [[0, 1, 1], [0.3, 1, 0.9, "in"], [0.45, 1, 1.3, "out"], [0.55, 1, 1.2], [0.7, 1, 1]]},
+        "body": {"move": [[0, 0, 0], [0.3, -12, 4, "in"], [0.45, -4, 2, "out"], [0.55, -8, 2], [0.7, 0, 0]],
+                 "rotate": [[0, 0], [0.3, -5, "in"], [0.45, -1, "out"], [0.55, -3], [0.7, 0]],
+                 "scale": [[0, 1, 1], [0.3, 1.03, 0.97], [0.45, 0.98, 1.02], [0.7, 1, 1]]},
+        "head": {"rotate": [[0, 0], [0.3, 6], [0.45, 10, "out"], [0.55, 8], [0.7, 0]]},
+        "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -50, "out"], [0.55, -40], [0.7, 0]],
+                  "move": [[0, 0, 0], [0.3, -6, 0, "in"], [0.45, 16, 10, "out"], [0.55, 12, 8], [0.7, 0, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, 30], [0.45, -10], [0.7, 0]]}})
     motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
     return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),

@@ -953,9 +953,10 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
     if big and not armed:
-        # A bare arm has no blade to carry the blow on: it lashes out, longer at the blow than at rest.
-        a["attack"]["bones"]["armF"]["scale"] = _loop(0.7 * s, (0, 1, 1), (0.35, 1, 0.9), (0.55, 1, 1.5, "out"),
-                                                     (0.7, 1, 1.35), (1, 1, 1))
+        # A bare arm has no blade to carry the blow on: the giant's arm hangs long (`GIANT_ARM`) and the blow swings
+        # it from the shoulder, which rolls forward and down into it as the fist lands.
+        a["attack"]["bones"]["armF"]["move"] = _loop(0.7 * s, (0, 0, 0), (0.35, -6, -4), (0.55, 20, 10, "out"),
+                                                    (0.7, 16, 8), (1, 0, 0))
     return a
 
 
@@ -1049,6 +1050,8 @@ def humanoid(look):
     """Bones and slots of a figure on two legs; `look` holds its colours and gear."""
     size = look.get("size", 1.0)
     legs, arms = 70 * size, 62 * size
+    if size >= BIG and not look.get("weapon"):
+        arms *= look.get("arm_reach", GIANT_ARM)
     tall = legs + 10
     bones = [
         {"name": "root"},
@@ -1216,6 +1219,9 @@ def creature(kind, look):
 
 # A figure this much larger than a hero is a boss's size: its motions keep its reach in front of it.
 BIG = 1.35
+# A bare-handed giant's arms are this much longer than a man's for its size: they hang to its knees and carry its
+# reach to the hero without a blade.
+GIANT_ARM = 1.25
 # A long weapon in a hand that strikes low turns less as the blow lands, so that its head stays above the ground.
 CHOP_LONG = 35
 
@@ -1266,7 +1272,8 @@ MONSTERS = {
                           legs="#4a3a5a", weapon="lantern", ranged=True, size=0.85, grip=20)),
     104: ("humanoid", dict(head="geode", skin="#5a4a6a", body="#4a3a5a", trim="#c87aff", arms="#5a4a6a",
                            legs="#4a3a5a", torso=(112, 118), torso_kind="geode", size=1.5, thick=1.3, heavy=True,
-                           head_size=80, arm_material="stone", leg_material="stone", boots="#3a2a4a")),
+                           head_size=80, arm_material="stone", leg_material="stone", boots="#3a2a4a",
+                           arm_reach=1.15)),
     13: ("beast", dict(color="#e8eef8", belly="#ffffff")),
     14: ("humanoid", dict(head="yeti", skin="#c8d8f0", body="#eef4ff", trim="#9ab8e0", arms="#eef4ff",
                           legs="#d8e4f4", torso=(88, 100), torso_kind="fur", size=1.2, heavy=True, thick=1.15,

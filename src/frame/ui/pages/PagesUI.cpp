@@ -70,6 +70,16 @@ void PagesUI::ClosePages() {
   UpdateView();
 }
 
+void PagesUI::ClosePagesAtOnce() {
+  const bool wasShown = showFlag_ || animationOn_;
+  ClosePages();
+  dragging_ = animationOn_ = false;
+  curPagesVel_ = {0, 0};
+  StripPosition() = pagesTargetPos_;
+  FirePagePositionChanged();
+  if (wasShown) FireOnShowPage();
+}
+
 Vec2 PagesUI::PagePositionOf(int page) const {
   if (!PageUIAt(page)) return {0, 0};
   return pages_[0]->Object().position - pages_[static_cast<size_t>(page)]->Object().position;

@@ -44,6 +44,8 @@ class PagesUI : public Component, public IDragHandler, public IPageUIOwner {
   int HomePageIndex = 0;
 
   void ClosePages() override;
+  // Hidden in this frame, without the slide, for a screen that something else now takes.
+  void ClosePagesAtOnce();
   void FireGoHomePage() override { ShowPage(HomePageIndex); }
 
   bool TakesDrag(bool horizontal) const override { return horizontal; }

@@ -175,6 +175,12 @@ void MessageBox::CloseDialog() {
       *this, kCloseSeconds, [&group](float f) { group.SetAlpha(1 - f); }, [this] { SetActive(false); });
 }
 
+void MessageBox::CloseAtOnce() {
+  CloseDialog();
+  closeFade_.Stop();
+  SetActive(false);
+}
+
 void MessageBox::OnButton(const std::string& name) {
   // Taken first, so that the answer may ask the next question.
   const auto answer = std::exchange(onButton_, {});

@@ -47,6 +47,8 @@ class MessageBox : public Component, public IDialogUI {
   CanvasGroup* DialogCanvas() const override { return nullptr; }
   bool OnBackButtonCloseAction() override { return true; }
   void CloseDialog() override;
+  // Closes without the fade, for a question that something else has made pointless: it is gone in the same frame.
+  void CloseAtOnce();
 
   bool IsShown() const { return shown_; }
   const std::string& Text() const;
