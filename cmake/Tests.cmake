@@ -2,6 +2,9 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 morvane_library(test_support tests/support GTest::gmock)
+# Every test program's main, which starts each test as a fresh process would.
+add_library(morvane_test_main OBJECT tests/support/main.cpp)
+target_link_libraries(morvane_test_main PRIVATE morvane_engine GTest::gtest)
 morvane_library(drive tests/drive morvane_app morvane_test_support)
 # The settings that a program opening the graphics driver needs process-wide, for the driver and the engine and
 # application tests.
@@ -13,8 +16,14 @@ function(morvane_tests folder)
   morvane_sources(sources tests/${folder})
   if(sources)
     add_executable(${folder}_tests ${sources})
-    target_link_libraries(${folder}_tests PRIVATE morvane_test_support ${ARGN} GTest::gtest_main)
+    target_link_libraries(${folder}_tests PRIVATE morvane_test_main morvane_test_support ${ARGN} GTest::gtest)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    # CTest runs each test in a process of its own; this runs them all in one, shuffled, so that a test that leaves
+    # state behind for the next one shows.
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+      add_test(NAME ${folder}_tests.together COMMAND ${folder}_tests --gtest_shuffle --gtest_random_seed=9)
+      set_tests_properties(${folder}_tests.together PROPERTIES COST 50)
+    endif()
   endif()
 endfunction()
 

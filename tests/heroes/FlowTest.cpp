@@ -16,6 +16,7 @@
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/EquipCancelDialog.h"
 #include "heroes/widgets/RelicLevelUpView.h"
 #include "net/wire/HeroMessages.h"
 #include "tests/net/PlayerFixture.h"
@@ -219,6 +220,40 @@ TEST_F(FlowTest, ARefusedRelicTakeOffClosesItsDialog) {
   Run(0.6f);
   EXPECT_TRUE(provider->calls.empty());
   EXPECT_FALSE(dialog->IsVisible());
+}
+
+// Short of the jewels, neither paid equip question lets the player pay: its button shows the price greyed, and a press
+// sends nothing and leaves the question open.
+TEST_F(FlowTest, TheEquipQuestionsTakeNoPaymentShortOfTheJewels) {
+  Store().UserRelicItems.Add({.ItemNumber = 102, .GradeLevel = 3, .Count = 1, .Using = true});
+  Store().UserRelicDeck.Deck = {{0, false, 102}};
+  Store().UserNineStoneItems.Add({.ItemNumber = 1001, .Count = 2, .Level = 2, .GradeLevel = 3});
+  SetPossession(PossessionType::Jewel, 1);
+  ASSERT_TRUE(Login());
+  engine.RegisterTemplate<RelicEquipCancelDialog>();
+  engine.RegisterTemplate<NineStoneEquipCancelDialog>();
+  const std::pair<const char*, std::function<void()>> questions[] = {
+      {RelicEquipCancelDialog::kName, [] { RelicEquipCancelDialog::Open(102, nullptr); }},
+      {NineStoneEquipCancelDialog::kName, [] { NineStoneEquipCancelDialog::Open(1001, nullptr); }}};
+  for (const auto& [name, open] : questions) {
+    open();
+    Run(0.8f);
+    DialogUI* dialog = DialogUISystem::Instance().FindDialog(name);
+    ASSERT_NE(dialog, nullptr) << name;
+    ASSERT_TRUE(dialog->IsVisible()) << name;
+    auto& pay = *FindNamed(dialog->Object(), "Pay")->Get<ButtonControl>();
+    const auto* question = dynamic_cast<const EquipCancelDialog*>(dialog);
+    ASSERT_NE(question, nullptr) << name;
+    ASSERT_GT(question->Price(), 1) << name;
+    EXPECT_EQ(TextOf(pay.Object(), "Label"), std::to_string(question->Price())) << name;
+    EXPECT_FALSE(pay.IsInteractable()) << name;
+    pay.action();
+    Run(0.5f);
+    EXPECT_TRUE(provider->calls.empty()) << name;
+    EXPECT_TRUE(dialog->IsVisible()) << name;
+    dialog->CloseDialog();
+    Run(0.5f);
+  }
 }
 
 // An owned stone below its top level offers its level-up, priced and sent; equip asks for jewels first.

@@ -46,4 +46,12 @@ Routine ScaleWithin(Handle<SceneObject> window, float to, float seconds, Ease ea
   co_await change;
 }
 
+Routine Swell(Handle<SceneObject> window) {
+  constexpr float kSwellScale = 1.2f;
+  constexpr float kSwellSeconds = 0.2f;
+  constexpr float kSettleSeconds = 0.5f;
+  co_await ScaleWithin(window, kSwellScale, kSwellSeconds, Ease::OutSine);
+  co_await ScaleWithin(window, 1, kSettleSeconds, Ease::OutSine);
+}
+
 }  // namespace morvane

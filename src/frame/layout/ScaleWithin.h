@@ -17,4 +17,7 @@ float FittingScale(const SceneObject& window, float wanted, float margin);
 // too: set the scale it opens from, then start this.
 Routine ScaleWithin(Handle<SceneObject> window, float to, float seconds, Ease ease = Ease::OutQuad);
 
+// The swell of a question's window as it opens: a little larger, then back to its own size, within its parent.
+Routine Swell(Handle<SceneObject> window);
+
 }  // namespace morvane

@@ -12,20 +12,17 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
+#include "heroes/widgets/DialogWindow.h"
 
 namespace morvane {
 namespace {
 
 constexpr int kColumns = 4;
 
-Widget<Image> PoolWindow(const Box dialog, std::string_view title) {
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .Height(theme::kCatalogueHeight)
-                                   .AnchorY(0.5f);
-  window.Text("Title", Tr(title), TextRole::Title);
-  return window;
+DialogWindow PoolWindow(SceneObject& parent, std::string name, std::string_view title) {
+  const DialogWindow made = BuildDialogWindow(parent, std::move(name), "MainView");
+  made.window.Height(theme::kCatalogueHeight).Text("Title", Tr(title), TextRole::Title);
+  return made;
 }
 
 ButtonControl& Entry(std::vector<ButtonControl*>& entries, Box grid, size_t index) {
@@ -42,8 +39,7 @@ ButtonControl& Entry(std::vector<ButtonControl*>& entries, Box grid, size_t inde
 }
 
 SceneObject& BuildRelicPool(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(RelicGachaItemPopupDialog::kName).BlockTouches();
-  const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/relic pool");
+  const auto [dialog, window] = PoolWindow(parent, RelicGachaItemPopupDialog::kName, "main/page/gacha/relic pool");
   const Box jewel = window.Text("JewelGachaDesc", Tr("main/page/gacha/relic pool jewel"), TextRole::Caption).Wrap();
   const Box gold = window.Text("GoldGachaDesc", Tr("main/page/gacha/relic pool gold"), TextRole::Caption).Wrap();
   const Box items =
@@ -55,8 +51,7 @@ SceneObject& BuildRelicPool(SceneObject& parent) {
 }
 
 SceneObject& BuildStonePool(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(NineStoneGachaItemPopupDialog::kName).BlockTouches();
-  const Widget<Image> window = PoolWindow(dialog, "main/page/gacha/stone pool");
+  const auto [dialog, window] = PoolWindow(parent, NineStoneGachaItemPopupDialog::kName, "main/page/gacha/stone pool");
   const Box items =
       ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("ItemList")).AsGrid(kColumns).Gap(theme::kRowGap);
   const Widget<ButtonControl> close =

@@ -10,6 +10,7 @@
 #include "frame/util/Util.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/ItemRecords.h"
 
@@ -34,12 +35,8 @@ HeroConsumItemDialog::Slot HeroConsumItemDialog::BuildSlot(const Box grid, int i
 namespace {
 
 SceneObject& BuildConsumDialog(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(HeroConsumItemDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .Height(theme::kCatalogueHeight)
-                                   .AnchorY(0.5f);
+  const auto [dialog, shell] = BuildDialogWindow(parent, HeroConsumItemDialog::kName, "Window");
+  const Widget<Image> window = shell.Height(theme::kCatalogueHeight);
   window.Text("Title", Tr("main/page/hero/materials"), TextRole::Title);
   const Box grid =
       ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().List("List")).AsGrid(kColumns).Gap(theme::kRowGap);

@@ -91,13 +91,8 @@ HeroOverlayDialog::~HeroOverlayDialog() = default;
 SceneObject& HeroOverlayDialog::Build(SceneObject& parent) { return BuildHeroOverlay(parent); }
 
 void HeroOverlayDialog::Open(int hero, std::function<void()> fillIn, std::function<void()> onClose) {
-  OverlayDialogUISystem::Instance().OpenDialogWithTemplate<HeroOverlayDialog>(
-      kTemplate, kName,
-      [hero, fillIn = std::move(fillIn)](HeroOverlayDialog& overlay) {
-        if (fillIn) fillIn();
-        overlay.InitHeroOverlayUi(hero);
-      },
-      std::move(onClose));
+  OpenOverlay<HeroOverlayDialog>(
+      std::move(fillIn), [hero](HeroOverlayDialog& overlay) { overlay.InitHeroOverlayUi(hero); }, std::move(onClose));
 }
 
 void HeroOverlayDialog::OnCreate() {

@@ -10,6 +10,7 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/templars/TemplarsDetailDialog.h"
 #include "heroes/widgets/HeroCharView.h"
+#include "heroes/widgets/LevelPill.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/HeroRecords.h"
@@ -44,11 +45,7 @@ HeroBoxUI& BuildHeroBox(const Box parent, int index) {
   Image& focus = *top.Picture("Focus", theme::kOutline).Tint(theme::kGold);
   focus.Object().SetActive(false);
   const Box badge = top.Badge("Badge");
-  Label& level = *top.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0, 1)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(top, 0, 1);
   HeroCostProgessUI& progress = HeroCostProgessUI::Build(card, "SoulStones");
   ButtonControl& button = card.Tappable();
   return card.Add<HeroBoxUI>(HeroBoxUI::View{button, portrait, focus, level, progress, badge.Object()});

@@ -15,6 +15,7 @@
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemAttrGroupUI.h"
 #include "heroes/widgets/PriceButton.h"
 #include "net/client/NetClientLogic.h"
@@ -33,10 +34,8 @@ int Held(int itemNumber) {
 }
 
 SceneObject& BuildCreateDialog(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(HeroPartsItemCreateDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, HeroPartsItemCreateDialog::kName, "Window");
+  const Widget<Image> window = shell.Gap(theme::kDetailGap);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   const Widget<Image> frame = head.Icon("Frame", "", theme::kCraftFrame);
   Image& icon = *frame.Icon("Icon", "", theme::kCraftIcon).Anchor(0.5f, 0.5f);

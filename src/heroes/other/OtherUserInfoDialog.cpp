@@ -9,7 +9,9 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
+#include "heroes/widgets/LevelPill.h"
 
 namespace morvane {
 namespace {
@@ -20,10 +22,8 @@ constexpr float kRelicIcon = kBoxSize - 26;
 constexpr float kStoneIcon = kBoxSize - 30;
 
 SceneObject& BuildOtherUser(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(OtherUserInfoDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window =
-      dialog.Panel("Window", PanelStyle::Window).Width(theme::kDetailDialogWidth).AnchorY(0.5f).Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, OtherUserInfoDialog::kName, "Window");
+  const Widget<Image> window = shell.Gap(theme::kDetailGap);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& heroIcon = *head.Icon("HeroIcon", "", theme::kOtherHeroIcon);
   const Box texts = head.Column("Texts").Grow().Gap(theme::kTextGap);
@@ -99,11 +99,7 @@ OtherUserStoneItemBoxUI& OtherUserStoneItemBoxUI::Build(const BoxParent& parent,
   Image& icon = *box.Icon("Icon", "", kStoneIcon).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(box, theme::kSmallGradeMark);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.88f};
-  Label& level = *box.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0.5f, 0)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(box, 0.5f, 0);
   ButtonControl& button = box.Tappable();
   return box.Add<OtherUserStoneItemBoxUI>(View{button, icon, frame, level, mark});
 }

@@ -8,13 +8,13 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
 #include "frame/scene/SceneLogic.h"
-#include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/GradeText.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemAttrRows.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
 #include "heroes/widgets/RelicLevelUpView.h"
@@ -25,18 +25,13 @@
 namespace morvane {
 namespace {
 
-constexpr float kReturnSeconds = 0.3f;
 // The tallest that the dialog grows, and the least height of the well of the relic's attributes.
 constexpr float kDetailHeight = 1180;
 constexpr float kAttrWellHeight = 300;
 
 SceneObject& BuildRelicDetail(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(RelicDetailInfoDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
-                                   .AnchorY(0.5f);
+  const auto [dialog, shell] = BuildDialogWindow(parent, RelicDetailInfoDialog::kName, "Window");
+  const Widget<Image> window = shell.MaxSize(theme::kDetailDialogWidth, kDetailHeight);
   RelicShortInfoUI& shortInfo = RelicShortInfoUI::Build(window);
   const Box lists = ContentOf(*window.Panel("Well", PanelStyle::Inset).Grow().MinSize(0, kAttrWellHeight).List("Lists"))
                         .Gap(theme::kTextGap);
@@ -74,9 +69,7 @@ void RelicDetailInfoDialog::OnCreate() {
 }
 
 void RelicDetailInfoDialog::OnWillOpen() {
-  // A grade-up closed before the window came back leaves it faded out: every opening starts whole.
-  view_.main.SetAlpha(1);
-  view_.main.Object().scale = {1, 1};
+  ShowWindowWhole(view_.main);
   Redraw();
 }
 
@@ -167,17 +160,11 @@ void RelicDetailInfoDialog::OnGradeUp() {
   const int itemNumber = config_->ItemNumber;
   net->ExecuteRelicItemGradeLevelUpAsync(*config_, Bind(this, [this, itemNumber](bool ok) {
     if (!ok) return;
-    CanvasGroup& main = view_.main;
-    main.SetAlpha(0);
+    view_.main.SetAlpha(0);
     Redraw();
     SceneLogic* scene = SceneLogic::Current();
     SceneObject& layer = scene ? scene->PopupView() : Object();
-    RelicLevelUpView::OnFireLevelUp(layer, itemNumber, grade_, Bind(this, [this, &main] {
-                                      AniUtil::StartSmoothLerp(*this, kReturnSeconds, [&main](float t) {
-                                        main.SetAlpha(t);
-                                        main.Object().scale = {t, t};
-                                      });
-                                    }));
+    RelicLevelUpView::OnFireLevelUp(layer, itemNumber, grade_, Bind(this, [this] { RegrowWindow(*this, view_.main); }));
   }));
 }
 

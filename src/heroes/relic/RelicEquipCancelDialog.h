@@ -4,42 +4,29 @@
 
 #include <functional>
 
-#include "frame/layout/Box.h"
-#include "frame/ui/dialogs/DialogUI.h"
+#include "heroes/widgets/EquipCancelDialog.h"
 
 namespace morvane {
 
-class Engine;
-class PriceUnitButton;
-
-class RelicEquipCancelDialog : public DialogUI {
+class RelicEquipCancelDialog : public EquipCancelDialog {
  public:
   static constexpr const char* kTemplate = "prefabs/dialogs/RelicEquipCancelDialog";
   static constexpr const char* kName = "RelicEquipCancelDialog";
 
-  struct View {
-    Label& text;
-    PriceUnitButton& price;
-    ButtonControl& exit;
-  };
-  explicit RelicEquipCancelDialog(View view) : view_(view) {}
+  using EquipCancelDialog::EquipCancelDialog;
 
   static SceneObject& Build(SceneObject& parent);
   // Without `priceAction` paying takes `itemNumber` out of its slot.
   static void Open(int itemNumber, std::function<void()> priceAction);
 
+  int Price() const override;
   std::function<void()> OnPriceAction;
-  int ItemNumber = -1;
 
  protected:
-  void OnCreate() override;
-  void OnWillOpen() override;
   void OnDisable() override;
 
  private:
-  void OnPrice();
-
-  View view_;
+  void OnPay() override;
 };
 
 }  // namespace morvane

@@ -1,28 +1,19 @@
 // One attribute row of a relic: grade, name and amount, greyed with a lock while it does not apply.
 #pragma once
 
-#include <optional>
-
 #include "config/items/RelicConfigs.h"
 #include "frame/layout/Box.h"
-#include "heroes/widgets/ItemAttrRow.h"
+#include "heroes/widgets/ItemAttrSlot.h"
 
 namespace morvane {
 
-class RelicItemAttrSlotUI : public Component {
+class RelicItemAttrSlotUI : public ItemAttrSlot<RelicItemAttributeInfo> {
  public:
-  using View = ItemAttrRowView;
-  explicit RelicItemAttrSlotUI(View view) : view_(view) {}
+  using ItemAttrSlot::ItemAttrSlot;
   static RelicItemAttrSlotUI& Build(const BoxParent& parent);
 
-  void OnUpdateViewInfo(const RelicItemAttributeInfo& info);
-  const Label& ValueLabel() const { return view_.value; }
-
  private:
-  void Redraw();
-
-  View view_;
-  std::optional<RelicItemAttributeInfo> shown_;
+  std::string ValueText(const RelicItemAttributeInfo& info) const override;
 };
 
 }  // namespace morvane

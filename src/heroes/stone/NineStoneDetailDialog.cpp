@@ -15,6 +15,7 @@
 #include "heroes/model/ItemSprites.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/ItemAttrRow.h"
 #include "heroes/widgets/PriceButton.h"
 #include "net/client/NetClientLogic.h"
@@ -23,18 +24,13 @@
 namespace morvane {
 namespace {
 
-constexpr float kReturnSeconds = 0.3f;
 // The tallest that the dialog grows, and the least height of the well of the stone's attributes.
 constexpr float kDetailHeight = 1200;
 constexpr float kAttrWellHeight = 320;
 
 SceneObject& BuildStoneDetail(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(NineStoneDetailDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .MaxSize(theme::kDetailDialogWidth, kDetailHeight)
-                                   .AnchorY(0.5f);
+  const auto [dialog, shell] = BuildDialogWindow(parent, NineStoneDetailDialog::kName, "Window");
+  const Widget<Image> window = shell.MaxSize(theme::kDetailDialogWidth, kDetailHeight);
   const Box head = window.Row("ShortInfo").Gap(theme::kPortraitGap);
   const Box left = head.Stack("Left");
   StoneItemBoxUI& box = StoneItemBoxUI::Build(left, "Stone", StoneItemBoxUI::Kind::Plain, theme::kStoneBox);
@@ -87,9 +83,7 @@ void NineStoneDetailDialog::OnCreate() {
 }
 
 void NineStoneDetailDialog::OnWillOpen() {
-  // A grade-up closed before the window came back leaves it faded out: every opening starts whole.
-  view_.main.SetAlpha(1);
-  view_.main.Object().scale = {1, 1};
+  ShowWindowWhole(view_.main);
   UpdateDialog();
 }
 
@@ -197,12 +191,7 @@ void NineStoneDetailDialog::OnGradeUp() {
   if (!net || !owned) return;
   net->ExecuteNineStoneItemGradeUpAsync(owned->ItemNumber, Bind(this, [this](bool ok) {
                                           if (!ok) return;
-                                          CanvasGroup& main = view_.main;
-                                          main.SetAlpha(0);
-                                          AniUtil::StartSmoothLerp(*this, kReturnSeconds, [&main](float t) {
-                                            main.SetAlpha(t);
-                                            main.Object().scale = {t, t};
-                                          });
+                                          RegrowWindow(*this, view_.main);
                                           Flash();
                                           UpdateDialog();
                                         }));

@@ -3,47 +3,21 @@
 #include "config/ConfigInfo.h"
 #include "config/GameData.h"
 #include "config/items/NineStoneConfigs.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/ScaleWithin.h"
-#include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "heroes/model/HeroScreenServices.h"
-#include "heroes/widgets/PriceButton.h"
-#include "heroes/widgets/PriceQuestionLayout.h"
 #include "net/client/NetClientLogic.h"
 
 namespace morvane {
-namespace {
 
-constexpr float kPopScale = 1.2f;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kSettleSeconds = 0.5f;
-
-SceneObject& BuildStoneEquip(SceneObject& parent) {
-  const PriceQuestionLayout layout =
-      BuildPriceQuestion(parent, NineStoneEquipCancelDialog::kName, "MainView", Tr("main/page/stone/equip title"), "");
-  layout.dialog.Add<NineStoneEquipCancelDialog>(
-      NineStoneEquipCancelDialog::View{layout.text, layout.price, layout.exit, layout.window});
-  return layout.dialog.Object();
+SceneObject& NineStoneEquipCancelDialog::Build(SceneObject& parent) {
+  return BuildAs<NineStoneEquipCancelDialog>(parent, "MainView", Tr("main/page/stone/equip title"), "");
 }
-
-}  // namespace
-
-SceneObject& NineStoneEquipCancelDialog::Build(SceneObject& parent) { return BuildStoneEquip(parent); }
 
 void NineStoneEquipCancelDialog::Open(int itemNumber, std::function<void(bool)> done) {
-  DialogUISystem::Instance().OpenDialogWithTemplate<NineStoneEquipCancelDialog>(
-      kTemplate, kName, [itemNumber, done = std::move(done)](NineStoneEquipCancelDialog& dialog) {
-        dialog.ItemNumber = itemNumber;
-        dialog.OnCallbackAction = done;
-      });
-}
-
-void NineStoneEquipCancelDialog::OnCreate() {
-  view_.price.action = [this] { OnExecute(); };
-  view_.exit.action = [this] { CloseDialog(); };
+  OpenAs<NineStoneEquipCancelDialog>(
+      itemNumber, [done = std::move(done)](NineStoneEquipCancelDialog& dialog) { dialog.OnCallbackAction = done; });
 }
 
 int NineStoneEquipCancelDialog::Price() const {
@@ -53,27 +27,20 @@ int NineStoneEquipCancelDialog::Price() const {
   return stone->IsDependency() ? data->AppConfig().StoneGroupEquipCancelCost : data->AppConfig().StoneEquipCancelCost;
 }
 
-Routine NineStoneEquipCancelDialog::Pop() {
-  const Handle<SceneObject> view(view_.mainView);
-  co_await ScaleWithin(view, kPopScale, kPopSeconds, Ease::OutSine);
-  co_await ScaleWithin(view, 1, kSettleSeconds, Ease::OutSine);
-}
-
 void NineStoneEquipCancelDialog::OnWillOpen() {
-  view_.mainView.scale = {1, 1};
+  Parts().window.scale = {1, 1};
   pop_.Stop();
-  pop_ = StartRoutine(Pop());
-  const int price = Price();
-  available_ = CanPay(PossessionType::Jewel, price);
-  SetPrice(view_.price, PossessionType::Jewel, price);
+  pop_ = StartRoutine(Swell(Parts().window));
+  EquipCancelDialog::OnWillOpen();
+  available_ = CanPay(PossessionType::Jewel, Price());
   const GameData* data = Data();
   const NineStoneItemConfig* stone = data ? data->GetNineStoneItemConfig(ItemNumber) : nullptr;
-  view_.text.SetText(
+  Parts().text.SetText(
       stone ? Tr(stone->IsDependency() ? "main/page/stone/equip group text" : "main/page/stone/equip text", stone->Name)
             : "");
 }
 
-void NineStoneEquipCancelDialog::OnExecute() {
+void NineStoneEquipCancelDialog::OnPay() {
   NetClientLogic* net = Net();
   if (!net || ItemNumber <= 0 || !available_) return;
   net->ExecuteNineStoneEquipAsync(ItemNumber, Bind(this, [this](bool ok) {
@@ -85,8 +52,8 @@ void NineStoneEquipCancelDialog::OnExecute() {
 
 void NineStoneEquipCancelDialog::OnDisable() {
   OnCallbackAction = nullptr;
-  ItemNumber = -1;
   available_ = false;
+  EquipCancelDialog::OnDisable();
 }
 
 }  // namespace morvane

@@ -1,48 +1,36 @@
-// Asks for jewels before a stone, or a stone's whole dependency group, takes its symbol's slot.
+// Asks for jewels before a stone, or a stone's whole dependency group, takes its symbol's slot. The window swells a
+// little as it opens, and the player hears whether the equip went through.
 #pragma once
 
 #include <functional>
 
-#include "frame/layout/Box.h"
-#include "frame/ui/dialogs/DialogUI.h"
+#include "heroes/widgets/EquipCancelDialog.h"
 
 namespace morvane {
 
-class Engine;
-class PriceUnitButton;
-
-class NineStoneEquipCancelDialog : public DialogUI {
+class NineStoneEquipCancelDialog : public EquipCancelDialog {
  public:
   static constexpr const char* kTemplate = "prefabs/dialogs/NineStoneEquipCancelDialog";
   static constexpr const char* kName = "NineStoneEquipCancelDialog";
 
-  struct View {
-    Label& text;
-    PriceUnitButton& price;
-    ButtonControl& exit;
-    SceneObject& mainView;
-  };
-  explicit NineStoneEquipCancelDialog(View view) : view_(view) {}
+  using EquipCancelDialog::EquipCancelDialog;
 
   static SceneObject& Build(SceneObject& parent);
   // `done` hears whether the equip went through.
   static void Open(int itemNumber, std::function<void(bool)> done);
 
-  int Price() const;
+  // A stone of a dependency group costs the group's price.
+  int Price() const override;
   bool IsAvailableEquip() const { return available_; }
   std::function<void(bool)> OnCallbackAction;
-  int ItemNumber = -1;
 
  protected:
-  void OnCreate() override;
   void OnWillOpen() override;
   void OnDisable() override;
 
  private:
-  void OnExecute();
-  Routine Pop();
+  void OnPay() override;
 
-  View view_;
   bool available_ = false;
   RoutineHandle pop_;
 };

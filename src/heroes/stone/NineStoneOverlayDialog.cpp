@@ -137,12 +137,8 @@ void StoneGroup::SetEmptyGroup() {
 SceneObject& NineStoneOverlayDialog::Build(SceneObject& parent) { return BuildStoneOverlay(parent); }
 
 void NineStoneOverlayDialog::Open(NineStoneIds id, std::function<void()> fillIn, std::function<void()> onClose) {
-  OverlayDialogUISystem::Instance().OpenDialogWithTemplate<NineStoneOverlayDialog>(
-      kTemplate, kName,
-      [id, fillIn = std::move(fillIn)](NineStoneOverlayDialog& overlay) {
-        if (fillIn) fillIn();
-        overlay.InitNinestoneOverlayUI(id);
-      },
+  OpenOverlay<NineStoneOverlayDialog>(
+      std::move(fillIn), [id](NineStoneOverlayDialog& overlay) { overlay.InitNinestoneOverlayUI(id); },
       std::move(onClose));
 }
 
@@ -201,22 +197,22 @@ void NineStoneOverlayDialog::OnUpdateView() {
   view_.dependencyView.SetActive(isDependency_);
   view_.plainView.SetActive(!isDependency_);
   view_.guide.Object().SetActive(isDependency_);
-  isDependency_ ? UpdateDependency() : UpdatePlain();
-}
-
-void NineStoneOverlayDialog::UpdatePlain() {
   const NetClientLogic* net = Net();
   const GameData* data = Data();
   IUserNineStoneItem* stone = net ? net->GetNineStoneItemAtSlot(kind_) : nullptr;
   const NineStoneItemConfig* config = stone && data ? data->GetNineStoneItemConfig(stone->ItemNumber) : nullptr;
   if (!stone || !config) return;
-  view_.score.SetText(
-      FormatText("x {0}", config->GetLineScore(stone->Grade()) + net->GetNineStoneBonusLineScore(kind_)));
+  isDependency_ ? UpdateDependency(*net, *data, *config) : UpdatePlain(*net, *stone, *config);
+}
+
+void NineStoneOverlayDialog::UpdatePlain(const NetClientLogic& net, const IUserNineStoneItem& stone,
+                                         const NineStoneItemConfig& config) {
+  view_.score.SetText(FormatText("x {0}", config.GetLineScore(stone.Grade()) + net.GetNineStoneBonusLineScore(kind_)));
   StoneItemBoxUI& equipped = BoxAt(equippedBoxes_, view_.equipped, 0);
-  equipped.InitItem(stone->ItemNumber);
+  equipped.InitItem(stone.ItemNumber);
   equipped.OnUpdateView();
   size_t shown = 0;
-  net->ForEachNineStoneItem(kind_, [&](IUserNineStoneItem& owned) {
+  net.ForEachNineStoneItem(kind_, [&](IUserNineStoneItem& owned) {
     if (owned.Using) return;
     StoneItemBoxUI& box = BoxAt(availableBoxes_, view_.available, shown++);
     box.InitItem(owned.ItemNumber);
@@ -229,16 +225,12 @@ void NineStoneOverlayDialog::UpdatePlain() {
   }
 }
 
-void NineStoneOverlayDialog::UpdateDependency() {
-  const NetClientLogic* net = Net();
-  const GameData* data = Data();
-  IUserNineStoneItem* stone = net ? net->GetNineStoneItemAtSlot(kind_) : nullptr;
-  const NineStoneItemConfig* config = stone && data ? data->GetNineStoneItemConfig(stone->ItemNumber) : nullptr;
-  if (!stone || !config) return;
+void NineStoneOverlayDialog::UpdateDependency(const NetClientLogic& net, const GameData& data,
+                                              const NineStoneItemConfig& config) {
   std::vector<std::pair<const NineStoneItemConfig*, IUserNineStoneItem*>> members;
-  config->ForEachDependencyItem([&](int number) {
-    const NineStoneItemConfig* member = data->GetNineStoneItemConfig(number);
-    IUserNineStoneItem* owned = net->GetNineStoneItem(number);
+  config.ForEachDependencyItem([&](int number) {
+    const NineStoneItemConfig* member = data.GetNineStoneItemConfig(number);
+    IUserNineStoneItem* owned = net.GetNineStoneItem(number);
     if (member && owned) members.emplace_back(member, owned);
   });
   std::ranges::sort(members, [](const auto& a, const auto& b) { return a.first->Id < b.first->Id; });
@@ -248,7 +240,7 @@ void NineStoneOverlayDialog::UpdateDependency() {
     box.InitItem(members[i].second->ItemNumber);
     box.OnUpdateView();
     const int score = members[i].first->GetLineScore(members[i].second->Grade()) +
-                      net->GetNineStoneBonusLineScore(members[i].first->Id);
+                      net.GetNineStoneBonusLineScore(members[i].first->Id);
     scores += FormatText(i == 0 ? "x{0}" : " x{0}", score);
   }
   view_.score.SetText(scores);
@@ -264,8 +256,8 @@ void NineStoneOverlayDialog::UpdateDependency() {
     group.Object().SetActive(true);
     return group;
   };
-  data->ForEachNineStoneGroupConfig([&](const NineStoneDependencyGroup& group) {
-    if (group.GroupNumber == config->DependencyGroupNum) return;
+  data.ForEachNineStoneGroupConfig([&](const NineStoneDependencyGroup& group) {
+    if (group.GroupNumber == config.DependencyGroupNum) return;
     StoneGroup& shown = row();
     shown.InitStoneGroup(group.GroupNumber);
     shown.OnUpdateView();

@@ -6,13 +6,17 @@
 #include <functional>
 #include <vector>
 
+#include "config/RecordsFwd.h"
 #include "config/enums/Enums.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
+#include "net/player/RecordsFwd.h"
 
 namespace morvane {
 
 class Engine;
+class GameData;
+class NetClientLogic;
 class RigGraphic;
 class StoneItemBoxUI;
 
@@ -82,8 +86,9 @@ class NineStoneOverlayDialog : public OverlayDialogUI {
   void OnWillClose() override;
 
  private:
-  void UpdatePlain();
-  void UpdateDependency();
+  // The equipped stone of the overlay's kind, alone or with its dependency group.
+  void UpdatePlain(const NetClientLogic& net, const IUserNineStoneItem& stone, const NineStoneItemConfig& config);
+  void UpdateDependency(const NetClientLogic& net, const GameData& data, const NineStoneItemConfig& config);
   void OnStone(StoneItemBoxUI& box);
   void OnEquipGroupStone(StoneGroup& row);
   StoneItemBoxUI& BoxAt(std::vector<StoneItemBoxUI*>& boxes, Box parent, size_t index);

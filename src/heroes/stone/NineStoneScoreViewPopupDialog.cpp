@@ -9,6 +9,7 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
 
@@ -22,13 +23,8 @@ constexpr std::string_view kKindKeys[NineStoneScoreViewPopupDialog::kKinds] = {
     "king", "sword1", "sword2", "sword3", "dark", "ground", "water", "fire", "potion"};
 
 SceneObject& BuildScoreView(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(NineStoneScoreViewPopupDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("Window", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .Height(kWindowHeight)
-                                   .AnchorY(0.5f)
-                                   .Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, NineStoneScoreViewPopupDialog::kName, "Window");
+  const Widget<Image> window = shell.Height(kWindowHeight).Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/stone/scores"), TextRole::Title);
   const Widget<Image> well = window.Panel("Well", PanelStyle::Inset).Grow();
   const Box list = ContentOf(*well.List("Stones")).Gap(theme::kRowGap);

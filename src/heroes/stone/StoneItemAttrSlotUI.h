@@ -1,31 +1,23 @@
 // One row of a stone's lists: an attribute of a grade, or a grade's bonus line score.
 #pragma once
 
-#include <optional>
-
 #include "config/enums/Enums.h"
 #include "frame/layout/Box.h"
 #include "heroes/model/StoneItemAttrInfo.h"
-#include "heroes/widgets/ItemAttrRow.h"
+#include "heroes/widgets/ItemAttrSlot.h"
 
 namespace morvane {
 
-class StoneItemAttrSlotUI : public Component {
+// Redraws unless the row shows exactly this record, of this very stone.
+class StoneItemAttrSlotUI : public ItemAttrSlot<StoneItemAttrInfo> {
  public:
-  using View = ItemAttrRowView;
-  explicit StoneItemAttrSlotUI(View view) : view_(view) {}
+  using ItemAttrSlot::ItemAttrSlot;
   static StoneItemAttrSlotUI& Build(const BoxParent& parent);
 
-  // Redraws unless the row shows exactly this record, of this very stone.
-  void OnUpdateViewInfo(const StoneItemAttrInfo& info);
   void OnUpdateLinescore(int score, ItemGradePosition grade, bool isLock);
-  const Label& ValueLabel() const { return view_.value; }
 
  private:
-  void Redraw();
-
-  View view_;
-  std::optional<StoneItemAttrInfo> shown_;
+  std::string ValueText(const StoneItemAttrInfo& info) const override;
 };
 
 }  // namespace morvane

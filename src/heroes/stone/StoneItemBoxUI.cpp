@@ -9,6 +9,7 @@
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
 #include "heroes/widgets/ItemGradeMarkUI.h"
+#include "heroes/widgets/LevelPill.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
 
@@ -37,11 +38,7 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   Image& icon = *main.Icon("Icon", "", size * kIconShare).Anchor(0.5f, 0.45f);
   ItemGradeMarkUI& mark = ItemGradeMarkUI::Build(main, size * kMarkShare);
   mark.Object().Ui()->EditStyle().anchor = {0.5f, 0.86f};
-  Label& level = *main.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0.5f, 0)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(main, 0.5f, 0);
   SceneObject* badge = kind == Kind::Deck ? &box.Badge("Badge").Object() : nullptr;
   Label* stoneName = nullptr;
   Label* amount = nullptr;

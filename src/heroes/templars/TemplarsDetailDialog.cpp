@@ -12,6 +12,8 @@
 #include "heroes/model/GradeText.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
+#include "heroes/widgets/LevelPill.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/TemplarsRecords.h"
 
@@ -23,12 +25,8 @@ constexpr float kOpenSeconds = 0.5f;
 constexpr float kStatusSize = 110;
 
 SceneObject& BuildTemplars(SceneObject& parent) {
-  const Box dialog = Box(parent).Stack(TemplarsDetailDialog::kName).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel("MainView", PanelStyle::Window)
-                                   .Width(theme::kDetailDialogWidth)
-                                   .AnchorY(0.5f)
-                                   .Gap(theme::kDetailGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, TemplarsDetailDialog::kName, "MainView");
+  const Widget<Image> window = shell.Gap(theme::kDetailGap);
   window.Text("Title", Tr("main/page/templars/title"), TextRole::Title);
   const Box head = window.Row("Head").Gap(theme::kPortraitGap);
   Image& icon = *head.Icon("HeroIcon", "", theme::kTemplarHeroIcon);
@@ -53,11 +51,7 @@ SceneObject& BuildTemplars(SceneObject& parent) {
 TemplarsStatusControl& TemplarsStatusControl::Build(const BoxParent& parent) {
   const Box face = parent.Stack("TemplarsStatus").Size(kStatusSize, kStatusSize);
   Image& icon = *face.Picture("HeroIcon", "", Image::Fit::Contain);
-  Label& level = *face.Panel("Level", PanelStyle::Pill)
-                      .Floating()
-                      .Anchor(0.5f, 1)
-                      .Height(theme::kLevelPillHeight)
-                      .Text("Text", "", TextRole::Small);
+  Label& level = BuildLevelPill(face, 0.5f, 1);
   ButtonControl& button = face.Tappable();
   return face.Add<TemplarsStatusControl>(View{button, icon, level});
 }

@@ -1,6 +1,7 @@
 #include "heroes/widgets/PriceQuestionLayout.h"
 
 #include "frame/data/Translations.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/PriceButton.h"
 
 namespace morvane {
@@ -12,12 +13,8 @@ constexpr float kQuestionWidth = 600;
 
 PriceQuestionLayout BuildPriceQuestion(SceneObject& parent, std::string dialogName, std::string windowName,
                                        const LocalizedString& title, std::string_view text) {
-  const Box dialog = Box(parent).Stack(std::move(dialogName)).BlockTouches();
-  dialog.Solid("Shade", theme::kShade);
-  const Widget<Image> window = dialog.Panel(std::move(windowName), PanelStyle::Window)
-                                   .Width(kQuestionWidth)
-                                   .AnchorY(0.5f)
-                                   .Gap(theme::kDialogGap);
+  const auto [dialog, shell] = BuildDialogWindow(parent, std::move(dialogName), std::move(windowName), kQuestionWidth);
+  const Widget<Image> window = shell.Gap(theme::kDialogGap);
   window.Text("Title", title, TextRole::Title);
   Label& label = *window.Text("Text", text, TextRole::Body).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);

@@ -3,7 +3,6 @@
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
 #include "config/lobby/AdvertisementConfig.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
@@ -64,36 +63,13 @@ void LobbyGachaPageView::OnDisable() {
 }
 
 void LobbyGachaPageView::OpenPage() {
-  // A view still fading out counts as hidden: its fade would hide it after it was chosen again.
-  if (!Object().IsActive() || closing_) {
-    const bool wasShown = Object().IsActive();
-    closing_ = false;
-    Object().SetActive(true);
-    CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-    const float from = wasShown ? group.Alpha() : 0.0f;
-    group.SetAlpha(from);
-    fade_.Stop();
-    fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds,
-                                     [&group, from](float t) { group.SetAlpha(from + (1 - from) * t); });
-  }
+  fade_.In(*this);
   // Coming back to the view always starts at its top.
   if (view_.scroll) view_.scroll->SetOffset(0);
   OnUpdateView(false);
 }
 
-void LobbyGachaPageView::OnClosePageView() {
-  if (!Object().IsActive()) return;
-  closing_ = true;
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetAlpha(1);
-  fade_.Stop();
-  fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); },
-      [this] {
-        closing_ = false;
-        Object().SetActive(false);
-      });
-}
+void LobbyGachaPageView::OnClosePageView() { fade_.Out(*this); }
 
 void LobbyGachaPageView::OnUpdateView(bool force) {
   if (!Object().IsActiveInHierarchy() || (!force && !needUpdateView_)) return;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "frame/ui/anim/AniUtil.h"
+#include "frame/ui/anim/ViewFade.h"
 
 namespace morvane {
 
@@ -80,9 +80,7 @@ class LobbyGachaPageView : public Component {
   View view_;
   std::function<GachaPageState()> read_;
   bool needUpdateView_ = true;
-  // Fading out; opened again meanwhile, it stays.
-  bool closing_ = false;
-  AniUtil::Animation fade_;
+  ViewFade fade_{kFadeSeconds, false};
 };
 
 }  // namespace morvane

@@ -5,7 +5,6 @@
 #include "config/lobby/AdvertisementConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/context/AppContext.h"
@@ -48,18 +47,7 @@ void LobbyShopGoodsPageView::OnUpdatePage(ShopPageCategory category) {
 
 void LobbyShopGoodsPageView::OnClosePageView() {
   needUpdateView_ = true;
-  if (!Object().IsActive()) return;
-  closing_ = true;
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetInteractable(false);
-  group.SetAlpha(1);
-  fade_.Stop();
-  fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); },
-      [this] {
-        closing_ = false;
-        Object().SetActive(false);
-      });
+  fade_.Out(*this);
 }
 
 LobbyShopItemBoxUI& LobbyShopGoodsPageView::Next(std::vector<LobbyShopItemBoxUI*>& pool, size_t& used,
@@ -72,20 +60,7 @@ LobbyShopItemBoxUI& LobbyShopGoodsPageView::Next(std::vector<LobbyShopItemBoxUI*
 
 void LobbyShopGoodsPageView::OnUpdateView() {
   if (!needUpdateView_) return;
-  // A view still fading out counts as hidden: its fade would hide it after it was chosen again.
-  if (!Object().IsActive() || closing_) {
-    const bool wasShown = Object().IsActive();
-    closing_ = false;
-    Object().SetActive(true);
-    CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-    const float from = wasShown ? group.Alpha() : 0.0f;
-    group.SetAlpha(from);
-    group.SetInteractable(false);
-    fade_.Stop();
-    fade_ = AniUtil::StartSmoothLerp(
-        *this, kFadeSeconds, [&group, from](float t) { group.SetAlpha(from + (1 - from) * t); },
-        [&group] { group.SetInteractable(true); });
-  }
+  fade_.In(*this);
   const float spacing = GetProductListspacing(category_);
   view_.scroll.Content().EditStyle().gap = Vec2{spacing, spacing};
   for (LobbyShopItemBoxUI* box : imageBoxes_) box->Object().SetActive(false);

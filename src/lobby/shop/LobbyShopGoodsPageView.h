@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "frame/ui/anim/AniUtil.h"
+#include "frame/ui/anim/ViewFade.h"
 #include "net/wire/WireEnums.h"
 #include "platform/ads/IAdsService.h"
 
@@ -78,9 +78,8 @@ class LobbyShopGoodsPageView : public Component {
   std::vector<AdvertisementBoxUI*> adBoxes_;
   ShopPageCategory category_ = ShopPageCategory::Count;
   bool needUpdateView_ = false;
-  // Fading out; shown again meanwhile, it stays.
-  bool closing_ = false;
-  AniUtil::Animation fade_;
+  // Touches wait until the goods have faded in.
+  ViewFade fade_{kFadeSeconds, true};
   RoutineHandle scrollToTop_;
 };
 

@@ -3,6 +3,9 @@
 // SetToastBand, and while one without shows, toasts wait.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "frame/ui/ButtonControl.h"
 #include "frame/ui/dialogs/DialogStack.h"
 #include "frame/ui/dialogs/FadingDialog.h"
@@ -31,6 +34,19 @@ class OverlayDialogUISystem : public DialogStack<OverlayDialogUISystem, OverlayD
   void OnOpenDialog(OverlayDialogUI& overlay) { Push(overlay); }
   void OnCloseDialog(OverlayDialogUI& overlay) { Remove(overlay); }
 };
+
+// Opens the overlay `T` from its own template: the opener's `fillIn` runs first, then `init` readies the overlay for
+// what it shows, and `onClose` hears when it has closed.
+template <class T>
+void OpenOverlay(std::function<void()> fillIn, std::function<void(T&)> init, std::function<void()> onClose) {
+  OverlayDialogUISystem::Instance().OpenDialogWithTemplate<T>(
+      T::kTemplate, T::kName,
+      [fillIn = std::move(fillIn), init = std::move(init)](T& overlay) {
+        if (fillIn) fillIn();
+        init(overlay);
+      },
+      std::move(onClose));
+}
 
 // Closes the top overlay after its own action.
 class OverlayDlgBackButton : public ButtonControl {

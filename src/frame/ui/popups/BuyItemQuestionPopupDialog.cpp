@@ -1,19 +1,11 @@
 #include "frame/ui/popups/BuyItemQuestionPopupDialog.h"
 
-#include "engine/scene/Tween.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/ScaleWithin.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/popups/PopupLayout.h"
 
 namespace morvane {
-namespace {
-
-constexpr float kSwellScale = 1.2f;
-constexpr float kSwellSeconds = 0.2f;
-constexpr float kSettleSeconds = 0.5f;
-
-}  // namespace
 
 SceneObject& BuyItemQuestionPopupDialog::Build(SceneObject& parent) {
   const Box window = PopupWindow(parent, kName);
@@ -54,14 +46,8 @@ void BuyItemQuestionPopupDialog::OnOkClickButton() {
 }
 
 void BuyItemQuestionPopupDialog::OnWillOpen() {
-  StartRoutine(Bounce());
+  StartRoutine(Swell(mainView_));
   if (hasProduct_) itemName_->SetText(product_);
-}
-
-Routine BuyItemQuestionPopupDialog::Bounce() {
-  const Handle<SceneObject> view = mainView_;
-  co_await ScaleWithin(view, kSwellScale, kSwellSeconds, Ease::OutSine);
-  co_await ScaleWithin(view, 1, kSettleSeconds, Ease::OutSine);
 }
 
 void BuyItemQuestionPopupDialog::OnDisable() {

@@ -33,7 +33,6 @@ class BuyItemQuestionPopupDialog : public DialogUI {
 
  private:
   static BuyItemQuestionPopupDialog* Open(const std::string& productName, std::function<void()> buyAction);
-  Routine Bounce();
 
   Label* itemName_ = nullptr;
   SceneObject* mainView_ = nullptr;
