@@ -1,6 +1,5 @@
 // The base of the full-screen overlay dialogs. They have a stack of their own, below the modal one and without blur.
-// An overlay hides the screen's own place for toasts; one that keeps a band of its own for them gives it to
-// SetToastBand, and while one without shows, toasts wait.
+// An overlay hides the screen's own place for toasts and gives the band that it keeps for them to SetToastBand.
 #pragma once
 
 #include <functional>
