@@ -690,6 +690,62 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   EXPECT_GT(steps, 100);
 }
 
+// Every monster that can come, the tallest bosses too, keeps its level and bar off its own face in every motion
+// wherever it stands from the hero to the field's right edge, and keeps them whole on the field below the counters.
+TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& enemyRig = *enemy.Object().Find("Character")->Get<WorldRig>();
+  const float heroAt = fight.Hero()->Position();
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  const Rect top = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top")->Get<UiRect>()->CanvasBounds();
+  const ConfigLookups& config = ShippedConfig();
+  int shown = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
+    if (!rig) continue;
+    ASSERT_TRUE(enemyRig.Load(name));
+    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+    enemyRig.Object().scale = {-scale, scale};
+    std::vector<std::pair<std::string_view, Rect>> faces;
+    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    const float s = scale / kPixelsPerUnit;
+    for (float x = heroAt + 1.0f; x < viewRight; x += 0.5f) {
+      monster->SetPosition(x);
+      Run(kSceneFrame);
+      const Rect bar = enemy.Status()->BarBounds();
+      if (bar.IsEmpty()) continue;
+      ++shown;
+      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const Vec2 feet = enemy.Object().WorldPosition();
+      for (const auto& [motion, face] : faces) {
+        if (face.IsEmpty()) continue;
+        const Vec2 a = view.WorldToCanvas({feet.x - s * face.x, feet.y - s * face.y});
+        const Vec2 b = view.WorldToCanvas({feet.x - s * face.Max().x, feet.y - s * face.Max().y});
+        const Rect head =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        const Rect both = head.Intersect(bar);
+        EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion << " by " << both.width << "x"
+                                    << both.height;
+      }
+      const Rect room = view.WidgetRoom(bar);
+      EXPECT_TRUE(bar.x >= room.x - 0.5f && bar.Max().x <= room.Max().x + 0.5f && bar.y >= room.y - 0.5f &&
+                  bar.Max().y <= room.Max().y + 0.5f)
+          << who << ": out of the field, at " << bar.x << "," << bar.y << " to " << bar.Max().x << "," << bar.Max().y;
+      EXPECT_TRUE(bar.Intersect(top).IsEmpty()) << who << ": under the counters";
+    }
+  }
+  EXPECT_GT(shown, 100);
+}
+
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
 TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {

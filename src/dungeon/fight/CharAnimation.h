@@ -49,6 +49,12 @@ class ICharAnimation {
   virtual bool GetHeadPosition(Vec2& position) const = 0;
   // Where the head is in the rest pose, which stands still whatever the fighter does.
   virtual bool GetRestHeadPosition(Vec2& position) const = 0;
+  // The box in the world around the face through every motion the fighter plays where it stands, as it stands now;
+  // false, with the box empty, without a head.
+  virtual bool GetFaceBounds(Rect& bounds) const {
+    bounds = {};
+    return false;
+  }
   virtual bool IsAnimationEnded() const = 0;
   virtual void SetPaused(bool paused) = 0;
 };

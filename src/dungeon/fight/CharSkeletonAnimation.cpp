@@ -1,8 +1,53 @@
 #include "dungeon/fight/CharSkeletonAnimation.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/WorldRig.h"
 
 namespace morvane {
+namespace {
+
+// The box around a rig's face through the motions it plays where it stands: the middle of the pictures that hang on
+// its head and the bones below it, a fifth in from each side, as each picture leaves room round its drawing for
+// outlines and swings.
+Rect FaceThroughMotions(const Rig& rig) {
+  constexpr float kFaceInset = 0.2f;
+  constexpr float kStep = 0.05f;
+  constexpr std::array<std::string_view, 8> kMotions{"idle", "attack", "damage", "win",
+                                                     "run",  "skill1", "skill2", "skill3"};
+  const int head = rig.FindBone("head");
+  Rect box;
+  if (head < 0) return box;
+  RigPlayer player;
+  player.SetRig(&rig);
+  player.crossFadeSeconds = 0;
+  const auto addPose = [&] {
+    player.ForEachPart([&](const RigSlot& slot, const Sprite&, const Affine& at, Color) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if (bone != head || !slot.sprite) return;
+      const Rect part = at.Bounds(slot.sprite->AroundPivot());
+      const Rect face{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                      (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
+      box = box.IsEmpty()
+                ? face
+                : Rect::FromCorners({std::min(box.x, face.x), std::min(box.y, face.y)},
+                                    {std::max(box.Max().x, face.Max().x), std::max(box.Max().y, face.Max().y)});
+    });
+  };
+  addPose();
+  for (std::string_view motion : kMotions) {
+    if (!rig.FindAnimation(motion)) continue;
+    const RigTrack* track = player.Play(motion);
+    if (!track) continue;
+    for (float t = 0; t <= track->Length(); t += kStep, player.Advance(kStep)) addPose();
+  }
+  return box;
+}
+
+}  // namespace
 
 CharSkeletonAnimation::CharSkeletonAnimation(WorldRig& rig) : rig_(rig) {
   rig.Player().OnEvent.Subscribe(this, [this](std::string_view name) { ReportEvent(name); });
@@ -74,6 +119,21 @@ bool CharSkeletonAnimation::GetRestHeadPosition(Vec2& position) const {
   const std::optional<Vec2> found = rig_ ? rig_->RestBonePosition("head") : std::nullopt;
   position = found.value_or(Vec2{0, 0});
   return found.has_value();
+}
+
+bool CharSkeletonAnimation::GetFaceBounds(Rect& bounds) const {
+  bounds = {};
+  const Rig* rig = rig_ ? rig_->Player().GetRig() : nullptr;
+  if (!rig) return false;
+  if (faceOf_ != rig) {
+    faceOf_ = rig;
+    face_ = FaceThroughMotions(*rig);
+  }
+  if (face_.IsEmpty()) return false;
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  const Vec2 a = toWorld.Apply(face_.Min()), b = toWorld.Apply(face_.Max());
+  bounds = Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  return true;
 }
 
 bool CharSkeletonAnimation::GetWeaponPosition(Vec2& position, float& rotation) const {

@@ -8,6 +8,7 @@
 namespace morvane {
 
 class WorldRig;
+struct Rig;
 
 class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
  public:
@@ -23,6 +24,7 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
   bool GetBodyPosition(Vec2& position) const override { return BonePosition("body", position); }
   bool GetHeadPosition(Vec2& position) const override { return BonePosition("head", position); }
   bool GetRestHeadPosition(Vec2& position) const override;
+  bool GetFaceBounds(Rect& bounds) const override;
   bool IsAnimationEnded() const override;
   float TimeScale() const { return paused_ ? 0 : globalTimeScale_ * currentTimeScale_; }
 
@@ -38,6 +40,9 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
   float globalTimeScale_ = 1;
   float currentTimeScale_ = 1;
   bool paused_ = false;
+  // The face through the motions, in the rig's pixels, worked out once for each rig worn.
+  mutable const Rig* faceOf_ = nullptr;
+  mutable Rect face_;
 };
 
 }  // namespace morvane

@@ -175,6 +175,39 @@ void CharStatusUI::Place() {
   const Vec2 shift{std::clamp(bounds.x, room.x, std::max(room.x, room.x + room.width - bounds.width)) - bounds.x,
                    std::clamp(bounds.y, room.y, std::max(room.y, room.y + room.height - bounds.height)) - bounds.y};
   if (shift.x != 0 || shift.y != 0) Nudge(shift);
+  KeepOffTheFace(room);
+}
+
+Rect CharStatusUI::FaceOnCanvas() const {
+  const Rect world = control_ ? control_->FaceBounds() : Rect{};
+  if (world.IsEmpty() || !camera_) return {};
+  const Vec2 a = camera_->WorldToCanvas(world.Min()), b = camera_->WorldToCanvas(world.Max());
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+void CharStatusUI::KeepOffTheFace(const Rect& room) {
+  // A tall fighter's face reaches above its head's bone: the level and bar go above it, or, for a monster where the
+  // counters leave no room there, beside it: behind it, away from the hero, where that has the room.
+  const Rect shown = ShownBounds();
+  const Rect face = FaceOnCanvas();
+  if (shown.IsEmpty() || face.Intersect(shown).IsEmpty()) return;
+  if (const float up = face.y - kFaceGap - shown.Max().y; shown.y + up >= room.y) return Nudge({0, up});
+  // The hero's stays where it is, under the column and clear of the monsters' side of the field.
+  if (control_->IsPlayer()) return;
+  // Beside the face the room is that of the columns there.
+  const auto fitsAt = [&](float dx, Vec2& by) {
+    const Rect moved{shown.x + dx, shown.y, shown.width, shown.height};
+    const Rect there = room_(moved);
+    by = {dx, std::clamp(moved.y, there.y, std::max(there.y, there.Max().y - moved.height)) - moved.y};
+    return moved.x >= there.x + kSideGap - 0.5f && moved.Max().x <= there.Max().x - kSideGap + 0.5f &&
+           moved.Max().y + by.y <= there.Max().y + 0.5f;
+  };
+  const float right = face.Max().x + kFaceGap - shown.x;
+  const float left = face.x - kFaceGap - shown.Max().x;
+  Vec2 by;
+  for (const float dx : {right, left}) {
+    if (fitsAt(dx, by)) return Nudge(by);
+  }
 }
 
 void CharStatusUI::Nudge(Vec2 by) {

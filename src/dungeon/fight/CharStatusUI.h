@@ -32,6 +32,8 @@ class CharStatusUI final : public Component {
   static constexpr float kRaise = 20;
   // The level and bar keep this far in from the field's sides, so that the bar's rim shows whole.
   static constexpr float kSideGap = 6;
+  // And this far clear of their fighter's face.
+  static constexpr float kFaceGap = 4;
 
   struct View {
     Slider& hp;
@@ -55,6 +57,8 @@ class CharStatusUI final : public Component {
   // Follows the fighter's head, keeping within the room given at Init, and shows its health; the fight view calls it
   // each frame before it keeps the widgets of fighters close together apart.
   void Place();
+  // The box its fighter's face takes through its motions, in canvas units; empty without one.
+  Rect FaceOnCanvas() const;
   // Moves the widget from where Place put it.
   void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);
@@ -77,6 +81,7 @@ class CharStatusUI final : public Component {
   Routine FadeOut(int skill);
   void PutAwayIcons();
   void ShowWhatIsWanted();
+  void KeepOffTheFace(const Rect& room);
 
   View view_;
   Handle<Camera> camera_;

@@ -226,6 +226,12 @@ Vec2 FightCharControl::RestingHeadPosition() const {
   return Object().WorldPosition() + Vec2{0, 1.0f};
 }
 
+Rect FightCharControl::FaceBounds() const {
+  Rect bounds;
+  animation_->GetFaceBounds(bounds);
+  return bounds;
+}
+
 Vec2 FightCharControl::BodyPosition() const {
   Vec2 position;
   if (animation_->GetBodyPosition(position)) return position;

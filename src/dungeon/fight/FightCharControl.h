@@ -65,6 +65,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   Vec2 HeadPosition() const;
   // The head as the fighter stands at rest: where its level and bar hang, still while it strikes or flinches.
   Vec2 RestingHeadPosition() const;
+  // The box in the world that its face takes through the motions it plays where it stands; empty without a head.
+  Rect FaceBounds() const;
   // Its level and bar over it; null once it has given them back.
   const CharStatusUI* Status() const { return status_.Get(); }
   Vec2 BodyPosition() const;

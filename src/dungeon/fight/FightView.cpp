@@ -451,7 +451,7 @@ void FightView::PlaceStatuses() {
     const auto fits = [&](const Rect& at) {
       const Rect room = WidgetRoom(at);
       if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x - 0.5f ||
-          at.Max().x > room.Max().x + 0.5f) {
+          at.Max().x > room.Max().x + 0.5f || !status.FaceOnCanvas().Intersect(at).IsEmpty()) {
         return false;
       }
       return std::ranges::all_of(
