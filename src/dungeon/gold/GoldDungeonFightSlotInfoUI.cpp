@@ -58,12 +58,12 @@ void GoldDungeonFightSlotInfoUI::OnDisableUI() {
   view_.group.SetInteractable(false);
   StopAllRoutines();
   view_.group.SetAlpha(1);
-  for (CanvasGroup* part : view_.content) StartRoutine(Tween::Fade(part, 0.0f, kContentFadeSeconds));
+  for (CanvasGroup* part : view_.content) StartRoutine(Tween::Fade(part, 0.0f, kContentFadeSeconds, Ease::Smooth));
   StartRoutine(FadeOut());
 }
 
 Routine GoldDungeonFightSlotInfoUI::FadeOut() {
-  co_await Tween::Fade(&view_.group, 0.0f, kFadeSeconds, Ease::InQuad);
+  co_await Tween::Fade(&view_.group, 0.0f, kFadeSeconds, Ease::Smooth);
   view_.group.SetAlpha(0);
   Object().SetActive(false);
 }

@@ -25,9 +25,9 @@ class GoldDungeonFightSlotInfoUI final : public Component {
  public:
   static constexpr int kHeroEntries = 2;
   static constexpr float kFadeSeconds = 1;
-  // The card's words and pictures leave first, so that they never lie among the fight's own as its field comes in
-  // under the fading frame.
-  static constexpr float kContentFadeSeconds = 0.25f;
+  // The card's words and pictures leave in the first half of its fade, with it, so that the card never stands as an
+  // empty frame over the dark field and has nothing left to lie among the fight's own once the field comes in.
+  static constexpr float kContentFadeSeconds = 0.5f;
 
   struct HeroEntry {
     Image& icon;
