@@ -1135,7 +1135,7 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
     return found;
   };
   EXPECT_EQ(text("Title"), "Relic slot unlocked");
-  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
@@ -1180,8 +1180,7 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
-// shows, nothing is bought from the result, and a relic slot's news that waited behind the pages is not told after
-// the run.
+// shows, and nothing is bought from the result.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   Run(6);
   FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
@@ -1195,11 +1194,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   buy->action();
   const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
   ASSERT_TRUE(question && question->IsShown());
-  auto* toasts = AppContext::Notice<Notification>();
-  ASSERT_NE(toasts, nullptr);
-  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
-  Run(1);
-  EXPECT_EQ(toasts->NumEntries(), 1) << "The news waits while the pages lie over its band";
 
   Scene().Normal()->Hero()->SetStateDead();
   for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
@@ -1207,7 +1201,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(question->IsShown());
   EXPECT_FALSE(question->Object().IsActiveInHierarchy()) << "Nothing of the question is drawn over the result";
   EXPECT_FALSE(tabs.IsShown());
-  EXPECT_EQ(toasts->NumEntries(), 0);
   // A "yes" that lands while the closed question fades buys nothing after the end.
   ButtonControl* yes = nullptr;
   question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
@@ -1220,6 +1213,41 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(tabs.IsOpen());
   EXPECT_EQ(host->purchases, 0);
 }
+
+// A relic slot won in the fight is told whatever the run's end cuts short: the news that waited behind the pages, or
+// the toast on screen as the hero falls, shows in full over the result, and its words still hold there.
+class RelicNewsAtTheEndTest : public NormalDungeonSceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RelicNewsAtTheEndTest, ARelicSlotsNewsCutShortByTheEndShowsInFullOverTheResult) {
+  const bool behindPages = GetParam();
+  Run(6);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  if (behindPages) engine.SceneRoot().GetInChildren<FightSceneTabs>()->ShowFightShopPage();
+  Run(0.5f);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  Run(1);
+  ASSERT_EQ(toasts->NumEntries(), 1);
+  const auto onScreen = [toasts] { return toasts->Widget() && toasts->Widget()->Object().IsActiveInHierarchy(); };
+  ASSERT_EQ(onScreen(), !behindPages);
+
+  Scene().Normal()->Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  ASSERT_EQ(toasts->NumEntries(), 1) << "The run's end drops no news";
+  float shown = 0;
+  for (float waited = 0; toasts->NumEntries() > 0 && waited < 10; waited += kSceneFrame) {
+    Run(kSceneFrame);
+    if (onScreen()) shown += kSceneFrame;
+  }
+  EXPECT_EQ(toasts->NumEntries(), 0);
+  EXPECT_GE(shown, Notification::kSlideInSeconds + Notification::kStaySeconds) << "Shown from its beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrOnScreen, RelicNewsAtTheEndTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BehindPages" : "OnScreen";
+                         });
 
 TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {
   SlotReels* reels = nullptr;
