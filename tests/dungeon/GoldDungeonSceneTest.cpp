@@ -256,8 +256,9 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
-// A vault's field is low: blow after blow on each fighter finds no room above its level and bar, and the numbers that
-// can still be read keep off every fighter's head all the same, and off the time and counters along the foot.
+// A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
+// level and bar, and the numbers and words that can still be read keep off one another, off every fighter's head all
+// the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
@@ -265,27 +266,35 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
   SceneObject& slot = *Find("Page/Slot1");
   FightView& view = Slot(0).Field();
   const Rect counters = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
-  int onHead = 0, onCounters = 0, shown = 0;
+  int onHead = 0, onCounters = 0, shown = 0, words = 0, piled = 0;
   for (int frame = 0; frame < 90; ++frame) {
     std::vector<const FightCharControl*> fighters;
     engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (!fighter.Object().IsActiveInHierarchy()) return;
       fighters.push_back(&fighter);
       if (frame % 6 == 0) view.ShowDamage(fighter, 100 + frame, frame % 18 == 0);
+      if (frame % 6 == 3) view.ShowDodge(fighter);
     });
     Run(kGoldSceneFrame);
+    std::vector<Rect> readable;
     slot.ForEachInChildren<Label>([&](const Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
-      if (!object.Name().starts_with("Hurt") && !object.Name().starts_with("Damage")) return;
+      const bool word = object.Name() == "Number";
+      if (!word && !object.Name().starts_with("Hurt") && !object.Name().starts_with("Damage")) return;
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
+      words += word;
       const Rect number = object.Get<UiRect>()->CanvasBounds();
+      for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
+      readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
       onCounters += !number.Intersect(counters).IsEmpty();
     });
   }
   EXPECT_GT(shown, 0);
+  EXPECT_GT(words, 0);
+  EXPECT_EQ(piled, 0) << "A number or word lay over another";
   EXPECT_EQ(onHead, 0);
   EXPECT_EQ(onCounters, 0);
 }

@@ -460,6 +460,78 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
   return box;
 }
 
+// Every shipped rig at its fighter's size, in each motion it plays on the lane: blows that land on it while the field's
+// top leaves their stack no room, so that the numbers come down past its level and bar, never lie on its face.
+TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
+  RunThenPause(6, 2);
+  FightView& view = View();
+  FightCharControl& fighter = *HeroOnField();
+  SceneObject& character = *fighter.Object().Find("Character");
+  WorldRig& graphic = *character.Get<WorldRig>();
+  RigLibrary& rigs = engine.Service<RigLibrary>();
+  const ConfigLookups& config = ShippedConfig();
+  std::vector<std::tuple<std::string, const Rig*, float>> cast;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    const std::string path = FormatText("fight/heroes/{0:000}", hero.UniqNumber);
+    cast.emplace_back(path, rigs.FindOptional(path), hero.Stats.ModelScale);
+  });
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const std::string path = FormatText("fight/monsters/{0:000}", monster.ResId);
+    cast.emplace_back(monster.Name, rigs.FindOptional(path), monster.Stats.ModelScale);
+  }
+  // The face as the test sees it: the middle of each picture hanging on the head, on the canvas.
+  const auto face = [&](const Rig& rig) {
+    constexpr float kFaceInset = 0.2f;
+    const int head = rig.FindBone("head");
+    Rect box;
+    graphic.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if (bone != head || head < 0) return;
+      const Rect part = placed.Bounds(sprite.AroundPivot());
+      const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
+      const Rect world = (character.WorldTransform() * kArtToUnits).Bounds(middle);
+      const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+      const Rect canvas =
+          Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+      box = box.IsEmpty()
+                ? canvas
+                : Rect::FromCorners({std::min(box.x, canvas.x), std::min(box.y, canvas.y)},
+                                    {std::max(box.Max().x, canvas.Max().x), std::max(box.Max().y, canvas.Max().y)});
+    });
+    return box;
+  };
+  int sampled = 0;
+  for (const auto& [who, rig, modelScale] : cast) {
+    ASSERT_NE(rig, nullptr) << who;
+    character.scale = Vec2{1, 1} * FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
+    graphic.Player().SetRig(rig);
+    for (std::string_view motion : kStandingMotions) {
+      if (!graphic.Player().Play(motion)) continue;
+      graphic.Player().crossFadeSeconds = 0;
+      graphic.Player().timeScale = 1;
+      for (const float share : {0.0f, 0.5f}) {
+        graphic.Player().Advance(share * graphic.Player().Track()->Length());
+        graphic.Player().timeScale = 0;
+        for (int blow = 0; blow < 4; ++blow) view.ShowDamage(fighter, 100 + blow, blow % 2 == 0);
+        Run(kSceneFrame);
+        const Rect onFace = face(*rig);
+        if (onFace.IsEmpty()) continue;
+        ++sampled;
+        for (const Rect& number : ReadableNumbers(engine.SceneRoot())) {
+          const Rect both = number.Intersect(onFace);
+          EXPECT_TRUE(both.IsEmpty()) << "a number on the face of " << who << " in its " << motion;
+        }
+        Run(2);
+        graphic.Player().timeScale = 1;
+      }
+    }
+  }
+  EXPECT_GT(sampled, 50);
+}
+
 // The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
 // monster's, the tallest bosses' too, wherever it stands from the hero's reach to the field's right edge.
 

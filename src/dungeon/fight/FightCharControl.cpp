@@ -10,6 +10,7 @@
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FxManager.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/world/WorldSprite.h"
@@ -218,6 +219,30 @@ Vec2 FightCharControl::HeadPosition() const {
   Vec2 position;
   if (animation_->GetHeadPosition(position)) return position;
   return Object().WorldPosition() + Vec2{0, 1.0f};
+}
+
+std::optional<Rect> FightCharControl::FaceBounds() const {
+  constexpr float kFaceInset = 0.2f;
+  const RigPlayer& player = rig_->Player();
+  const Rig* rig = player.GetRig();
+  const int head = rig ? rig->FindBone("head") : -1;
+  if (head < 0) return std::nullopt;
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  std::optional<Rect> face;
+  player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+    int bone = slot.bone;
+    while (bone >= 0 && bone != head) bone = rig->bones[static_cast<size_t>(bone)].parent;
+    if (bone != head) return;
+    const Rect part = placed.Bounds(sprite.AroundPivot());
+    const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                      (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
+    const Rect inWorld = toWorld.Bounds(middle);
+    face = face
+               ? Rect::FromCorners({std::min(face->x, inWorld.x), std::min(face->y, inWorld.y)},
+                                   {std::max(face->Max().x, inWorld.Max().x), std::max(face->Max().y, inWorld.Max().y)})
+               : inWorld;
+  });
+  return face;
 }
 
 Vec2 FightCharControl::RestingHeadPosition() const {
