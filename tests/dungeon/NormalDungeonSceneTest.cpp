@@ -480,7 +480,7 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
     const std::string path = FormatText("fight/monsters/{0:000}", monster.ResId);
     cast.emplace_back(monster.Name, rigs.FindOptional(path), monster.Stats.ModelScale);
   }
-  // The face as the test sees it: the middle of each picture hanging on the head, on the canvas.
+  // The face as the test sees it, on the canvas: the middle of each picture hanging on the head or carrying a face.
   const auto face = [&](const Rig& rig) {
     constexpr float kFaceInset = 0.2f;
     const int head = rig.FindBone("head");
@@ -488,7 +488,7 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
     graphic.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
       int bone = slot.bone;
       while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-      if (bone != head || head < 0) return;
+      if ((bone != head || head < 0) && !slot.face) return;
       const Rect part = placed.Bounds(sprite.AroundPivot());
       const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
                         (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
@@ -508,6 +508,11 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
     ASSERT_NE(rig, nullptr) << who;
     character.scale = Vec2{1, 1} * FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
     graphic.Player().SetRig(rig);
+    // Its top just below the field's: the numbers find no room above it.
+    character.position = {};
+    const float top = (character.WorldTransform() * kArtToUnits).Apply({0, graphic.Player().RestBounds().y}).y;
+    const Camera& camera = view.FieldCamera();
+    character.position.y = camera.Object().WorldPosition().y + camera.HalfHeight() - 0.2f - top;
     for (std::string_view motion : kStandingMotions) {
       if (!graphic.Player().Play(motion)) continue;
       graphic.Player().crossFadeSeconds = 0;
@@ -529,6 +534,7 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
       }
     }
   }
+  character.position = {};
   EXPECT_GT(sampled, 50);
 }
 

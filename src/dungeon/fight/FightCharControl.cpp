@@ -222,7 +222,6 @@ Vec2 FightCharControl::HeadPosition() const {
 }
 
 std::optional<Rect> FightCharControl::FaceBounds() const {
-  constexpr float kFaceInset = 0.2f;
   const RigPlayer& player = rig_->Player();
   const Rig* rig = player.GetRig();
   const int head = rig ? rig->FindBone("head") : -1;
@@ -232,15 +231,11 @@ std::optional<Rect> FightCharControl::FaceBounds() const {
   player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
     int bone = slot.bone;
     while (bone >= 0 && bone != head) bone = rig->bones[static_cast<size_t>(bone)].parent;
-    if (bone != head) return;
-    const Rect part = placed.Bounds(sprite.AroundPivot());
-    const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
-                      (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
-    const Rect inWorld = toWorld.Bounds(middle);
-    face = face
-               ? Rect::FromCorners({std::min(face->x, inWorld.x), std::min(face->y, inWorld.y)},
-                                   {std::max(face->Max().x, inWorld.Max().x), std::max(face->Max().y, inWorld.Max().y)})
-               : inWorld;
+    if (bone != head && !slot.face) return;
+    const Rect part = toWorld.Bounds(placed.Bounds(sprite.AroundPivot()));
+    face = face ? Rect::FromCorners({std::min(face->x, part.x), std::min(face->y, part.y)},
+                                    {std::max(face->Max().x, part.Max().x), std::max(face->Max().y, part.Max().y)})
+                : part;
   });
   return face;
 }
