@@ -299,6 +299,69 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
   EXPECT_EQ(onCounters, 0);
 }
 
+// Kill after kill, each coin stays inside its own vault, neither below the counters nor under their pills, off the
+// hero's head, never crosses a counter's digits, and ends where it is seen to meet its counter's icon: right on top
+// of it.
+TEST_F(GoldDungeonSceneTest, CoinsStayInTheirVaultOffHeadsAndMeetTheirCountersIcon) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  SceneObject& slot = *Find("Page/Slot1");
+  FightView& view = Slot(0).Field();
+  const Rect vault = slot.Get<UiRect>()->CanvasBounds();
+  const Rect hud = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
+  std::map<const SceneObject*, Rect> last;
+  int frames = 0, ended = 0, outside = 0, onHead = 0, onDigits = 0, missed = 0;
+  for (int frame = 0; frame < 30 * 40; ++frame) {
+    Run(kGoldSceneFrame);
+    // Each counter shown, its pill, icon and digits: they take their places as the gains come in.
+    std::vector<std::array<Rect, 3>> counters;
+    for (const char* name : {"Gold", "Medal", "TimePiece"}) {
+      SceneObject& box = *Find(std::string("Page/Slot1/Hud/Counters/") + name);
+      if (!box.IsActiveInHierarchy()) continue;
+      counters.push_back({box.Get<UiRect>()->CanvasBounds(), box.Find("Icon")->Get<UiRect>()->CanvasBounds(),
+                          box.Find("Value")->Get<UiRect>()->CanvasBounds()});
+    }
+    // The heroes of the vault, who stand above the ground the coins run along.
+    std::vector<const FightCharControl*> fighters;
+    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && fighter.IsPlayer()) fighters.push_back(&fighter);
+    });
+    std::map<const SceneObject*, Rect> now;
+    Find("Page/Slot1/FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
+        now[&image.Object()] = image.Ui().CanvasBounds();
+      }
+    });
+    for (const auto& [coin, at] : now) {
+      ++frames;
+      outside += at.x < vault.x - 0.5f || at.Max().x > vault.Max().x + 0.5f || at.y < vault.y - 0.5f ||
+                 at.Max().y > hud.Max().y;
+      for (const FightCharControl* fighter : fighters) onHead += !at.Intersect(view.HeadBounds(*fighter)).IsEmpty();
+      for (const auto& counter : counters) {
+        const Rect under = at.Intersect(counter[0]);
+        outside += !under.IsEmpty() && under.height > 0.5f;
+      }
+      for (const auto& counter : counters) onDigits += !at.Intersect(counter[2]).IsEmpty();
+    }
+    for (const auto& [coin, at] : last) {
+      if (now.contains(coin)) continue;
+      ++ended;
+      // Its last frame: over one of the icons, its foot on the pill's top.
+      const bool meets = std::ranges::any_of(counters, [&at](const auto& counter) {
+        const Rect& icon = counter[1];
+        return at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.Max().y - counter[0].y) < 4;
+      });
+      missed += !meets;
+    }
+    last = std::move(now);
+  }
+  EXPECT_GT(ended, 3);
+  EXPECT_EQ(outside, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(onHead, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(onDigits, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
+}
+
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {
   host->best = 0;
   host->slots[2].NumCurrentTicket = 0;
