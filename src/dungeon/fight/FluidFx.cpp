@@ -65,9 +65,9 @@ void FluidFx::Fire(Vec2 from, const Sprite* sprite, int count, float scale, cons
       at = {start.x, std::clamp(start.y, MaxPosY(), std::max(MaxPosY(), MinPosY()))};
     }
     Entry& entry = CreateEntry(*sprite, scale, at, to);
+    entry.lands = const_cast<UiRect&>(target);
+    entry.targetPos = LandingPoint(entry);
     if (jumps) {
-      entry.lands = const_cast<UiRect&>(target);
-      entry.targetPos = LandingPoint(entry);
       entry.delay = random.Range(0.4f, 0.7f);
       entry.timeLength = random.Range(0.4f, 0.6f);
       entry.jumpHeight = random.Range(0.7f, 2.0f) * kFieldUnit;
@@ -110,10 +110,10 @@ Vec2 FluidFx::LandingPoint(const Entry& entry) const {
   const UiRect* icon = entry.lands.Get();
   if (!icon) return entry.targetPos;
   const SceneObject* pill = icon->Object().Parent();
-  const float top = pill && pill->Ui() ? pill->Ui()->CanvasBounds().y : icon->CanvasBounds().y;
-  const Image* image = entry.image.Get();
-  const float half = image ? image->Ui().CanvasBounds().height / 2 : kIconSize / 2;
-  return {icon->CanvasCenter().x, top - half};
+  const Rect box = pill && pill->Ui() ? pill->Ui()->CanvasBounds() : icon->CanvasBounds();
+  // On the edge of the pill that faces where it came from.
+  if (entry.startPos.y > box.Max().y) return {icon->CanvasCenter().x, box.Max().y + entry.half};
+  return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
 void FluidFx::Show(Entry& entry) const {
@@ -138,8 +138,11 @@ void FluidFx::Advance(Entry& entry, float dt) const {
       entry.state = EntryState::End;
       return;
     }
+    entry.targetPos = LandingPoint(entry);
     const float s = SmoothStep(entry.time / entry.timeLength);
     entry.position = Lerp(entry.startPos, entry.targetPos, s) - Vec2{0, entry.jumpHeight * 4 * s * (1 - s)};
+    // Rising to a counter above, it never passes over it.
+    if (entry.startPos.y > entry.targetPos.y) entry.position.y = std::max(entry.position.y, entry.targetPos.y);
     return Show(entry);
   }
   if (entry.state == EntryState::Jump) {

@@ -2,7 +2,8 @@
 // of the fight screen. One icon flies for every started ten of the count it is given, each from where the one before
 // started plus a small random step. Two motions:
 // - an arc: the icon waits up to 0.2 s, hidden, then flies in an upward arc on the engine's clock, so it keeps flying
-//   through a slow motion;
+//   through a slow motion, and ends on the edge of its counter's pill that faces the field, right by the icon, never
+//   rising past it;
 // - a jump and fall: the icon jumps up, falls, and flies in a downward arc on the game clock; it never rises, falls
 //   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first,
 //   jumps no higher than kJumpRoom over the layer's foot, and ends on the top edge of its counter over the icon,
