@@ -1253,6 +1253,44 @@ TEST_F(NormalDungeonSceneTest, GainsAndDropsFlyUnderTheFieldsWordsAndCounters) {
   }
 }
 
+// A mission's coins rise to the gold counter along the top: none passes over the pill or its digits, and each ends
+// where it is seen to reach the icon, right under it on the pill's lower edge.
+TEST_F(NormalDungeonSceneTest, AGainEndsInSightRightUnderItsCountersIcon) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  Scene().SetGamePaused(true);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  std::map<const SceneObject*, Rect> last;
+  int frames = 0, ended = 0, over = 0, missed = 0;
+  for (int frame = 0; frame < 30 * 4; ++frame) {
+    engine.Step(kSceneFrame);
+    const SceneObject& gold = *field.Find("Hud/Top/Gold");
+    const Rect pill = gold.Get<UiRect>()->CanvasBounds();
+    const Rect icon = gold.Find("Icon")->Get<UiRect>()->CanvasBounds();
+    std::map<const SceneObject*, Rect> now;
+    field.Find("FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
+        now[&image.Object()] = image.Ui().CanvasBounds();
+      }
+    });
+    for (const auto& [coin, at] : now) {
+      ++frames;
+      const Rect under = at.Intersect(pill);
+      over += !under.IsEmpty() && under.height > 0.5f;
+    }
+    for (const auto& [coin, at] : last) {
+      if (now.contains(coin)) continue;
+      ++ended;
+      missed += !(at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.y - pill.Max().y) < 4);
+    }
+    last = std::move(now);
+  }
+  EXPECT_GT(ended, 0);
+  EXPECT_EQ(over, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
+}
+
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
