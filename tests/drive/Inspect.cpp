@@ -57,8 +57,10 @@ std::vector<SceneObject*> FindVisible(std::string_view name) {
   const std::string_view last = name.substr(slash + 1);
   const size_t hash = last.find('#');
   std::vector<SceneObject*> found;
-  const VisitObject collect = [&](SceneObject& object, int) {
-    if (object.Name() == last.substr(0, hash) && std::ranges::count(found, &object) == 0) found.push_back(&object);
+  const bool any = last == "*";
+  const VisitObject collect = [&](SceneObject& object, int depth) {
+    const bool matches = any ? depth > 0 : object.Name() == last.substr(0, hash);
+    if (matches && std::ranges::count(found, &object) == 0) found.push_back(&object);
   };
   if (slash == std::string_view::npos) {
     WalkScreen(collect);
@@ -72,6 +74,15 @@ std::vector<SceneObject*> FindVisible(std::string_view name) {
 
 Rect ScreenBounds(const UiRect& rect) {
   return rect.Object().GetInParents<Canvas>()->ToScreen().Bounds(rect.CanvasBounds());
+}
+
+Rect ShownBounds(const UiRect& rect) {
+  Rect shown = rect.CanvasBounds();
+  for (const SceneObject* outer = rect.Object().Parent(); outer && outer->Ui(); outer = outer->Parent()) {
+    if (outer->Ui()->clipsChildren) shown = shown.Intersect(outer->Ui()->CanvasBounds());
+  }
+  if (shown.IsEmpty()) return {};
+  return rect.Object().GetInParents<Canvas>()->ToScreen().Bounds(shown);
 }
 
 std::string VisibleText(const SceneObject& object) {

@@ -1,5 +1,6 @@
 // Reads the screen as a player sees it. A name is an object's name, or several joined by '/' of which each lies
-// somewhere below the one before; "Row#2" is the third visible match of "Row".
+// somewhere below the one before; "Row#2" is the third visible match of "Row", and a last "*" matches every visible
+// object below the one before it.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace morvane {
 std::vector<SceneObject*> FindVisible(std::string_view name);
 // In target pixels.
 Rect ScreenBounds(const UiRect& rect);
+// The part of them that the windows around the object, such as a list's, leave in sight; empty when none is.
+Rect ShownBounds(const UiRect& rect);
 // The plain texts at and below an object, joined by blanks.
 std::string VisibleText(const SceneObject& object);
 // Why a tap on the middle of the object would not work on it; empty when it would.

@@ -251,20 +251,30 @@ void AddScreenCommands(Driver& driver) {
     }
   });
   // Where two shown objects lie on the screen: apart (not overlapping) or the first inside the second; checked now,
-  // and then every frame for the seconds given.
+  // and then every frame for the seconds given. A name ending in "*" stands for every object it matches, each by the
+  // part of it left in sight, so that a sign can be held clear of every row and text that a list shows.
   const auto addPlacement = [&](const char* name, bool inside) {
     driver.AddCommand(name, [&driver, inside](const Arguments& args) {
+      const auto placed = [](const std::string& name) {
+        const std::vector<SceneObject*> found = FindVisible(name);
+        if (found.empty()) throw ScriptFailure(name + " is not visible");
+        std::vector<std::pair<const SceneObject*, Rect>> rects;
+        if (!name.ends_with('*'))
+          return decltype(rects){{found.front(), ScreenBounds(found.front()->GetOrAdd<UiRect>())}};
+        for (SceneObject* object : found) {
+          if (const Rect shown = ShownBounds(*object->Ui()); !shown.IsEmpty()) rects.emplace_back(object, shown);
+        }
+        return rects;
+      };
       const auto check = [&] {
-        const std::vector<SceneObject*> firsts = FindVisible(args.Word(0));
-        const std::vector<SceneObject*> seconds = FindVisible(args.Word(1));
-        if (firsts.empty() || seconds.empty())
-          throw ScriptFailure(args.Word(0) + " or " + args.Word(1) + " is not visible");
-        const Rect a = ScreenBounds(firsts.front()->GetOrAdd<UiRect>());
-        const Rect b = ScreenBounds(seconds.front()->GetOrAdd<UiRect>());
-        const Rect common = a.Intersect(b);
-        if (inside ? common == a : common.IsEmpty()) return;
-        throw ScriptFailure(fmt::format("{} lies at ({}, {}) {}x{}, {} at ({}, {}) {}x{}", args.Word(0), a.x, a.y,
-                                        a.width, a.height, args.Word(1), b.x, b.y, b.width, b.height));
+        for (const auto& [first, a] : placed(args.Word(0))) {
+          for (const auto& [second, b] : placed(args.Word(1))) {
+            const Rect common = a.Intersect(b);
+            if (inside ? common == a : common.IsEmpty()) continue;
+            throw ScriptFailure(fmt::format("{} lies at ({}, {}) {}x{}, {} at ({}, {}) {}x{}", first->Path(), a.x, a.y,
+                                            a.width, a.height, second->Path(), b.x, b.y, b.width, b.height));
+          }
+        }
       };
       driver.App();
       check();

@@ -507,6 +507,13 @@ TEST_F(FightWidgetsTest, TheMiniMapShowsTheFacesOfTheBossLastMetAndOfTheNextOne)
   EXPECT_FALSE(shown(next));
   EXPECT_EQ(map.PreBossResId(), 1);
   EXPECT_FLOAT_EQ(map.Fill(), 0);
+
+  // The kill that ends a stage belongs to it, also when the next stage is announced before the map has seen it.
+  record.NumMonstersKilled = 5;
+  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 1, .PreBossMonsterResID = 0});
+  Run(kFrame);
+  EXPECT_FLOAT_EQ(map.Fill(), 0);
+  EXPECT_EQ(map.Kills(), 5);
 }
 
 // On the dark pill a tint of the background could only darken it: a gain has to read green and a loss red.

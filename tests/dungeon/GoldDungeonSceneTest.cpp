@@ -16,10 +16,14 @@
 #include "dungeon/gold/GoldDungeonFightSlotInfoUI.h"
 #include "dungeon/gold/GoldDungeonHost.h"
 #include "dungeon/gold/GoldFightSceneLogic.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Painter.h"
+#include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/data/Translations.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
@@ -417,6 +421,42 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
 }
 
 // Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
+// The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the
+// fight: what the scene has made ready (its fields' pictures and its texts) already holds their glyphs.
+TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMakeReady) {
+  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Painter painter;
+  const auto draw = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+  };
+  draw();
+  for (const auto& step : GoldDungeonScene::Rehearsal(ShippedConfig(), *host)) painter.Rehearse(step);
+  painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
+  draw();
+  const int64_t settled = painter.Atlases().glyphsRasterised;
+
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  for (float t = 0; t < GoldFightSceneLogic::kStartFadeSeconds + 20; t += kGoldSceneFrame) {
+    Run(kGoldSceneFrame);
+    draw();
+  }
+  EXPECT_NE(Find("Page/Slot1/Hud/Counters/Gold/Value")->Get<Label>()->Text(), "0");
+  // However much a vault gives and however long its time, the counters shrink their numbers to fit.
+  for (const auto& [path, text] : {std::pair{"Counters/Gold", "1,234,567"},
+                                   {"Counters/Medal", "98,765"},
+                                   {"Counters/TimePiece", "4,321"},
+                                   {"Time", "01  :  59  :  08"}}) {
+    SceneObject* counter = Find(std::string("Page/Slot1/Hud/") + path + "/Value");
+    ASSERT_NE(counter, nullptr) << path;
+    counter->Get<Label>()->SetText(text);
+    draw();
+  }
+  EXPECT_EQ(painter.Atlases().glyphsRasterised, settled);
+}
+
 TEST_F(GoldDungeonSceneTest, ASlotsFightFadesInUnderItsOwnCurtainAndEndsWithItsHeroFallen) {
   const Fader& curtain = *Find("Page/Slot1/Curtain")->Get<Fader>();
   Scene().OnEnterFight(0, 1);

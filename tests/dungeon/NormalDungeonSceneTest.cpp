@@ -54,6 +54,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/anim/UiHighlightFx.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/services/Notification.h"
@@ -1612,6 +1613,57 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
       draw();
       EXPECT_EQ(painter.Atlases().rasterised, settled) << ribbon->Text();
     }
+  }
+}
+
+// The counters shrink their numbers to fit as they grow, and the possessions swell as they change: whatever a counter
+// comes to show, its digits were made ready with the fight's texts.
+TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySizeTheyTake) {
+  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
+  Painter painter;
+  const auto draw = [&] {
+    painter.BeginFrame(kReferenceSize, 1);
+    UiSystem::Current().Draw(painter);
+    painter.EndFrame();
+  };
+  draw();
+  painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
+  Run(1);
+  draw();
+  const int64_t settled = painter.Atlases().rasterised;
+
+  struct Shown {
+    std::string path;
+    std::string text;
+    Vec2 scale{1, 1};
+  };
+  const Vec2 swelled = UiHighlightFx::kSwellScale;
+  const std::vector<Shown> table{
+      {"Field/Hud/Top/Gold/Value", "2,147,483,647"},
+      {"Field/Hud/Top/Gold/Value", "9,876,543", swelled},
+      {"Field/Hud/Top/Jewel/Value", "1,000,005", swelled},
+      {"Field/Hud/Top/Medal/Value", "100,042", swelled},
+      {"Field/Hud/Side/MiniMap/Gauge/Kills/Value", "123,456"},
+      {"Field/Hud/Side/GoalRow/Achievement/Numbers/Point", "25,000"},
+      {"Field/Hud/Side/GoalRow/Achievement/Numbers/Reward", "1,500"},
+      {"Controls/Right/Counts/Spins/Value", "7 / 28"},
+      {"Controls/Right/Counts/Spins/Value", "105 / 120"},
+      {"Controls/Left/Mission/Reward", "x12"},
+      {"Controls/Left/Mission/Time", "135s"},
+      {"Controls/Right/ScoreSlot/Score/Value", "1,234,567"},
+      {"Controls/Right/Counts/Bet/Value", "x16"},
+  };
+  for (const Shown& shown : table) {
+    SceneObject* object = engine.SceneRoot().Find("MainCanvas/MainView/Page/" + shown.path);
+    ASSERT_NE(object, nullptr) << shown.path;
+    Label& label = *object->Get<Label>();
+    const std::string before = label.Text();
+    label.SetText(shown.text);
+    object->scale = shown.scale;
+    draw();
+    EXPECT_EQ(painter.Atlases().rasterised, settled) << shown.path << " showing " << shown.text;
+    label.SetText(before);
+    object->scale = {1, 1};
   }
 }
 

@@ -120,9 +120,9 @@ TEST_F(ChestTest, TheGridWaitsForItsFirstRewardAndEachRewardRisesInItsLight) {
   EXPECT_LT(grades[0], grades[1]);
 }
 
-// The card and the grid frame a relic by its rarity and a stone by its grade, as the light behind them says; other
-// rewards keep the frame of their kind.
-TEST_F(ChestTest, EachRewardIsFramedInItsGrade) {
+// The card and the grid frame each reward in the frame of its kind, whatever its rarity or grade: the light behind
+// it says how rare it is.
+TEST_F(ChestTest, EachRewardIsFramedByItsKind) {
   GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
   ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
   NetChestOpenResult result;
@@ -130,8 +130,8 @@ TEST_F(ChestTest, EachRewardIsFramedInItsGrade) {
                    {RewardItemType::Relic, 133, 1},
                    {RewardItemType::NineStoneItem, 1001, 1},
                    {RewardItemType::FightBuffItem, 1, 1}};
-  const std::string_view frames[] = {GameResourcesData::ItemGradeFrame(1), GameResourcesData::ItemGradeFrame(4),
-                                     GameResourcesData::StoneGradeFrame(0), "sprites/reward_item_frame/default"};
+  const std::string_view frames[] = {"sprites/reward_item_frame/relic", "sprites/reward_item_frame/relic",
+                                     "sprites/reward_item_frame/ninestone", "sprites/reward_item_frame/default"};
   result.AcquireChest.UniqNumber = 0;
   popup_->OnOpenResult(config_, &result);
   Run(2);

@@ -196,9 +196,9 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(ended, 1);
 }
 
-// The frame around each find says how rare it is, as its light does: a relic by its rarity (common 101, rare 121,
-// boss trophy 133), a stone by its grade, in the pick-up row and in the grid alike.
-TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
+// Each find is framed in the frame of its kind, in the pick-up row and in the grid alike, whether it is a common relic
+// (101), a rare one (121), a boss trophy (133) or a stone: its light alone says how rare it is.
+TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
   GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
   ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
@@ -207,8 +207,8 @@ TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
                                             {RewardItemType::Relic, 121, 1},
                                             {RewardItemType::Relic, 133, 1},
                                             {RewardItemType::NineStoneItem, 9004, 1}};
-  const std::string_view frames[] = {GameResourcesData::ItemGradeFrame(1), GameResourcesData::ItemGradeFrame(3),
-                                     GameResourcesData::ItemGradeFrame(4), GameResourcesData::StoneGradeFrame(1)};
+  const std::string_view frames[] = {"sprites/reward_item_frame/relic", "sprites/reward_item_frame/relic",
+                                     "sprites/reward_item_frame/relic", "sprites/reward_item_frame/ninestone"};
   overlay.OnReceiveRewards(&finds);
   Run(3);
   const auto path = [](const Image& image) { return image.GetSprite() ? image.GetSprite()->path : std::string(); };
@@ -225,6 +225,23 @@ TEST_F(GachaPageTest, EachFindIsFramedInItsGrade) {
   });
   // Four in the pick-up row and four in the grid.
   EXPECT_EQ(checked, 8);
+}
+
+// The result grid is as high as the rows its finds fill: one find takes one row, not a wide empty frame; six take two.
+TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  const auto height = [&overlay] { return overlay.Object().Find("Column/ResultView")->Ui()->Style().size.y; };
+  const std::pair<int, float> cases[] = {{1, 182}, {6, 300}, {11, 300}};
+  for (const auto& [count, expected] : cases) {
+    overlay.BeginDraw(GachaType::RelicJewel, [] {});
+    std::vector<QORRewardInfo> finds;
+    for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
+    overlay.OnReceiveRewards(&finds);
+    Run(3);
+    EXPECT_FLOAT_EQ(height(), expected) << count;
+    overlay.OnCloseUI();
+    Run(2);
+  }
 }
 
 // A drawn item's short name stays whole under its box, even with four boxes in a row; a long one takes two lines.

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "tests/support/EngineTest.h"
 
 namespace morvane {
@@ -62,7 +63,8 @@ TEST_F(TodayGachaTest, DifferentItemsPlayNoLineAndARefusedTryFreesTheDialog) {
 TEST_F(TodayGachaTest, TheDialogOpensAndClosesOverSixTenthsOfASecond) {
   popup_->SetActive(false);
   dialog_->OpenDialog();
-  const CanvasGroup& group = *dialog_->DialogCanvas();
+  // The fade as a whole: the window comes up over its first half and what lies in it over the second.
+  const GroundFirstFade& group = *dialog_->Object().Get<GroundFirstFade>();
   Run(0.5f);
   EXPECT_LT(group.Alpha(), 1);
   Run(0.15f);

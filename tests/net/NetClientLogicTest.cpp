@@ -285,6 +285,38 @@ TEST_F(NetClientLogicTest, SwitchingABettingItemOnSwitchesTheOtherOff) {
   EXPECT_TRUE(logic->GetFightUsingItem(kSpinItem)->Using);
 }
 
+// A purchase that must first send the fight's item uses, while a restart is under way, sends neither and has already
+// answered false when it returns.
+TEST_F(NetClientLogicTest, APurchaseBehindABatchWithoutAServerIsAnsweredAtOnce) {
+  Store().UserFightUsingItems.Add({.ItemNumber = kBettingItem, .Count = 20});
+  ASSERT_TRUE(Login());
+  logic->OnEnterFightScene(DungeonIds::NormalDungeon);
+  logic->OnStartupFightScene(DungeonIds::NormalDungeon);
+  logic->ExecuteFireUseUsingItem(kBettingItem, 2, {});
+  logic->OnFireRestartApplication();
+  StandInFight fight;
+  std::vector<bool> answers;
+  EXPECT_EQ(logic->ExecuteBuyFightShopItemAsync(fight, FightShopProduct(), [&](bool ok) { answers.push_back(ok); }),
+            Dispatch::Answered);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(provider->calls.empty());
+}
+
+// The boss dungeon is fetched once a run: asked again, it answers true at once without a query, unless forced.
+TEST_F(NetClientLogicTest, ABossDungeonFetchedBeforeIsAnsweredAtOnce) {
+  ASSERT_TRUE(Login());
+  ASSERT_EQ(logic->ExecuteEnterBossDungeonAsync({}), Dispatch::Sent);
+  ResultBossDungeonInfo info = Accepted<ResultBossDungeonInfo>();
+  info.Stage = std::vector<NetBossStageData>{};
+  provider->Reply(info);
+  std::vector<bool> answers;
+  EXPECT_EQ(logic->ExecuteEnterBossDungeonAsync([&](bool ok) { answers.push_back(ok); }), Dispatch::Answered);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_TRUE(provider->calls.empty());
+  EXPECT_EQ(logic->ExecuteEnterBossDungeonAsync({}, true), Dispatch::Sent);
+  EXPECT_EQ(provider->calls.size(), 1u);
+}
+
 TEST_F(NetClientLogicTest, ABossEntrySpendsPointsBeforeCoins) {
   ASSERT_TRUE(Login());
   logic->ExecuteEnterBossDungeonAsync({});
@@ -589,7 +621,8 @@ TEST_F(NetClientLogicTest, ARelicSlotTheServerDidNotOpenIsAskedForAgain) {
 }
 
 // How a caller that waits on an operation is let go.
-enum class OperationEnd { RefusedLocally, Accepted, RefusedReply, Lost };
+// NoServer: the checks pass but a restart request has dropped the server.
+enum class OperationEnd { RefusedLocally, Accepted, RefusedReply, Lost, NoServer };
 
 // Whether a callback's value is the operation's success rather than its failure value.
 bool Succeeded(bool ok) { return ok; }
@@ -723,10 +756,9 @@ void ReadyBossStage(UserNetDbSet& store, const GameData&) {
   store.BossDungeonData.EnterCoinCount = 2;
 }
 
-// The gold dungeon's slots come with its entry.
+// The gold dungeon's slots, as its entry stores them.
 void OpenGoldSlot(const Call& c, int tickets) {
-  c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = tickets}};
-  c.n.ExecuteEnterGoldDungeonAsync({});
+  c.db.UpdateGoldDungeonInfo({.SlotData = {{.DungeonId = 1, .NumCurrentTicket = tickets}}});
 }
 const GoldDungeonPlayerSlot& GoldSlot(const Call& c) { return *c.n.GoldDungeonData().GetSlotAt(0); }
 
@@ -930,7 +962,11 @@ const OperationCase kOperations[] = {
            c.p.goldSlots = {{.DungeonId = 1, .NumCurrentTicket = 2}};
            return c.n.ExecuteEnterGoldDungeonAsync(c.a.As<bool>());
          },
-     .applied = [](const Call& c) { return GoldSlot(c).NumCurrentTicket == 2; },
+     .applied =
+         [](const Call& c) {
+           const GoldDungeonPlayerSlot* slot = c.n.GoldDungeonData().GetSlotAt(0);
+           return slot && slot->NumCurrentTicket == 2;
+         },
      .alwaysSends = true,
      .answeredAtOnce = true},
     {.name = "gold entry",
@@ -1311,7 +1347,18 @@ TEST_P(OperationAnswerTest, TheReturnValueSaysWhetherTheCallbackComes) {
   StandInFight fight;
   OperationAnswers answers;
   const Call call{*logic, *provider, Db(), *data, fight, answers, refuse};
+  if (outcome == OperationEnd::NoServer) logic->OnFireRestartApplication();
   const Dispatch dispatch = operation->run(call);
+  if (outcome == OperationEnd::NoServer) {
+    EXPECT_TRUE(provider->calls.empty());
+    EXPECT_EQ(dispatch, operation->validRepliesOnly ? Dispatch::Silent : Dispatch::Answered);
+    EXPECT_EQ(answers.count, CallsBack(dispatch) ? 1 : 0);
+    EXPECT_EQ(answers.successes, 0);
+    if (operation->applied) {
+      EXPECT_FALSE(operation->applied(call)) << "nothing was sent, yet it changed";
+    }
+    return;
+  }
   if (refuse) {
     ASSERT_TRUE(provider->calls.empty()) << "the local checks let it through";
     EXPECT_EQ(answers.count, CallsBack(dispatch) ? 1 : 0);
@@ -1361,20 +1408,30 @@ TEST_F(NetClientLogicTest, APartForAHeroNotOwnedIsRefusedSilently) {
   EXPECT_TRUE(provider->calls.empty());
 }
 
-// Each operation with each of its ends; one that always sends has no local refusal.
+// Each operation with each of its ends. One that always sends has no local refusal, and one that the test's provider
+// answers at once can be neither refused by the server nor lost.
+bool CanEnd(const OperationCase& operation, OperationEnd end) {
+  switch (end) {
+    case OperationEnd::RefusedLocally: return !operation.alwaysSends;
+    case OperationEnd::RefusedReply:
+    case OperationEnd::Lost: return !operation.answeredAtOnce;
+    default: return true;
+  }
+}
 std::vector<OperationAnswerTest::ParamType> AllOperationEnds() {
   std::vector<OperationAnswerTest::ParamType> all;
   for (const OperationCase& operation : kOperations) {
-    for (OperationEnd end :
-         {OperationEnd::RefusedLocally, OperationEnd::Accepted, OperationEnd::RefusedReply, OperationEnd::Lost}) {
-      if (end != OperationEnd::RefusedLocally || !operation.alwaysSends) all.emplace_back(&operation, end);
+    for (OperationEnd end : {OperationEnd::RefusedLocally, OperationEnd::Accepted, OperationEnd::RefusedReply,
+                             OperationEnd::Lost, OperationEnd::NoServer}) {
+      if (CanEnd(operation, end)) all.emplace_back(&operation, end);
     }
   }
   return all;
 }
 
 std::string OperationCaseName(const ::testing::TestParamInfo<OperationAnswerTest::ParamType>& info) {
-  static constexpr std::array<std::string_view, 4> kOutcomes{"RefusedLocally", "Accepted", "RefusedReply", "Lost"};
+  static constexpr std::array<std::string_view, 5> kOutcomes{"RefusedLocally", "Accepted", "RefusedReply", "Lost",
+                                                             "NoServer"};
   std::string name;
   for (const char letter : std::get<0>(info.param)->name) {
     if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;

@@ -1,6 +1,6 @@
 """The lobby's own pictures: the tab and top-bar icons and the currency marks."""
 from art.kit import (BLUE, BONE, BRONZE, DUSK, GOLD, GREEN, INK, PURPLE, RED, STEEL, WHITE, WOOD, Svg, blob, circle,
-                     dark, ellipse, light, mirrored, poly, rect, star)
+                     dark, ellipse, light, mirrored, num, poly, rect, star)
 
 
 def trophy():
@@ -102,6 +102,46 @@ def stone():
     return svg.sparkle(66, 22, 8)
 
 
+def crystal_facets(svg, cx, top, half, shoulder, waist, bottom, color, outline=5):
+    """A standing crystal of nine facets, lit from the top left: brightest on the left, darkest low on the right."""
+    front = half * 0.4
+    tip, base = (cx, top), (cx, bottom)
+    ul, ur = (cx - half, shoulder), (cx + half, shoulder)
+    ll, lr = (cx - half, waist), (cx + half, waist)
+    fl, fr = (cx - front, shoulder + 4), (cx + front, shoulder + 4)
+    bl, br = (cx - front, waist - 4), (cx + front, waist - 4)
+    tones = {"hi": light(color, 0.55), "lit": light(color, 0.3), "mid": color, "low": dark(color, 0.25),
+             "deep": dark(color, 0.45)}
+    faces = [((tip, ul, fl), "hi"), ((tip, fl, fr), "lit"), ((tip, fr, ur), "mid"),
+             ((ul, fl, bl, ll), "lit"), ((fl, fr, br, bl), "mid"), ((fr, ur, lr, br), "low"),
+             ((ll, bl, base), "mid"), ((bl, br, base), "low"), ((br, lr, base), "deep")]
+    for points, tone in faces:
+        svg.fill(poly(*points), svg.linear(light(tones[tone], 0.1), tones[tone]))
+    edges = (f"M{num(fl[0])} {num(fl[1])}L{num(tip[0])} {num(tip[1])}L{num(fr[0])} {num(fr[1])}"
+             f"M{num(ul[0])} {num(ul[1])}L{num(fl[0])} {num(fl[1])}L{num(fr[0])} {num(fr[1])}L{num(ur[0])} {num(ur[1])}"
+             f"M{num(fl[0])} {num(fl[1])}L{num(bl[0])} {num(bl[1])}M{num(fr[0])} {num(fr[1])}L{num(br[0])} {num(br[1])}"
+             f"M{num(ll[0])} {num(ll[1])}L{num(bl[0])} {num(bl[1])}L{num(br[0])} {num(br[1])}L{num(lr[0])} {num(lr[1])}"
+             f"M{num(bl[0])} {num(bl[1])}L{num(base[0])} {num(base[1])}L{num(br[0])} {num(br[1])}")
+    svg.line(edges, dark(color, 0.55), outline * 0.45)
+    # The rim where the shadowed side meets the dark ground.
+    svg.line(f"M{num(ur[0] - 3)} {num(ur[1] + 4)}L{num(lr[0] - 3)} {num(lr[1] - 4)}", light(color, 0.6), 2, 0.7)
+    svg.line(poly(tip, ur, lr, base, ll, ul), INK, outline)
+    svg.shine(poly((tip[0] - 4, tip[1] + 12), (ul[0] + 8, ul[1] + 2), (ll[0] + 8, ll[1] - 10),
+                   (fl[0] - 6, (shoulder + waist) / 2)), 0.5)
+
+
+def crystal():
+    """The crystal that a stone draw opens on: one tall crystal between two smaller ones, on a glowing cleft."""
+    svg = Svg(192, 192)
+    svg.glow(96, 150, 70, light(BLUE, 0.4), 0.55)
+    crystal_facets(svg, 46, 78, 20, 100, 150, 178, dark(BLUE, 0.1), 4)
+    crystal_facets(svg, 148, 70, 22, 94, 146, 176, dark(BLUE, 0.1), 4)
+    crystal_facets(svg, 96, 8, 40, 54, 140, 186, BLUE, 5)
+    svg.sparkle(70, 30, 10)
+    svg.sparkle(150, 58, 6)
+    return svg.sparkle(34, 96, 5)
+
+
 def shop():
     svg = Svg(96, 96)
     svg.line("M34 32V24Q34 10 48 10Q62 10 62 24V32", dark(BRONZE, 0.3), 6)
@@ -167,7 +207,7 @@ def generate():
         "icon/rank": rank(), "icon/gamepad": gamepad(), "icon/forum": forum(), "tab/relic": relic(), "tab/hero": hero(), "tab/dungeon": dungeon(),
         "tab/stone": stone(), "tab/shop": shop(),
     }
-    pictures.update({"gacha/x1": times_mark(1), "gacha/x2": times_mark(2)})
+    pictures.update({"gacha/x1": times_mark(1), "gacha/x2": times_mark(2), "gacha/crystal": crystal()})
     for name, svg in pictures.items():
         yield svg.file(f"sprites/lobby/{name}")
     # The currencies, where the price buttons and the reward boxes look for them, and under the lobby's own names.

@@ -30,7 +30,7 @@ enum class RewardItemType {
 
 enum class ItemGradePosition { None, Normal, Magic, Rare, Epic, Hero, Legend, NumValues };
 
-// How a relic ranks among the others; it decides how loudly the relic is revealed and how its reveal is framed.
+// How a relic ranks among the others; it decides how loudly the relic is revealed.
 enum class RelicRarity { Common, Rare, Trophy, NumValues };
 // The kind of an item.
 enum class ItemPosition { Relic, Consumable, PartsBuildBuff, FightBuff, FightUsing, SoulStone, NineStone, NumValues };

@@ -220,7 +220,7 @@ void BossDungeonScene::OnGameStart() {
   screen.fader.StartFadein(kStartFadeSeconds, [this] {
     if (fight_ && isStartFight_) fight_->StartGame();
   });
-  screen.intro.OnStartupFadeEffect();
+  screen.intro.OnStartupFadeEffect(&screen.fader);
 }
 
 void BossDungeonScene::OnGameOver() {

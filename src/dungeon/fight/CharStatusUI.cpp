@@ -24,13 +24,15 @@ constexpr float kIconSize = 36;
 
 }  // namespace
 
+std::string CharStatusUI::LevelText(int level) { return FormatText("Lv {0}", level); }
+
 void CharStatusUI::Init(Camera& camera, FightCharControl& control, std::function<Rect(const Rect&)> room) {
   room_ = std::move(room);
   camera_ = camera;
   control_ = control;
   const CharLogic* logic = control.Logic();
   level_ = logic ? logic->CharFightInfo().Level : 0;
-  if (view_.level && level_ > 0) view_.level->SetText(FormatText("Lv {0}", level_));
+  if (view_.level && level_ > 0) view_.level->SetText(LevelText(level_));
   SetBarsVisible(true);
   PutAwayIcons();
   Place();

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <functional>
-
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,6 +38,9 @@ class CharStatusUI final : public Component {
   };
 
   explicit CharStatusUI(View view) : view_(view) {}
+
+  // What the level shows; a fight makes its words ready with those of the numbers over the fighters.
+  static std::string LevelText(int level);
 
   // `room` gives, in canvas units, where the widget stays whole wherever its fighter stands, for the span that the
   // widget would take.

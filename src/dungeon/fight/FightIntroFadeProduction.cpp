@@ -1,5 +1,9 @@
 #include "dungeon/fight/FightIntroFadeProduction.h"
 
+#include <utility>
+
+#include "dungeon/fight/Fader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
 #include "frame/time/QORTime.h"
 
@@ -11,23 +15,51 @@ void FightIntroFadeProduction::SetOpened(float share) {
   view_.bottom.EditStyle().size.y = height;
 }
 
+void FightIntroFadeProduction::FollowCurtain(const Fader* curtain) {
+  const float cover = curtain ? curtain->cover.a : 0;
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(cover > 0 ? curtain->CurrentColor().a / cover : 1);
+}
+
 void FightIntroFadeProduction::OnPrepare() {
   Object().SetActive(true);
+  FollowCurtain(nullptr);
   SetOpened(0);
 }
 
-void FightIntroFadeProduction::OnStartupFadeEffect() {
+void FightIntroFadeProduction::OnStartupFadeEffect(Fader* curtain) {
   Object().SetActive(true);
   StartRoutine(Open());
+  ReleaseCurtain();
+  curtain_ = curtain;
+  if (curtain) StartRoutine(Follow());
 }
 
 void FightIntroFadeProduction::StayClosed() {
   StopAllRoutines();
+  ReleaseCurtain();
   Object().SetActive(true);
+  FollowCurtain(nullptr);
   SetOpened(0);
   view_.top.touchTarget = true;
   view_.bottom.touchTarget = true;
 }
+
+Routine FightIntroFadeProduction::Follow() {
+  // The bars draw the curtain over the whole screen while they follow it, so the field is not covered twice.
+  if (curtain_) curtain_->Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
+  while (curtain_ && curtain_->CurrentColor().a > 0) {
+    FollowCurtain(curtain_.Get());
+    co_await EndOfFrame{};
+  }
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
+  ReleaseCurtain();
+}
+
+void FightIntroFadeProduction::ReleaseCurtain() {
+  if (Fader* curtain = std::exchange(curtain_, nullptr).Get()) curtain->Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
+}
+
+void FightIntroFadeProduction::OnDisable() { ReleaseCurtain(); }
 
 Routine FightIntroFadeProduction::Open() {
   co_await Seconds{kWaitSeconds};

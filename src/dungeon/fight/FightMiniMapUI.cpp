@@ -18,6 +18,8 @@ namespace {
 
 std::string FacePath(int resId) { return FormatText("fight/monsters/{0:000}", resId); }
 
+int64_t KillsOf(const FightData& record) { return record.NumMonstersKilled + record.NumSkipMonster; }
+
 }  // namespace
 
 void FightMiniMapUI::RehearseFace(Painter& painter, int resId) {
@@ -55,6 +57,9 @@ void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
     nextBossResId_ = info.BossMonsterResID;
     ShowFace(view_.nextBoss, nextBossResId_);
   }
+  // The kills made so far belong to the stages before, also the one that ended the last stage and that the map has
+  // not seen yet: the fight may announce the next stage in the step that fells the boss.
+  if (const FightData* record = record_.Get()) accumulated_ = KillsOf(*record);
   stageKills_ = 0;
   Redraw();
 }
@@ -74,7 +79,7 @@ void FightMiniMapUI::Redraw() {
 void FightMiniMapUI::Update() {
   const FightData* record = record_.Get();
   if (!record) return;
-  const int64_t kills = record->NumMonstersKilled + record->NumSkipMonster;
+  const int64_t kills = KillsOf(*record);
   if (kills == accumulated_) return;
   stageKills_ += kills - accumulated_;
   accumulated_ = kills;

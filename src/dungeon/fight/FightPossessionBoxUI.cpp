@@ -20,6 +20,7 @@ constexpr float kGlowStrength = 0.45f;
 
 void FightPossessionBoxUI::OnCreate() {
   textColor_ = text_.GetColor();
+  text_.ShowsCount(UiHighlightFx::kSwellScale);
   glow_.SetAdditive(true);
   glow_.SetColor(Color::Clear());
   number_.emplace(*this);

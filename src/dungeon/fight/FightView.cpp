@@ -59,6 +59,7 @@ constexpr float kStatusSkillGap = 2;
 constexpr size_t kMostNumbersOverOne = 5;
 // Between the levels and bars of two fighters close together.
 constexpr float kStatusApart = 6;
+constexpr TextRole kStatusLevelRole = TextRole::Small;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
 // missing is taken from the one twice its size. The hits grow from half their size to 1.3 times it.
@@ -114,10 +115,14 @@ void RehearseIcon(Painter& painter, std::string_view path, float side) {
   painter.DrawSprite(*sprite, Affine::Scaling(Vec2(painter.PixelScale())), Rect::FromCorners({0, 0}, fitted));
 }
 
-// The glyphs of the numbers and words that rise over the fighters, at rest and as they pop up.
+// The glyphs of the numbers and words that rise over the fighters, at rest and as they pop up, and of the fighters'
+// levels, whose statuses come with the fighters.
 void RehearseNumbers(Painter& painter) {
   const std::string text = "0123456789,+" + Tr("fight/critical") + Tr("fight/dodge");
   TextLayout layout;
+  layout.Build(Engine::Current().Service<FontLibrary>(), CharStatusUI::LevelText(1234567890),
+               theme::StyleOf(kStatusLevelRole));
+  painter.DrawText(layout, Affine::Scaling(Vec2(painter.PixelScale())));
   TextStyle style = theme::StyleOf(TextRole::Value);
   for (const float size : {kDamageSize, kCriticalDamageSize, kCriticalSize, kDodgeSize, kHealSize}) {
     style.size = size;
@@ -629,7 +634,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
     const Box root = Box(view_.statusRoot).Column("Status").Floating().Anchor(0, 0).Gap(kStatusGap);
     const Box skills = root.Row("Skills").Gap(kStatusSkillGap).Height(kStatusSkillHeight);
     const Box bar = root.Row("Bar").Gap(theme::kIconGap);
-    Label& level = bar.Text("Level", "", TextRole::Small);
+    Label& level = bar.Text("Level", "", kStatusLevelRole);
     const Widget<Slider> hp = bar.Bar("Hp", BarStyle::Red).Size(kStatusBar.x, kStatusBar.y);
     status = &root.Add<CharStatusUI>(CharStatusUI::View{*hp, skills.Ui(), &level});
   }

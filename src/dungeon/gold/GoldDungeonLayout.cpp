@@ -59,6 +59,7 @@ GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::s
       counters.Panel(std::move(name), PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kCounterWidth);
   pill.Icon("Icon", icon, theme::kValueIcon);
   Label& value = pill.Text("Value", "0", TextRole::Value).Grow();
+  value.ShowsCount();
   return {pill.Group(), value};
 }
 
@@ -129,6 +130,7 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       hud.Panel("Time", PanelStyle::Pill).AsRow().Height(theme::kPillHeight).Width(kTimeWidth).Gap(theme::kIconGap);
   time.Icon("Icon", "sprites/ui/icon/clock", theme::kTimerIcon);
   Label& timeText = time.Text("Value", "", TextRole::Value).Grow();
+  timeText.ShowsCount();
   hud.Spacer();
   const Box counters = hud.Row("Counters").Gap(kCountersGap);
   const std::array<GoldFightSceneLogic::Counter, 3> boxes{

@@ -84,8 +84,9 @@ constexpr float kPagesTop = kHudTop + theme::kTouchSize + theme::kRowGap + kStag
 constexpr float kMiniMapPadding = 8;
 constexpr float kMiniMapWindowInset = 2;
 constexpr float kMiniMapWindow = FightMiniMapUI::kFaceSide + 2 * kMiniMapWindowInset;
-constexpr float kMiniMapBarHeight = 30;
-constexpr float kMiniMapIcon = 24;
+constexpr float kMiniMapBarHeight = 16;
+constexpr float kMiniMapWayGap = 2;
+constexpr float kMiniMapIcon = 20;
 constexpr float kGoalHeight = 52;
 // The boss warning stands right of the column, below the counters and the buttons.
 constexpr float kWarningWidth = kReferenceSize.x - kSideLeft - kSideWidth - theme::kMargin - 2 * kSideGap;
@@ -383,13 +384,18 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
     return rig;
   };
   RigGraphic& preBoss = face("PreBoss");
-  // The kills sit on the stage's bar, which so keeps the room of a gauge between the two faces.
-  const Box stageBar = map.Stack("Gauge").Grow().Height(kMiniMapBarHeight);
-  const Widget<Slider> progress = stageBar.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
-  progress->SetRange(0, 1);
-  const Box killsRow = stageBar.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
+  // Between the faces the run's kills stand over the stage's way to its boss: a slim gauge, unlit ahead and lit by the
+  // stage's kills from the left, so that it reads as the stage ahead when it is empty and the number reads on the
+  // pill's ground whatever the gauge shows.
+  const Box way = map.Column("Gauge").Grow().Gap(kMiniMapWayGap).Justify(0.5f);
+  const Box killsRow = way.Row("Kills").Gap(theme::kIconGap).Justify(0.5f);
   killsRow.Icon("Icon", "fight/fx/burst", kMiniMapIcon);
   Label& kills = killsRow.Text("Value", "0", TextRole::Small);
+  kills.ShowsCount();
+  const Widget<Slider> progress = way.Bar("Progress", BarStyle::Gold).Height(kMiniMapBarHeight);
+  progress->SetRange(0, 1);
+  const Widget<Image> road = progress.Picture("Road", theme::SpriteOf(BarStyle::Gold)).Tint(theme::kGaugeTrack);
+  road.Object().SetSiblingIndex(0);
   RigGraphic& nextBoss = face("NextBoss");
   FightMiniMapUI& miniMap =
       map.Add<FightMiniMapUI>(FightMiniMapUI::View{progress->FillImage(), kills, preBoss, nextBoss});
@@ -406,6 +412,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Label& goalPoint = goalNumbers.Text("Point", "", TextRole::Value);
   goalNumbers.Icon("RewardIcon", "sprites/possession/jewel", kGoalIcon);
   Label& goalReward = goalNumbers.Text("Reward", "", TextRole::Value);
+  goalPoint.ShowsCount();
+  goalReward.ShowsCount();
   CanvasGroup& goalPanel = goal.Group();
   goalPanel.SetAlpha(0);
   ScreenTopExpandAreaUI::Build(goalRow.Object());
@@ -443,6 +451,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   Image& missionRewardIcon = mission.Icon("RewardIcon", "sprites/possession/gold", theme::kValueIcon);
   Label& missionReward = mission.Text("Reward", "", TextRole::Value).Grow();
   Label& missionTime = mission.Text("Time", "", TextRole::Small).Width(kMissionTimeWidth);
+  missionReward.ShowsCount();
+  missionTime.ShowsCount();
   SlotReels& reels = BuildSlotReels(left);
 
   const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
@@ -452,6 +462,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
+  score.ShowsCount();
   SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
@@ -465,6 +476,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                            .Padding(theme::kIconGap);
   Image& itemIcon = itemChip.Icon("Icon", "", theme::kButtonIcon);
   Label& itemCount = itemChip.Text("Count", "", TextRole::Value);
+  itemCount.ShowsCount();
   ButtonControl& itemButton = itemChip.Tappable();
   const Box counts = right.Row("Counts").Gap(kCountsGap);
   const Box spinsPill =
@@ -476,12 +488,14 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   rechargeGauge.SetFill(Image::Fill::Clockwise);
   rechargeGauge.SetFillAmount(0);
   Label& spins = spinsPill.Text("Value", "", TextRole::Value).Grow();
+  spins.ShowsCount();
   const Widget<ButtonControl> charge = counts.IconButton("SpinCharge", "sprites/ui/icon/plus", theme::kPillHeight);
   // The bet is only shown here (the shop's items raise it), so it is a plain caption and value, not a framed box
   // that would look like a button.
   const Box bet = counts.Row("Bet").Height(theme::kPillHeight).Width(kBetWidth).Gap(theme::kIconGap);
   bet.Text("Caption", Tr("fight/bet"), TextRole::Small).Tint(theme::kMuted);
   Label& betting = bet.Text("Value", "x1", TextRole::Value).Left().Grow();
+  betting.ShowsCount();
   FightInputControlUI& input = right.Add<FightInputControlUI>(FightInputControlUI::View{
       *spin, LabelOf(*spin), *autoSpin, spins, rechargeGauge, *charge, betting, itemButton, itemIcon, itemCount});
 

@@ -87,7 +87,7 @@ void NormalDungeonScene::OnStart() {
     achievements->OnCompletedAchievements.Subscribe(this, [this](int id) { OnCompletedAchievements(id); });
   }
   OnCompletedAchievements(kAchievementsId);
-  screen.intro.OnStartupFadeEffect();
+  screen.intro.OnStartupFadeEffect(&screen.fader);
 }
 
 void NormalDungeonScene::CannotStart(std::string_view why) {

@@ -71,6 +71,7 @@ const Atlas::Region& Atlas::GlyphRegion(FontLibrary& fonts, GlyphId glyph, float
   }
 
   ++rasterised_;
+  ++glyphsRasterised_;
   const float magnify = std::max(1.0f, (size + spread) / kLargestGlyph);
   const GlyphBitmap coverage =
       fonts.Rasterise(glyph, steps(size) / kGlyphSteps / magnify, steps(spread) / kGlyphSteps / magnify);
@@ -110,7 +111,8 @@ void Atlas::Compact() {
 }
 
 AtlasStats Atlas::Stats() const {
-  return {static_cast<int>(pages_.size()), static_cast<int>(alone_.size()), pixelsHeld_, rasterised_};
+  return {static_cast<int>(pages_.size()), static_cast<int>(alone_.size()), pixelsHeld_, rasterised_,
+          glyphsRasterised_};
 }
 
 Atlas::Region Atlas::Store(const Bitmap& bitmap, const Rect& area, std::unordered_map<uint64_t, Region>* owner,

@@ -19,8 +19,9 @@ struct AtlasStats {
   int alone = 0;
   // In the textures that the atlas holds, pages and pictures alone together.
   int64_t pixels = 0;
-  // Sprites and glyphs rasterised since the atlas was made.
+  // Sprites and glyphs rasterised since the atlas was made, and the glyphs among them.
   int64_t rasterised = 0;
+  int64_t glyphsRasterised = 0;
 };
 
 class Atlas {
@@ -89,6 +90,7 @@ class Atlas {
   std::unordered_map<unsigned, Alone> alone_;
   int64_t pixelsHeld_ = 0;
   int64_t rasterised_ = 0;
+  int64_t glyphsRasterised_ = 0;
   int64_t frame_ = 0;
   // How many pages the first frame after a drop filled; 0 during that frame.
   size_t pagesNeeded_ = 0;

@@ -73,6 +73,20 @@ void Label::Rehearse(Painter& painter, const Affine& transform) const {
   TextLayout layout;
   layout.Build(fonts, signs, style);
   painter.DrawText(layout, transform);
+  // A counter's number may grow to any width: each size that the layout shrinks it to, in whole steps down to the
+  // smallest, also as it swells.
+  if (countSwell_) {
+    const bool shrinks = !style.wrap && style.minSize > 0;
+    for (float size = style.size;; size = std::max(style.minSize, std::ceil(size) - 1)) {
+      TextStyle shrunk = style;
+      shrunk.size = size;
+      layout.Build(fonts, signs, shrunk);
+      painter.DrawText(layout, transform);
+      if (*countSwell_ != Vec2{1, 1}) painter.DrawText(layout, transform * Affine::Scaling(*countSwell_));
+      if (!shrinks || size <= style.minSize) break;
+    }
+    return;
+  }
   // A line too wide for its box shrinks to fit, and as the numbers in it change, a wider one may shrink it further:
   // the letters and signs are ready at each size from the one the text takes now down to the one its widest digits
   // would take.

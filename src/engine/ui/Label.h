@@ -30,6 +30,10 @@ class Label : public Graphic {
   float PreferredHeight(float width) override;
   // Draws the text, and the digits and signs that a number in its place would show, for Painter::Rehearse.
   void Rehearse(Painter& painter, const Affine& transform) const;
+  // Marks a label whose number changes as it is shown, a counter: Rehearse then draws its digits and signs at every
+  // size down to the smallest that it shrinks to as the number grows, and at each also stretched to `swell`, as far as
+  // the counter's own animation makes it.
+  void ShowsCount(Vec2 swell = {1, 1}) { countSwell_ = swell; }
 
  protected:
   void Draw(const DrawContext& context) override;
@@ -46,6 +50,7 @@ class Label : public Graphic {
   Color builtColor_;
   std::optional<Vec2> naturalSize_;
   bool outlined_ = true;
+  std::optional<Vec2> countSwell_;
 };
 
 }  // namespace morvane

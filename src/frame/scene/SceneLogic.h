@@ -56,8 +56,8 @@ class SceneLogic : public Component, public SceneSurface {
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
   // While a scene `waits`, the next toast waits in the queue; a toast for a band also waits while a modal dialog is
   // open over the scene, and a scene waits while its own pages or popups cover its band. Over an overlay a toast
-  // shows in the overlay's own band, or waits (OverlayDialogUI::SetToastBand). A toast on screen when its scene's
-  // place changes leaves, and shows again from the beginning in the new place.
+  // shows in the overlay's own band (OverlayDialogUI::SetToastBand), and waits while the last one fades out. A toast
+  // on screen when its scene's place changes leaves, and shows again from the beginning in the new place.
   struct ToastPlace {
     bool fromTop = false;
     const UiRect* band = nullptr;

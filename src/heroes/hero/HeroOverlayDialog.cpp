@@ -18,6 +18,7 @@
 #include "heroes/hero/HeroStats.h"
 #include "heroes/model/HeroScreenServices.h"
 #include "heroes/model/ItemSprites.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "heroes/widgets/HeroCharView.h"
 #include "heroes/widgets/PriceButton.h"
 #include "heroes/widgets/SoulStoneBarUI.h"
@@ -35,13 +36,7 @@ constexpr float kHeroPortrait = 230;
 constexpr Insets kPortraitInset{14, 14, 14, 10};
 
 SceneObject& BuildHeroOverlay(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(HeroOverlayDialog::kName).BlockTouches();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box column = screen.Column("Column")
-                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
-                         .Gap(theme::kGap);
-  const Box top = column.Row("Top");
-  const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
+  const auto [screen, column, top, back] = BuildOverlayFrame(parent, HeroOverlayDialog::kName);
   top.TitleBar("Ribbon", Tr("main/page/hero/title"));
   top.Stack("Balance").Width(theme::kTouchSize);
 

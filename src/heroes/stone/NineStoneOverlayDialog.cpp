@@ -15,6 +15,7 @@
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
 #include "heroes/stone/StoneItemBoxUI.h"
+#include "heroes/widgets/DialogWindow.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
 
@@ -29,13 +30,7 @@ constexpr const char* kAuraRig = "sprites/ninestone/aura";
 constexpr const char* kGroupGuideKey = "main/page/stone/group guide";
 
 SceneObject& BuildStoneOverlay(SceneObject& parent) {
-  const Box screen = Box(parent).Stack(NineStoneOverlayDialog::kName).BlockTouches();
-  screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
-  const Box column = screen.Column("Column")
-                         .Padding(theme::kMargin, theme::kPagePadding, theme::kMargin, theme::kPagePadding)
-                         .Gap(theme::kGap);
-  const Box top = column.Row("Top");
-  const Widget<ButtonControl> back = top.IconButton("Back", "sprites/ui/icon/back");
+  const auto [screen, column, top, back] = BuildOverlayFrame(parent, NineStoneOverlayDialog::kName);
   const Widget<Image> ribbon = top.TitleBar("Ribbon").AsRow().Justify(0.5f);
   const Box titleArt = ribbon.Stack("TitleArt").Size(kTitleSize, kTitleSize);
   const Box aura = titleArt.Stack("Skeleton").Floating();

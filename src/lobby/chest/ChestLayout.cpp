@@ -13,6 +13,9 @@ namespace {
 constexpr float kGridBox = 100;
 // The well of all that the chests gave, two rows of its grid high.
 constexpr float kGridWellHeight = 260;
+// Two rows of five within the well's height; more scroll.
+constexpr int kGridColumns = 5;
+constexpr int kGridRows = 2;
 // The chest status card's inner margin, across and down.
 constexpr float kStatusPaddingX = 8;
 constexpr float kStatusPaddingY = 4;
@@ -59,15 +62,18 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
                                  *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
   const Box grid = ResultWell(view, "Grid", kGridWellHeight);
   SceneObject& gridPanel = *grid.Object().Parent();
-  const Box content = ContentOf(grid.List("List")).AsGrid(5).Gap(theme::kRowGap);
+  const Box content = ContentOf(grid.List("List")).AsGrid(kGridColumns).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
   ButtonControl& confirm =
       buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
   ButtonControl& next =
       buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(theme::kWideButtonWidth);
-  return view.Add<OpenChestViewUI>(
-      OpenChestViewUI::View{chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); },
-                            confirm, next, &burst, &gridPanel, &rays, &halo});
+  return view.Add<OpenChestViewUI>(OpenChestViewUI::View{
+      chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); }, confirm, next, &burst,
+      &gridPanel, &rays, &halo,
+      [&gridPanel](size_t rewards) {
+        FitResultWell(gridPanel, kGridWellHeight, {kGridBox, theme::kRowGap, kGridColumns, kGridRows}, rewards);
+      }});
 }
 
 AcquireChestViewUI& BuildAcquireView(Box parent) {

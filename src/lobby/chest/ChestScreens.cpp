@@ -1,5 +1,7 @@
 #include "lobby/chest/ChestScreens.h"
 
+#include <set>
+
 #include "config/GameData.h"
 #include "config/lobby/ChestConfigs.h"
 #include "engine/scene/Tween.h"
@@ -65,7 +67,7 @@ void OpenChestRewardBoxUI::Fill(const QORRewardInfo& reward) {
   GameResources* resources = GameResources::Instance();
   view_.icon.SetSprite(resources ? resources->GetRewardItemImage(reward.TypeId, reward.Identity) : nullptr);
   view_.count.SetText(FormatText("{0:N0}", count_));
-  const Sprite* frame = RevealFrameOf(reward);
+  const Sprite* frame = resources ? resources->GetRewardItemFrameImage(reward.TypeId) : nullptr;
   view_.frame.SetSprite(frame);
   view_.frame.Object().SetActive(frame != nullptr);
   if (!view_.name) return;
@@ -115,6 +117,11 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   if (view_.halo) view_.halo->Object().SetActive(false);
   // An empty grid would stand as a bare frame under the chest: it shows with its first reward.
   if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(0);
+  if (view_.fitGrid) {
+    std::set<std::pair<RewardItemType, int>> distinct;
+    for (const QORRewardInfo& reward : result.Reward) distinct.insert({reward.TypeId, reward.Identity});
+    view_.fitGrid(distinct.size());
+  }
   Fade(*this, Object(), 0, 1, kViewFadeSeconds);
   StartRoutine(Opening());
   if (view_.rays) {

@@ -66,6 +66,8 @@ class OpenChestViewUI : public Component {
     Image* rays = nullptr;
     // A glow behind the card, in the colour of the reward's grade, that rises with it.
     Image* halo = nullptr;
+    // Makes the grid as high as the rows that this many distinct rewards fill.
+    std::function<void(size_t)> fitGrid = {};
   };
 
   explicit OpenChestViewUI(View view) : view_(std::move(view)) {}

@@ -39,6 +39,7 @@ constexpr float kQuestRewardBox = 72;
 constexpr Insets kQuestPadding{10, 6, 10, 6};
 constexpr float kGroupButtonWidth = 220;
 constexpr float kQuestStripIcon = 40;
+constexpr float kDayLock = 34;
 constexpr float kClaimedStamp = 44;
 constexpr float kStampOut = 14;
 
@@ -123,7 +124,7 @@ void LoginEventBoxUI::InitConfig(const EventLoginRewardConfig& config, std::func
   config_ = &config;
   take_ = std::move(take);
   view_.day.SetText(Tr("daily/fmt/day", config.Sequence));
-  if (Image* icon = Object().Find("Face/Icon") ? Object().Find("Face/Icon")->Get<Image>() : nullptr) {
+  if (Image* icon = Object().Find("Face/Art/Icon") ? Object().Find("Face/Art/Icon")->Get<Image>() : nullptr) {
     icon->SetSprite(FirstRewardImage(config));
   }
   if (view_.amount) view_.amount->SetText(FirstRewardAmount(config));
@@ -139,6 +140,7 @@ void LoginEventBoxUI::OnUpdateView() {
   view_.face.Ui().greyed = !open;
   view_.take.SetInteractable(open);
   if (view_.completed) view_.completed->SetActive(mine < today || (mine == today && state->Completed));
+  if (view_.locked) view_.locked->SetActive(mine > today);
 }
 
 void LoginEventBoxUI::OnFireComplete(std::function<void()> callback) {
@@ -162,12 +164,16 @@ SceneObject& LoginEventPopupUI::Build(SceneObject& parent) {
     const Widget<Image> face =
         box.Picture("Face", theme::SpriteOf(PanelStyle::Card)).AsColumn().Justify(0.5f).Gap(theme::kLineGap);
     Label& label = face.Text("Day", "", TextRole::Small);
-    face.Icon("Icon", "", theme::kDayIcon);
+    const Box art = face.Stack("Art").Size(theme::kDayIcon, theme::kDayIcon).AnchorX(0.5f);
+    art.Picture("Icon", "", Image::Fit::Contain);
+    // A day still ahead: the greyed box and a lock on the picture's corner, as the daily rewards show it.
+    const Box locked = art.Stack("Locked").Hidden();
+    locked.Icon("Lock", "sprites/ui/icon/lock", kDayLock).Anchor(1, 0);
     Label& amount = face.Text("Amount", "", TextRole::Value).Tint(theme::kGold);
     ButtonControl& take = box.Tappable();
     const Box stamp = box.Stack("Completed").Floating().Hidden();
     stamp.Icon("Stamp", "sprites/ui/icon/check", theme::kDayStamp).Anchor(0.5f, 0.55f);
-    box.Add<LoginEventBoxUI>(LoginEventBoxUI::View{take, face, &stamp.Object(), label, &amount});
+    box.Add<LoginEventBoxUI>(LoginEventBoxUI::View{take, face, &stamp.Object(), label, &amount, &locked.Object()});
   }
   SceneObject& popup = *main.Object().Parent();
   popup.Add<LoginEventPopupUI>(View{*main.Object().Find("Date")->Get<Label>(), boxes.Object(), main.Object(),

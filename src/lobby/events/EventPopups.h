@@ -26,6 +26,8 @@ class LoginEventBoxUI : public Component {
     SceneObject* completed;
     Label& day;
     Label* amount = nullptr;
+    // Shown on a day still ahead.
+    SceneObject* locked = nullptr;
   };
 
   explicit LoginEventBoxUI(View view) : view_(view) {}

@@ -1,5 +1,7 @@
 #include "lobby/gacha/GachaItemOpenUI.h"
 
+#include <set>
+
 #include "config/GameData.h"
 #include "config/items/GachaConfigs.h"
 #include "engine/audio/Audio.h"
@@ -13,6 +15,7 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "lobby/widgets/RevealBurst.h"
 #include "net/client/NetClientLogic.h"
@@ -43,7 +46,7 @@ constexpr float kFloat = 8;
 bool IsStoneDraw(GachaType type) { return type == GachaType::NineStoneDefault || type == GachaType::NineStoneMultiple; }
 
 // Stones rise as a crystal out of a cold light; relics come in a chest, in gold.
-constexpr std::string_view kStoneArt = "sprites/lobby/tab/stone";
+constexpr std::string_view kStoneArt = "sprites/lobby/gacha/crystal";
 constexpr std::string_view kRelicArt = "chest/sprite/epic_open";
 
 }  // namespace
@@ -65,8 +68,8 @@ void GachaItemOpenUI::OnEnable() {
   pickupIndex_ = 0;
   view_.resultView.GetOrAdd<CanvasGroup>().SetAlpha(0);
   // Hiding stopped the opening fade wherever it was; it goes on from there.
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  if (group.Alpha() < 1) fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  GroundFirstFade& fade = Object().GetOrAdd<GroundFirstFade>();
+  if (fade.Alpha() < 1) fade_ = StartRoutine(Tween::Fade(&fade, 1, kOpenFadeSeconds, Ease::Linear));
   // Shown again with a draw still open (its page was left mid-reveal): the grid was emptied, so the whole draw is
   // picked up at once and ends on its command view, which has the way out.
   if (type_ != GachaType::NumValues && !received_.empty()) {
@@ -92,11 +95,13 @@ void GachaItemOpenUI::OnOpenUI() {
   const bool shown = Object().IsActive();
   closing_ = false;
   Object().SetActive(true);
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetInteractable(true);
-  if (!shown) group.SetAlpha(0);
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(true);
+  // The shade covers the page before the crystal and the finds come up over it, evenly, so that the question that
+  // began the draw has faded before they do.
+  GroundFirstFade& fade = Object().GetOrAdd<GroundFirstFade>();
+  if (!shown) fade.SetAlpha(0);
   fade_.Stop();
-  fade_ = StartRoutine(Tween::Fade(&group, 1, kOpenFadeSeconds));
+  fade_ = StartRoutine(Tween::Fade(&fade, 1, kOpenFadeSeconds, Ease::Linear));
   PlayOpening();
 }
 
@@ -109,10 +114,10 @@ void GachaItemOpenUI::OnCloseUI() {
   // A hidden overlay runs no fade (a reply that arrives after its page was left): it closes at once.
   if (!Object().IsActiveInHierarchy()) return FinishClose();
   closing_ = true;
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetInteractable(false);
+  Object().GetOrAdd<CanvasGroup>().SetInteractable(false);
   fade_.Stop();
-  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 0, kCloseFadeSeconds), [this] { FinishClose(); }));
+  fade_ = StartRoutine(
+      Tween::Then(Tween::Fade(&Object().GetOrAdd<GroundFirstFade>(), 0, kCloseFadeSeconds), [this] { FinishClose(); }));
 }
 
 void GachaItemOpenUI::FinishClose() {
@@ -238,6 +243,14 @@ const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNe
 Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
   SetAllHiddenCommandView();
   view_.pickupView.SetActive(false);
+  if (view_.fitResults) {
+    // The grid takes the rows of all the finds that this opening will have shown once the draw is revealed.
+    std::set<std::pair<RewardItemType, int>> distinct;
+    for (const auto& [key, entry] : entries_) distinct.insert(key);
+    for (const QORRewardInfo& item : received_) distinct.insert({item.TypeId, item.Identity});
+    for (const QORRewardInfo& item : items) distinct.insert({item.TypeId, item.Identity});
+    view_.fitResults(distinct.size());
+  }
   PlayOpening();
   co_await Seconds{kOpeningSeconds};
   // At most the last four are shown; all of them are counted.
@@ -251,7 +264,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     shown.Object().SetActive(true);
     const QORRewardInfo& item = items[i];
     shown.icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
-    const Sprite* frame = RevealFrameOf(item);
+    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
@@ -318,7 +331,7 @@ void GachaItemOpenUI::AppendResultItem(const QORRewardInfo& item) {
     entry.box->Object().MoveToFront();
     GameResources* resources = GameResources::Instance();
     entry.box->icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
-    const Sprite* frame = RevealFrameOf(item);
+    const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
     entry.box->frame.SetSprite(frame);
     entry.box->frame.Object().SetActive(frame != nullptr);
   }

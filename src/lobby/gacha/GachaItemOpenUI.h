@@ -88,6 +88,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
     Label& autoNextMessage;
     ButtonControl& nextButton;
     ButtonControl& skipButton;
+    // Makes the result grid as high as the rows that this many distinct finds fill.
+    std::function<void(size_t)> fitResults = {};
   };
 
   explicit GachaItemOpenUI(View view) : view_(std::move(view)) {}

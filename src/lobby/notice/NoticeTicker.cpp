@@ -53,7 +53,8 @@ Routine NoticeTicker::Run() {
   co_await Seconds{kStartDelay};
   motion_.Start(static_cast<int>(notices_.size()), [this](int index) { return TravelOf(index); });
   for (;;) {
-    text_.Object().position.x = -motion_.Offset();
+    // Each text starts just past the strip's right edge and its travel takes it just past the left one.
+    text_.Object().position.x = StripWidth() - motion_.Offset();
     co_await NextFrame{};
     // Shows the next text itself when it moves on.
     motion_.Advance(QORTime::DeltaTime());
@@ -66,8 +67,9 @@ float NoticeTicker::TravelOf(int index) {
   ShowText(index);
   const float width = text_.PreferredWidth();
   text_.Ui().SetSize({width, text_.Ui().Style().size.y});
-  const float strip = Object().Ui() ? Object().Ui()->Size().x : 0;
-  return strip + width;
+  return StripWidth() + width;
 }
+
+float NoticeTicker::StripWidth() const { return Object().Ui() ? Object().Ui()->Size().x : 0; }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
-// The line of news that scrolls along the top of the lobby. Each text crosses its strip from the start position to
-// fully past the left edge in 15 s of game time and keeps going for one more second before the next text starts;
+// The line of news that scrolls along the top of the lobby. Each text crosses its strip from just past its right edge
+// to fully past the left edge in 15 s of game time and keeps going for one more second before the next text starts;
 // the texts come round in a shuffled order for as long as the lobby stands. A stopped game clock stops it.
 #pragma once
 
@@ -53,6 +53,7 @@ class NoticeTicker : public Component {
   Routine Run();
   void ShowText(int index);
   float TravelOf(int index);
+  float StripWidth() const;
 
   Label& text_;
   std::vector<std::string> notices_;

@@ -5,7 +5,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
-#include "frame/layout/ScaleWithin.h"
 #include "frame/scene/SceneLogic.h"
 #include "frame/ui/popups/AcquireItemBoxUI.h"
 
@@ -72,7 +71,7 @@ void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const
   for (size_t i = 0; i < rewards.size(); ++i) boxes_.GetAtEntry(i).InitBoxUI(rewards[i]);
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view_.mainView.scale = {kOpenScale, kOpenScale};
-  StartRoutine(ScaleWithin(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
+  StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
   StartRoutine(CloseAfter(seconds));
 }
 

@@ -54,11 +54,10 @@ SceneLogic::ToastPlace CurrentPlace() {
   if (!scene) return {};
   SceneLogic::ToastPlace place = scene->ToastPlacement();
   // An overlay covers the scene's own place, its lists running to the bottom edge: a toast shows in the overlay's
-  // band, or waits while one without a band is open or fades out.
+  // band, and waits while the last one fades out.
   if (const OverlayDialogUISystem* overlays = OverlayDialogUISystem::Find(); overlays && overlays->IsShowingDialog()) {
     const OverlayDialogUI* top = overlays->CurrentDialog();
-    const UiRect* band = top ? top->ToastBand() : nullptr;
-    place = band ? SceneLogic::ToastPlace{.band = band} : SceneLogic::ToastPlace{.waits = true};
+    place = top ? SceneLogic::ToastPlace{.band = top->ToastBand()} : SceneLogic::ToastPlace{.waits = true};
   }
   // A band lies on the scene itself, below its dialogs; a toast over it would cover the open one, so it waits until
   // the last has faded out.

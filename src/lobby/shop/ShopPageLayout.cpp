@@ -30,6 +30,9 @@ constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
 // The well under the picked items that holds all that a draw gave, two rows of its grid high.
 constexpr float kResultWellHeight = 300;
+// The result grid shows two rows of five within its height and scrolls for more.
+constexpr int kResultColumns = 5;
+constexpr int kResultRows = 2;
 // A plain box's buy button, at the end of its row beside the texts.
 constexpr float kPlainBuyWidth = 190;
 // The gacha list's margin beside and above its cards.
@@ -224,7 +227,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
 
   const Box well = ResultWell(column, "ResultView", kResultWellHeight);
   SceneObject& results = *well.Object().Parent();
-  const Box grid = ContentOf(well.List("Grid")).AsGrid(5).Gap(theme::kRowGap);
+  const Box grid = ContentOf(well.List("Grid")).AsGrid(kResultColumns).Gap(theme::kRowGap);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + kAutoMessageHeight);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -252,7 +255,10 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       autoNext.Object(),
       message,
       next,
-      skip});
+      skip,
+      [&results](size_t finds) {
+        FitResultWell(results, kResultWellHeight, {kResultBoxSize, theme::kRowGap, kResultColumns, kResultRows}, finds);
+      }});
 }
 
 namespace {

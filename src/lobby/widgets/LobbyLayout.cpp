@@ -1,5 +1,7 @@
 #include "lobby/widgets/LobbyLayout.h"
 
+#include <algorithm>
+
 #include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
@@ -35,6 +37,14 @@ Box ResultWell(Box parent, std::string name, float height) {
   // The sunken panel is a little transparent, as it should be over a card; over a page it needs a solid ground.
   well.Picture("Ground", "sprites/ui/rounded").Tint(theme::kInk);
   return well.Panel("Well", PanelStyle::Inset);
+}
+
+void FitResultWell(SceneObject& well, float height, const ResultGrid& grid, size_t items) {
+  const size_t columns = static_cast<size_t>(std::max(1, grid.columns));
+  const int filled =
+      static_cast<int>(std::min<size_t>((items + columns - 1) / columns, static_cast<size_t>(grid.rows)));
+  const int empty = grid.rows - std::max(1, filled);
+  Box(well).Height(height - static_cast<float>(empty) * (grid.box + grid.gap));
 }
 
 }  // namespace morvane

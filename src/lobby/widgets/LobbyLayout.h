@@ -21,4 +21,16 @@ Box ItemBox(Box parent, std::string name, float size);
 // the well's inside; the object named `name` holds it.
 Box ResultWell(Box parent, std::string name, float height);
 
+// What a result well's grid holds: boxes of `box` size, `columns` to a row with `gap` between rows, and at most
+// `rows` rows within the well's full height before the grid scrolls.
+struct ResultGrid {
+  float box;
+  float gap;
+  int columns;
+  int rows;
+};
+// Gives the well (the object ResultWell named) as many rows of its full `height` as `items` boxes fill, one at the
+// least, so that a single find does not sit alone in a wide empty frame.
+void FitResultWell(SceneObject& well, float height, const ResultGrid& grid, size_t items);
+
 }  // namespace morvane

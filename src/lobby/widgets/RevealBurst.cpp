@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "frame/context/AppContext.h"
 #include "frame/layout/Theme.h"
-#include "frame/resources/GameResources.h"
 #include "net/client/NetClientLogic.h"
 #include "net/player/NineStoneRecords.h"
 
@@ -106,17 +105,6 @@ ItemGradePosition RevealGradeOf(const QORRewardInfo& item) {
     // A hero's soul has no grade of its own; it still stands above plain goods.
     case RewardItemType::SoulStone: return ItemGradePosition::Magic;
     default: return ItemGradePosition::Normal;
-  }
-}
-
-const Sprite* RevealFrameOf(const QORRewardInfo& item) {
-  GameResources* resources = GameResources::Instance();
-  if (!resources) return nullptr;
-  switch (item.TypeId) {
-    case RewardItemType::Relic: return resources->GetItemGradeFrameImage(static_cast<int>(RevealGradeOf(item)));
-    case RewardItemType::NineStoneItem:
-      return resources->GetNineStoneGradeFrameImage(static_cast<int>(RevealGradeOf(item)));
-    default: return resources->GetRewardItemFrameImage(item.TypeId);
   }
 }
 

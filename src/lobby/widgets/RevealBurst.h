@@ -15,16 +15,12 @@ namespace morvane {
 
 class Image;
 class ParticleGraphic;
-struct Sprite;
 
 // How loud an item's reveal is, as a grade whose colour it shines in. A relic ranks by its rarity, whatever grade the
 // player holds it at: a common one shines white, a rare one in Rare blue and a boss trophy as an Epic find. A stone
 // shines in the grade its details show (the player's own grade of it, or the first grade it comes in). Hero souls
 // stand above plain goods.
 ItemGradePosition RevealGradeOf(const QORRewardInfo& item);
-// The frame around a revealed item: a relic's and a stone's say the grade it shines in, in the grade frames their
-// lists use; every other kind keeps the frame of its kind, or none.
-const Sprite* RevealFrameOf(const QORRewardInfo& item);
 // The sound of a reveal whose finest item is of this grade: a great find rings out.
 void PlayRevealSound(ItemGradePosition grade);
 

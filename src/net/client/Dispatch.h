@@ -8,9 +8,11 @@ enum class Dispatch {
   // The query went out. The callback comes once, with the applied reply or the failure of a refused, incomplete or
   // lost one.
   Sent,
-  // Nothing went out (a local check failed, or no server is there) and the callback has already had the failure.
+  // Nothing went out and the callback has already come: with the failure when a local check failed or no server is
+  // there, or with true when the boss dungeon had already been fetched this run.
   Answered,
-  // Nothing went out and the callback never comes: a local check of an operation marked "Silent" failed.
+  // Nothing went out and the callback never comes: a local check of an operation marked "Silent" failed, or the coupon
+  // found no server.
   Silent,
 };
 

@@ -53,15 +53,15 @@ std::vector<NetUserItemInfo> FightItemNetSyncLogic::BuildAllUseItemList() const 
   return batch;
 }
 
-void FightItemNetSyncLogic::OnProcNetSyncItemData(std::function<void(bool)> callback) {
+Dispatch FightItemNetSyncLogic::OnProcNetSyncItemData(std::function<void(bool)> callback) {
   if (!IsDirty()) {
     if (callback) callback(true);
-    return;
+    return Dispatch::Answered;
   }
   std::vector<NetUserItemInfo> batch = BuildAllUseItemList();
   Uses sent = std::exchange(pending_, {});
   ++batchesUnderWay_;
-  context_.ExecuteUseItemSyncAsyc(
+  return context_.ExecuteUseItemSyncAsyc(
       std::move(batch), Bind(&fight_, [this, sent = std::move(sent),
                                        callback = std::move(callback)](const std::vector<NetUserItemInfo>* counts) {
         FinishBatch(sent, counts);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Tracked.h"
+#include "net/client/Dispatch.h"
 #include "net/player/RecordsFwd.h"
 
 namespace morvane {
@@ -23,7 +24,8 @@ class IFightItemNetSyncContext {
   virtual UserFightUsingItem* FindFightUsingItem(int itemNumber) = 0;
   virtual void CheckDeleteUsingItem(int itemNumber) = 0;
   virtual void CheckDeleteBuffItem(int itemNumber) = 0;
-  virtual void ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) = 0;
+  // Whether the batch went out; Answered when the callback has already had nullptr.
+  virtual Dispatch ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) = 0;
 
  protected:
   ~IFightItemNetSyncContext() = default;
@@ -47,8 +49,9 @@ class FightItemNetSyncLogic {
   bool FireFightUseBuffItem(int itemNumber, int count);
 
   std::vector<NetUserItemInfo> BuildAllUseItemList() const;
-  // Sends the pending uses. When that fails they are pending again, and the callback gets false.
-  void OnProcNetSyncItemData(std::function<void(bool)> callback = {});
+  // Sends the pending uses. When that fails they are pending again, and the callback gets false. Answered when nothing
+  // went out and the callback has already come: with true when nothing was pending, else with false.
+  Dispatch OnProcNetSyncItemData(std::function<void(bool)> callback = {});
   // Subtracts the pending uses from those items whose count was just overwritten by a server that has not seen them.
   void OnProcLocalSyncItemData(const std::vector<NetUserItemInfo>& overwritten);
 

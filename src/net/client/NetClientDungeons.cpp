@@ -360,8 +360,9 @@ Dispatch NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const
   if (!fightItemSync_.IsDirty()) {
     return BuyFightShopItem(fight, productId, std::move(callback));
   }
-  // The server must have seen the uses before it answers with the new counts.
-  fightItemSync_.OnProcNetSyncItemData(
+  // The server must have seen the uses before it answers with the new counts. A batch that cannot go out has already
+  // answered false.
+  return fightItemSync_.OnProcNetSyncItemData(
       [this, record = Handle<IFightRecord>(&fight), productId, callback = std::move(callback)](bool synced) mutable {
         if (!synced || !record) {
           if (callback) callback(false);
@@ -371,7 +372,6 @@ Dispatch NetClientLogic::ExecuteBuyFightShopItemAsync(IFightRecord& fight, const
         const Done answer = callback;
         if (!CallsBack(BuyFightShopItem(*record, productId, std::move(callback))) && answer) answer(false);
       });
-  return Dispatch::Sent;
 }
 
 Dispatch NetClientLogic::BuyFightShopItem(IFightRecord& fight, int productId, Done callback) {

@@ -294,8 +294,8 @@ void NetClientLogic::CheckDeleteBuffItem(int itemNumber) {
   if (db_->CheckDeleteBuffItem(itemNumber)) Fire(EventType::UpdateFightBuffItem);
 }
 
-void NetClientLogic::ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) {
-  Send(
+Dispatch NetClientLogic::ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) {
+  return Send(
       &IDataSyncProvider::ExecuteFightUseItemList, QueryFightItemUse{.UseItem = std::move(items)},
       [this, callback = std::move(callback)](const ResultFightItemUse* result) {
         const bool usable = result && KnownItems(result->item);

@@ -6,13 +6,16 @@
 // Every Execute…Async operation returns a Dispatch: whether its query went out, and so whether its callback comes.
 // - Sent: the callback comes once, with the applied reply or with the failure value for a refused, incomplete or lost
 //   reply.
-// - Answered: nothing went out (a local check of an unmarked operation failed, or there is no server) and the callback
-//   has already had the failure.
-// - Silent: a local check of an operation marked "Silent" below failed. Nothing went out and the callback never comes.
+// - Answered: nothing went out and the callback has already come: with the failure when a local check of an unmarked
+//   operation failed or there is no server (none was given, or a restart is under way), and with true for a boss
+//   dungeon already fetched this run (ExecuteEnterBossDungeonAsync).
+// - Silent: a local check of an operation marked "Silent" below failed, or the coupon found no server. Nothing went
+//   out and the callback never comes.
 // A caller that waits on it (a busy flag, a pending claim) needs no copy of the operation's checks:
 // `if (!CallsBack(net.ExecuteXAsync(..., done))) done(false);` lets it go exactly once either way.
-// One operation breaks the rule, as said at it: ExecuteUsingCouponAsyc is Sent but calls back on a valid reply only,
-// so its caller must not wait on it (IsValidResult shows the refusal's message). Two answer where one might expect
+// One operation breaks the rule, as said at it: ExecuteUsingCouponAsyc calls back on a valid reply only, so its caller
+// must not wait on it (IsValidResult shows the refusal's message). It is Sent when its query went out, even though a
+// refused or lost reply then never calls back, and Silent when there is no server. Two answer where one might expect
 // silence, so that their waiting callers are let go: ExecuteGetNormalRankListAsync answers a refused or lost reply with
 // an empty list that is not valid, and ExecuteBuyFightShopItemAsync answers false when the batch of fight-item uses
 // that it sends first fails, or when the fight can no longer pay once that batch is through. A reply that arrives after
@@ -173,7 +176,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   // Wipes the preferences and the local files, and quits.
   void RemoveDeviceData();
   Dispatch ExecuteModifyUserNickNameAsync(std::string name, Callback<MODIFY_NICKNAME_RESULT> callback);
-  // Calls back on a valid reply only (the exception above), so no screen waits on it.
+  // Calls back on a valid reply only (the exception above), so no screen waits on it. Silent without a server.
   Dispatch ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback);
   Dispatch ExecuteGetOtherUserInfoAsync(int64_t userNumber, Callback<const NetFightOtherUserInfo*> callback);
   // A list query would answer a valid reply only; this one, unlike that, answers a refused or lost reply too, with an
@@ -304,7 +307,8 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   void OnFightBuffItemTimeLimitCheck();
   // Silent when its own checks fail before anything is sent. Unlike the other silent operations, it answers false
   // once it has begun: when the batch of fight-item uses that it sends first fails, or when the fight can no longer
-  // pay once that batch is through, though neither sends the purchase.
+  // pay once that batch is through, though neither sends the purchase. Answered when there is no server, also for the
+  // batch.
   Dispatch ExecuteBuyFightShopItemAsync(IFightRecord& fight, const ShopItemConfig& product, Done callback);  // Silent.
 
   // Gacha. A result is nullptr on failure and lives only during the callback.
@@ -373,7 +377,7 @@ class NetClientLogic : public AppContextBehaviour, public IUserPossessionContext
   UserFightUsingItem* FindFightUsingItem(int itemNumber) override;
   void CheckDeleteUsingItem(int itemNumber) override;
   void CheckDeleteBuffItem(int itemNumber) override;
-  void ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) override;
+  Dispatch ExecuteUseItemSyncAsyc(std::vector<NetUserItemInfo> items, BatchCallback callback) override;
 
   // Defined in net/client/Operation.h.
   template <class Query, class Result, class Handler>

@@ -215,14 +215,17 @@ Dispatch NetClientLogic::ExecuteModifyUserNickNameAsync(std::string name, Callba
 }
 
 Dispatch NetClientLogic::ExecuteUsingCouponAsyc(std::string coupon, Callback<COUPON_USE_RESULT> callback) {
-  return Send(&IDataSyncProvider::ExecuteUseCoupon, QueryUseCoupon{std::move(coupon)},
-              [this, callback = std::move(callback)](const ResultUseCoupon* result) {
-                if (!result) return;
-                const auto code = static_cast<COUPON_USE_RESULT>(result->Result);
-                // The coupon's reward arrives as a mail.
-                if (code == COUPON_USE_RESULT::SUCCESS) db_->MailBoxService().UpdateMailBoxCountFromServer(1);
-                if (callback) callback(code);
-              });
+  // Without a reply there is no result to answer with, so a coupon that could not go out stays silent.
+  const Dispatch dispatch = Send(&IDataSyncProvider::ExecuteUseCoupon, QueryUseCoupon{std::move(coupon)},
+                                 [this, callback = std::move(callback)](const ResultUseCoupon* result) {
+                                   if (!result) return;
+                                   const auto code = static_cast<COUPON_USE_RESULT>(result->Result);
+                                   // The coupon's reward arrives as a mail.
+                                   if (code == COUPON_USE_RESULT::SUCCESS)
+                                     db_->MailBoxService().UpdateMailBoxCountFromServer(1);
+                                   if (callback) callback(code);
+                                 });
+  return dispatch == Dispatch::Answered ? Dispatch::Silent : dispatch;
 }
 
 Dispatch NetClientLogic::ExecuteGetOtherUserInfoAsync(int64_t userNumber,

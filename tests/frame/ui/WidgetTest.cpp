@@ -123,7 +123,8 @@ TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
   };
   const Case cases[] = {{150, 0, 0, 0}, {150, 12, 0, 0}, {96, 8, 0, theme::kMargin}, {96, 8, 130, 0}, {230, 12, 55, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(FormatText("rows of {0} with gaps of {1} at {2}", c.rowHeight, c.gap, c.offset));
+    SCOPED_TRACE(
+        FormatText("rows of {0} with gaps of {1}, {2} off the sides, at {3}", c.rowHeight, c.gap, c.side, c.offset));
     const Box window = Box(Scene().MainView()).Column("Window").Size(600, 400).Gap(0).Padding(theme::kMargin);
     ScrollView& list = window.List("List");
     const Box content = ContentOf(list).Gap(c.gap).Padding(c.side, c.gap);
@@ -139,9 +140,19 @@ TEST_F(WidgetTest, AListsChevronLiesOnNoRow) {
     EXPECT_TRUE(list.Object().Ui()->CanvasBounds().Contains(chevron.Center()));
     for (const UiRect* row : rows) EXPECT_TRUE(ShownPart(*row).Intersect(chevron).IsEmpty()) << row->Object().Name();
     EXPECT_FLOAT_EQ(chevron.Max().x, rows.front()->CanvasBounds().Max().x);
-    list.SetOffset(list.MaxOffset());
-    Run(0.2f);
+    // Over the last stretch the room folds as far as the rows come up, and they stay where the finger left them;
+    // at the end the last row rests on the view's lower edge, with no empty room below it.
+    const float past = content.Ui().Size().y - list.Object().Ui()->Size().y;
+    list.SetOffset(past - theme::kScrollSignRoom / 2);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(list.Offset(), past - theme::kScrollSignRoom / 2);
     EXPECT_FALSE(sign.IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(FindBelow(list.Object(), "More")->Ui()->Size().y, theme::kScrollSignRoom / 2);
+    list.SetOffset(list.MaxOffset());
+    Run(1);
+    EXPECT_FALSE(FindBelow(list.Object(), "More")->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(list.Offset(), past);
+    EXPECT_FLOAT_EQ(content.Ui().CanvasBounds().Max().y, list.Object().Ui()->CanvasBounds().Max().y);
     window.Object().Destroy();
     engine.Step(kFrame);
   }

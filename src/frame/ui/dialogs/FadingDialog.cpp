@@ -1,6 +1,7 @@
 #include "frame/ui/dialogs/FadingDialog.h"
 
 #include "frame/ui/anim/AniUtil.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 
 namespace morvane {
 
@@ -34,7 +35,7 @@ void FadingDialog::CloseDialog() {
   fade_.Stop();
   Group().SetInteractable(false);
 
-  const float start = Group().Alpha();
+  const float start = DialogAlpha();
   if (start > 0 && Object().IsActiveInHierarchy()) {
     fade_ = AniUtil::StartSmoothLerp(
         *this, closeTime, [this, start](float f) { OnChangeDialogAlpha((1 - f) * start); },
@@ -44,6 +45,16 @@ void FadingDialog::CloseDialog() {
   }
   LeaveStack();
   if (onHide) onHide();
+}
+
+void FadingDialog::OnChangeDialogAlpha(float alpha) {
+  if (GroundFirstFade* fade = Object().Get<GroundFirstFade>()) return fade->SetAlpha(alpha);
+  Group().SetAlpha(alpha);
+}
+
+float FadingDialog::DialogAlpha() const {
+  const GroundFirstFade* fade = Object().Get<GroundFirstFade>();
+  return fade ? fade->Alpha() : Group().Alpha();
 }
 
 void FadingDialog::FinishClosing() {

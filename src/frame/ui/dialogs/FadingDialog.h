@@ -26,12 +26,14 @@ class FadingDialog : public Component {
   virtual void OnOpen() {}
   virtual void OnWillClose() {}
   virtual void OnClose() {}
-  virtual void OnChangeDialogAlpha(float alpha) { Group().SetAlpha(alpha); }
+  // A dialog that carries a GroundFirstFade fades through it.
+  virtual void OnChangeDialogAlpha(float alpha);
 
  private:
   virtual void EnterStack() = 0;
   virtual void LeaveStack() = 0;
   void FinishClosing();
+  float DialogAlpha() const;
 
   std::function<void()> onHide_;
   RoutineHandle fade_;

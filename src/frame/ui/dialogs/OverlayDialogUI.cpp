@@ -1,6 +1,13 @@
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 
+#include "frame/ui/anim/GroundFirstFade.h"
+
 namespace morvane {
+
+void OverlayDialogUI::OnChangeDialogAlpha(float alpha) {
+  Object().GetOrAdd<GroundFirstFade>();
+  FadingDialog::OnChangeDialogAlpha(alpha);
+}
 
 void OverlayDialogUI::EnterStack() { OverlayDialogUISystem::Instance().OnOpenDialog(*this); }
 

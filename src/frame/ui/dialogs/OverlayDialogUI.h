@@ -1,6 +1,7 @@
 // The base of the full-screen overlay dialogs. They have a stack of their own, below the modal one and without blur.
-// An overlay hides the screen's own place for toasts; one that keeps a band of its own for them gives it to
-// SetToastBand, and while one without shows, toasts wait.
+// An overlay's first child is its ground ("Backdrop"), which hides the screen beneath; it fades ground first
+// (GroundFirstFade). An overlay hides the screen's own place for toasts and gives the band that it keeps for them to
+// SetToastBand.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ class OverlayDialogUI : public FadingDialog {
  public:
   const UiRect* ToastBand() const { return toastBand_; }
   void SetToastBand(const UiRect& band) { toastBand_ = &band; }
+
+ protected:
+  void OnChangeDialogAlpha(float alpha) override;
 
  private:
   void EnterStack() final;

@@ -1,0 +1,29 @@
+// How a screen that covers another fades: its ground comes up over the first half of the fade and its content over
+// the second, and going out runs the same way back. So what lies beneath and the screen's own words and pictures are
+// never seen through each other, and the screen is still fully opaque at the end of the fade. A full screen's ground
+// is its first child and its content the others; a popup's ground is its window's own picture and its content what
+// lies in the window. It fades anything a tween can fade: set its alpha as that of the whole screen.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace morvane {
+
+class GroundFirstFade : public Component {
+ public:
+  GroundFirstFade() = default;
+  // A popup: `window` (below this object) is the ground and its children are the content.
+  explicit GroundFirstFade(SceneObject& window) : window_(&window) {}
+
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float alpha);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Handle<SceneObject> window_;
+  float alpha_ = 1;
+};
+
+}  // namespace morvane

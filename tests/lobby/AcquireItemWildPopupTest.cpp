@@ -1,0 +1,26 @@
+#include "lobby/rewards/AcquireItemWildPopupUI.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/frame/ui/KitFixture.h"
+
+namespace morvane {
+namespace {
+
+using AcquireItemWildPopupTest = KitTest;
+
+// The window lands on the screen from half as large again, wider than a phone, and settles at its own size.
+TEST_F(AcquireItemWildPopupTest, TheWindowSlamsInFromHalfAsLargeAgain) {
+  engine.RegisterTemplate<AcquireItemWildPopupUI>();
+  AcquireItemWildPopupUI* popup = AcquireItemWildPopupUI::OpenUI("Reward", 3, {RewardItemType::Gold, 0, 10});
+  ASSERT_NE(popup, nullptr);
+  SceneObject& window = *popup->Object().Find("MainView");
+  EXPECT_FLOAT_EQ(window.scale.x, 1.5f);
+  Run(kFrame);
+  EXPECT_GT(window.scale.x, 1.4f);
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(window.scale.x, 1);
+}
+
+}  // namespace
+}  // namespace morvane
