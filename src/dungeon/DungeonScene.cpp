@@ -312,7 +312,9 @@ Event<>& SlotFightScene::OnUpdatePossessionInfo() {
 SceneLogic::ToastPlace SlotFightScene::ToastPlacement() const {
   if (ShowsResult()) return {.fromTop = true};
   if (!ShowsFight()) return {};
-  if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing()) return {.waits = true};
+  // A mission's reward and the boss warning take the band while they show.
+  if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing() || Screen().bossWarning.IsShowing())
+    return {.waits = true};
   // A dimmed screen draws nothing but its overlay; toasts show once it lifts.
   if (Screen().powerSaving && Screen().powerSaving->IsActivePowerSavingMode()) return {.waits = true};
   // The winners' pose and the curtain over the field have their turn alone; a toast comes back once it is open.

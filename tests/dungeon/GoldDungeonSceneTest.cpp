@@ -20,6 +20,7 @@
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -32,6 +33,7 @@
 #include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/drive/Inspect.h"
+#include "tests/dungeon/FieldChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -293,6 +295,29 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
   EXPECT_EQ(onHead, 0);
   EXPECT_EQ(onCounters, 0);
 }
+
+// The vaults in windows of each shape.
+class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
+
+// A monster's level and bar come into a vault's view with it.
+TEST_P(GoldVaultWindowTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  const auto run = [this](float seconds) { Run(seconds); };
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(4);
+  GoldFight& fight = *Slot(0).Fight();
+  CharLogic* monster = FirstMonsterStanding(fight, run, kGoldSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  ExpectALevelAndBarShowOnlyOnceInView(fight, Slot(0).Field(), *monster, run, kGoldSceneFrame, "the first vault");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GoldVaultWindowTest, testing::Values(kReferenceSize, Vec2{1280, 960}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return FormatText("W{0}x{1}", static_cast<int>(info.param.x),
+                                             static_cast<int>(info.param.y));
+                         });
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {
   host->best = 0;

@@ -60,6 +60,7 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/drive/Inspect.h"
+#include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -427,8 +428,9 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
 // The fight screen in windows of each shape.
 class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
-// The motions a fighter plays where it stands on the lane, and the run it walks in with.
-constexpr std::array<std::string_view, 5> kStandingMotions{"idle", "attack", "damage", "win", "run"};
+// The motions a fighter plays where it stands on the lane, a hero's skills among them, and the run it walks in with.
+constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
+                                                           "run",  "skill1", "skill2", "skill3"};
 
 // The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
 // pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
@@ -495,13 +497,10 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
     const Vec2 a = at(box.Min()), b = at(box.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
-  // Hrimgar the White rears up in his win higher than the counters' row allows: until his pose is lowered, his head
-  // may pass below the counters by this much, and no further.
-  constexpr float kHrimgarsWinReach = 12.5f;
-  const auto expectClear = [&](const Rect& head, const std::string& who, float reach = 0) {
+  const auto expectClear = [&](const Rect& head, const std::string& who) {
     for (const auto& [name, cover] : covers) {
       const Rect both = head.Intersect(cover);
-      EXPECT_TRUE(both.IsEmpty() || both.height <= reach) << who << " behind " << name << " by " << both.height;
+      EXPECT_TRUE(both.IsEmpty()) << who << " behind " << name << " by " << both.height;
     }
   };
   const ConfigLookups& config = ShippedConfig();
@@ -524,8 +523,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
         for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
           expectClear(headOnCanvas(box, x, monster.Stats.ModelScale, true),
                       FormatText("{0} in its {1} at {2} from hero {3}", monster.Name, motion, x - feet.x,
-                                 heroConfig.UniqNumber),
-                      monster.Name == "Hrimgar the White" && motion == "win" ? kHrimgarsWinReach : 0);
+                                 heroConfig.UniqNumber));
         }
       }
     }
@@ -642,6 +640,54 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     Run(kSceneFrame);
     expectClear(FormatText("hero {0}", each.UniqNumber));
   });
+  // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
+  // head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
+  NormalFight& fight = *Scene().Normal();
+  FightCharControl* enemy = nullptr;
+  engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+    if (!enemy && !fighter.IsPlayer() && fighter.Object().IsActiveInHierarchy() && !fighter.IsFree()) enemy = &fighter;
+  });
+  ASSERT_NE(enemy, nullptr);
+  CharLogic* monster = nullptr;
+  for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+    if (view.CharacterOf(each->CharId()) == enemy) monster = each;
+  }
+  ASSERT_NE(monster, nullptr);
+  WorldRig& enemyRig = *enemy->Object().Find("Character")->Get<WorldRig>();
+  const float heroAt = fight.Hero()->Position();
+  const float feetY = HeroOnField()->Object().WorldPosition().y;
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  const ConfigLookups& config = ShippedConfig();
+  int steps = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
+    if (!rig) continue;
+    ASSERT_TRUE(enemyRig.Load(name));
+    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+    enemyRig.Object().scale = {-scale, scale};
+    std::vector<std::pair<std::string_view, Rect>> faces;
+    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    const float s = scale / kPixelsPerUnit;
+    for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
+      monster->SetPosition(x);
+      Run(kSceneFrame);
+      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const Rect bar = enemy->Status()->BarBounds();
+      EXPECT_TRUE(bar.IsEmpty() || warning.Intersect(bar).IsEmpty()) << who << ": its level or bar";
+      const float at = enemy->Object().WorldPosition().x;
+      for (const auto& [motion, face] : faces) {
+        if (face.IsEmpty()) continue;
+        const Vec2 a = view.WorldToCanvas({at - s * face.x, feetY - s * face.y});
+        const Vec2 b = view.WorldToCanvas({at - s * face.Max().x, feetY - s * face.Max().y});
+        const Rect head =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      }
+    }
+  }
+  EXPECT_GT(steps, 100);
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -712,6 +758,9 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
     if (!monster) Run(kSceneFrame);
   }
   ASSERT_NE(monster, nullptr);
+  // In view, where its level and bar show.
+  monster->SetPosition(fight.Hero()->Position() + 2);
+  Run(kSceneFrame);
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
   const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
@@ -751,34 +800,17 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   EXPECT_GT(rigs, 20);
 }
 
-// A monster still walking in beyond the field's right edge shows no level nor bar there: they come in with it.
-TEST_F(NormalDungeonSceneTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+// In a window of each shape, a monster's level and bar come into view with it.
+TEST_P(FightHudTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
   NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = nullptr;
-  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
-    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
-      if (each->Hp() > 0 && !monster) monster = each;
-    }
-    if (!monster) Run(kSceneFrame);
-  }
+  const auto run = [this](float seconds) { Run(seconds); };
+  CharLogic* monster = FirstMonsterStanding(fight, run, kSceneFrame);
   ASSERT_NE(monster, nullptr);
   Scene().SetGamePaused(true);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const FightCharControl& enemy = *view.CharacterOf(monster->CharId());
-  const Camera& camera = view.FieldCamera();
-  const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
-  // Far beyond the edge, then with its head just beyond it.
-  monster->SetPosition(right + 3);
-  Run(3 * kSceneFrame);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "far beyond the edge";
-  monster->SetPosition(right + 3 + (right - enemy.RestingHeadPosition().x) + 0.1f);
-  Run(3 * kSceneFrame);
-  EXPECT_GT(enemy.RestingHeadPosition().x, right);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "its head just beyond the edge";
-  monster->SetPosition(fight.Hero()->Position() + 1.2f);
-  Run(3 * kSceneFrame);
-  EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << "before the hero";
+  ExpectALevelAndBarShowOnlyOnceInView(fight, *engine.SceneRoot().GetInChildren<FightView>(), *monster, run,
+                                       kSceneFrame, "normal dungeon");
 }
 
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
@@ -805,8 +837,8 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the toast shows at
-// once on the grass, and gives way there to the mission's reward.
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the warning and
+// then the toast show on the grass, and the toast gives way there to the mission's reward.
 TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
@@ -815,10 +847,11 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       {.title = "Achievement complete",
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  view.Find("BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  warning.OnFireWarningUI(4);
   Run(0.8f);
-  ASSERT_NE(toasts.Widget(), nullptr);
-  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  EXPECT_TRUE(toasts.Widget() == nullptr || !toasts.Widget()->Object().IsActiveInHierarchy())
+      << "The toast waits for the warning";
   const auto expectApart = [](const std::vector<std::pair<std::string, const SceneObject*>>& shown) {
     for (size_t i = 0; i < shown.size(); ++i) {
       ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
@@ -831,14 +864,21 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   };
   std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
                                                                 {"column", view.Find("Page/Field/Hud/Side")},
-                                                                {"warning", view.Find("BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
     if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
       shown.emplace_back("fighter's bar", rect.Object().Find("Bar"));
   });
-  ASSERT_GT(shown.size(), 5U);
+  ASSERT_GT(shown.size(), 4U);
+  shown.emplace_back("warning", view.Find("BossWarning"));
+  expectApart(shown);
+  shown.pop_back();
+
+  for (float waited = 0; warning.IsShowing() && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy()) << "and shows once it has gone";
   shown.emplace_back("toast", &toasts.Widget()->Object());
   expectApart(shown);
 
