@@ -445,7 +445,6 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
   EXPECT_EQ(host->renewals, 1);
 }
 
-// Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the
 // fight: what the scene has made ready (its fields' pictures and its texts) already holds their glyphs.
 TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMakeReady) {
@@ -482,6 +481,7 @@ TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMake
   EXPECT_EQ(painter.Atlases().glyphsRasterised, settled);
 }
 
+// Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
 TEST_F(GoldDungeonSceneTest, ASlotsFightFadesInUnderItsOwnCurtainAndEndsWithItsHeroFallen) {
   const Fader& curtain = *Find("Page/Slot1/Curtain")->Get<Fader>();
   Scene().OnEnterFight(0, 1);

@@ -1670,7 +1670,6 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
   draw();
-  const int64_t settled = painter.Atlases().rasterised;
 
   struct Shown {
     std::string path;
@@ -1698,10 +1697,12 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
     ASSERT_NE(object, nullptr) << shown.path;
     Label& label = *object->Get<Label>();
     const std::string before = label.Text();
+    // Counted for each row on its own, so that one counter's missing glyphs are not laid on every row after it.
+    const int64_t ready = painter.Atlases().rasterised;
     label.SetText(shown.text);
     object->scale = shown.scale;
     draw();
-    EXPECT_EQ(painter.Atlases().rasterised, settled) << shown.path << " showing " << shown.text;
+    EXPECT_EQ(painter.Atlases().rasterised, ready) << shown.path << " showing " << shown.text;
     label.SetText(before);
     object->scale = {1, 1};
   }
