@@ -35,6 +35,7 @@
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -448,24 +449,19 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the
 // fight: what the scene has made ready (its fields' pictures and its texts) already holds their glyphs.
 TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMakeReady) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   for (const auto& step : GoldDungeonScene::Rehearsal(ShippedConfig(), *host)) painter.Rehearse(step);
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().glyphsRasterised;
 
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   for (float t = 0; t < GoldFightSceneLogic::kStartFadeSeconds + 20; t += kGoldSceneFrame) {
     Run(kGoldSceneFrame);
-    draw();
+    canvas.Draw();
   }
   EXPECT_NE(Find("Page/Slot1/Hud/Counters/Gold/Value")->Get<Label>()->Text(), "0");
   // However much a vault gives and however long its time, the counters shrink their numbers to fit.
@@ -476,7 +472,7 @@ TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMake
     SceneObject* counter = Find(std::string("Page/Slot1/Hud/") + path + "/Value");
     ASSERT_NE(counter, nullptr) << path;
     counter->Get<Label>()->SetText(text);
-    draw();
+    canvas.Draw();
   }
   EXPECT_EQ(painter.Atlases().glyphsRasterised, settled);
 }

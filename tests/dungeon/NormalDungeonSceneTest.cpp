@@ -64,6 +64,7 @@
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -1425,13 +1426,10 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
 }
 
 TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto quadsDrawn = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-    return painter.Stats().quads;
+  HeadlessCanvas canvas(360, 640);
+  const auto quadsDrawn = [&canvas] {
+    canvas.Draw();
+    return canvas.painter.Stats().quads;
   };
   Run(6);
   const int lit = quadsDrawn();
@@ -1595,19 +1593,14 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(360, 640);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   for (const auto& step :
        FightView::Rehearsal(ShippedConfig(), host->MainHeroId(), NormalDungeonScene::kPreparedStages))
     painter.Rehearse(step);
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
@@ -1620,24 +1613,19 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   for (const int boss : bosses) {
     const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
     map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
-    draw();
+    canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
   }
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
 TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEveryStage) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   Label* ribbon = nullptr;
@@ -1650,7 +1638,7 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
   for (int stage = 1; stage <= 9; ++stage) {
     for (int wave = 1; wave <= 5; ++wave) {
       ribbon->SetText(FormatText("Stage {0}-{1}", stage, wave));
-      draw();
+      canvas.Draw();
       EXPECT_EQ(painter.Atlases().rasterised, settled) << ribbon->Text();
     }
   }
@@ -1659,17 +1647,12 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
 // The counters shrink their numbers to fit as they grow, and the possessions swell as they change: whatever a counter
 // comes to show, its digits were made ready with the fight's texts.
 TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySizeTheyTake) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
+  canvas.Draw();
 
   struct Shown {
     std::string path;
@@ -1701,7 +1684,7 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
     const int64_t ready = painter.Atlases().rasterised;
     label.SetText(shown.text);
     object->scale = shown.scale;
-    draw();
+    canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, ready) << shown.path << " showing " << shown.text;
     label.SetText(before);
     object->scale = {1, 1};
