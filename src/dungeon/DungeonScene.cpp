@@ -46,7 +46,7 @@ void AnnounceRelicSlot(int slotIndex) {
   auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr;
   if (!notice) return;
   const RelicSlotNotice text(slotIndex);
-  notice->AddEntry({.title = text.Title, .message = text.Message, .ofRun = true});
+  notice->AddEntry({.title = text.Title, .message = text.Message});
   notice->SetDirty();
 }
 
@@ -296,9 +296,6 @@ void SlotFightScene::CloseWhatTheEndLeavesPointless() {
   posing_ = false;
   // At once, with the question the shop asked: nothing of them may lie over the result as it comes in.
   if (HasScreen()) Screen().tabs.CloseUIsAtOnce();
-  // A relic slot that is the player's "once this run ends" would be announced after the end: the slot is open by
-  // then, and the relic page shows it so.
-  if (auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr) notice->DropRunEntries();
 }
 
 int SlotFightScene::GetUserPossessionOf(PossessionType type) const {

@@ -64,6 +64,7 @@
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -461,6 +462,84 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
     }
   }
   return box;
+}
+
+// Every shipped rig at its fighter's size, in each motion it plays on the lane: blows that land on it while the field's
+// top leaves their stack no room, so that the numbers come down past its level and bar, never lie on its face.
+TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
+  RunThenPause(6, 2);
+  FightView& view = View();
+  FightCharControl& fighter = *HeroOnField();
+  SceneObject& character = *fighter.Object().Find("Character");
+  WorldRig& graphic = *character.Get<WorldRig>();
+  RigLibrary& rigs = engine.Service<RigLibrary>();
+  const ConfigLookups& config = ShippedConfig();
+  std::vector<std::tuple<std::string, const Rig*, float>> cast;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    const std::string path = FormatText("fight/heroes/{0:000}", hero.UniqNumber);
+    cast.emplace_back(path, rigs.FindOptional(path), hero.Stats.ModelScale);
+  });
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const std::string path = FormatText("fight/monsters/{0:000}", monster.ResId);
+    cast.emplace_back(monster.Name, rigs.FindOptional(path), monster.Stats.ModelScale);
+  }
+  // The face as the test sees it, on the canvas: the middle of each picture hanging on the head or carrying a face.
+  const auto face = [&](const Rig& rig) {
+    constexpr float kFaceInset = 0.2f;
+    const int head = rig.FindBone("head");
+    Rect box;
+    graphic.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if ((bone != head || head < 0) && !slot.face) return;
+      const Rect part = placed.Bounds(sprite.AroundPivot());
+      const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
+      const Rect world = (character.WorldTransform() * kArtToUnits).Bounds(middle);
+      const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+      const Rect canvas =
+          Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+      box = box.IsEmpty()
+                ? canvas
+                : Rect::FromCorners({std::min(box.x, canvas.x), std::min(box.y, canvas.y)},
+                                    {std::max(box.Max().x, canvas.Max().x), std::max(box.Max().y, canvas.Max().y)});
+    });
+    return box;
+  };
+  int sampled = 0;
+  for (const auto& [who, rig, modelScale] : cast) {
+    ASSERT_NE(rig, nullptr) << who;
+    character.scale = Vec2{1, 1} * FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
+    graphic.Player().SetRig(rig);
+    // Its top just below the field's: the numbers find no room above it.
+    character.position = {};
+    const float top = (character.WorldTransform() * kArtToUnits).Apply({0, graphic.Player().RestBounds().y}).y;
+    const Camera& camera = view.FieldCamera();
+    character.position.y = camera.Object().WorldPosition().y + camera.HalfHeight() - 0.2f - top;
+    for (std::string_view motion : kStandingMotions) {
+      if (!graphic.Player().Play(motion)) continue;
+      graphic.Player().crossFadeSeconds = 0;
+      graphic.Player().timeScale = 1;
+      for (const float share : {0.0f, 0.5f}) {
+        graphic.Player().Advance(share * graphic.Player().Track()->Length());
+        graphic.Player().timeScale = 0;
+        for (int blow = 0; blow < 4; ++blow) view.ShowDamage(fighter, 100 + blow, blow % 2 == 0);
+        Run(kSceneFrame);
+        const Rect onFace = face(*rig);
+        if (onFace.IsEmpty()) continue;
+        ++sampled;
+        for (const Rect& number : ReadableNumbers(engine.SceneRoot())) {
+          const Rect both = number.Intersect(onFace);
+          EXPECT_TRUE(both.IsEmpty()) << "a number on the face of " << who << " in its " << motion;
+        }
+        Run(2);
+        graphic.Player().timeScale = 1;
+      }
+    }
+  }
+  character.position = {};
+  EXPECT_GT(sampled, 50);
 }
 
 // The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
@@ -1232,7 +1311,7 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
     return found;
   };
   EXPECT_EQ(text("Title"), "Relic slot unlocked");
-  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
@@ -1272,13 +1351,50 @@ TEST_F(NormalDungeonSceneTest, GainsAndDropsFlyUnderTheFieldsWordsAndCounters) {
   }
 }
 
+// A mission's coins rise to the gold counter along the top: none passes over the pill or its digits, and each ends
+// where it is seen to reach the icon, right under it on the pill's lower edge.
+TEST_F(NormalDungeonSceneTest, AGainEndsInSightRightUnderItsCountersIcon) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  Scene().SetGamePaused(true);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  std::map<const SceneObject*, Rect> last;
+  int frames = 0, ended = 0, over = 0, missed = 0;
+  for (int frame = 0; frame < 30 * 4; ++frame) {
+    engine.Step(kSceneFrame);
+    const SceneObject& gold = *field.Find("Hud/Top/Gold");
+    const Rect pill = gold.Get<UiRect>()->CanvasBounds();
+    const Rect icon = gold.Find("Icon")->Get<UiRect>()->CanvasBounds();
+    std::map<const SceneObject*, Rect> now;
+    field.Find("FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
+        now[&image.Object()] = image.Ui().CanvasBounds();
+      }
+    });
+    for (const auto& [coin, at] : now) {
+      ++frames;
+      const Rect under = at.Intersect(pill);
+      over += !under.IsEmpty() && under.height > 0.5f;
+    }
+    for (const auto& [coin, at] : last) {
+      if (now.contains(coin)) continue;
+      ++ended;
+      missed += !(at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.y - pill.Max().y) < 4);
+    }
+    last = std::move(now);
+  }
+  EXPECT_GT(ended, 0);
+  EXPECT_EQ(over, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
+}
+
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
-// shows, nothing is bought from the result, and a relic slot's news that waited behind the pages is not told after
-// the run.
+// shows, and nothing is bought from the result.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   Run(6);
   FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
@@ -1292,11 +1408,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   buy->action();
   const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
   ASSERT_TRUE(question && question->IsShown());
-  auto* toasts = AppContext::Notice<Notification>();
-  ASSERT_NE(toasts, nullptr);
-  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
-  Run(1);
-  EXPECT_EQ(toasts->NumEntries(), 1) << "The news waits while the pages lie over its band";
 
   Scene().Normal()->Hero()->SetStateDead();
   for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
@@ -1304,7 +1415,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(question->IsShown());
   EXPECT_FALSE(question->Object().IsActiveInHierarchy()) << "Nothing of the question is drawn over the result";
   EXPECT_FALSE(tabs.IsShown());
-  EXPECT_EQ(toasts->NumEntries(), 0);
   // A "yes" that lands while the closed question fades buys nothing after the end.
   ButtonControl* yes = nullptr;
   question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
@@ -1317,6 +1427,41 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(tabs.IsOpen());
   EXPECT_EQ(host->purchases, 0);
 }
+
+// A relic slot won in the fight is told whatever the run's end cuts short: the news that waited behind the pages, or
+// the toast on screen as the hero falls, shows in full over the result, and its words still hold there.
+class RelicNewsAtTheEndTest : public NormalDungeonSceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RelicNewsAtTheEndTest, ARelicSlotsNewsCutShortByTheEndShowsInFullOverTheResult) {
+  const bool behindPages = GetParam();
+  Run(6);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  if (behindPages) engine.SceneRoot().GetInChildren<FightSceneTabs>()->ShowFightShopPage();
+  Run(0.5f);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  Run(1);
+  ASSERT_EQ(toasts->NumEntries(), 1);
+  const auto onScreen = [toasts] { return toasts->Widget() && toasts->Widget()->Object().IsActiveInHierarchy(); };
+  ASSERT_EQ(onScreen(), !behindPages);
+
+  Scene().Normal()->Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  ASSERT_EQ(toasts->NumEntries(), 1) << "The run's end drops no news";
+  float shown = 0;
+  for (float waited = 0; toasts->NumEntries() > 0 && waited < 10; waited += kSceneFrame) {
+    Run(kSceneFrame);
+    if (onScreen()) shown += kSceneFrame;
+  }
+  EXPECT_EQ(toasts->NumEntries(), 0);
+  EXPECT_GE(shown, Notification::kSlideInSeconds + Notification::kStaySeconds) << "Shown from its beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrOnScreen, RelicNewsAtTheEndTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BehindPages" : "OnScreen";
+                         });
 
 TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {
   SlotReels* reels = nullptr;
@@ -1337,13 +1482,10 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
 }
 
 TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto quadsDrawn = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-    return painter.Stats().quads;
+  HeadlessCanvas canvas(360, 640);
+  const auto quadsDrawn = [&canvas] {
+    canvas.Draw();
+    return canvas.painter.Stats().quads;
   };
   Run(6);
   const int lit = quadsDrawn();
@@ -1507,19 +1649,14 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(360, 640);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   for (const auto& step :
        FightView::Rehearsal(ShippedConfig(), host->MainHeroId(), NormalDungeonScene::kPreparedStages))
     painter.Rehearse(step);
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
@@ -1532,24 +1669,19 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   for (const int boss : bosses) {
     const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
     map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
-    draw();
+    canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
   }
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
 TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEveryStage) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   Label* ribbon = nullptr;
@@ -1562,7 +1694,7 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
   for (int stage = 1; stage <= 9; ++stage) {
     for (int wave = 1; wave <= 5; ++wave) {
       ribbon->SetText(FormatText("Stage {0}-{1}", stage, wave));
-      draw();
+      canvas.Draw();
       EXPECT_EQ(painter.Atlases().rasterised, settled) << ribbon->Text();
     }
   }
@@ -1571,18 +1703,12 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
 // The counters shrink their numbers to fit as they grow, and the possessions swell as they change: whatever a counter
 // comes to show, its digits were made ready with the fight's texts.
 TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySizeTheyTake) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
-  const int64_t settled = painter.Atlases().rasterised;
+  canvas.Draw();
 
   struct Shown {
     std::string path;
@@ -1610,10 +1736,12 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
     ASSERT_NE(object, nullptr) << shown.path;
     Label& label = *object->Get<Label>();
     const std::string before = label.Text();
+    // Counted for each row on its own, so that one counter's missing glyphs are not laid on every row after it.
+    const int64_t ready = painter.Atlases().rasterised;
     label.SetText(shown.text);
     object->scale = shown.scale;
-    draw();
-    EXPECT_EQ(painter.Atlases().rasterised, settled) << shown.path << " showing " << shown.text;
+    canvas.Draw();
+    EXPECT_EQ(painter.Atlases().rasterised, ready) << shown.path << " showing " << shown.text;
     label.SetText(before);
     object->scale = {1, 1};
   }

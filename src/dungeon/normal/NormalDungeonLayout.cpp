@@ -194,7 +194,8 @@ BossWarningUI& BuildBossWarning(Box screen) {
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
 }
 
-// The coins rain below the counters, which stay in sight; the reward shows low on the right, below the boss warning.
+// The coins rain below the counters, which stay in sight; the reward shows low on the right, where the boss warning
+// shows (it waits for the warning).
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
   const Box rain = popup.Stack("Rain").Clip();

@@ -1076,7 +1076,8 @@ def humanoid(look):
         slots.append({"bone": "armB", "sprite": "shield", "at": [4, arms - 6]})
     slots += [
         {"bone": "legF", "sprite": "leg", "name": "legF"},
-        {"bone": "body", "sprite": "torso"},
+        # A trunk wears its maw on the body: the numbers over the fighter keep off it as off a head.
+        {"bone": "body", "sprite": "torso", **({"face": True} if look.get("torso_kind") == "trunk" else {})},
         {"bone": "head", "sprite": "head"},
     ]
     if look.get("weapon"):
