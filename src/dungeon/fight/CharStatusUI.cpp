@@ -179,7 +179,7 @@ void CharStatusUI::Place() {
 }
 
 Rect CharStatusUI::FaceOnCanvas() const {
-  const Rect world = control_ ? control_->FaceBounds() : Rect{};
+  const Rect world = control_ ? control_->FaceThroughMotions() : Rect{};
   if (world.IsEmpty() || !camera_) return {};
   const Vec2 a = camera_->WorldToCanvas(world.Min()), b = camera_->WorldToCanvas(world.Max());
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});

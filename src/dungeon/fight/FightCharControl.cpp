@@ -246,7 +246,7 @@ Vec2 FightCharControl::RestingHeadPosition() const {
   return Object().WorldPosition() + Vec2{0, 1.0f};
 }
 
-Rect FightCharControl::FaceBounds() const {
+Rect FightCharControl::FaceThroughMotions() const {
   Rect bounds;
   animation_->GetFaceBounds(bounds);
   return bounds;

@@ -70,7 +70,7 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   // The head as the fighter stands at rest: where its level and bar hang, still while it strikes or flinches.
   Vec2 RestingHeadPosition() const;
   // The box in the world that its face takes through the motions it plays where it stands; empty without a head.
-  Rect FaceBounds() const;
+  Rect FaceThroughMotions() const;
   // Its level and bar over it; null once it has given them back.
   const CharStatusUI* Status() const { return status_.Get(); }
   Vec2 BodyPosition() const;
