@@ -278,7 +278,8 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
   const Box container = screen.Stack("FightPages").Margin(0, kPagesTop, 0, 0).Clip();
-  const Widget<Image> shade = container.Solid("Shade", theme::kShade);
+  // Solid, so that nothing of the reels' frame shows at the sides of a page.
+  const Widget<Image> shade = container.Solid("Shade", theme::kInk);
   const Box strip = container.Stack("Strip");
 
   const FightPageFrame shop = PageFrame(strip, "ShopPage", Tr("fight/shop/title"));
