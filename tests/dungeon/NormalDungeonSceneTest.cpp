@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -941,6 +942,38 @@ TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
   }
   Run(4);
   EXPECT_FALSE(view.Find("Intro")->IsActiveInHierarchy());
+}
+
+// While the screen fades in, the bars darken the lane evenly: where they meet, the field is not covered twice.
+TEST_F(NormalDungeonSceneTest, TheFieldComesInEvenlyLitBehindTheIntroBars) {
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  SceneObject& intro = *view.Find("Intro");
+  const Rect screen = view.Get<UiRect>()->CanvasBounds();
+  bool fading = false;
+  for (float t = 0; t < 3.5f && intro.IsActiveInHierarchy(); t += 0.05f) {
+    const float alpha = intro.GetOrAdd<CanvasGroup>().Alpha();
+    fading = fading || (alpha > 0.05f && alpha < 0.95f);
+    float least = 1;
+    float most = 0;
+    for (int row = 0; row <= 40; ++row) {
+      const float y = screen.y + screen.height * row / 40;
+      int bars = 0;
+      for (const char* name : {"Top", "Bottom"}) {
+        const SceneObject* bar = intro.Find(name);
+        const Rect rect = bar->Get<UiRect>()->CanvasBounds();
+        bars += bar->IsActiveInHierarchy() && rect.height > 0 && y >= rect.y && y < rect.y + rect.height;
+      }
+      if (bars == 0) continue;
+      const float cover = 1 - std::pow(1 - alpha, static_cast<float>(bars));
+      least = std::min(least, cover);
+      most = std::max(most, cover);
+    }
+    if (least <= most) {
+      EXPECT_NEAR(least, most, 1e-4f) << "at " << t << " s";
+    }
+    Run(0.05f);
+  }
+  EXPECT_TRUE(fading);
 }
 
 // Under blow after blow, a fighter pulses red and is seen in its own colours between the pulses.
