@@ -55,6 +55,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "frame/ui/anim/UiHighlightFx.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -282,15 +283,24 @@ TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingT
   const auto text = [&](std::string_view line) {
     return dialog.Find(std::string("Window/") + std::string(line) + "/Value")->Get<Label>()->Text();
   };
-  const auto alpha = [&] { return dialog.Get<CanvasGroup>()->Alpha(); };
+  const auto alpha = [&] { return dialog.Get<GroundFirstFade>()->Alpha(); };
+  const auto window = [&] { return dialog.Find("Window")->GetOrAdd<CanvasGroup>().Alpha(); };
   const int64_t kills = Scene().Fight()->CurrentFightData().NumMonstersKilled;
   ASSERT_GT(kills, 0);
-  Run(0.2f);
+  // The blurred shade covers the fight before the window's words come up over it: the two are never seen through
+  // each other.
+  for (float t = 0; t < 0.2f; t += kSceneFrame) {
+    Run(kSceneFrame);
+    if (window() > 0) {
+      EXPECT_EQ(dialog.Get<CanvasGroup>()->Alpha(), 1) << t;
+    }
+  }
   EXPECT_GT(alpha(), 0.1f);
   EXPECT_LT(alpha(), 0.9f);
   EXPECT_EQ(text("Kills"), "0000");
   Run(0.3f);
   EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(window(), 1);
   EXPECT_EQ(text("Medals"), "0000");
   Run(1.5f);
   EXPECT_EQ(text("Kills"), FormatText("{0:0000}", kills));
