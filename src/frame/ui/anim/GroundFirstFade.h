@@ -16,6 +16,8 @@ class GroundFirstFade : public Component {
   GroundFirstFade() = default;
   // A popup: `window` (below this object) is the ground and its children are the content.
   explicit GroundFirstFade(SceneObject& window) : window_(&window), groundShare_(kPopupGroundShare) {}
+  // A full screen whose ground comes up over the given part of the fade (between 0 and 1, exclusive).
+  explicit GroundFirstFade(float groundShare) : groundShare_(groundShare) {}
 
   // The part of the fade over which the ground comes up; the content comes up over the rest.
   static constexpr float kScreenGroundShare = 0.5f;
