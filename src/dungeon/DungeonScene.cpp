@@ -46,7 +46,7 @@ void AnnounceRelicSlot(int slotIndex) {
   auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr;
   if (!notice) return;
   const RelicSlotNotice text(slotIndex);
-  notice->AddEntry({.title = text.Title, .message = text.Message, .ofRun = true});
+  notice->AddEntry({.title = text.Title, .message = text.Message});
   notice->SetDirty();
 }
 
@@ -296,9 +296,6 @@ void SlotFightScene::CloseWhatTheEndLeavesPointless() {
   posing_ = false;
   // At once, with the question the shop asked: nothing of them may lie over the result as it comes in.
   if (HasScreen()) Screen().tabs.CloseUIsAtOnce();
-  // A relic slot that is the player's "once this run ends" would be announced after the end: the slot is open by
-  // then, and the relic page shows it so.
-  if (auto* notice = AppContext::HasInstance() ? AppContext::Notice<Notification>() : nullptr) notice->DropRunEntries();
 }
 
 int SlotFightScene::GetUserPossessionOf(PossessionType type) const {
@@ -312,7 +309,9 @@ Event<>& SlotFightScene::OnUpdatePossessionInfo() {
 SceneLogic::ToastPlace SlotFightScene::ToastPlacement() const {
   if (ShowsResult()) return {.fromTop = true};
   if (!ShowsFight()) return {};
-  if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing()) return {.waits = true};
+  // A mission's reward and the boss warning take the band while they show.
+  if (!HasScreen() || !Screen().toastBand || Screen().mission.popup.IsShowing() || Screen().bossWarning.IsShowing())
+    return {.waits = true};
   // A dimmed screen draws nothing but its overlay; toasts show once it lifts.
   if (Screen().powerSaving && Screen().powerSaving->IsActivePowerSavingMode()) return {.waits = true};
   // The winners' pose and the curtain over the field have their turn alone; a toast comes back once it is open.

@@ -502,18 +502,38 @@ TEST_F(FightWidgetsTest, TheMiniMapShowsTheFacesOfTheBossLastMetAndOfTheNextOne)
   EXPECT_FLOAT_EQ(map.Fill(), 1);
 
   // The boss met becomes the previous one; a stage without a boss shows none ahead.
-  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 0, .PreBossMonsterResID = 1});
+  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 0, .PreBossMonsterResID = 1, .StageIndex = 1});
   EXPECT_TRUE(shown(pre));
   EXPECT_FALSE(shown(next));
   EXPECT_EQ(map.PreBossResId(), 1);
   EXPECT_FLOAT_EQ(map.Fill(), 0);
+  record.NumMonstersKilled = 4;
+  Run(kFrame);
+  EXPECT_FLOAT_EQ(map.Fill(), 0.75f);
 
   // The kill that ends a stage belongs to it, also when the next stage is announced before the map has seen it.
   record.NumMonstersKilled = 5;
-  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 1, .PreBossMonsterResID = 0});
+  map.OnUpdateMinimapInfo({.MonsterCount = 4, .BossMonsterResID = 1, .PreBossMonsterResID = 0, .StageIndex = 2});
   Run(kFrame);
   EXPECT_FLOAT_EQ(map.Fill(), 0);
   EXPECT_EQ(map.Kills(), 5);
+}
+
+// A boss level fought again starts past the monsters beaten in earlier tries, and its bar shows them.
+TEST_F(FightWidgetsTest, TheMiniMapOfAResumedBossLevelCountsTheMonstersBeatenBefore) {
+  const Widget<Slider> bar = screen.Bar("Progress", BarStyle::Gold);
+  Label& kills = screen.Text("Kills", "");
+  RigGraphic& pre = screen.Stack("PreBoss").Stack("Face").Add<RigGraphic>();
+  RigGraphic& next = screen.Stack("NextBoss").Stack("Face").Add<RigGraphic>();
+  FightMiniMapUI& map = screen.Add<FightMiniMapUI>(FightMiniMapUI::View{bar->FillImage(), kills, pre, next});
+  SimulatedPlayer player(ShippedConfig());
+  FightData record(player);
+  record.NumSkipMonster = 10;
+  map.Init(record);
+  map.OnUpdateMinimapInfo({.MonsterCount = 17, .BossMonsterResID = 1, .StageIndex = 1});
+  Run(kFrame);
+  EXPECT_FLOAT_EQ(map.Fill(), 10.0f / 17);
+  EXPECT_EQ(map.Kills(), 10);
 }
 
 // On the dark pill a tint of the background could only darken it: a gain has to read green and a loss red.

@@ -20,6 +20,7 @@
 #include "engine/gfx/Painter.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -32,7 +33,9 @@
 #include "lobby/services/Notification.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/drive/Inspect.h"
+#include "tests/dungeon/FieldChecks.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
 namespace morvane {
@@ -260,8 +263,9 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
-// A vault's field is low: blow after blow on each fighter finds no room above its level and bar, and the numbers that
-// can still be read keep off every fighter's head all the same, and off the time and counters along the foot.
+// A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
+// level and bar, and the numbers and words that can still be read keep off one another, off every fighter's head all
+// the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
@@ -269,30 +273,124 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
   SceneObject& slot = *Find("Page/Slot1");
   FightView& view = Slot(0).Field();
   const Rect counters = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
-  int onHead = 0, onCounters = 0, shown = 0;
+  int onHead = 0, onCounters = 0, shown = 0, words = 0, piled = 0;
   for (int frame = 0; frame < 90; ++frame) {
     std::vector<const FightCharControl*> fighters;
     engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (!fighter.Object().IsActiveInHierarchy()) return;
       fighters.push_back(&fighter);
       if (frame % 6 == 0) view.ShowDamage(fighter, 100 + frame, frame % 18 == 0);
+      if (frame % 6 == 3) view.ShowDodge(fighter);
     });
     Run(kGoldSceneFrame);
+    std::vector<Rect> readable;
     slot.ForEachInChildren<Label>([&](const Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
-      if (!object.Name().starts_with("Hurt") && !object.Name().starts_with("Damage")) return;
+      const bool word = object.Name() == "Number";
+      if (!word && !object.Name().starts_with("Hurt") && !object.Name().starts_with("Damage")) return;
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
+      words += word;
       const Rect number = object.Get<UiRect>()->CanvasBounds();
+      for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
+      readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
       onCounters += !number.Intersect(counters).IsEmpty();
     });
   }
   EXPECT_GT(shown, 0);
+  EXPECT_GT(words, 0);
+  EXPECT_EQ(piled, 0) << "A number or word lay over another";
   EXPECT_EQ(onHead, 0);
   EXPECT_EQ(onCounters, 0);
 }
+
+// Kill after kill, each coin stays inside its own vault, neither below the counters nor under their pills, off the
+// hero's head, never crosses a counter's digits, and ends where it is seen to meet its counter's icon: right on top
+// of it.
+TEST_F(GoldDungeonSceneTest, CoinsStayInTheirVaultOffHeadsAndMeetTheirCountersIcon) {
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  SceneObject& slot = *Find("Page/Slot1");
+  FightView& view = Slot(0).Field();
+  const Rect vault = slot.Get<UiRect>()->CanvasBounds();
+  const Rect hud = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
+  std::map<const SceneObject*, Rect> last;
+  int frames = 0, ended = 0, outside = 0, onHead = 0, onDigits = 0, missed = 0;
+  for (int frame = 0; frame < 30 * 40; ++frame) {
+    Run(kGoldSceneFrame);
+    // Each counter shown, its pill, icon and digits: they take their places as the gains come in.
+    std::vector<std::array<Rect, 3>> counters;
+    for (const char* name : {"Gold", "Medal", "TimePiece"}) {
+      SceneObject& box = *Find(std::string("Page/Slot1/Hud/Counters/") + name);
+      if (!box.IsActiveInHierarchy()) continue;
+      counters.push_back({box.Get<UiRect>()->CanvasBounds(), box.Find("Icon")->Get<UiRect>()->CanvasBounds(),
+                          box.Find("Value")->Get<UiRect>()->CanvasBounds()});
+    }
+    // The heroes of the vault, who stand above the ground the coins run along.
+    std::vector<const FightCharControl*> fighters;
+    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && fighter.IsPlayer()) fighters.push_back(&fighter);
+    });
+    std::map<const SceneObject*, Rect> now;
+    Find("Page/Slot1/FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
+        now[&image.Object()] = image.Ui().CanvasBounds();
+      }
+    });
+    for (const auto& [coin, at] : now) {
+      ++frames;
+      outside += at.x < vault.x - 0.5f || at.Max().x > vault.Max().x + 0.5f || at.y < vault.y - 0.5f ||
+                 at.Max().y > hud.Max().y;
+      for (const FightCharControl* fighter : fighters) onHead += !at.Intersect(view.HeadBounds(*fighter)).IsEmpty();
+      for (const auto& counter : counters) {
+        const Rect under = at.Intersect(counter[0]);
+        outside += !under.IsEmpty() && under.height > 0.5f;
+      }
+      for (const auto& counter : counters) onDigits += !at.Intersect(counter[2]).IsEmpty();
+    }
+    for (const auto& [coin, at] : last) {
+      if (now.contains(coin)) continue;
+      ++ended;
+      // Its last frame: over one of the icons, its foot on the pill's top.
+      const bool meets = std::ranges::any_of(counters, [&at](const auto& counter) {
+        const Rect& icon = counter[1];
+        return at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.Max().y - counter[0].y) < 4;
+      });
+      missed += !meets;
+    }
+    last = std::move(now);
+  }
+  EXPECT_GT(ended, 3);
+  EXPECT_EQ(outside, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(onHead, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(onDigits, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
+}
+
+// The vaults in windows of each shape.
+class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
+
+// A monster's level and bar come into a vault's view with it.
+TEST_P(GoldVaultWindowTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  const auto run = [this](float seconds) { Run(seconds); };
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(4);
+  GoldFight& fight = *Slot(0).Fight();
+  CharLogic* monster = FirstMonsterStanding(fight, run, kGoldSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  ExpectALevelAndBarShowOnlyOnceInView(fight, Slot(0).Field(), *monster, run, kGoldSceneFrame, "the first vault");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GoldVaultWindowTest, testing::Values(kReferenceSize, Vec2{1280, 960}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return FormatText("W{0}x{1}", static_cast<int>(info.param.x),
+                                             static_cast<int>(info.param.y));
+                         });
 
 TEST_F(GoldDungeonSceneTest, CardsShowTheLockTheTicketsAndAskForATicketWhenNoneIsLeft) {
   host->best = 0;
@@ -348,28 +446,22 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
   EXPECT_EQ(host->renewals, 1);
 }
 
-// Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the
 // fight: what the scene has made ready (its fields' pictures and its texts) already holds their glyphs.
 TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMakeReady) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   for (const auto& step : GoldDungeonScene::Rehearsal(ShippedConfig(), *host)) painter.Rehearse(step);
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().glyphsRasterised;
 
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   for (float t = 0; t < GoldFightSceneLogic::kStartFadeSeconds + 20; t += kGoldSceneFrame) {
     Run(kGoldSceneFrame);
-    draw();
+    canvas.Draw();
   }
   EXPECT_NE(Find("Page/Slot1/Hud/Counters/Gold/Value")->Get<Label>()->Text(), "0");
   // However much a vault gives and however long its time, the counters shrink their numbers to fit.
@@ -380,11 +472,12 @@ TEST_F(GoldDungeonSceneTest, AVaultsFightRasterisesNoGlyphThatTheSceneDidNotMake
     SceneObject* counter = Find(std::string("Page/Slot1/Hud/") + path + "/Value");
     ASSERT_NE(counter, nullptr) << path;
     counter->Get<Label>()->SetText(text);
-    draw();
+    canvas.Draw();
   }
   EXPECT_EQ(painter.Atlases().glyphsRasterised, settled);
 }
 
+// Each slot's fight starts under its own curtain, which clears in three seconds, and its hero falls when it ends.
 TEST_F(GoldDungeonSceneTest, ASlotsFightFadesInUnderItsOwnCurtainAndEndsWithItsHeroFallen) {
   const Fader& curtain = *Find("Page/Slot1/Curtain")->Get<Fader>();
   Scene().OnEnterFight(0, 1);

@@ -62,9 +62,11 @@
 #include "lobby/services/Notification.h"
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "tests/drive/Inspect.h"
+#include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/IdleCharListener.h"
 #include "tests/support/fight/SimulatedPlayer.h"
 
@@ -438,8 +440,9 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
 // The fight screen in windows of each shape.
 class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
-// The motions a fighter plays where it stands on the lane, and the run it walks in with.
-constexpr std::array<std::string_view, 5> kStandingMotions{"idle", "attack", "damage", "win", "run"};
+// The motions a fighter plays where it stands on the lane, a hero's skills among them, and the run it walks in with.
+constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
+                                                           "run",  "skill1", "skill2", "skill3"};
 
 // The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
 // pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
@@ -470,6 +473,84 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
     }
   }
   return box;
+}
+
+// Every shipped rig at its fighter's size, in each motion it plays on the lane: blows that land on it while the field's
+// top leaves their stack no room, so that the numbers come down past its level and bar, never lie on its face.
+TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
+  RunThenPause(6, 2);
+  FightView& view = View();
+  FightCharControl& fighter = *HeroOnField();
+  SceneObject& character = *fighter.Object().Find("Character");
+  WorldRig& graphic = *character.Get<WorldRig>();
+  RigLibrary& rigs = engine.Service<RigLibrary>();
+  const ConfigLookups& config = ShippedConfig();
+  std::vector<std::tuple<std::string, const Rig*, float>> cast;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    const std::string path = FormatText("fight/heroes/{0:000}", hero.UniqNumber);
+    cast.emplace_back(path, rigs.FindOptional(path), hero.Stats.ModelScale);
+  });
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+    const std::string path = FormatText("fight/monsters/{0:000}", monster.ResId);
+    cast.emplace_back(monster.Name, rigs.FindOptional(path), monster.Stats.ModelScale);
+  }
+  // The face as the test sees it, on the canvas: the middle of each picture hanging on the head or carrying a face.
+  const auto face = [&](const Rig& rig) {
+    constexpr float kFaceInset = 0.2f;
+    const int head = rig.FindBone("head");
+    Rect box;
+    graphic.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if ((bone != head || head < 0) && !slot.face) return;
+      const Rect part = placed.Bounds(sprite.AroundPivot());
+      const Rect middle{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
+      const Rect world = (character.WorldTransform() * kArtToUnits).Bounds(middle);
+      const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+      const Rect canvas =
+          Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+      box = box.IsEmpty()
+                ? canvas
+                : Rect::FromCorners({std::min(box.x, canvas.x), std::min(box.y, canvas.y)},
+                                    {std::max(box.Max().x, canvas.Max().x), std::max(box.Max().y, canvas.Max().y)});
+    });
+    return box;
+  };
+  int sampled = 0;
+  for (const auto& [who, rig, modelScale] : cast) {
+    ASSERT_NE(rig, nullptr) << who;
+    character.scale = Vec2{1, 1} * FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
+    graphic.Player().SetRig(rig);
+    // Its top just below the field's: the numbers find no room above it.
+    character.position = {};
+    const float top = (character.WorldTransform() * kArtToUnits).Apply({0, graphic.Player().RestBounds().y}).y;
+    const Camera& camera = view.FieldCamera();
+    character.position.y = camera.Object().WorldPosition().y + camera.HalfHeight() - 0.2f - top;
+    for (std::string_view motion : kStandingMotions) {
+      if (!graphic.Player().Play(motion)) continue;
+      graphic.Player().crossFadeSeconds = 0;
+      graphic.Player().timeScale = 1;
+      for (const float share : {0.0f, 0.5f}) {
+        graphic.Player().Advance(share * graphic.Player().Track()->Length());
+        graphic.Player().timeScale = 0;
+        for (int blow = 0; blow < 4; ++blow) view.ShowDamage(fighter, 100 + blow, blow % 2 == 0);
+        Run(kSceneFrame);
+        const Rect onFace = face(*rig);
+        if (onFace.IsEmpty()) continue;
+        ++sampled;
+        for (const Rect& number : ReadableNumbers(engine.SceneRoot())) {
+          const Rect both = number.Intersect(onFace);
+          EXPECT_TRUE(both.IsEmpty()) << "a number on the face of " << who << " in its " << motion;
+        }
+        Run(2);
+        graphic.Player().timeScale = 1;
+      }
+    }
+  }
+  character.position = {};
+  EXPECT_GT(sampled, 50);
 }
 
 // The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
@@ -506,13 +587,10 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
     const Vec2 a = at(box.Min()), b = at(box.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
-  // Hrimgar the White rears up in his win higher than the counters' row allows: until his pose is lowered, his head
-  // may pass below the counters by this much, and no further.
-  constexpr float kHrimgarsWinReach = 12.5f;
-  const auto expectClear = [&](const Rect& head, const std::string& who, float reach = 0) {
+  const auto expectClear = [&](const Rect& head, const std::string& who) {
     for (const auto& [name, cover] : covers) {
       const Rect both = head.Intersect(cover);
-      EXPECT_TRUE(both.IsEmpty() || both.height <= reach) << who << " behind " << name << " by " << both.height;
+      EXPECT_TRUE(both.IsEmpty()) << who << " behind " << name << " by " << both.height;
     }
   };
   const ConfigLookups& config = ShippedConfig();
@@ -535,8 +613,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
         for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
           expectClear(headOnCanvas(box, x, monster.Stats.ModelScale, true),
                       FormatText("{0} in its {1} at {2} from hero {3}", monster.Name, motion, x - feet.x,
-                                 heroConfig.UniqNumber),
-                      monster.Name == "Hrimgar the White" && motion == "win" ? kHrimgarsWinReach : 0);
+                                 heroConfig.UniqNumber));
         }
       }
     }
@@ -653,6 +730,54 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     Run(kSceneFrame);
     expectClear(FormatText("hero {0}", each.UniqNumber));
   });
+  // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
+  // head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
+  NormalFight& fight = *Scene().Normal();
+  FightCharControl* enemy = nullptr;
+  engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+    if (!enemy && !fighter.IsPlayer() && fighter.Object().IsActiveInHierarchy() && !fighter.IsFree()) enemy = &fighter;
+  });
+  ASSERT_NE(enemy, nullptr);
+  CharLogic* monster = nullptr;
+  for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+    if (view.CharacterOf(each->CharId()) == enemy) monster = each;
+  }
+  ASSERT_NE(monster, nullptr);
+  WorldRig& enemyRig = *enemy->Object().Find("Character")->Get<WorldRig>();
+  const float heroAt = fight.Hero()->Position();
+  const float feetY = HeroOnField()->Object().WorldPosition().y;
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  const ConfigLookups& config = ShippedConfig();
+  int steps = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
+    if (!rig) continue;
+    ASSERT_TRUE(enemyRig.Load(name));
+    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+    enemyRig.Object().scale = {-scale, scale};
+    std::vector<std::pair<std::string_view, Rect>> faces;
+    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    const float s = scale / kPixelsPerUnit;
+    for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
+      monster->SetPosition(x);
+      Run(kSceneFrame);
+      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const Rect bar = enemy->Status()->BarBounds();
+      EXPECT_TRUE(bar.IsEmpty() || warning.Intersect(bar).IsEmpty()) << who << ": its level or bar";
+      const float at = enemy->Object().WorldPosition().x;
+      for (const auto& [motion, face] : faces) {
+        if (face.IsEmpty()) continue;
+        const Vec2 a = view.WorldToCanvas({at - s * face.x, feetY - s * face.y});
+        const Vec2 b = view.WorldToCanvas({at - s * face.Max().x, feetY - s * face.Max().y});
+        const Rect head =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      }
+    }
+  }
+  EXPECT_GT(steps, 100);
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -723,6 +848,9 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
     if (!monster) Run(kSceneFrame);
   }
   ASSERT_NE(monster, nullptr);
+  // In view, where its level and bar show.
+  monster->SetPosition(fight.Hero()->Position() + 2);
+  Run(kSceneFrame);
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
   const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
@@ -762,34 +890,17 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   EXPECT_GT(rigs, 20);
 }
 
-// A monster still walking in beyond the field's right edge shows no level nor bar there: they come in with it.
-TEST_F(NormalDungeonSceneTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+// In a window of each shape, a monster's level and bar come into view with it.
+TEST_P(FightHudTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
+  UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
   NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = nullptr;
-  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
-    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
-      if (each->Hp() > 0 && !monster) monster = each;
-    }
-    if (!monster) Run(kSceneFrame);
-  }
+  const auto run = [this](float seconds) { Run(seconds); };
+  CharLogic* monster = FirstMonsterStanding(fight, run, kSceneFrame);
   ASSERT_NE(monster, nullptr);
   Scene().SetGamePaused(true);
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const FightCharControl& enemy = *view.CharacterOf(monster->CharId());
-  const Camera& camera = view.FieldCamera();
-  const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
-  // Far beyond the edge, then with its head just beyond it.
-  monster->SetPosition(right + 3);
-  Run(3 * kSceneFrame);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "far beyond the edge";
-  monster->SetPosition(right + 3 + (right - enemy.RestingHeadPosition().x) + 0.1f);
-  Run(3 * kSceneFrame);
-  EXPECT_GT(enemy.RestingHeadPosition().x, right);
-  EXPECT_TRUE(enemy.Status()->BarBounds().IsEmpty()) << "its head just beyond the edge";
-  monster->SetPosition(fight.Hero()->Position() + 1.2f);
-  Run(3 * kSceneFrame);
-  EXPECT_FALSE(enemy.Status()->BarBounds().IsEmpty()) << "before the hero";
+  ExpectALevelAndBarShowOnlyOnceInView(fight, *engine.SceneRoot().GetInChildren<FightView>(), *monster, run,
+                                       kSceneFrame, "normal dungeon");
 }
 
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
@@ -816,8 +927,8 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the toast shows at
-// once on the grass, and gives way there to the mission's reward.
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the warning and
+// then the toast show on the grass, and the toast gives way there to the mission's reward.
 TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
@@ -826,10 +937,11 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       {.title = "Achievement complete",
        .message = "One Against Many: fifteen monsters defeated, and thirty more to go for the next reward"});
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
-  view.Find("BossWarning")->Get<BossWarningUI>()->OnFireWarningUI(4);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  warning.OnFireWarningUI(4);
   Run(0.8f);
-  ASSERT_NE(toasts.Widget(), nullptr);
-  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy());
+  EXPECT_TRUE(toasts.Widget() == nullptr || !toasts.Widget()->Object().IsActiveInHierarchy())
+      << "The toast waits for the warning";
   const auto expectApart = [](const std::vector<std::pair<std::string, const SceneObject*>>& shown) {
     for (size_t i = 0; i < shown.size(); ++i) {
       ASSERT_NE(shown[i].second, nullptr) << shown[i].first;
@@ -842,14 +954,21 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   };
   std::vector<std::pair<std::string, const SceneObject*>> shown{{"counters", view.Find("Page/Field/Hud/Top")},
                                                                 {"column", view.Find("Page/Field/Hud/Side")},
-                                                                {"warning", view.Find("BossWarning")},
                                                                 {"buffs", view.Find("Page/Field/Buffs")},
                                                                 {"reels", view.Find("Page/Controls")}};
   view.Find("Page/Field/FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
     if (rect.Object().Name() == "Status" && rect.Object().IsActiveInHierarchy())
       shown.emplace_back("fighter's bar", rect.Object().Find("Bar"));
   });
-  ASSERT_GT(shown.size(), 5U);
+  ASSERT_GT(shown.size(), 4U);
+  shown.emplace_back("warning", view.Find("BossWarning"));
+  expectApart(shown);
+  shown.pop_back();
+
+  for (float waited = 0; warning.IsShowing() && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  Run(0.8f);
+  ASSERT_NE(toasts.Widget(), nullptr);
+  ASSERT_TRUE(toasts.Widget()->Object().IsActiveInHierarchy()) << "and shows once it has gone";
   shown.emplace_back("toast", &toasts.Widget()->Object());
   expectApart(shown);
 
@@ -1179,7 +1298,7 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
     return found;
   };
   EXPECT_EQ(text("Title"), "Relic slot unlocked");
-  EXPECT_EQ(text("Message"), "Relic slot 2 is yours once this run ends.");
+  EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
@@ -1219,13 +1338,50 @@ TEST_F(NormalDungeonSceneTest, GainsAndDropsFlyUnderTheFieldsWordsAndCounters) {
   }
 }
 
+// A mission's coins rise to the gold counter along the top: none passes over the pill or its digits, and each ends
+// where it is seen to reach the icon, right under it on the pill's lower edge.
+TEST_F(NormalDungeonSceneTest, AGainEndsInSightRightUnderItsCountersIcon) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  Scene().SetGamePaused(true);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  std::map<const SceneObject*, Rect> last;
+  int frames = 0, ended = 0, over = 0, missed = 0;
+  for (int frame = 0; frame < 30 * 4; ++frame) {
+    engine.Step(kSceneFrame);
+    const SceneObject& gold = *field.Find("Hud/Top/Gold");
+    const Rect pill = gold.Get<UiRect>()->CanvasBounds();
+    const Rect icon = gold.Find("Icon")->Get<UiRect>()->CanvasBounds();
+    std::map<const SceneObject*, Rect> now;
+    field.Find("FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
+        now[&image.Object()] = image.Ui().CanvasBounds();
+      }
+    });
+    for (const auto& [coin, at] : now) {
+      ++frames;
+      const Rect under = at.Intersect(pill);
+      over += !under.IsEmpty() && under.height > 0.5f;
+    }
+    for (const auto& [coin, at] : last) {
+      if (now.contains(coin)) continue;
+      ++ended;
+      missed += !(at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.y - pill.Max().y) < 4);
+    }
+    last = std::move(now);
+  }
+  EXPECT_GT(ended, 0);
+  EXPECT_EQ(over, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
+}
+
 TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFightsGoods) {
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
-// shows, nothing is bought from the result, and a relic slot's news that waited behind the pages is not told after
-// the run.
+// shows, and nothing is bought from the result.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   Run(6);
   FightSceneTabs& tabs = *engine.SceneRoot().GetInChildren<FightSceneTabs>();
@@ -1239,11 +1395,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   buy->action();
   const MessageBox* question = MessageBox::Find(MessageBox::Kind::YesNo);
   ASSERT_TRUE(question && question->IsShown());
-  auto* toasts = AppContext::Notice<Notification>();
-  ASSERT_NE(toasts, nullptr);
-  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
-  Run(1);
-  EXPECT_EQ(toasts->NumEntries(), 1) << "The news waits while the pages lie over its band";
 
   Scene().Normal()->Hero()->SetStateDead();
   for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
@@ -1251,7 +1402,6 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(question->IsShown());
   EXPECT_FALSE(question->Object().IsActiveInHierarchy()) << "Nothing of the question is drawn over the result";
   EXPECT_FALSE(tabs.IsShown());
-  EXPECT_EQ(toasts->NumEntries(), 0);
   // A "yes" that lands while the closed question fades buys nothing after the end.
   ButtonControl* yes = nullptr;
   question->Object().ForEachInChildren<ButtonControl>([&yes](ButtonControl& button) {
@@ -1264,6 +1414,41 @@ TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
   EXPECT_FALSE(tabs.IsOpen());
   EXPECT_EQ(host->purchases, 0);
 }
+
+// A relic slot won in the fight is told whatever the run's end cuts short: the news that waited behind the pages, or
+// the toast on screen as the hero falls, shows in full over the result, and its words still hold there.
+class RelicNewsAtTheEndTest : public NormalDungeonSceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RelicNewsAtTheEndTest, ARelicSlotsNewsCutShortByTheEndShowsInFullOverTheResult) {
+  const bool behindPages = GetParam();
+  Run(6);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  if (behindPages) engine.SceneRoot().GetInChildren<FightSceneTabs>()->ShowFightShopPage();
+  Run(0.5f);
+  Scene().Normal()->Runner().OnRelicSlotUnlocked.Fire(1);
+  Run(1);
+  ASSERT_EQ(toasts->NumEntries(), 1);
+  const auto onScreen = [toasts] { return toasts->Widget() && toasts->Widget()->Object().IsActiveInHierarchy(); };
+  ASSERT_EQ(onScreen(), !behindPages);
+
+  Scene().Normal()->Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 5; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  ASSERT_EQ(toasts->NumEntries(), 1) << "The run's end drops no news";
+  float shown = 0;
+  for (float waited = 0; toasts->NumEntries() > 0 && waited < 10; waited += kSceneFrame) {
+    Run(kSceneFrame);
+    if (onScreen()) shown += kSceneFrame;
+  }
+  EXPECT_EQ(toasts->NumEntries(), 0);
+  EXPECT_GE(shown, Notification::kSlideInSeconds + Notification::kStaySeconds) << "Shown from its beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrOnScreen, RelicNewsAtTheEndTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BehindPages" : "OnScreen";
+                         });
 
 TEST_F(NormalDungeonSceneTest, TheSymbolsShowTheEquippedStonesOwnPictures) {
   SlotReels* reels = nullptr;
@@ -1284,13 +1469,10 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
 }
 
 TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto quadsDrawn = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-    return painter.Stats().quads;
+  HeadlessCanvas canvas(360, 640);
+  const auto quadsDrawn = [&canvas] {
+    canvas.Draw();
+    return canvas.painter.Stats().quads;
   };
   Run(6);
   const int lit = quadsDrawn();
@@ -1454,19 +1636,14 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
-  const Window window{WindowOptions{.width = 360, .height = 640, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(360, 640);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   for (const auto& step :
        FightView::Rehearsal(ShippedConfig(), host->MainHeroId(), NormalDungeonScene::kPreparedStages))
     painter.Rehearse(step);
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
@@ -1479,24 +1656,19 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   for (const int boss : bosses) {
     const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
     map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
-    draw();
+    canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
   }
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
 TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEveryStage) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
+  canvas.Draw();
   const int64_t settled = painter.Atlases().rasterised;
 
   Label* ribbon = nullptr;
@@ -1509,7 +1681,7 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
   for (int stage = 1; stage <= 9; ++stage) {
     for (int wave = 1; wave <= 5; ++wave) {
       ribbon->SetText(FormatText("Stage {0}-{1}", stage, wave));
-      draw();
+      canvas.Draw();
       EXPECT_EQ(painter.Atlases().rasterised, settled) << ribbon->Text();
     }
   }
@@ -1518,18 +1690,12 @@ TEST_F(NormalDungeonSceneTest, TheStageRibbonsWordsAreReadyBeforeTheFightAtEvery
 // The counters shrink their numbers to fit as they grow, and the possessions swell as they change: whatever a counter
 // comes to show, its digits were made ready with the fight's texts.
 TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySizeTheyTake) {
-  const Window window{WindowOptions{.width = 720, .height = 1280, .headless = true}};
-  Painter painter;
-  const auto draw = [&] {
-    painter.BeginFrame(kReferenceSize, 1);
-    UiSystem::Current().Draw(painter);
-    painter.EndFrame();
-  };
-  draw();
+  HeadlessCanvas canvas(720, 1280);
+  Painter& painter = canvas.painter;
+  canvas.Draw();
   painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
   Run(1);
-  draw();
-  const int64_t settled = painter.Atlases().rasterised;
+  canvas.Draw();
 
   struct Shown {
     std::string path;
@@ -1557,10 +1723,12 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
     ASSERT_NE(object, nullptr) << shown.path;
     Label& label = *object->Get<Label>();
     const std::string before = label.Text();
+    // Counted for each row on its own, so that one counter's missing glyphs are not laid on every row after it.
+    const int64_t ready = painter.Atlases().rasterised;
     label.SetText(shown.text);
     object->scale = shown.scale;
-    draw();
-    EXPECT_EQ(painter.Atlases().rasterised, settled) << shown.path << " showing " << shown.text;
+    canvas.Draw();
+    EXPECT_EQ(painter.Atlases().rasterised, ready) << shown.path << " showing " << shown.text;
     label.SetText(before);
     object->scale = {1, 1};
   }

@@ -170,7 +170,8 @@ void CharStatusUI::Place() {
   const Rect whole = rect.CanvasBounds();
   const Rect shown = ShownBounds();
   const Rect bounds = shown.IsEmpty() ? whole : Rect{whole.x, shown.y, whole.width, whole.Max().y - shown.y};
-  const Rect room = room_(bounds);
+  Rect room = room_(bounds);
+  room = {room.x + kSideGap, room.y, std::max(0.0f, room.width - 2 * kSideGap), room.height};
   const Vec2 shift{std::clamp(bounds.x, room.x, std::max(room.x, room.x + room.width - bounds.width)) - bounds.x,
                    std::clamp(bounds.y, room.y, std::max(room.y, room.y + room.height - bounds.height)) - bounds.y};
   if (shift.x != 0 || shift.y != 0) Nudge(shift);

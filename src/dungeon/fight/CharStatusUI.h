@@ -30,6 +30,8 @@ class CharStatusUI final : public Component {
   // far in canvas units.
   static constexpr float kAboveHead = 0.62f;
   static constexpr float kRaise = 20;
+  // The level and bar keep this far in from the field's sides, so that the bar's rim shows whole.
+  static constexpr float kSideGap = 6;
 
   struct View {
     Slider& hp;

@@ -10,6 +10,7 @@
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/FxManager.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/WorldRig.h"
 #include "engine/world/WorldSprite.h"
@@ -218,6 +219,25 @@ Vec2 FightCharControl::HeadPosition() const {
   Vec2 position;
   if (animation_->GetHeadPosition(position)) return position;
   return Object().WorldPosition() + Vec2{0, 1.0f};
+}
+
+std::optional<Rect> FightCharControl::FaceBounds() const {
+  const RigPlayer& player = rig_->Player();
+  const Rig* rig = player.GetRig();
+  const int head = rig ? rig->FindBone("head") : -1;
+  if (head < 0) return std::nullopt;
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  std::optional<Rect> face;
+  player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+    int bone = slot.bone;
+    while (bone >= 0 && bone != head) bone = rig->bones[static_cast<size_t>(bone)].parent;
+    if (bone != head && !slot.face) return;
+    const Rect part = toWorld.Bounds(placed.Bounds(sprite.AroundPivot()));
+    face = face ? Rect::FromCorners({std::min(face->x, part.x), std::min(face->y, part.y)},
+                                    {std::max(face->Max().x, part.Max().x), std::max(face->Max().y, part.Max().y)})
+                : part;
+  });
+  return face;
 }
 
 Vec2 FightCharControl::RestingHeadPosition() const {

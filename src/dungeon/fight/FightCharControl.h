@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "dungeon/fight/CharAnimation.h"
 #include "dungeon/fight/HitFlash.h"
@@ -63,6 +64,9 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   FightCharSkeletonFx* HpChargeFx() const { return hpChargeFx_.Get(); }
   // In the world: the head (or a unit above the feet without a rig), and the middle of the body.
   Vec2 HeadPosition() const;
+  // In the world, around the face as the rig now holds it: the pictures on its head bone and the bones below it, and
+  // any other that carries a face. Nothing without a head.
+  std::optional<Rect> FaceBounds() const;
   // The head as the fighter stands at rest: where its level and bar hang, still while it strikes or flinches.
   Vec2 RestingHeadPosition() const;
   // Its level and bar over it; null once it has given them back.

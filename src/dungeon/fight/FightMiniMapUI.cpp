@@ -40,6 +40,7 @@ void FightMiniMapUI::Init(FightData& record) {
   ShowFace(view_.preBoss, 0);
   ShowFace(view_.nextBoss, 0);
   stageKills_ = accumulated_ = 0;
+  announced_ = false;
   Redraw();
 }
 
@@ -48,6 +49,8 @@ float FightMiniMapUI::Fill() const {
 }
 
 void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
+  const bool stageChanged = announced_ && info.StageIndex != info_.StageIndex;
+  announced_ = true;
   info_ = info;
   if (info.PreBossMonsterResID != preBossResId_) {
     preBossResId_ = info.PreBossMonsterResID;
@@ -57,9 +60,12 @@ void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
     nextBossResId_ = info.BossMonsterResID;
     ShowFace(view_.nextBoss, nextBossResId_);
   }
-  // The kills made so far belong to the stages before, also the one that ended the last stage and that the map has
-  // not seen yet: the fight may announce the next stage in the step that fells the boss.
-  if (const FightData* record = record_.Get()) accumulated_ = KillsOf(*record);
+  // On a change of stage the kills made so far belong to the stages before, also the one that ended the last stage
+  // and that the map has not seen yet: the fight may announce the next stage in the step that fells the boss. At the
+  // first stage's start they are left to the next frame, so that a boss level fought again fills its bar with the
+  // monsters beaten in earlier tries.
+  const FightData* record = record_.Get();
+  if (stageChanged && record) accumulated_ = KillsOf(*record);
   stageKills_ = 0;
   Redraw();
 }

@@ -50,6 +50,7 @@ class FightMiniMapUI final : public Component {
   int64_t accumulated_ = 0;
   int preBossResId_ = 0;
   int nextBossResId_ = 0;
+  bool announced_ = false;  // A stage has been announced since Init.
 };
 
 }  // namespace morvane

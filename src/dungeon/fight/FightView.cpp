@@ -655,8 +655,14 @@ void FightView::FreeStatus(CharStatusUI& status) {
 Rect FightView::HeadBounds(const FightCharControl& fighter) const {
   const float half = kHeadHalfSide * std::abs(fighter.ModelScale().y) / FightCharControl::kModelScale;
   const Vec2 head = fighter.HeadPosition();
-  const Vec2 a = WorldToCanvas(head - Vec2{half, half});
-  const Vec2 b = WorldToCanvas(head + Vec2{half, half});
+  Vec2 low = head - Vec2{half, half}, high = head + Vec2{half, half};
+  // A tall monster's face may hang well below or beside its head point: the box takes in the face itself.
+  if (const std::optional<Rect> face = fighter.FaceBounds()) {
+    low = {std::min(low.x, face->x), std::min(low.y, face->y)};
+    high = {std::max(high.x, face->Max().x), std::max(high.y, face->Max().y)};
+  }
+  const Vec2 a = WorldToCanvas(low);
+  const Vec2 b = WorldToCanvas(high);
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 

@@ -23,7 +23,12 @@ void FluidFx::OnCreate() {
   objCache_.reserve(kEntryCapacity);
 }
 
-float FluidFx::MaxPosY() const { return layer_.CanvasBounds().y + kEdgeInset; }
+float FluidFx::MaxPosY() const {
+  const Rect layer = layer_.CanvasBounds();
+  const float top = layer.y + kEdgeInset;
+  return motion_ == Motion::JumpFall ? std::max(top, std::min(layer.Max().y - kEdgeInset, layer.Max().y - kJumpRoom))
+                                     : top;
+}
 float FluidFx::MinPosY() const { return layer_.CanvasBounds().Max().y - kEdgeInset; }
 float FluidFx::MinPosX() const { return layer_.CanvasBounds().x + kEdgeInset; }
 float FluidFx::MaxPosX() const { return layer_.CanvasBounds().Max().x - kEdgeInset; }
@@ -53,8 +58,15 @@ void FluidFx::Fire(Vec2 from, const Sprite* sprite, int count, float scale, cons
     // The steps add up from icon to icon; up is towards a smaller y on the canvas.
     start += Vec2{random.Range(kArcSpreadX.x, kArcSpreadX.y), -random.Range(spread.x, spread.y)} * kFieldUnit;
     // A long row of jumping icons stays over the layer, instead of wandering off its side.
-    if (jumps) start.x = std::clamp(start.x, MinPosX(), std::max(MinPosX(), MaxPosX()));
-    Entry& entry = CreateEntry(*sprite, scale, start, to);
+    Vec2 at = start;
+    if (jumps) {
+      start.x = std::clamp(start.x, MinPosX(), std::max(MinPosX(), MaxPosX()));
+      // It sets off from the ground below where the gain came from, under the fighters' heads.
+      at = {start.x, std::clamp(start.y, MaxPosY(), std::max(MaxPosY(), MinPosY()))};
+    }
+    Entry& entry = CreateEntry(*sprite, scale, at, to);
+    entry.lands = const_cast<UiRect&>(target);
+    entry.targetPos = LandingPoint(entry);
     if (jumps) {
       entry.delay = random.Range(0.4f, 0.7f);
       entry.timeLength = random.Range(0.4f, 0.6f);
@@ -82,6 +94,7 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
   entry.state = jumps ? EntryState::Jump : EntryState::Wait;
   entry.jumps = jumps;
   entry.startPos = entry.position = at;
+  entry.half = kIconSize * scale / 2;
   entry.targetPos = target;
   entry.time = 0;
   // A jumping icon shows at once; one that flies in an arc only once it sets off.
@@ -91,6 +104,16 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
     Show(entry);
   }
   return entries_.emplace_back(std::move(entry));
+}
+
+Vec2 FluidFx::LandingPoint(const Entry& entry) const {
+  const UiRect* icon = entry.lands.Get();
+  if (!icon) return entry.targetPos;
+  const SceneObject* pill = icon->Object().Parent();
+  const Rect box = pill && pill->Ui() ? pill->Ui()->CanvasBounds() : icon->CanvasBounds();
+  // On the edge of the pill that faces where it came from.
+  if (entry.startPos.y > box.Max().y) return {icon->CanvasCenter().x, box.Max().y + entry.half};
+  return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
 void FluidFx::Show(Entry& entry) const {
@@ -115,8 +138,11 @@ void FluidFx::Advance(Entry& entry, float dt) const {
       entry.state = EntryState::End;
       return;
     }
+    entry.targetPos = LandingPoint(entry);
     const float s = SmoothStep(entry.time / entry.timeLength);
     entry.position = Lerp(entry.startPos, entry.targetPos, s) - Vec2{0, entry.jumpHeight * 4 * s * (1 - s)};
+    // Rising to a counter above, it never passes over it.
+    if (entry.startPos.y > entry.targetPos.y) entry.position.y = std::max(entry.position.y, entry.targetPos.y);
     return Show(entry);
   }
   if (entry.state == EntryState::Jump) {
@@ -135,7 +161,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     entry.time += dt;
     const float s = SmoothStep(entry.time / entry.delay);
     entry.position = Lerp(entry.startPos, entry.startPos + Vec2{0, 1.5f * entry.jumpHeight}, s);
-    entry.position.y = std::min(entry.position.y, minPosY_);
+    entry.position.y = std::min(entry.position.y, std::min(minPosY_, foot_ - entry.half));
     entry.position.x = std::clamp(entry.position.x, minPosX_, maxPosX_);
     if (entry.time < entry.delay) return Show(entry);
     entry.time = 0;
@@ -147,8 +173,10 @@ void FluidFx::Advance(Entry& entry, float dt) const {
     entry.state = EntryState::End;
     return;
   }
+  // Along the ground to the counter, and onto the top of its pill over the icon, never dipping below it.
+  entry.targetPos = LandingPoint(entry);
   const float s = SmoothStep(entry.time / entry.timeLength);
-  entry.position = Lerp(entry.startPos, entry.targetPos, s) + Vec2{0, entry.jumpHeight * 2 * s * (1 - s)};
+  entry.position = Lerp(entry.startPos, entry.targetPos, s);
   Show(entry);
 }
 
@@ -156,6 +184,7 @@ void FluidFx::Update() {
   if (entries_.empty()) return;
   maxPosY_ = MaxPosY();
   minPosY_ = MinPosY();
+  foot_ = layer_.CanvasBounds().Max().y;
   minPosX_ = MinPosX();
   maxPosX_ = std::max(minPosX_, MaxPosX());
   toLayer_ = layer_.ToCanvas().Inverse();

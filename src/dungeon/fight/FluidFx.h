@@ -2,9 +2,12 @@
 // of the fight screen. One icon flies for every started ten of the count it is given, each from where the one before
 // started plus a small random step. Two motions:
 // - an arc: the icon waits up to 0.2 s, hidden, then flies in an upward arc on the engine's clock, so it keeps flying
-//   through a slow motion;
+//   through a slow motion, and ends on the edge of its counter's pill that faces the field, right by the icon, never
+//   rising past it;
 // - a jump and fall: the icon jumps up, falls, and flies in a downward arc on the game clock; it never rises, falls
-//   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first.
+//   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first,
+//   jumps no higher than kJumpRoom over the layer's foot, and ends on the top edge of its counter over the icon,
+//   coming there without dipping below it.
 // Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
 #pragma once
 
@@ -37,6 +40,8 @@ class FluidFx : public Component {
   // Canvas units to one unit of the field.
   static constexpr float kFieldUnit = 120;
   static constexpr float kEdgeInset = 22.5f;
+  // A jump rises at most this far above the layer's foot, below the fighters' heads.
+  static constexpr float kJumpRoom = 60;
   static constexpr int kEntryCapacity = 64;
 
   int Flying() const { return static_cast<int>(entries_.size()); }
@@ -49,7 +54,12 @@ class FluidFx : public Component {
     Vec2 startPos{0, 0}, targetPos{0, 0};
     Vec2 position{0, 0};
     Handle<Image> image;
+    // The icon it lands on: a jumping icon ends on the top of its counter's pill, right over the icon, wherever the
+    // counter has moved meanwhile.
+    Handle<UiRect> lands;
     float delay = 0, time = 0, timeLength = 0, jumpHeight = 0;
+    // Half its side, which a jumping icon keeps above the layer's foot.
+    float half = kIconSize / 2;
   };
   const std::vector<Entry>& Entries() const { return entries_; }
   // The canvas heights that a jumping icon keeps between: the top limit and the bottom limit (y down).
@@ -75,6 +85,8 @@ class FluidFx : public Component {
   Entry& CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target);
   void Advance(Entry& entry, float dt) const;
   void Show(Entry& entry) const;
+  // Where a jumping icon ends: on the top edge of its counter, over the icon.
+  Vec2 LandingPoint(const Entry& entry) const;
 
   UiRect& layer_;
   Motion motion_;
@@ -82,7 +94,7 @@ class FluidFx : public Component {
   std::vector<Entry> entries_;
   std::vector<Entry> objCache_;
   // The limits of this frame.
-  float maxPosY_ = 0, minPosY_ = 0, minPosX_ = 0, maxPosX_ = 0;
+  float maxPosY_ = 0, minPosY_ = 0, minPosX_ = 0, maxPosX_ = 0, foot_ = 0;
   Affine toLayer_{};
 };
 

@@ -49,8 +49,11 @@ constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
 constexpr float kUnstartedLeaveY = 0.75f;
-constexpr float kWarningBand = 20;
-constexpr float kWarningStrip = 110;
+// The boss warning takes the toasts' place on the grass, a little lower than they, clear of the heads of the
+// crawling monsters: its stripes above and below its words.
+constexpr float kWarningBand = 4;
+constexpr float kWarningStrip = 92;
+constexpr float kWarningLift = 2;
 constexpr float kResultIcon = 44;
 // Room beside its icon for the coins a player can hold ("Use 1 of 99,999").
 constexpr float kMultiplyButtonWidth = 270;
@@ -88,9 +91,6 @@ constexpr float kMiniMapBarHeight = 16;
 constexpr float kMiniMapWayGap = 2;
 constexpr float kMiniMapIcon = 20;
 constexpr float kGoalHeight = 52;
-// The boss warning stands right of the column, below the counters and the buttons.
-constexpr float kWarningWidth = kReferenceSize.x - kSideLeft - kSideWidth - theme::kMargin - 2 * kSideGap;
-constexpr float kWarningTop = kHudTop + theme::kTouchSize + theme::kRowGap;
 constexpr float kGoalRim = 3;
 constexpr float kGoalIcon = 22;
 // Beside the battery the goal's pill keeps its rim thin, so that its largest numbers fit.
@@ -168,14 +168,14 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.root, exit.leave, exit.stay, dialog};
 }
 
-// Below the counters and the fighters' heads.
+// Low on the field's right, on the grass below the fighters' feet.
 BossWarningUI& BuildBossWarning(Box screen) {
-  // Right of the column and below the counters, over the sky: above the hero's head and bar and every monster but a
-  // tall boss, which walks in as the warning ends.
+  // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
+  // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
-                          .Width(kWarningWidth)
-                          .Anchor(1, 0)
-                          .Margin(0, kWarningTop, theme::kMargin, 0)
+                          .Width(kToastBandWidth)
+                          .Anchor(1, 1)
+                          .Margin(0, 0, theme::kMargin, kControlsHeight + kWarningLift)
                           .Gap(0)
                           .Hidden();
   constexpr float kTile = 128;
@@ -194,7 +194,8 @@ BossWarningUI& BuildBossWarning(Box screen) {
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
 }
 
-// The coins rain below the counters, which stay in sight; the reward shows low on the right, below the boss warning.
+// The coins rain below the counters, which stay in sight; the reward shows low on the right, where the boss warning
+// shows (it waits for the warning).
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
   const Box rain = popup.Stack("Rain").Clip();

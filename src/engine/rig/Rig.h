@@ -36,6 +36,8 @@ struct RigSlot {
   Affine offset;
   Color color;
   bool additive = false;
+  // The picture carries a face, though it does not hang on the head.
+  bool face = false;
 };
 
 enum class RigEase { Linear, Smooth, In, Out, Step };

@@ -98,7 +98,8 @@ class RigReader {
                  FindSprite(spriteName),
                  ReadPlacement(json).ToAffine(),
                  Color::White(),
-                 json.value("additive", false)};
+                 json.value("additive", false),
+                 json.value("face", false)};
     if (slot.sprite && json.contains("pivot")) {
       const Vec2 ownPivot = slot.sprite->pivot * slot.sprite->size;
       slot.offset = slot.offset * Affine::Translation(ownPivot - ReadPair(json, "pivot", ownPivot));

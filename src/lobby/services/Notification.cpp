@@ -85,7 +85,6 @@ void Notification::OnBeginScene(QORSceneLogic&) {
 
 void Notification::OnEndScene(QORSceneLogic&) {
   active_ = false;
-  showing_ = shownDropped_ = false;
   if (NotificationUI* widget = widget_.Get()) widget->Object().Destroy();
   widget_ = nullptr;
   loop_.Stop();
@@ -99,13 +98,6 @@ void Notification::AddEntry(Entry entry) {
 
 bool Notification::HasEntry(const std::string& id) const {
   return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.id == id; });
-}
-
-void Notification::DropRunEntries() {
-  // The entry on screen is left to its routine, which takes it out of the queue as it leaves.
-  const auto from = entries_.begin() + (showing_ && !entries_.empty() ? 1 : 0);
-  if (showing_ && !entries_.empty() && entries_.front().ofRun) shownDropped_ = true;
-  entries_.erase(std::remove_if(from, entries_.end(), [](const Entry& entry) { return entry.ofRun; }), entries_.end());
 }
 
 void Notification::Update() {
@@ -185,9 +177,6 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   };
   banner.SetActive(true);
   widget_->Show(entry);
-  showing_ = true;
-  shownDropped_ = false;
-  const auto done = [this] { showing_ = false; };
   // In, a stay, and out again; the entry stays first in the queue when the place changes meanwhile, and shows again
   // from the beginning where the scene now wants it.
   const float out = moreWaiting ? kHurriedSlideOutSeconds : kSlideOutSeconds;
@@ -204,24 +193,14 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
       if (f >= 1) break;
     }
     co_await NextFrame{};
-    if (!widget_) {
-      done();
-      co_return;
-    }
-    if (shownDropped_) {
-      widget_->Object().SetActive(false);
-      break;
-    }
+    if (!widget_) co_return;
     if (!(CurrentPlace() == at)) {
       widget_->Object().SetActive(false);
-      done();
       co_return;
     }
     followBand();
   }
-  done();
-  if (widget_ && (active_ || shownDropped_) && !entries_.empty()) entries_.erase(entries_.begin());
-  shownDropped_ = false;
+  if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
   if (widget_ && entries_.empty()) widget_->Object().SetActive(false);
 }
 

@@ -22,8 +22,6 @@ struct ToastEntry {
   std::string message = {};
   // Empty for none.
   std::string id = {};
-  // News of the running fight, which means nothing once its run has ended.
-  bool ofRun = false;
 };
 
 // The banner itself, made in the scene's popup view.
@@ -60,8 +58,6 @@ class Notification : public AppContextBehaviour, public INotification {
 
   void AddEntry(Entry entry);
   bool HasEntry(const std::string& id) const;
-  // The run has ended: its news that has not shown yet, or is showing, goes; a toast of it on screen leaves at once.
-  void DropRunEntries();
   int NumEntries() const { return static_cast<int>(entries_.size()); }
   void SetDirty() { dirty_ = true; }
   // The banner on screen, if any.
@@ -84,9 +80,6 @@ class Notification : public AppContextBehaviour, public INotification {
   bool active_ = false;
   Handle<NotificationUI> widget_;
   bool compact_ = false;
-  // The first entry is on screen; and it has been dropped meanwhile.
-  bool showing_ = false;
-  bool shownDropped_ = false;
   RoutineHandle loop_;
 };
 

@@ -114,16 +114,6 @@ TEST_F(ServicesTest, TheToastQueueKeepsOneEntryOfAnIdentity) {
   EXPECT_EQ(notice.Widget(), nullptr);
 }
 
-TEST_F(ServicesTest, TheEndOfARunDropsOnlyItsOwnNewsFromTheToastQueue) {
-  Notification& notice = Make<Notification>();
-  notice.AddEntry({.title = "Relic slot unlocked", .ofRun = true});
-  notice.AddEntry({.title = "Level", .id = "achievement3-0"});
-  notice.AddEntry({.title = "Relic slot unlocked", .ofRun = true});
-  notice.DropRunEntries();
-  EXPECT_EQ(notice.NumEntries(), 1);
-  EXPECT_TRUE(notice.HasEntry("achievement3-0"));
-}
-
 TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatItSwitchedOff) {
   GameData& data = Make<GameData>();
   Canvas& awake = Canvas::Create(engine.SceneRoot(), "Awake");

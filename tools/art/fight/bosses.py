@@ -309,7 +309,12 @@ def frost_warlord():
         "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -50, "out"], [0.55, -40], [0.7, 0]],
                   "move": [[0, 0, 0], [0.3, -6, 0, "in"], [0.45, 16, 10, "out"], [0.55, 12, 8], [0.7, 0, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, 30], [0.45, -10], [0.7, 0]]}})
-    motions["win"]["bones"]["legF2"] = {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}
+    # He wins with his claw thrust up and a short stamp rather than a leap, his head level: the tallest of the
+    # bosses keeps it below the counters.
+    motions["win"]["bones"].update({
+        "body": {"move": [[0, 0, 0], [0.3, 0, -6, "out"], [0.6, 0, 0, "in"], [0.8, 0, 0]]},
+        "head": {"rotate": [[0, 0], [0.3, -6], [0.8, 0]]},
+        "legF2": {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}})
     return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),
                                                           ("legF2", 40), ("head", -14)))
 

@@ -969,7 +969,9 @@ def hero_skills():
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            "root": {"move": [[0, 0, 0], [0.25, 10, -90, "out"], [0.45, 30, 0, "in"], [0.7, 0, 0]]},
+            # A short hop, low enough to keep the head below the column's goal, and a lean into the slam.
+            "root": {"move": [[0, 0, 0], [0.25, 10, -24, "out"], [0.45, 30, 0, "in"], [0.7, 0, 0]]},
+            "body": {"rotate": [[0, 0], [0.25, 8], [0.45, -14, "out"], [0.7, 0]]},
             "armF": {"rotate": [[0, 0], [0.25, 170], [0.45, -80, "out"], [0.7, 0]]},
             "weapon1": {"rotate": [[0, 0], [0.45, 80], [0.7, 0]]},
             "legF": {"rotate": [[0, 0], [0.25, -50], [0.45, 0]]}, "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 0]]}},
@@ -1074,7 +1076,8 @@ def humanoid(look):
         slots.append({"bone": "armB", "sprite": "shield", "at": [4, arms - 6]})
     slots += [
         {"bone": "legF", "sprite": "leg", "name": "legF"},
-        {"bone": "body", "sprite": "torso"},
+        # A trunk wears its maw on the body: the numbers over the fighter keep off it as off a head.
+        {"bone": "body", "sprite": "torso", **({"face": True} if look.get("torso_kind") == "trunk" else {})},
         {"bone": "head", "sprite": "head"},
     ]
     if look.get("weapon"):
