@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -54,6 +55,7 @@
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "frame/ui/anim/UiHighlightFx.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -283,15 +285,24 @@ TEST_F(NormalDungeonSceneTest, TheResultFadesInAndCountsTheKillsUpBeforeShowingT
   const auto text = [&](std::string_view line) {
     return dialog.Find(std::string("Window/") + std::string(line) + "/Value")->Get<Label>()->Text();
   };
-  const auto alpha = [&] { return dialog.Get<CanvasGroup>()->Alpha(); };
+  const auto alpha = [&] { return dialog.Get<GroundFirstFade>()->Alpha(); };
+  const auto window = [&] { return dialog.Find("Window")->GetOrAdd<CanvasGroup>().Alpha(); };
   const int64_t kills = Scene().Fight()->CurrentFightData().NumMonstersKilled;
   ASSERT_GT(kills, 0);
-  Run(0.2f);
+  // The blurred shade covers the fight before the window's words come up over it: the two are never seen through
+  // each other.
+  for (float t = 0; t < 0.2f; t += kSceneFrame) {
+    Run(kSceneFrame);
+    if (window() > 0) {
+      EXPECT_EQ(dialog.Get<CanvasGroup>()->Alpha(), 1) << t;
+    }
+  }
   EXPECT_GT(alpha(), 0.1f);
   EXPECT_LT(alpha(), 0.9f);
   EXPECT_EQ(text("Kills"), "0000");
   Run(0.3f);
   EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(window(), 1);
   EXPECT_EQ(text("Medals"), "0000");
   Run(1.5f);
   EXPECT_EQ(text("Kills"), FormatText("{0:0000}", kills));
@@ -1116,6 +1127,38 @@ TEST_F(NormalDungeonSceneTest, TheIntroBarsCoverTheWholeScreenUntilTheyOpen) {
   }
   Run(4);
   EXPECT_FALSE(view.Find("Intro")->IsActiveInHierarchy());
+}
+
+// While the screen fades in, the bars darken the lane evenly: where they meet, the field is not covered twice.
+TEST_F(NormalDungeonSceneTest, TheFieldComesInEvenlyLitBehindTheIntroBars) {
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  SceneObject& intro = *view.Find("Intro");
+  const Rect screen = view.Get<UiRect>()->CanvasBounds();
+  bool fading = false;
+  for (float t = 0; t < 3.5f && intro.IsActiveInHierarchy(); t += 0.05f) {
+    const float alpha = intro.GetOrAdd<CanvasGroup>().Alpha();
+    fading = fading || (alpha > 0.05f && alpha < 0.95f);
+    float least = 1;
+    float most = 0;
+    for (int row = 0; row <= 40; ++row) {
+      const float y = screen.y + screen.height * row / 40;
+      int bars = 0;
+      for (const char* name : {"Top", "Bottom"}) {
+        const SceneObject* bar = intro.Find(name);
+        const Rect rect = bar->Get<UiRect>()->CanvasBounds();
+        bars += bar->IsActiveInHierarchy() && rect.height > 0 && y >= rect.y && y < rect.y + rect.height;
+      }
+      if (bars == 0) continue;
+      const float cover = 1 - std::pow(1 - alpha, static_cast<float>(bars));
+      least = std::min(least, cover);
+      most = std::max(most, cover);
+    }
+    if (least <= most) {
+      EXPECT_NEAR(least, most, 1e-4f) << "at " << t << " s";
+    }
+    Run(0.05f);
+  }
+  EXPECT_TRUE(fading);
 }
 
 // Under blow after blow, a fighter pulses red and is seen in its own colours between the pulses.

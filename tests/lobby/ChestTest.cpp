@@ -87,7 +87,7 @@ TEST_F(ChestTest, EachRevealedCardShowsOnlyItsOwnReward) {
   for (const auto& [count, hero] : shown) {
     view.Get<OpenChestViewUI>()->OnConfirmReward();
     Run(2);
-    EXPECT_EQ(text("Item/Count"), count);
+    EXPECT_EQ(text("Amount"), count);
     if (!hero.empty()) {
       EXPECT_EQ(text("Position"), Tr(hero)) << count;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "config/GameConfigLoader.h"
 #include "config/GameData.h"
 #include "engine/gfx/Sprite.h"
@@ -9,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/popups/MessageBox.h"
@@ -227,18 +232,37 @@ TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
   EXPECT_EQ(checked, 8);
 }
 
-// The result grid is as high as the rows its finds fill: one find takes one row, not a wide empty frame; six take two.
+// The result grid is as high as the rows its finds fill, and no higher: one find takes one row, not a wide empty
+// frame; six take two, and eleven scroll within two. The well keeps as much room below its last row as above its first.
 TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
-  const auto height = [&overlay] { return overlay.Object().Find("Column/ResultView")->Ui()->Style().size.y; };
-  const std::pair<int, float> cases[] = {{1, 182}, {6, 300}, {11, 300}};
-  for (const auto& [count, expected] : cases) {
+  SceneObject& view = *overlay.Object().Find("Column/ResultView");
+  const std::pair<int, int> cases[] = {{1, 1}, {6, 2}, {11, 2}};
+  for (const auto& [count, rows] : cases) {
     overlay.BeginDraw(GachaType::RelicJewel, [] {});
     std::vector<QORRewardInfo> finds;
     for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
     overlay.OnReceiveRewards(&finds);
     Run(3);
-    EXPECT_FLOAT_EQ(height(), expected) << count;
+    const Rect well = view.Get<UiRect>()->CanvasBounds();
+    std::vector<Rect> boxes;
+    const std::function<void(const SceneObject&)> collect = [&](const SceneObject& object) {
+      for (const SceneObject* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->Name() == "Result") boxes.push_back(child->Get<UiRect>()->CanvasBounds());
+        collect(*child);
+      }
+    };
+    collect(view);
+    ASSERT_FALSE(boxes.empty()) << count;
+    float first = boxes[0].y;
+    float last = boxes[0].y + boxes[0].height;
+    for (const Rect& box : boxes) {
+      first = std::min(first, box.y);
+      if (box.y + box.height <= well.y + well.height + 1) last = std::max(last, box.y + box.height);
+    }
+    EXPECT_NEAR(well.y + well.height - last, first - well.y, 2) << count;
+    EXPECT_NEAR(last - first, rows * boxes[0].height + (rows - 1) * theme::kRowGap, 1) << count;
     overlay.OnCloseUI();
     Run(2);
   }

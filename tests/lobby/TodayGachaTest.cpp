@@ -35,9 +35,16 @@ class TodayGachaTest : public EngineTest {
 };
 
 TEST_F(TodayGachaTest, ThreeEqualItemsPlayTheLineAndEachRewardGetsItsMark) {
+  // Before the first try each empty reel reads as still to be drawn; the try takes that away.
+  const auto toDraw = [this](int reel) {
+    const SceneObject* mark = popup_->Find("Window/Machine/Reels/Reel" + std::to_string(reel) + "/Cell/ToDraw");
+    return mark && mark->IsActiveInHierarchy();
+  };
+  for (int reel = 0; reel < 3; ++reel) EXPECT_TRUE(toDraw(reel)) << reel;
   const std::vector<QORRewardInfo> rewards{
       {RewardItemType::Relic, 105, 1}, {RewardItemType::Relic, 105, 2}, {RewardItemType::Relic, 105, 1}};
   dialog_->OnTryResult(&rewards, {101, 105, 110});
+  for (int reel = 0; reel < 3; ++reel) EXPECT_FALSE(toDraw(reel)) << reel;
   EXPECT_TRUE(dialog_->IsActiveSlotMachine());
   EXPECT_TRUE(machine_->IsLineMatch());
   Run(6);

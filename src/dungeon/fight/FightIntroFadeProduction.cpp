@@ -1,5 +1,6 @@
 #include "dungeon/fight/FightIntroFadeProduction.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dungeon/fight/Fader.h"
@@ -10,9 +11,15 @@
 namespace morvane {
 
 void FightIntroFadeProduction::SetOpened(float share) {
+  opened_ = share;
   const float height = (1 - share) * view_.height;
-  view_.top.EditStyle().size.y = height;
-  view_.bottom.EditStyle().size.y = height;
+  // While the bars would meet or overlap, the top one alone covers the screen: faded with the curtain, two bars over
+  // each other would darken the lane where they overlap twice as much as the rest.
+  const UiRect* area = Object().Get<UiRect>();
+  const float screen = area ? area->Size().y : 0;
+  const bool meet = screen > 0 && 2 * height >= screen;
+  view_.top.EditStyle().size.y = meet ? std::max(height, screen) : height;
+  view_.bottom.EditStyle().size.y = meet ? 0 : height;
 }
 
 void FightIntroFadeProduction::FollowCurtain(const Fader* curtain) {
@@ -49,6 +56,8 @@ Routine FightIntroFadeProduction::Follow() {
   if (curtain_) curtain_->Object().GetOrAdd<CanvasGroup>().SetAlpha(0);
   while (curtain_ && curtain_->CurrentColor().a > 0) {
     FollowCurtain(curtain_.Get());
+    // The screen's height is known once it has been laid out, and may change with the window.
+    SetOpened(opened_);
     co_await EndOfFrame{};
   }
   Object().GetOrAdd<CanvasGroup>().SetAlpha(0);

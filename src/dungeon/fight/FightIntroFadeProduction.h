@@ -43,6 +43,7 @@ class FightIntroFadeProduction final : public Component {
 
   View view_;
   Handle<Fader> curtain_;
+  float opened_ = 0;
 };
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
@@ -75,10 +76,12 @@ void NormalDungeonResultDialog::OnValueChanged(double value, bool) {
   view_.kills.SetText(FormatText("{0:0000}", static_cast<int64_t>(value)));
 }
 
+// Ground first: the blurred shade covers the fight before the window comes up over it, so that the result's first
+// frames are not a double exposure of the window and the live fight.
 Routine NormalDungeonResultDialog::Fade(float from, float to, float seconds) {
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
-  group.SetAlpha(from);
-  co_await Tween::Run(seconds, Ease::OutQuad, [&group, from, to](float t) { group.SetAlpha(Lerp(from, to, t)); });
+  GroundFirstFade& fade = Object().GetOrAdd<GroundFirstFade>();
+  fade.SetAlpha(from);
+  co_await Tween::Run(seconds, Ease::OutQuad, [&fade, from, to](float t) { fade.SetAlpha(Lerp(from, to, t)); });
   if (!shown_) Object().SetActive(false);
 }
 
@@ -87,7 +90,7 @@ void NormalDungeonResultDialog::Close() {
   shown_ = false;
   Object().GetOrAdd<CanvasGroup>().SetInteractable(false);
   fade_.Stop();
-  fade_ = StartRoutine(Fade(Object().GetOrAdd<CanvasGroup>().Alpha(), 0, kCloseSeconds));
+  fade_ = StartRoutine(Fade(Object().GetOrAdd<GroundFirstFade>().Alpha(), 0, kCloseSeconds));
 }
 
 void NormalDungeonResultDialog::OnRecvDungeonResult(bool ok) {

@@ -26,6 +26,8 @@ constexpr float kHaloSize = 640;
 constexpr float kOpenStageHeight = 520;
 constexpr float kOpenChestSize = 320;
 constexpr float kCardWidth = 360;
+// The card comes up above the chest's lid, which sits on the stage's floor, and rises from there.
+constexpr float kCardAnchorY = 0.25f;
 constexpr float kAcquiredChestSize = 300;
 // The rays turn behind the whole show, past the screen's edges.
 constexpr float kRaysSize = 900;
@@ -42,24 +44,28 @@ OpenChestRewardBoxUI& MakeGridBox(Box grid) {
 OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
   const Box view = parent.Column("OpenChestView").Gap(theme::kGap).Justify(0.5f).Hidden();
   const Box stage = view.Stack("Stage").Height(kOpenStageHeight);
-  Image& chest =
-      stage.Picture("Chest", "", Image::Fit::Contain).Size(kOpenChestSize, kOpenChestSize).Anchor(0.5f, 0.85f);
+  Image& chest = stage.Picture("Chest", "", Image::Fit::Contain).Size(kOpenChestSize, kOpenChestSize).Anchor(0.5f, 1);
   Image& halo = stage.Picture("Halo", theme::kGlow).Size(kHaloSize, kHaloSize).Anchor(0.5f, 0.5f).Floating();
   halo.SetAdditive(true);
-  const Box card =
-      stage.Panel("Card", PanelStyle::CardLit).Width(kCardWidth).Anchor(0.5f, 0.5f).Gap(theme::kTextGap).Hidden();
+  const Box card = stage.Panel("Card", PanelStyle::CardLit)
+                       .Width(kCardWidth)
+                       .Anchor(0.5f, kCardAnchorY)
+                       .Gap(theme::kTextGap)
+                       .Hidden();
   const Box art = ItemBox(card, "Item", theme::kRevealedItemBox);
   art.AnchorX(0.5f);
   // The reward's light lies on the card's face, behind the reward's picture.
+  SceneObject& item = art.Object();
   RevealBurst& burst = BuildRevealBurst(art, "Burst", kCardBurstSize);
   burst.Object().SetSiblingIndex(0);
+  // The card's amount stands on a line of its own under the picture, not on the picture's rim as in a grid box.
+  item.Find("Count")->SetActive(false);
+  Label& amount = card.Text("Amount", "", TextRole::Large);
   Label& name = card.Text("Name", "", TextRole::Heading);
   Label& position = card.Text("Position", "", TextRole::Caption).Tint(theme::kMuted);
   Label& nameEx = card.Text("NameEx", "", TextRole::Heading);
-  SceneObject& item = art.Object();
-  OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(
-      OpenChestRewardBoxUI::View{*item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(),
-                                 *item.Find("Count")->Get<Label>(), &name, &position, &nameEx});
+  OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(OpenChestRewardBoxUI::View{
+      *item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(), amount, &name, &position, &nameEx});
   const Box grid = ResultWell(view, "Grid", kGridWellHeight);
   SceneObject& gridPanel = *grid.Object().Parent();
   const Box content = ContentOf(grid.List("List")).AsGrid(kGridColumns).Gap(theme::kRowGap);

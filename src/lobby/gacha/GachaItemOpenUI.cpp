@@ -26,6 +26,9 @@ namespace morvane {
 namespace {
 
 constexpr float kOpenFadeSeconds = 0.5f;
+// A paid draw begins as its question starts to close, over a dialog's 0.3 s: the crystal rises once the question has
+// gone, so nothing is ever drawn over it. The shade comes up meanwhile.
+constexpr float kQuestionCloseSeconds = 0.3f;
 constexpr float kCloseFadeSeconds = 1;
 constexpr float kOpeningSeconds = 1;
 constexpr float kPickupScaleSeconds = 0.6f;
@@ -57,6 +60,7 @@ int NextPickupGroupSize(int listSize, int pickedUp, bool quick) {
 }
 
 void GachaItemOpenUI::OnCreate() {
+  Object().Add<GroundFirstFade>(kQuestionCloseSeconds / kOpenFadeSeconds);
   view_.nextButton.action = [this] { OnStartNineStoneMultiple(false); };
   view_.skipButton.action = [this] { OnStartNineStoneMultiple(true); };
   for (CommandView* command : view_.commands) command->exit.action = [this] { OnCloseUI(); };

@@ -75,6 +75,7 @@ void TodayGachaSlotMachineLogic::DoCleanUp() {
     value->SetEnabled(false);
     value->SetSprite(nullptr);
   }
+  for (SceneObject* unknown : view_.toDraw) unknown->SetActive(true);
 }
 
 void TodayGachaSlotMachineLogic::OnDisable() {
@@ -85,6 +86,7 @@ void TodayGachaSlotMachineLogic::OnDisable() {
 void TodayGachaSlotMachineLogic::SetupMachine(std::vector<GachaSlotInfo> range, std::vector<GachaSlotInfo> result,
                                               std::function<void()> end) {
   DoCleanUp();
+  for (SceneObject* unknown : view_.toDraw) unknown->SetActive(false);
   result_ = std::move(result);
   end_ = std::move(end);
   range_ = std::move(range);

@@ -39,6 +39,8 @@ class TodayGachaSlotMachineLogic : public Component {
     SceneObject& lineEffect;
     std::vector<Image*> marks;
     std::vector<Image*> values;
+    // What an empty reel shows before a try: it is still to be drawn.
+    std::vector<SceneObject*> toDraw = {};
   };
 
   explicit TodayGachaSlotMachineLogic(View view) : view_(std::move(view)) {}

@@ -19,6 +19,7 @@ constexpr float kSlotFrame = 12;
 constexpr float kMachinePadding = 16;
 constexpr float kValueWidth = 90;
 constexpr float kValueHeight = 60;
+constexpr float kToDrawIcon = 72;
 constexpr float kWinLineHeight = 10;
 // Two lines of small text.
 constexpr float kCaption = 52;
@@ -38,11 +39,15 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   const Box reels = machine.Row("Reels").Justify(0.5f).Gap(theme::kDetailGap);
   std::vector<Image*> marks;
   std::vector<Image*> values;
+  std::vector<SceneObject*> toDraw;
   for (int i = 0; i < kReels; ++i) {
     // A reel's cell, with the name of the item it stopped on under it.
     const Box reel = reels.Column(FormatText("Reel{0}", i)).Width(kCell).Gap(theme::kBoxGap);
     const Box cell = reel.Stack("Cell").Size(kCell, kCell);
     cell.Picture("Back", theme::SpriteOf(PanelStyle::Card));
+    // Before a try the reel is still to be drawn, not a missing picture.
+    toDraw.push_back(
+        &cell.Icon("ToDraw", "sprites/ui/icon/help", kToDrawIcon).Tint(theme::kMuted).Anchor(0.5f, 0.5f).Object());
     const Box window_ = cell.Stack("Window").Clip();
     Image& first = window_.Picture("Image1", "", Image::Fit::Contain);
     Image& second = window_.Picture("Image2", "", Image::Fit::Contain);
@@ -53,8 +58,8 @@ SceneObject& TodayGachaPopupDialog::Build(SceneObject& parent) {
   }
   GachaSlotMachineControl& slots = reels.Add<GachaSlotMachineControl>(reels.Object());
   const Box line = machine.Solid("LineEffect", theme::kWinLine).Height(kWinLineHeight).Floating().AnchorY(0.5f);
-  TodayGachaSlotMachineLogic& logic =
-      machine.Add<TodayGachaSlotMachineLogic>(TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values});
+  TodayGachaSlotMachineLogic& logic = machine.Add<TodayGachaSlotMachineLogic>(
+      TodayGachaSlotMachineLogic::View{slots, line.Object(), marks, values, toDraw});
 
   Label& remain = window.Text("GachaRemainCount", "", TextRole::Caption).Wrap();
   const Box buttons = window.Row("Buttons").Justify(0.5f).Gap(theme::kButtonGap);

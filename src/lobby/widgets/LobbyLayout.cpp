@@ -43,8 +43,11 @@ void FitResultWell(SceneObject& well, float height, const ResultGrid& grid, size
   const size_t columns = static_cast<size_t>(std::max(1, grid.columns));
   const int filled =
       static_cast<int>(std::min<size_t>((items + columns - 1) / columns, static_cast<size_t>(grid.rows)));
-  const int empty = grid.rows - std::max(1, filled);
-  Box(well).Height(height - static_cast<float>(empty) * (grid.box + grid.gap));
+  const int rows = std::max(1, filled);
+  // Snug around its rows: the well keeps no more room below its last row than its frame keeps above the first.
+  const float snug = static_cast<float>(rows) * grid.box + static_cast<float>(rows - 1) * grid.gap +
+                     theme::PaddingOf(PanelStyle::Inset).Total().y;
+  Box(well).Height(std::min(height, snug));
 }
 
 }  // namespace morvane

@@ -29,8 +29,8 @@ struct ResultGrid {
   int columns;
   int rows;
 };
-// Gives the well (the object ResultWell named) as many rows of its full `height` as `items` boxes fill, one at the
-// least, so that a single find does not sit alone in a wide empty frame.
+// Gives the well (the object ResultWell named) as many rows as `items` boxes fill, one at the least and no more than
+// its full `height` holds, so that a single find does not sit alone in a wide empty frame.
 void FitResultWell(SceneObject& well, float height, const ResultGrid& grid, size_t items);
 
 }  // namespace morvane

@@ -261,6 +261,31 @@ TEST_F(DialogTest, TheRewardPopupShowsItsCountAndOnlyItsButtonClosesIt) {
   EXPECT_FALSE(popup->IsVisible());
 }
 
+TEST_F(DialogTest, APopupsWindowIsUpSoonAndItsContentFollowsWithoutAnEmptyPause) {
+  RewardItemPopupDialog::Build(DialogUISystem::Instance().Object());
+  auto* popup = DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>(RewardItemPopupDialog::kName);
+  ASSERT_NE(popup, nullptr);
+  SceneObject& window = *popup->Object().Find("Window");
+  const auto ground = [&] { return popup->Object().Get<CanvasGroup>()->Alpha(); };
+  const auto content = [&] { return window.Find("Confirm")->Get<CanvasGroup>()->Alpha(); };
+  // Every frame of the 0.5 s fade: what lies in the window shows only once the window is whole, and it is not left
+  // standing empty: the window covers most of the screen behind it within 0.1 s and its words are coming up by 0.2 s.
+  for (float t = kFrame; t < 0.5f; t += kFrame) {
+    Run(kFrame);
+    if (content() > 0) {
+      EXPECT_EQ(ground(), 1) << t;
+    }
+    if (t >= 0.1f) {
+      EXPECT_GE(ground(), 0.5f) << t;
+    }
+    if (t >= 0.2f) {
+      EXPECT_GT(content(), 0.1f) << t;
+    }
+  }
+  Run(0.1f);
+  EXPECT_EQ(content(), 1);
+}
+
 TEST_F(DialogTest, ALongGuideIsCutIntoBlocksAndItsWindowHoldsThemAll) {
   const std::string guide = std::string(600, 'a') + "\n" + std::string(300, 'b');
   Translations::Instance().AddData("test/guide", guide);

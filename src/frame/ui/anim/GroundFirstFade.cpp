@@ -9,8 +9,8 @@ void GroundFirstFade::OnCreate() { alpha_ = Object().GetOrAdd<CanvasGroup>().Alp
 
 void GroundFirstFade::SetAlpha(float alpha) {
   alpha_ = Clamp01(alpha);
-  Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(2 * alpha_));
-  const float content = Clamp01(2 * alpha_ - 1);
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(alpha_ / groundShare_));
+  const float content = Clamp01((alpha_ - groundShare_) / (1 - groundShare_));
   const std::vector<SceneObject*> children = window_ ? window_->Children() : Object().Children();
   for (size_t i = window_ ? 0 : 1; i < children.size(); ++i) children[i]->GetOrAdd<CanvasGroup>().SetAlpha(content);
 }
