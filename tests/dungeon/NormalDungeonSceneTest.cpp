@@ -475,6 +475,14 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
   return box;
 }
 
+// A box in a monster's rig pixels, the monster turned to face the hero with its feet at `feet` and `s` world units to
+// a pixel, on the canvas.
+Rect TurnedBoxOnCanvas(const FightView& view, Vec2 feet, float s, const Rect& box) {
+  const Vec2 a = view.WorldToCanvas({feet.x - s * box.x, feet.y - s * box.y});
+  const Vec2 b = view.WorldToCanvas({feet.x - s * box.Max().x, feet.y - s * box.Max().y});
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 // Every shipped rig at its fighter's size, in each motion it plays on the lane: blows that land on it while the field's
 // top leaves their stack no room, so that the numbers come down past its level and bar, never lie on its face.
 TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
@@ -769,10 +777,7 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
       const float at = enemy->Object().WorldPosition().x;
       for (const auto& [motion, face] : faces) {
         if (face.IsEmpty()) continue;
-        const Vec2 a = view.WorldToCanvas({at - s * face.x, feetY - s * face.y});
-        const Vec2 b = view.WorldToCanvas({at - s * face.Max().x, feetY - s * face.Max().y});
-        const Rect head =
-            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, face);
         EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
       }
     }
@@ -818,10 +823,7 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
       const Vec2 feet = enemy.Object().WorldPosition();
       for (const auto& [motion, face] : faces) {
         if (face.IsEmpty()) continue;
-        const Vec2 a = view.WorldToCanvas({feet.x - s * face.x, feet.y - s * face.y});
-        const Vec2 b = view.WorldToCanvas({feet.x - s * face.Max().x, feet.y - s * face.Max().y});
-        const Rect head =
-            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        const Rect head = TurnedBoxOnCanvas(view, feet, s, face);
         const Rect both = head.Intersect(bar);
         EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion << " by " << both.width << "x"
                                     << both.height;
@@ -842,13 +844,8 @@ TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart)
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
   NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = nullptr;
-  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
-    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
-      if (each->Hp() > 0 && !monster) monster = each;
-    }
-    if (!monster) Run(kSceneFrame);
-  }
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
   ASSERT_NE(monster, nullptr);
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
@@ -896,13 +893,8 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   constexpr float kStep = 1.0f / 30;
   RunThenPause(6);
   NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = nullptr;
-  for (float waited = 0; !monster && waited < 20; waited += kSceneFrame) {
-    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
-      if (each->Hp() > 0 && !monster) monster = each;
-    }
-    if (!monster) Run(kSceneFrame);
-  }
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
   ASSERT_NE(monster, nullptr);
   // In view, where its level and bar show.
   monster->SetPosition(fight.Hero()->Position() + 2);
