@@ -118,6 +118,8 @@ void SlotFightScene::WireFight(SlotFight& fight) {
     if (character.CurState() == CharState::Create && character.CharFightInfo().IsBoss()) StartRoutine(BossEntrance());
     if (character.IsDead()) RefreshCounters();
   });
+  // The stage's label names the part under way, the boss's own from its entrance on.
+  fight.Simulation().OnChangeSubStage.Subscribe(this, [this](int) { RefreshCounters(); });
   fight.OnGain.Subscribe(this, [this](const FightGain& gain) { OnGain(gain); });
   fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) { Screen().skill.OnFireActiveSkill(score); });
   // One subscription for the whole scene: a completed mission is shown and paid once.
