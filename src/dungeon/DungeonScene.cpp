@@ -166,6 +166,9 @@ void SlotFightScene::FixedUpdate() {
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
+  // A reward already on its way when a boss walks in waits, unseen, for the warning to end; so do those completed
+  // meanwhile.
+  Screen().mission.popup.Hold(!gameOver_ && Screen().bossWarning.IsShowing());
   // The rewards held back by a warning rain once it has gone.
   if (!heldMissions_.empty() && !posing_ && !gameOver_ && !Screen().bossWarning.IsShowing()) {
     for (const FightSlotMissions::Mission& mission : std::exchange(heldMissions_, {})) ShowMission(mission);
@@ -264,6 +267,7 @@ void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
 void SlotFightScene::PayHeldMissions() {
   const std::vector<FightSlotMissions::Mission> held = std::exchange(heldMissions_, {});
   if (!slot_) return;
+  if (HasScreen()) Screen().mission.popup.PayUnpaid();
   for (const FightSlotMissions::Mission& mission : held) slot_->SlotMissions().OnMissionPopup(mission);
   if (!held.empty()) RefreshMission();
 }
