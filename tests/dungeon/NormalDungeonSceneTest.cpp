@@ -444,14 +444,12 @@ class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInt
 constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
                                                            "run",  "skill1", "skill2", "skill3"};
 
-// The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
-// pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
-// round its drawing for outlines and swings.
-Rect HeadBox(const Rig& rig, std::string_view motion) {
-  constexpr float kFaceInset = 0.2f;
-  const int head = rig.FindBone("head");
+// The box around the pictures of a rig that `counts`, in its pixels, through every motion it plays on the field: the
+// middle of each, a fifth in from each side, since each picture leaves room round its drawing for outlines and swings.
+template <typename Counts>
+Rect PartsBox(const Rig& rig, std::string_view motion, Counts counts) {
+  constexpr float kPartInset = 0.2f;
   Rect box;
-  if (head < 0) return box;
   const auto add = [&box](const Rect& part) {
     box = box.IsEmpty() ? part
                         : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
@@ -462,17 +460,74 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
   if (player.Play(motion)) {
     player.crossFadeSeconds = 0;
     for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
-      for (const RigSlot& slot : rig.slots) {
-        int bone = slot.bone;
-        while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-        if (bone != head || !slot.sprite) continue;
-        const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
-        add({part.x + kFaceInset * part.width, part.y + kFaceInset * part.height, (1 - 2 * kFaceInset) * part.width,
-             (1 - 2 * kFaceInset) * part.height});
-      }
+      player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+        if (!counts(slot, color)) return;
+        const Rect part = placed.Bounds(sprite.AroundPivot());
+        add({part.x + kPartInset * part.width, part.y + kPartInset * part.height, (1 - 2 * kPartInset) * part.width,
+             (1 - 2 * kPartInset) * part.height});
+      });
     }
   }
   return box;
+}
+
+// The face: the pictures that hang on the head and the bones below it.
+Rect HeadBox(const Rig& rig, std::string_view motion) {
+  const int head = rig.FindBone("head");
+  if (head < 0) return {};
+  return PartsBox(rig, motion, [&rig, head](const RigSlot& slot, Color) {
+    int bone = slot.bone;
+    while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+    return bone == head;
+  });
+}
+
+// A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
+using Quad = std::array<Vec2, 4>;
+
+// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: every picture in
+// sight but the glows laid over it.
+std::vector<Quad> BodyQuads(const Rig& rig, std::string_view motion) {
+  constexpr float kPartInset = 0.2f;
+  std::vector<Quad> quads;
+  RigPlayer player;
+  player.SetRig(&rig);
+  if (!player.Play(motion)) return quads;
+  player.crossFadeSeconds = 0;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+      if (slot.additive || color.a <= 0) return;
+      const Rect r = sprite.AroundPivot();
+      const Rect in{r.x + kPartInset * r.width, r.y + kPartInset * r.height, (1 - 2 * kPartInset) * r.width,
+                    (1 - 2 * kPartInset) * r.height};
+      quads.push_back({placed.Apply(in.Min()), placed.Apply({in.Max().x, in.y}), placed.Apply(in.Max()),
+                       placed.Apply({in.x, in.Max().y})});
+    });
+  }
+  return quads;
+}
+
+// Whether a turned rectangle and an upright one share more than a hair: no axis of either separates them.
+bool QuadMeetsRect(const Quad& quad, const Rect& rect) {
+  constexpr float kHair = 0.5f;
+  const Quad corners{rect.Min(), Vec2{rect.Max().x, rect.y}, rect.Max(), Vec2{rect.x, rect.Max().y}};
+  const auto separates = [&](Vec2 axis) {
+    const auto span = [axis](const Quad& q) {
+      float low = q[0].x * axis.x + q[0].y * axis.y, high = low;
+      for (const Vec2& p : q) {
+        low = std::min(low, p.x * axis.x + p.y * axis.y);
+        high = std::max(high, p.x * axis.x + p.y * axis.y);
+      }
+      return std::pair{low, high};
+    };
+    const float length = std::hypot(axis.x, axis.y);
+    if (length <= 0) return false;
+    const auto [a0, a1] = span(quad);
+    const auto [b0, b1] = span(corners);
+    return std::min(a1, b1) - std::max(a0, b0) <= kHair * length;
+  };
+  const Vec2 u = quad[1] - quad[0], v = quad[3] - quad[0];
+  return !separates({1, 0}) && !separates({0, 1}) && !separates({-u.y, u.x}) && !separates({-v.y, v.x});
 }
 
 // A box in a monster's rig pixels, the monster turned to face the hero with its feet at `feet` and `s` world units to
@@ -696,8 +751,8 @@ TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
   EXPECT_GT(heroes, 1);
 }
 
-// The boss warning, while it shows, covers none of the fighters on the field, whichever hero fights, nor their levels
-// and bars, and keeps clear of the counters and the column.
+// The boss warning, while it shows, covers no part of the fighters on the field in any motion, whichever hero fights,
+// nor their levels and bars, and keeps clear of the counters and the column.
 TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
@@ -707,6 +762,12 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   Run(BossWarningUI::kFadeSeconds + kSceneFrame);
   const Rect warning = banner.Get<UiRect>()->CanvasBounds();
   ASSERT_FALSE(warning.IsEmpty());
+  // It reads as a warning at a glance: bold stripes above and below its words, which fit.
+  constexpr float kBoldStripe = 12;
+  for (std::string_view band : {"Top", "Bottom"}) {
+    EXPECT_GE(banner.Find(band)->Get<UiRect>()->CanvasBounds().height, kBoldStripe) << band;
+  }
+  banner.ForEachInChildren<Label>([](Label& text) { EXPECT_FALSE(text.Layout().Overflows()) << text.Text(); });
   for (std::string_view cover : {"Hud/Top", "Hud/Side"}) {
     EXPECT_TRUE(warning.Intersect(field.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
   }
@@ -733,13 +794,27 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     EXPECT_GT(fighters, 1);
   };
   WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
+  const Vec2 heroFeet = HeroOnField()->Object().WorldPosition();
   ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
-    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    const std::string name = FormatText("fight/heroes/{0:000}", each.UniqNumber);
+    ASSERT_TRUE(worn.Load(name));
     Run(kSceneFrame);
     expectClear(FormatText("hero {0}", each.UniqNumber));
+    // Its sword and cape too, in every blow and skill.
+    const float s = FightCharControl::kModelScale * each.Stats.ModelScale / kPixelsPerUnit;
+    for (std::string_view motion : kStandingMotions) {
+      for (const Quad& part : BodyQuads(*engine.Service<RigLibrary>().Find(name), motion)) {
+        Quad drawn;
+        for (size_t i = 0; i < part.size(); ++i) {
+          drawn[i] = view.WorldToCanvas({heroFeet.x + s * part[i].x, heroFeet.y - s * part[i].y});
+        }
+        EXPECT_FALSE(QuadMeetsRect(drawn, warning))
+            << "hero " << each.UniqNumber << " in its " << motion << " at " << drawn[0].x << "," << drawn[0].y;
+      }
+    }
   });
   // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
-  // head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
+  // body, head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
   NormalFight& fight = *Scene().Normal();
   FightCharControl* enemy = nullptr;
   engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
@@ -766,7 +841,11 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
     enemyRig.Object().scale = {-scale, scale};
     std::vector<std::pair<std::string_view, Rect>> faces;
-    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    std::vector<std::pair<std::string_view, std::vector<Quad>>> bodies;
+    for (std::string_view motion : kStandingMotions) {
+      faces.emplace_back(motion, HeadBox(*rig, motion));
+      bodies.emplace_back(motion, BodyQuads(*rig, motion));
+    }
     const float s = scale / kPixelsPerUnit;
     for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
       monster->SetPosition(x);
@@ -779,6 +858,18 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
         if (face.IsEmpty()) continue;
         const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, face);
         EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      }
+      for (const auto& [motion, quads] : bodies) {
+        float lowest = -1e9f;
+        for (const Quad& part : quads) {
+          Quad drawn;
+          for (size_t i = 0; i < part.size(); ++i)
+            drawn[i] = view.WorldToCanvas({at - s * part[i].x, feetY - s * part[i].y});
+          if (QuadMeetsRect(drawn, warning)) {
+            for (const Vec2& p : drawn) lowest = std::max(lowest, p.y);
+          }
+        }
+        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion << " down to " << lowest;
       }
     }
   }
