@@ -24,6 +24,7 @@
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
@@ -1748,6 +1749,30 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
 // kills still fit.
+// The slot-damage pill comes in whole: in every frame of its slide each of its words lies within the panel's column,
+// which cuts off what passes its edge, or is not yet drawn at all.
+TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
+  // Paused, the scene leaves the pill to the test.
+  RunThenPause(6);
+  SceneObject& right = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right");
+  SceneObject& card = *right.Find("ScoreSlot/Score");
+  card.Get<SlotMachineScoreUI>()->SetValue(3632);
+  const Rect column = right.Get<UiRect>()->CanvasBounds();
+  int shown = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    Run(kSceneFrame);
+    const CanvasGroup* group = card.Get<CanvasGroup>();
+    if (group && group->Alpha() <= 0) continue;
+    card.ForEachInChildren<Label>([&](const Label& text) {
+      ++shown;
+      const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
+      EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " in frame " << frame;
+      EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " in frame " << frame;
+    });
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
   const int resId = ShippedConfig()
