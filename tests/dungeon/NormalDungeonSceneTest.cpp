@@ -34,6 +34,7 @@
 #include "engine/host/Device.h"
 #include "engine/host/Window.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/RigPlayer.h"
 #include "engine/rig/WorldRig.h"
@@ -1799,6 +1800,63 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
 
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
+// Each boss reads as a boss in the mini map's window: its face, the pictures on its head, fills most of the window,
+// whatever the boss's size, and stays in the window's middle.
+TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
+  constexpr float kFaceShare = 0.6f;
+  FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
+  SceneObject& window = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap/NextBoss");
+  RigGraphic& face = *window.GetInChildren<RigGraphic>();
+  std::set<int> bosses;
+  for (const DungeonMonsterConfig& row : ShippedConfig().NormalDungeonMonsterConfigs()) {
+    if (row.TypeMonster == FightCharacterType::BossMonster) bosses.insert(row.MonsterId);
+  }
+  ASSERT_GT(bosses.size(), 1u);
+  for (const int boss : bosses) {
+    const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
+    map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
+    Run(kSceneFrame);
+    const Rig& rig = *face.Player().GetRig();
+    const int head = rig.FindBone("head");
+    // Its head's pictures, but for a weapon held there; else the pictures marked as its face (a trunk's maw); else, for
+    // a crawler that carries its eyes on its body, all of it.
+    Rect onHead, marked, whole;
+    face.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      const auto add = [part = placed.Bounds(sprite.AroundPivot())](Rect& box) {
+        box = box.IsEmpty()
+                  ? part
+                  : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
+                                      {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
+      };
+      add(whole);
+      if (slot.face) add(marked);
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head && !rig.bones[bone].name.starts_with("weapon")) bone = rig.bones[bone].parent;
+      if (head >= 0 && bone == head) add(onHead);
+    });
+    if (onHead.IsEmpty()) onHead = marked.IsEmpty() ? whole : marked;
+    ASSERT_FALSE(onHead.IsEmpty()) << resId;
+    // Where the graphic puts its rig: fitted at rest, or at its own scale with its origin where it says.
+    const Rect box = face.Object().Get<UiRect>()->CanvasBounds();
+    float scale = 0;
+    Vec2 origin;
+    if (face.scale) {
+      scale = *face.scale;
+      origin = box.Min() + face.origin * box.Size();
+    } else {
+      const Rect rest = face.Player().RestBounds();
+      scale = std::min(box.width / rest.width, box.height / rest.height);
+      origin = box.Center() - rest.Center() * scale;
+    }
+    const Rect shown{origin.x + onHead.x * scale, origin.y + onHead.y * scale, onHead.width * scale,
+                     onHead.height * scale};
+    const float side = window.Get<UiRect>()->CanvasBounds().height;
+    EXPECT_GE(std::max(shown.width, shown.height), kFaceShare * side) << "boss " << resId;
+    EXPECT_NEAR(shown.Center().x, box.Center().x, 0.25f * side) << "boss " << resId;
+    EXPECT_NEAR(shown.Center().y, box.Center().y, 0.25f * side) << "boss " << resId;
+  }
+}
+
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   HeadlessCanvas canvas(360, 640);
   Painter& painter = canvas.painter;
