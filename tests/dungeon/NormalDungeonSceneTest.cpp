@@ -729,6 +729,35 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
   engine.Service<Device>().SetBattery({});
 }
 
+// The battery reads as the phone's and not as a fighter's health: its level fills a battery's case, in a plain light
+// colour unlike the green and red of the fighters' bars, with the charge sign beside it.
+TEST_P(FightHudTest, TheBatteryReadsAsThePhonesBattery) {
+  constexpr float kMostSaturation = 0.3f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  hud.GetInChildren<ScreenTopExpandAreaUI>()->ShowBattery();
+  Run(0.1f);
+  SceneObject* const battery = hud.Find("Side/GoalRow/Battery");
+  ASSERT_NE(battery, nullptr);
+  SceneObject* const level = battery->Find("Case/Level");
+  SceneObject* const casing = battery->Find("Case");
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(casing->Get<Image>(), nullptr);
+  const Rect inside = level->Get<UiRect>()->CanvasBounds();
+  const Rect around = casing->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(inside.x > around.x && inside.y > around.y && inside.Max().x < around.Max().x &&
+              inside.Max().y < around.Max().y);
+  const Color fill = level->Get<Image>()->GetColor();
+  const float high = std::max({fill.r, fill.g, fill.b}), low = std::min({fill.r, fill.g, fill.b});
+  EXPECT_LE(high > 0 ? (high - low) / high : 0, kMostSaturation) << fill.r << " " << fill.g << " " << fill.b;
+  SceneObject* const charge = battery->Find("Charge");
+  ASSERT_NE(charge, nullptr);
+  EXPECT_TRUE(charge->Get<Image>()->IsEnabled());
+  EXPECT_TRUE(charge->Get<UiRect>()->CanvasBounds().Intersect(around).IsEmpty());
+  engine.Service<Device>().SetBattery({});
+}
+
 // Whichever hero fights, its level and bar keep a clear gap below the column's goal pill, and every shown mark of a
 // skill keeps off the column.
 TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
