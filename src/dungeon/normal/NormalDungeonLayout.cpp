@@ -53,7 +53,7 @@ constexpr float kUnstartedLeaveY = 0.75f;
 // feet, tail and claws, and right of where the hero's blade reaches as it whirls. Its bold stripes frame its words.
 constexpr float kWarningWidth = 290;
 constexpr float kWarningBand = 12;
-constexpr float kWarningStrip = 62;
+constexpr float kWarningStrip = 64;
 constexpr float kWarningSide = 12;
 // The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
 constexpr float kWarningTile = kWarningBand * 128 / 40;
