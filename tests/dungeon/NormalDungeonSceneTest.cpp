@@ -1242,6 +1242,28 @@ TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResul
   EXPECT_EQ(gold(), before + 59);
 }
 
+// A reward already sliding in when a boss walks in is put away unpaid until the warning ends; the hero falling
+// meanwhile still pays it, once, before the result counts the run.
+TEST_F(NormalDungeonSceneTest, ARewardPutAwayByABossWarningIsPaidOnceWhenTheRunEnds) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto medals = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight);
+  };
+  const int before = medals();
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::HeroMedal, 59});
+  Run(0.2f);
+  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  EXPECT_EQ(medals(), before) << "paid while the warning hid it";
+  fight.Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_EQ(medals(), before + 59);
+  Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(medals(), before + 59);
+}
+
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {
   Run(6);
   Scene().OnShowGameResultPopDialog();
