@@ -121,6 +121,7 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
   FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
+  fightView.KeepLevelsOverFigures();
   // The coins fall onto the ground above the counters, so that none lies over a count while it waits, and then fly
   // into the counters' icons under the counters, which keep their numbers readable all the while; the fighters'
   // levels, bars and numbers are drawn over them too.
