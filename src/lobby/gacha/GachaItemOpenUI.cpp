@@ -272,6 +272,7 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
+    shown.count.Object().SetActive(item.Count > 1);
     if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
     if (shown.burst) bursts.emplace_back(shown.burst, RevealGradeOf(item));
   }

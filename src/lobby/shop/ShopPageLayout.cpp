@@ -28,11 +28,9 @@ constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/
 constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
-// The well under the picked items that holds all that a draw gave, two rows of its grid high.
-constexpr float kResultWellHeight = 300;
-// The result grid shows two rows of five within its height and scrolls for more.
-constexpr int kResultColumns = 5;
-constexpr int kResultRows = 2;
+// The well under the picked items that holds all that a draw gave shows two rows of five, each box with its count
+// under it, and scrolls for more.
+constexpr ResultGrid kResultGrid{kResultBoxSize + kItemCountHeight, theme::kRowGap, 5, 2};
 // A plain box's buy button, at the end of its row beside the texts.
 constexpr float kPlainBuyWidth = 190;
 // The gacha list's margin beside and above its cards.
@@ -121,10 +119,12 @@ GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
   const Box column = parent.Column(std::move(name)).Gap(theme::kTextGap).Width(kPickupNameWidth);
   const Box item = column.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
-  SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox).Object();
+  SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox, false).Object();
   Label& label = column.Text("Name", "", TextRole::Small).Wrap();
+  // More than one of a find is counted under its name.
+  Label& count = column.Text("Count", "", TextRole::Small).Hidden();
   return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
-                                                *box.Find("Count")->Get<Label>(), &label, &burst);
+                                                count, &label, &burst);
 }
 
 // Embers that rise through the light of the opening for as long as it plays.
@@ -225,9 +225,9 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
   for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
 
-  const Box well = ResultWell(column, "ResultView", kResultWellHeight);
+  const Box well = ResultWell(column, "ResultView", ResultWellHeight(kResultGrid, kResultGrid.rows));
   SceneObject& results = *well.Object().Parent();
-  const Box grid = ContentOf(well.List("Grid")).AsGrid(kResultColumns).Gap(theme::kRowGap);
+  const Box grid = ContentOf(well.List("Grid")).AsGrid(kResultGrid.columns).Gap(theme::kRowGap);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + kAutoMessageHeight);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -256,9 +256,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       message,
       next,
       skip,
-      [&results](size_t finds) {
-        FitResultWell(results, kResultWellHeight, {kResultBoxSize, theme::kRowGap, kResultColumns, kResultRows}, finds);
-      }});
+      [&results](size_t finds) { FitResultWell(results, kResultGrid, finds); }});
 }
 
 namespace {
