@@ -41,7 +41,7 @@ Box ResultWell(Box parent, std::string name, float height) {
 }
 
 float ResultWellHeight(const ResultGrid& grid, int rows) {
-  return static_cast<float>(rows) * grid.box + static_cast<float>(rows - 1) * grid.gap +
+  return static_cast<float>(rows) * grid.box + static_cast<float>(rows - 1) * grid.gap + 2 * grid.swell +
          theme::PaddingOf(PanelStyle::Inset).Total().y;
 }
 

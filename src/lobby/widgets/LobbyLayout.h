@@ -31,6 +31,8 @@ struct ResultGrid {
   float gap;
   int columns;
   int rows;
+  // Kept free above and below the rows inside the well, for boxes that swell as they come.
+  float swell = 0;
 };
 // The height of a well that shows `rows` rows of the grid within its frame.
 float ResultWellHeight(const ResultGrid& grid, int rows);
