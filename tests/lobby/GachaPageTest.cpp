@@ -201,6 +201,21 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(ended, 1);
 }
 
+// A group's finds join the grid when its row has scaled in, not while it is still small; a group cut short by the next
+// is still counted.
+TEST_F(GachaPageTest, FindsJoinTheGridWhenTheirRowHasScaledIn) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  const std::vector<QORRewardInfo> finds = {{RewardItemType::Relic, 101, 1}, {RewardItemType::Relic, 121, 1}};
+  overlay.OnReceiveRewards(&finds);
+  Run(1.3f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 0);
+  EXPECT_EQ(overlay.ResultCountOf(finds[0]), 0);
+  Run(0.5f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 2);
+  EXPECT_EQ(overlay.ResultCountOf(finds[1]), 1);
+}
+
 // Each find is framed in the frame of its kind, in the pick-up row and in the grid alike, whether it is a common relic
 // (101), a rare one (121), a boss trophy (133) or a stone: its light alone says how rare it is.
 TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
@@ -243,7 +258,8 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
     std::vector<QORRewardInfo> finds;
     for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
     overlay.OnReceiveRewards(&finds);
-    Run(3);
+    // Past the boxes' swell as they join the grid.
+    Run(4);
     const Rect well = view.Get<UiRect>()->CanvasBounds();
     std::vector<Rect> boxes;
     const std::function<void(const SceneObject&)> collect = [&](const SceneObject& object) {
