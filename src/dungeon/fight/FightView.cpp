@@ -394,6 +394,7 @@ void FightView::LateUpdate() {
   PlaceCamera();
   PlaceStatuses();
   StackNumbers();
+  onPlaced.Fire();
 }
 
 Rect FightView::WidgetRoom(const Rect& span) const {
@@ -499,11 +500,9 @@ void FightView::StackNumbers() {
   // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
   std::vector<Rect> labels;
   for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
-  for (const auto& [id, handle] : characters_) {
-    if (const FightCharControl* fighter = handle.Get(); fighter && fighter->Object().IsActiveInHierarchy()) {
-      labels.push_back(HeadBounds(*fighter));
-    }
-  }
+  std::vector<Rect> faces;
+  FaceBounds(faces);
+  labels.insert(labels.end(), faces.begin(), faces.end());
   // How far up a number must go from `y` to clear every level and bar.
   const auto clearAbove = [&labels](Rect number) {
     for (size_t pass = 0; pass <= labels.size(); ++pass) {
@@ -664,6 +663,16 @@ Rect FightView::HeadBounds(const FightCharControl& fighter) const {
   const Vec2 a = WorldToCanvas(low);
   const Vec2 b = WorldToCanvas(high);
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+void FightView::FaceBounds(std::vector<Rect>& faces, bool standingOnly) const {
+  faces.clear();
+  for (const auto& [id, handle] : characters_) {
+    if (const FightCharControl* fighter = handle.Get();
+        fighter && fighter->Object().IsActiveInHierarchy() && !(standingOnly && fighter->IsFallen())) {
+      faces.push_back(HeadBounds(*fighter));
+    }
+  }
 }
 
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {

@@ -1,7 +1,9 @@
 #include "dungeon/fight/FluidFx.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "dungeon/fight/FightView.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
@@ -97,6 +99,7 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
   entry.half = kIconSize * scale / 2;
   entry.targetPos = target;
   entry.time = 0;
+  entry.gone = false;
   // A jumping icon shows at once; one that flies in an arc only once it sets off.
   image.Object().SetActive(jumps);
   if (jumps) {
@@ -116,13 +119,52 @@ Vec2 FluidFx::LandingPoint(const Entry& entry) const {
   return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
+std::optional<float> FluidFx::OverFaces(Vec2 at, float half) const {
+  const float top = layer_.CanvasBounds().y + std::max(kEdgeInset, half);
+  // Each face shuts out a span of heights for the icon's middle, from over its top to under its foot, where the two
+  // meet. A face that the icon cannot pass under, one that comes down to its way along the ground, shuts it out beside
+  // it too, less and less high the further away: so an icon nearing it climbs, and one leaving it comes down again.
+  const auto span = [&at, half](const Rect& face) {
+    const float under = face.Max().y + kFaceGap + half;
+    float over = face.y - kFaceGap - half;
+    if (const float beside = std::abs(at.x - face.Center().x) - (face.width / 2 + half + kFaceGap); beside > 0) {
+      if (under <= at.y) return std::pair{under, under};
+      over += kFaceSlope * beside;
+    }
+    return std::pair{over, under};
+  };
+  const auto shut = [&](float y) {
+    return std::ranges::any_of(faces_, [&](const Rect& face) {
+      const auto [over, under] = span(face);
+      return y > over + 0.01f && y < under - 0.01f;
+    });
+  };
+  if (!shut(at.y)) return at.y;
+  // The lowest height at or over its own that no face shuts out.
+  std::optional<float> best;
+  for (const Rect& face : faces_) {
+    const auto [over, under] = span(face);
+    for (const float y : {over, under}) {
+      if (y <= at.y && y >= top && (!best || y > *best) && !shut(y)) best = y;
+    }
+  }
+  return best;
+}
+
 void FluidFx::Show(Entry& entry) const {
   Image* image = entry.image.Get();
   if (!image) return;
+  Vec2 at = entry.position;
+  if (entry.jumps) {
+    // With no room between the faces it waits out of sight, until there is.
+    const std::optional<float> y = OverFaces(at, entry.half);
+    image->SetColor(image->GetColor().WithA(y && !entry.gone ? 1.0f : 0.0f));
+    at.y = y.value_or(at.y);
+  }
   // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
   const UiRect& icon = image->Ui();
   const Rect& placed = icon.Placed();
-  image->Object().position = toLayer_.Apply(entry.position) - placed.Min() - placed.Size() * icon.pivot;
+  image->Object().position = toLayer_.Apply(at) - placed.Min() - placed.Size() * icon.pivot;
 }
 
 void FluidFx::Advance(Entry& entry, float dt) const {
@@ -170,8 +212,15 @@ void FluidFx::Advance(Entry& entry, float dt) const {
   }
   entry.time += dt;
   if (entry.time >= entry.timeLength) {
-    entry.state = EntryState::End;
-    return;
+    // Held over its icon by a face that stands there, it waits for the face to go; then it slips behind it.
+    entry.position = entry.targetPos = LandingPoint(entry);
+    const std::optional<float> y = OverFaces(entry.position, entry.half);
+    if (entry.gone || (y && *y >= entry.position.y)) {
+      entry.state = EntryState::End;
+      return;
+    }
+    entry.gone = entry.time >= entry.timeLength + kMostLandingWait;
+    return Show(entry);
   }
   // Along the ground to the counter, and onto the top of its pill over the icon, never dipping below it.
   entry.targetPos = LandingPoint(entry);
@@ -199,6 +248,16 @@ void FluidFx::Update() {
     if (i + 1 < entries_.size()) entries_[i] = std::move(entries_.back());
     entries_.pop_back();
   }
+}
+
+void FluidFx::KeepOffFacesOf(FightView& field) {
+  field.onPlaced.Subscribe(this, [this, &field] {
+    if (motion_ != Motion::JumpFall || entries_.empty()) return;
+    // A fallen monster is where its gains spring from.
+    field.FaceBounds(faces_, true);
+    toLayer_ = layer_.ToCanvas().Inverse();
+    for (Entry& entry : entries_) Show(entry);
+  });
 }
 
 }  // namespace morvane
