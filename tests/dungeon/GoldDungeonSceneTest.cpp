@@ -34,6 +34,7 @@
 #include "net/player/DungeonRecords.h"
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
+#include "tests/dungeon/SceneStartChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -486,6 +487,15 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
   EXPECT_EQ(tickets(1), "3 / 3");
   Run(3);
   EXPECT_EQ(host->renewals, 1);
+}
+
+// The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
+// glyph left to rasterise.
+TEST_F(GoldDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
+  const SceneStart start = StartWithRenderer(
+      engine, GoldDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kGoldSceneFrame);
+  EXPECT_EQ(start.rehearsals, 1);
+  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the

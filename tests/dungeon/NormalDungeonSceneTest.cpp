@@ -64,6 +64,7 @@
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
+#include "tests/dungeon/SceneStartChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessCanvas.h"
@@ -1707,6 +1708,15 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
     canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
   }
+}
+
+// The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
+// glyph left to rasterise.
+TEST_F(NormalDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
+  const SceneStart start = StartWithRenderer(
+      engine, NormalDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kSceneFrame);
+  EXPECT_EQ(start.rehearsals, 1);
+  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
