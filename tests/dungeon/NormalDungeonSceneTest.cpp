@@ -630,6 +630,42 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
   EXPECT_GT(sampled, 100);
 }
 
+// A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
+// covers the face of a fighter standing, the hero's visor least of all, and the rain still falls across the field.
+TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  SceneObject& rain = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/MissionReward");
+  rain.Get<SlotMissionRewardPopup>()->StartRain(PossessionType::HeroMedal, 150, [] {});
+  FightView& view = View();
+  int coins = 0, onFace = 0;
+  std::string first;
+  float left = 1e9f, right = -1e9f;
+  for (float t = 0; t < 4; t += kSceneFrame) {
+    Run(kSceneFrame);
+    std::vector<const FightCharControl*> fighters;
+    view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
+    });
+    rain.ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() != "Coin" || !image.Object().IsActiveInHierarchy()) return;
+      const Rect coin = image.Ui().CanvasBounds();
+      ++coins;
+      left = std::min(left, coin.x);
+      right = std::max(right, coin.Max().x);
+      for (const FightCharControl* fighter : fighters) {
+        if (coin.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
+        if (onFace++ == 0) first = FormatText("{0} at {1:F1}s", fighter->Object().Name(), t);
+      }
+    });
+  }
+  EXPECT_GT(coins, 1000);
+  EXPECT_EQ(onFace, 0) << "of " << coins << " coin frames; the first over " << first;
+  const Rect field = rain.Get<UiRect>()->CanvasBounds();
+  EXPECT_LT(left - field.x, field.width / 10) << "The rain falls from edge to edge";
+  EXPECT_LT(field.Max().x - right, field.width / 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
                          testing::Values(Vec2{720, 1280}, Vec2{540, 1200}, Vec2{720, 1600}, Vec2{1280, 960}),
                          [](const testing::TestParamInfo<Vec2>& info) {

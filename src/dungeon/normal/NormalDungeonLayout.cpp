@@ -437,6 +437,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
+  missionPopup.KeepOffFacesOf(fightView);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
