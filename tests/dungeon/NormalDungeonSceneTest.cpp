@@ -666,6 +666,38 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   EXPECT_LT(field.Max().x - right, field.width / 10);
 }
 
+// Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel
+// never cover the face of a fighter standing.
+TEST_P(FightHudTest, GainsFlyingToTheirCountersKeepOffTheFightersFaces) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  FightView& view = View();
+  int icons = 0, onFace = 0;
+  std::string first;
+  for (float t = 0; t < 60; t += kSceneFrame) {
+    Run(kSceneFrame);
+    std::vector<const FightCharControl*> fighters;
+    view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
+    });
+    for (const char* layer : {"FlyLayer", "DropLayer"}) {
+      engine.SceneRoot()
+          .Find(std::string("MainCanvas/MainView/Page/Field/") + layer)
+          ->ForEachInChildren<Image>([&](const Image& image) {
+            if (image.Object().Name() != "Fly" || !image.Object().IsActiveInHierarchy() || image.GetColor().a <= 0)
+              return;
+            const Rect icon = image.Ui().CanvasBounds();
+            ++icons;
+            for (const FightCharControl* fighter : fighters) {
+              if (icon.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
+              if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), layer, t);
+            }
+          });
+    }
+  }
+  EXPECT_GT(icons, 100);
+  EXPECT_EQ(onFace, 0) << "of " << icons << " icon frames; the first over " << first;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
                          testing::Values(Vec2{720, 1280}, Vec2{540, 1200}, Vec2{720, 1600}, Vec2{1280, 960}),
                          [](const testing::TestParamInfo<Vec2>& info) {

@@ -1,6 +1,7 @@
 #include "dungeon/fight/FluidFx.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "dungeon/fight/FightView.h"
@@ -119,32 +120,31 @@ Vec2 FluidFx::LandingPoint(const Entry& entry) const {
   return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
-std::optional<float> FluidFx::OverFaces(Vec2 at, float half) const {
+std::optional<float> FluidFx::OverFaces(Vec2 at, float half, float landing) const {
   const float top = layer_.CanvasBounds().y + std::max(kEdgeInset, half);
-  // Each face shuts out a span of heights for the icon's middle, from over its top to under its foot, where the two
-  // meet. A face that the icon cannot pass under, one that comes down to its way along the ground, shuts it out beside
-  // it too, less and less high the further away: so an icon nearing it climbs, and one leaving it comes down again.
-  const auto span = [&at, half](const Rect& face) {
+  // Each face shuts out a span of heights for the icon's middle. An icon that is below a face and lands below it too
+  // runs on under it: the face shuts out only the heights beside it. Any other must get over it: the face shuts out
+  // all below its top, and beside it all below a slope that comes down from there, so that the icon climbs as it
+  // nears the face and comes down again as it leaves it.
+  const auto span = [&at, half, landing](const Rect& face) {
     const float under = face.Max().y + kFaceGap + half;
-    float over = face.y - kFaceGap - half;
-    if (const float beside = std::abs(at.x - face.Center().x) - (face.width / 2 + half + kFaceGap); beside > 0) {
-      if (under <= at.y) return std::pair{under, under};
-      over += kFaceSlope * beside;
-    }
-    return std::pair{over, under};
+    const float over = face.y - kFaceGap - half;
+    const float beside = std::abs(at.x - face.Center().x) - (face.width / 2 + half + kFaceGap);
+    if (at.y >= under && landing >= under) return beside > 0 ? std::pair{under, under} : std::pair{over, under};
+    return std::pair{over + kFaceSlope * std::max(0.0f, beside), std::numeric_limits<float>::infinity()};
   };
   const auto shut = [&](float y) {
     return std::ranges::any_of(faces_, [&](const Rect& face) {
-      const auto [over, under] = span(face);
-      return y > over + 0.01f && y < under - 0.01f;
+      const auto [from, to] = span(face);
+      return y > from + 0.01f && y < to - 0.01f;
     });
   };
   if (!shut(at.y)) return at.y;
   // The lowest height at or over its own that no face shuts out.
   std::optional<float> best;
   for (const Rect& face : faces_) {
-    const auto [over, under] = span(face);
-    for (const float y : {over, under}) {
+    const auto [from, to] = span(face);
+    for (const float y : {from, to}) {
       if (y <= at.y && y >= top && (!best || y > *best) && !shut(y)) best = y;
     }
   }
@@ -155,12 +155,10 @@ void FluidFx::Show(Entry& entry) const {
   Image* image = entry.image.Get();
   if (!image) return;
   Vec2 at = entry.position;
-  if (entry.jumps) {
-    // With no room between the faces it waits out of sight, until there is.
-    const std::optional<float> y = OverFaces(at, entry.half);
-    image->SetColor(image->GetColor().WithA(y && !entry.gone ? 1.0f : 0.0f));
-    at.y = y.value_or(at.y);
-  }
+  // With no room between the faces it waits out of sight, until there is.
+  const std::optional<float> y = faces_.empty() ? at.y : OverFaces(at, entry.half, entry.targetPos.y);
+  image->SetColor(image->GetColor().WithA(y && !entry.gone ? 1.0f : 0.0f));
+  at.y = y.value_or(at.y);
   // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
   const UiRect& icon = image->Ui();
   const Rect& placed = icon.Placed();
@@ -214,7 +212,7 @@ void FluidFx::Advance(Entry& entry, float dt) const {
   if (entry.time >= entry.timeLength) {
     // Held over its icon by a face that stands there, it waits for the face to go; then it slips behind it.
     entry.position = entry.targetPos = LandingPoint(entry);
-    const std::optional<float> y = OverFaces(entry.position, entry.half);
+    const std::optional<float> y = OverFaces(entry.position, entry.half, entry.targetPos.y);
     if (entry.gone || (y && *y >= entry.position.y)) {
       entry.state = EntryState::End;
       return;
@@ -252,7 +250,7 @@ void FluidFx::Update() {
 
 void FluidFx::KeepOffFacesOf(FightView& field) {
   field.onPlaced.Subscribe(this, [this, &field] {
-    if (motion_ != Motion::JumpFall || entries_.empty()) return;
+    if (entries_.empty()) return;
     // A fallen monster is where its gains spring from.
     field.FaceBounds(faces_, true);
     toLayer_ = layer_.ToCanvas().Inverse();

@@ -8,10 +8,10 @@
 //   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first,
 //   jumps no higher than kJumpRoom over the layer's foot, and ends on the top edge of its counter over the icon,
 //   coming there without dipping below it.
-// Given the field it flies over, a jumping icon keeps off the face of every fighter standing: it runs under a face
-// that leaves it room, climbs over one that comes down into its way (and comes down again beyond it, on a slope, not
-// a step), waits unseen where faces leave it no room at all, and, held over its counter by a face that stands there,
-// waits for it there for up to kMostLandingWait before it slips away.
+// Given the field it flies over, an icon keeps off the face of every fighter standing: one below a face that lands
+// below it too runs on under it; any other climbs over it on a slope, not a step, and comes down beyond it. An icon
+// waits unseen where faces leave it no room at all, and a jumping one held over its counter by a face that stands
+// there waits for it there for up to kMostLandingWait before it slips away.
 // Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
 #pragma once
 
@@ -102,8 +102,9 @@ class FluidFx : public Component {
   Entry& CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target);
   void Advance(Entry& entry, float dt) const;
   void Show(Entry& entry) const;
-  // The height at which a jumping icon at `at` shows, clear of this frame's faces; none when there is no room.
-  std::optional<float> OverFaces(Vec2 at, float half) const;
+  // The height at which a jumping icon at `at`, landing at the height `landing`, shows clear of this frame's faces;
+  // none when there is no room.
+  std::optional<float> OverFaces(Vec2 at, float half, float landing) const;
   // Where a jumping icon ends: on the top edge of its counter, over the icon.
   Vec2 LandingPoint(const Entry& entry) const;
 
