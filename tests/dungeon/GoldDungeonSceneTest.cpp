@@ -264,9 +264,16 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
+// Where a number or word is drawn: its box, and its outline around it, which swells with it.
+Rect InkOf(const Label& label) {
+  const float outline = label.Style().outlineWidth * std::abs(label.Object().scale.x);
+  const Rect box = label.Ui().CanvasBounds();
+  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+}
+
 // A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
-// level and bar, and the numbers and words that can still be read keep off one another, off every fighter's head all
-// the same, and off the time and counters along the foot.
+// level and bar, and the numbers and words that can still be read keep off one another, outlines and all, off every
+// fighter's head all the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
@@ -293,7 +300,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
       words += word;
-      const Rect number = object.Get<UiRect>()->CanvasBounds();
+      const Rect number = InkOf(label);
       for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
       readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();

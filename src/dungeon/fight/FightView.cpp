@@ -430,6 +430,15 @@ std::vector<CharStatusUI*> FightView::ShownStatuses() const {
 namespace {
 
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+// Where a number or word is drawn: its box, with its outline around it, which swells with it. Numbers keep apart by
+// what is drawn of them.
+Rect InkBounds(const UiRect& rect) {
+  const Rect box = rect.CanvasBounds();
+  const Label* label = rect.Object().Get<Label>();
+  const float outline = label ? label->Style().outlineWidth * std::abs(rect.Object().scale.x) : 0;
+  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+}
+
 bool Apart(const Rect& a, const Rect& b, float gap) { return Grown(a, gap).Intersect(b).IsEmpty(); }
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
@@ -550,7 +559,7 @@ void FightView::StackNumbers() {
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
       rect->MoveToCanvasPoint(at);
-      Rect bounds = rect->CanvasBounds();
+      Rect bounds = InkBounds(*rect);
       const Vec2 from = bounds.Min();
       if (i > 0 || !bar.IsEmpty()) bounds.y = std::min(bounds.y, top - kNumberGap - bounds.height);
       for (int pass = 0; pass < 2; ++pass) {
@@ -560,9 +569,9 @@ void FightView::StackNumbers() {
       top = bounds.y;
       rect->MoveToCanvasPoint(at -= from - bounds.Min());
     }
-    Rect span = numbers.front().first->CanvasBounds();
+    Rect span = InkBounds(*numbers.front().first);
     for (const auto& [rect, at] : numbers) {
-      const Rect bounds = rect->CanvasBounds();
+      const Rect bounds = InkBounds(*rect);
       span = Rect::FromCorners({std::min(span.x, bounds.x), std::min(span.y, bounds.y)},
                                {std::max(span.Max().x, bounds.Max().x), std::max(span.Max().y, bounds.Max().y)});
     }
@@ -575,7 +584,7 @@ void FightView::StackNumbers() {
     for (size_t pass = 0; pass <= labels.size() * numbers.size(); ++pass) {
       float further = 0;
       for (auto& [rect, at] : numbers) {
-        Rect bounds = rect->CanvasBounds();
+        Rect bounds = InkBounds(*rect);
         bounds.y += down;
         further = std::max(further, clearBelow(bounds) - bounds.y);
       }
@@ -608,7 +617,7 @@ void FightView::StackNumbers() {
   }
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     auto& [rect, at] = *stacked.at(&number->label->Ui());
-    Rect bounds = rect->CanvasBounds();
+    Rect bounds = InkBounds(*rect);
     const Vec2 from = bounds.Min();
     bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
