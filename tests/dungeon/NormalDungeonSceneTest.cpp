@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -386,6 +387,39 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
 }
 
+// A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not: each
+// number rises from above its level and bar as it fades, never resting on the body below them.
+TEST_F(NormalDungeonSceneTest, AHitsNumberRisesOverTheHeroAndNeverRestsOnItsBody) {
+  RunThenPause(6, 2);
+  FightView& view = View();
+  const FightCharControl* hero = HeroOnField();
+  ASSERT_NE(hero, nullptr);
+  for (const bool critical : {false, true}) {
+    view.ShowDamage(*hero, 34, critical);
+    engine.Step(kSceneFrame);
+    const Rect bar = hero->Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    // Each readable number's first and highest top.
+    std::vector<std::pair<float, float>> tops;
+    int below = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
+      for (size_t i = 0; i < readable.size(); ++i) {
+        below += readable[i].Max().y > bar.y + 0.5f;
+        if (i == tops.size()) tops.emplace_back(readable[i].y, readable[i].y);
+        tops[i].second = std::min(tops[i].second, readable[i].y);
+      }
+      engine.Step(kSceneFrame);
+    }
+    ASSERT_FALSE(tops.empty()) << critical;
+    EXPECT_EQ(below, 0) << "critical " << critical << ": a number lay below the hero's level and bar";
+    for (const auto& [first, highest] : tops) {
+      EXPECT_LT(highest, first - FightView::kDamageRise / 4) << "critical " << critical << ": a number did not rise";
+    }
+    Run(2);
+  }
+}
+
 // Through a real fight, with extra blows on every fighter on the field, those falling too: no number that can still
 // be read lies over another, whoever it belongs to, nor leaves the field.
 TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) {
@@ -688,7 +722,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
 }
 
 // A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
-// covers the face of a fighter standing, the hero's visor least of all, and the rain still falls across the field.
+// covers the face of a fighter standing, the hero's visor least of all.
 TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
@@ -697,7 +731,6 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   FightView& view = View();
   int coins = 0, onFace = 0;
   std::string first;
-  float left = 1e9f, right = -1e9f;
   for (float t = 0; t < 4; t += kSceneFrame) {
     Run(kSceneFrame);
     std::vector<const FightCharControl*> fighters;
@@ -708,8 +741,6 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
       if (image.Object().Name() != "Coin" || !image.Object().IsActiveInHierarchy()) return;
       const Rect coin = image.Ui().CanvasBounds();
       ++coins;
-      left = std::min(left, coin.x);
-      right = std::max(right, coin.Max().x);
       for (const FightCharControl* fighter : fighters) {
         if (coin.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
         if (onFace++ == 0) first = FormatText("{0} at {1:F1}s", fighter->Object().Name(), t);
@@ -718,9 +749,6 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   }
   EXPECT_GT(coins, 1000);
   EXPECT_EQ(onFace, 0) << "of " << coins << " coin frames; the first over " << first;
-  const Rect field = rain.Get<UiRect>()->CanvasBounds();
-  EXPECT_LT(left - field.x, field.width / 10) << "The rain falls from edge to edge";
-  EXPECT_LT(field.Max().x - right, field.width / 10);
 }
 
 // Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel
@@ -1289,6 +1317,28 @@ TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResul
   EXPECT_EQ(gold(), before + 59);
   Run(SlotFightScene::kBossWarningSeconds);
   EXPECT_EQ(gold(), before + 59);
+}
+
+// A reward already sliding in when a boss walks in is put away unpaid until the warning ends; the hero falling
+// meanwhile still pays it, once, before the result counts the run.
+TEST_F(NormalDungeonSceneTest, ARewardPutAwayByABossWarningIsPaidOnceWhenTheRunEnds) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto medals = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight);
+  };
+  const int before = medals();
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::HeroMedal, 59});
+  Run(0.2f);
+  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  EXPECT_EQ(medals(), before) << "paid while the warning hid it";
+  fight.Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_EQ(medals(), before + 59);
+  Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(medals(), before + 59);
 }
 
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {

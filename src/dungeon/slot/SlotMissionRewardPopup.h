@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "config/enums/Enums.h"
@@ -50,6 +51,11 @@ class SlotMissionRewardPopup final : public Component {
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
   // A run is under way: the box or its coins are on the field.
   bool IsShowing() const { return runs_ > 0; }
+  // While held, nothing of the popup shows and its runs wait: what holds it (a boss's warning) has the place. Let go,
+  // the box comes in again and the rain goes on; a reward not yet paid is paid then.
+  void Hold(bool held) { held_ = held; }
+  // Pays at once every reward whose box has not come in yet, as the end of a run does.
+  void PayUnpaid();
 
   static std::string_view PossessionSprite(PossessionType type);
 
@@ -60,6 +66,10 @@ class SlotMissionRewardPopup final : public Component {
 
  private:
   Routine Rain(PossessionType reward, int count, std::function<void()> onPopup);
+  // Waits while held, then brings the box in.
+  Routine SlideIn(int run);
+  void HideCoins();
+  void PayRun(int run);
   void DropCoin();
   // Where a new coin's left edge may be, clear of the faces' columns.
   float CoinColumn() const;
@@ -74,6 +84,8 @@ class SlotMissionRewardPopup final : public Component {
   int newestRun_ = 0;
   FightView* field_ = nullptr;
   std::vector<Rect> faces_;
+  bool held_ = false;
+  std::map<int, std::function<void()>> unpaid_;  // By run.
 };
 
 }  // namespace morvane
