@@ -26,6 +26,7 @@ SceneObject* GroundFirstFade::PopupWindowOf(SceneObject& dialog) {
 }
 
 void GroundFirstFade::SetAlpha(float alpha) {
+  rising_ = Clamp01(alpha) > alpha_;
   alpha_ = Clamp01(alpha);
   if (window_) return SetPopupAlpha();
   Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(alpha_ / groundShare_));
@@ -36,7 +37,8 @@ void GroundFirstFade::SetAlpha(float alpha) {
 
 void GroundFirstFade::SetPopupAlpha() {
   // The whole popup comes up with its window; what lies behind the window is held back to the fade's own alpha.
-  const float whole = Clamp01(alpha_ / groundShare_);
+  // Going out, all of it fades together: the window never stands alone over a screen whose blur has gone.
+  const float whole = rising_ ? Clamp01(alpha_ / groundShare_) : alpha_;
   Object().GetOrAdd<CanvasGroup>().SetAlpha(whole);
   const float behind = whole > 0 ? Clamp01(alpha_ / whole) : 0;
   bool before = true;

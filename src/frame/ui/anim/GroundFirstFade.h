@@ -3,8 +3,9 @@
 // what lies beneath and the screen's own words and pictures are never seen through each other, and the screen is
 // still fully opaque at the end of the fade. A popup comes up as one: its window, frame and content together, over the
 // first tenth of the fade, so it is neither an empty frame nor a frame with the screen beneath showing through it for
-// more than a few frames; what lies behind the window (a shade) dims the screen over the whole fade. It fades anything
-// a tween can fade: set its alpha as that of the whole screen. A popup's window keeps its own alpha for its own use.
+// more than a few frames; what lies behind the window (a shade) dims the screen over the whole fade; going out, the
+// popup fades as a whole. It fades anything a tween can fade: set its alpha as that of the whole screen. A popup's
+// window keeps its own alpha for its own use.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -39,6 +40,7 @@ class GroundFirstFade : public Component {
   Handle<SceneObject> window_;
   float groundShare_ = kScreenGroundShare;
   float alpha_ = 1;
+  bool rising_ = false;
 };
 
 }  // namespace morvane
