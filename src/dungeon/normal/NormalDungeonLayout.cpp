@@ -49,11 +49,14 @@ constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
 constexpr float kUnstartedLeaveY = 0.75f;
-// The boss warning takes the toasts' place on the grass, a little lower than they, clear of the heads of the
-// crawling monsters: its stripes above and below its words.
-constexpr float kWarningBand = 4;
-constexpr float kWarningStrip = 92;
-constexpr float kWarningLift = 2;
+// The boss warning takes the toasts' place on the grass, right down at the field's lower edge: below every fighter's
+// feet, tail and claws, and right of where the hero's blade reaches as it whirls. Its bold stripes frame its words.
+constexpr float kWarningWidth = 290;
+constexpr float kWarningBand = 12;
+constexpr float kWarningStrip = 64;
+constexpr float kWarningSide = 12;
+// The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
+constexpr float kWarningTile = kWarningBand * 128 / 40;
 constexpr float kResultIcon = 44;
 // Room beside its icon for the coins a player can hold ("Use 1 of 99,999").
 constexpr float kMultiplyButtonWidth = 270;
@@ -173,25 +176,26 @@ BossWarningUI& BuildBossWarning(Box screen) {
   // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
   // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
-                          .Width(kToastBandWidth)
+                          .Width(kWarningWidth)
                           .Anchor(1, 1)
-                          .Margin(0, 0, theme::kMargin, kControlsHeight + kWarningLift)
+                          .Margin(0, 0, theme::kMargin, kControlsHeight)
                           .Gap(0)
                           .Hidden();
-  constexpr float kTile = 128;
-  constexpr int kTiles = 12;
+  // One tile more than the band holds, so that the band stays full as its tiles scroll by a tile's width.
+  constexpr int kTiles = static_cast<int>(kWarningWidth / kWarningTile) + 2;
   const auto band = [&warning](std::string name) -> SceneObject& {
     const Box clip = warning.Stack(std::move(name)).Height(kWarningBand).Clip();
     const Box tiles = clip.Row("Tiles").Gap(0).Floating().Anchor(0, 0);
-    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kTile, kWarningBand);
+    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kWarningTile, kWarningBand);
     return tiles.Object();
   };
   SceneObject& top = band("Top");
-  const Box strip = warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Gap(0);
-  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
-  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
+  const Box strip =
+      warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Padding(kWarningSide, 0).Gap(0).Justify(0.5f);
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Title).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Small);
   SceneObject& bottom = band("Bottom");
-  return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
+  return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
 
 // The coins rain below the counters, which stay in sight; the reward shows low on the right, where the boss warning
@@ -247,12 +251,15 @@ struct FightPageFrame {
   ButtonControl& close;
 };
 
-FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title) {
+// A page whose window fits what it holds is no taller than its content, and scrolls once that is taller than the
+// room; the others take all the room.
+FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title, bool fitsContent = false) {
   const Box page = strip.Stack(std::move(name)).Floating();
   const Box window = page.Panel("Window", PanelStyle::Window)
                          .Width(kReferenceSize.x - 2 * theme::kMargin)
                          .AnchorX(0.5f)
                          .Margin(0, 0, 0, theme::kMargin);
+  if (fitsContent) window.AnchorY(0);
   window.Text("Title", title, TextRole::Title);
   window.Divider();
   const Box content = window.Column("Content").Grow().Gap(theme::kGap);
@@ -260,6 +267,36 @@ FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& tit
       *window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(theme::kTouchSize);
   return {page, content, close};
 }
+
+// Keeps the solid ground under the pages no lower than the windows in sight, a margin below the lowest, and down to
+// the field's lower edge at least: beside a window nothing of the fight shows, no widget of the field is cut in two,
+// and below a short window the reels go on in view.
+class ShadeUnderPages : public Component {
+ public:
+  ShadeUnderPages(UiRect& container, UiRect& field, std::vector<UiRect*> windows)
+      : container_(container), field_(field), windows_(std::move(windows)) {}
+
+  void LateUpdate() override {
+    const Rect room = container_.CanvasBounds();
+    float bottom = field_.CanvasBounds().Max().y;
+    for (const UiRect* window : windows_) {
+      if (!window->Object().IsActiveInHierarchy()) continue;
+      const Rect bounds = window->CanvasBounds();
+      // A sliver at the edge is no window in sight.
+      const float shown = std::min(bounds.Max().x, room.Max().x) - std::max(bounds.Min().x, room.Min().x);
+      if (shown <= theme::kMargin) continue;
+      bottom = std::max(bottom, bounds.Max().y + theme::kMargin);
+    }
+    const float height = std::min(bottom, room.Max().y) - room.Min().y;
+    UiRect& shade = *Object().Ui();
+    if (shade.Style().size.y != height) Box(shade).Height(height);
+  }
+
+ private:
+  UiRect& container_;
+  UiRect& field_;
+  std::vector<UiRect*> windows_;
+};
 
 FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
   const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
@@ -274,7 +311,7 @@ FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
   return tab.Add<FightTabButton>(glow);
 }
 
-FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
+FightSceneTabs& BuildFightPages(Box screen, UiRect& field, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
   const Box container = screen.Stack("FightPages").Margin(0, kPagesTop, 0, 0).Clip();
@@ -286,7 +323,8 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   const Box shopRows = ContentOf(shop.content.List("List")).Gap(theme::kRowGap);
   FightShopPageUI& shopPage = shop.page.Add<FightShopPageUI>(shopRows.Ui());
 
-  const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"));
+  // The satchel holds a few kinds of item at most: its window is as tall as they are.
+  const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"), true);
   const Box bagRows = ContentOf(bag.content.List("List")).Gap(theme::kRowGap);
   FightInventoryPageUI& bagPage = bag.page.Add<FightInventoryPageUI>(bagRows.Ui());
 
@@ -321,6 +359,9 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
        {"InventoryTab", "sprites/fight_usingitem/60003"},
        {"GuideTab", "sprites/ui/icon/help"}}};
   for (const auto& [name, icon] : kTabs) TabButton(tabRow, name, icon);
+  std::vector<UiRect*> windows;
+  for (const Box& page : {shop.page, bag.page, guideFrame.page}) windows.push_back(page.Object().Find("Window")->Ui());
+  shade.AnchorY(0).Add<ShadeUnderPages>(container.Ui(), field, std::move(windows));
   inventoryTab = &tabRow.Object().Find("InventoryTab")->GetOrAdd<UiRect>();
   TabUI& tabUi = tabRow.Add<TabUI>();
   PagesUI& pages = container.Add<PagesUI>(strip.Object());
@@ -435,7 +476,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   // Drops jump about on the field, under its words and counters, and an open page hides them.
   const Box drops = UnderFieldWidgets(field, "DropLayer");
   UiRect* inventoryTab = nullptr;
-  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
+  FightSceneTabs& tabs = BuildFightPages(screen, field.Ui(), tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
@@ -459,13 +500,16 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(kMissionHeight);
-  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
+  // The pill keeps room at its sides for its short slide, so that the column's edge never cuts its words.
+  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset)
+                            .Margin(SlotMachineScoreUI::kHiddenOffset, 0, SlotMachineScoreUI::kHiddenOffset, 0)
+                            .Gap(0);
   const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
   scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
   score.ShowsCount();
-  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx, &scoreCard.Group());
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
   const Box autoRow = right.Row("AutoRow").Gap(0);
