@@ -8,13 +8,14 @@
 #include "config/enums/Enums.h"
 #include "engine/ui/Image.h"
 #include "frame/layout/Box.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 
 namespace morvane {
 
 class Engine;
 class ItemGradeMarkUI;
 
-class RelicLevelUpView : public Component {
+class RelicLevelUpView : public Component, public BackKeyTaker {
  public:
   static constexpr const char* kTemplate = "prefabs/ui/RelicLevelUpViewUI";
   static constexpr const char* kName = "RelicLevelUpViewUI";
@@ -36,6 +37,9 @@ class RelicLevelUpView : public Component {
                             std::function<void()> end);
 
   std::function<void()> AnimationEndAction;
+
+  // The moment plays to its end: while it shows, the back key reaches nothing under it.
+  bool OnBackKey() override { return Object().IsActiveInHierarchy(); }
 
  private:
   Routine ShowLevelUpAnimationView(int itemNumber, ItemGradePosition grade);

@@ -1,5 +1,6 @@
 #include "lobby/gacha/GachaItemOpenUI.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/GameData.h"
@@ -15,6 +16,7 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
+#include "frame/ui/ButtonControl.h"
 #include "frame/ui/anim/GroundFirstFade.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "lobby/widgets/RevealBurst.h"
@@ -122,6 +124,15 @@ void GachaItemOpenUI::OnCloseUI() {
   fade_.Stop();
   fade_ = StartRoutine(
       Tween::Then(Tween::Fade(&Object().GetOrAdd<GroundFirstFade>(), 0, kCloseFadeSeconds), [this] { FinishClose(); }));
+}
+
+bool GachaItemOpenUI::OnBackKey() {
+  if (!Object().IsActiveInHierarchy()) return false;
+  const bool offersExit = std::ranges::any_of(view_.commands, [](const CommandView* command) {
+    return command->root.IsActiveInHierarchy() && command->exit.IsInteractable();
+  });
+  if (offersExit && !closing_) OnCloseUI();
+  return true;
 }
 
 void GachaItemOpenUI::FinishClose() {
