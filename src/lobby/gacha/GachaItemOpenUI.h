@@ -139,6 +139,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   void OpenCommandView();
   void PlayOpening();
   Routine Opening(GachaType type);
+  Routine LightFinds(ItemGradePosition grade, bool lone);
   void FinishClose();
 
   View view_;
@@ -152,6 +153,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   RoutineHandle autoNext_;
   RoutineHandle pickup_;
   RoutineHandle opening_;
+  RoutineHandle light_;
   RoutineHandle pulse_;
   // The overlay's own fade, in or out.
   RoutineHandle fade_;
