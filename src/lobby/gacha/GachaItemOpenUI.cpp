@@ -51,7 +51,7 @@ constexpr float kFloat = 8;
 
 // Once the finds show, the opening's light turns to the colour of the finest one's grade and grows with it, so that a
 // rare find reads at a glance from across the room: the glow's size and the rays' strength, from Normal to Legend. The
-// picture of the draw's kind steps back into the light; for a lone find it opens out into the light and is gone, and
+// picture of the draw's kind stays behind several finds; for a lone find it opens out into the light and is gone, and
 // the find rises into the light in its place.
 struct FindLight {
   float glow;
@@ -69,7 +69,7 @@ const FindLight& FindLightOf(ItemGradePosition grade) {
   const int level = std::clamp(static_cast<int>(grade), 1, static_cast<int>(std::size(kFindLight)));
   return kFindLight[static_cast<size_t>(level - 1)];
 }
-constexpr float kArtBehindAlpha = 0.7f;
+constexpr float kArtBehindAlpha = 1;
 constexpr float kArtBehindLoneAlpha = 0;
 constexpr float kArtBehindLoneScale = 1.15f;
 // A lone find grows by this much, upwards, so that it keeps its name below it.
