@@ -225,8 +225,9 @@ void OpenChestViewUI::OnBackKey() {
   const bool between = view_.confirm.Object().IsActive() && view_.confirm.IsInteractable();
   if (!result_ || !between) return;
   const std::vector<QORRewardInfo>& rewards = result_->Reward;
-  for (size_t i = static_cast<size_t>(revealIndex_ + 1); i < rewards.size(); ++i) Land(rewards[i]).SetAlpha(1);
-  revealIndex_ = static_cast<int>(rewards.size()) - 1;
+  const int count = static_cast<int>(rewards.size());
+  for (int i = revealIndex_ + 1; i < count; ++i) Land(rewards[static_cast<size_t>(i)]).SetAlpha(1);
+  revealIndex_ = count - 1;
   if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(1);
   ShowNext();
 }

@@ -1,7 +1,6 @@
 #include "frame/ui/popups/BackKeyTaker.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -11,7 +10,7 @@ namespace morvane {
 bool OfferBackKey(const SceneObject& root) {
   std::vector<BackKeyTaker*> takers;
   root.ForEachInChildren<BackKeyTaker>([&takers](BackKeyTaker& taker) { takers.push_back(&taker); });
-  return std::ranges::any_of(takers | std::views::reverse, [](BackKeyTaker* taker) { return taker->OnBackKey(); });
+  return std::any_of(takers.rbegin(), takers.rend(), [](BackKeyTaker* taker) { return taker->OnBackKey(); });
 }
 
 }  // namespace morvane
