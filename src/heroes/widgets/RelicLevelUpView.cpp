@@ -91,10 +91,10 @@ Routine RelicLevelUpView::ShowLevelUpAnimationView(int itemNumber, ItemGradePosi
   Image& gather = view_.gather;
   gather.Object().SetActive(true);
   gather.SetColor(colour);
+  gather.SetAlpha(kGatherAlpha);
   co_await AniUtil::RunTime(kFadeSeconds, [&own, &gather](float t) {
     const float eased = SmoothStep(t);
     own.SetAlpha(eased);
-    gather.SetAlpha(kGatherAlpha * eased);
     gather.Object().scale = Vec2{1, 1} * Lerp(kGatherFrom, 1, eased);
   });
 
