@@ -643,6 +643,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
   status->Init(*camera_, control, [this](const Rect& span) { return WidgetRoom(span); });
+  status->KeepOverTheFigure(levelsOverFigures_);
   return *status;
 }
 
