@@ -360,13 +360,16 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   const float grow = lone ? kLoneFindScale : 1;
   leading.scale = {grow, grow};
   leading.position = {0, leading.Ui() ? -leading.Ui()->Placed().height * (grow - 1) / 2 : 0};
-  // A lone find takes the place of the picture, in the middle of the light, its name still under it.
-  SceneObject& column = view_.pickupBoxes[0]->Object();
-  column.position = {0, 0};
+  // A lone find takes the place of the picture, in the middle of the light, and its name comes up with it to stand
+  // under it. The row scales in around the find's own place, so that the find never passes over its name.
+  view_.pickupView.position = {0, 0};
+  if (view_.pickupNames) view_.pickupNames->position = {0, 0};
   const UiRect* lightRect = view_.opening.root.Ui();
   if (lone && lightRect && leading.Ui()) {
     view_.pickupView.scale = {1, 1};
-    column.position.y = lightRect->CanvasBounds().Center().y - leading.Ui()->CanvasBounds().Center().y;
+    const float rise = lightRect->CanvasBounds().Center().y - leading.Ui()->CanvasBounds().Center().y;
+    view_.pickupView.position.y = rise;
+    if (view_.pickupNames) view_.pickupNames->position.y = rise;
   }
   light_.Stop();
   if (loudest > ItemGradePosition::None) light_ = StartRoutine(LightFinds(loudest, lone));
