@@ -8,6 +8,7 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/achievements/AchievementsScene.h"
 #include "lobby/events/EventPopups.h"
@@ -67,8 +68,9 @@ bool MainScene::OnBackBtn() {
   PageUI* page = view_->pages.PageUIAt(view_->pages.CurrentPage());
   if (view_->notice.IsVisible()) {
     view_->notice.CloseUI();
-  } else if (CloseEventPopups(PopupView()) || (page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
-    // An event popup, the page or a dialog took the key.
+  } else if (OfferBackKey(Object()) || CloseEventPopups(PopupView()) || (page && page->OnBackBtn()) ||
+             SceneLogic::OnBackBtn()) {
+    // A show over the lobby, an event popup, the page or a dialog took the key.
   } else if (CurrentPage() != kLobbyHomePage && (!page || page->OnFireGoHomPage())) {
     ShowPage(kLobbyHomePage);
   } else {
@@ -84,7 +86,7 @@ SceneLogic::ToastPlace MainScene::ToastPlacement() const {
   // The notice and the event popups stand over the lobby as dialogs do, as tall as their contents, and may reach down
   // to the tabs: a toast waits until they have gone.
   if (view_->notice.IsVisible() || ShowsEventPopup(PopupView())) return {.waits = true};
-  return {.band = view_->tabs.Object().Get<UiRect>()};
+  return {.band = &view_->ticker};
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 // The lobby, the hub between fights: five pages under a tab bar, a top bar of currencies and buttons, the news
 // ticker and the notice page. Every other scene comes back here through MainScene::Load, which may ask for a page.
-// The back key walks the notice page, the current page, the home page and finally the question whether to quit.
+// The back key walks the notice page, the shows over the lobby (a chest, a draw), the current page, the home page and
+// finally the question whether to quit.
 #pragma once
 
 #include <string_view>
@@ -51,6 +52,8 @@ class MainScene : public QORSceneLogic {
     TopBar topBar;
     NoticeViewPopup& notice;
     Badges badges;
+    // The news ticker's strip, where toasts show.
+    const UiRect& ticker;
   };
 
   // Once, right after the layout is built under MainView().
@@ -68,7 +71,8 @@ class MainScene : public QORSceneLogic {
   void ShowPage(PageIndex page);
   PageIndex CurrentPage() const;
   bool CanBackBtn() override { return true; }
-  // Over the tabs, which a player needs least while a toast shows: every page's own buttons and lists stay clear.
+  // Over the news ticker, which a player misses least while a toast shows: the counters and buttons of the top bar,
+  // the tabs with their badges and every page's own titles, counters and lists stay clear.
   ToastPlace ToastPlacement() const override;
   // Always handles the key.
   bool OnBackBtn() override;
