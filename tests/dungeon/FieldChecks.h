@@ -80,8 +80,10 @@ inline std::vector<std::pair<std::string, float>> MonsterRigs(const ConfigLookup
 }
 
 // Wherever a monster stands, as it walks in from the field's edge to the hero and is driven back again, its level and
-// bar hang over its own figure: their middle lies within the span its figure takes at rest, on the canvas. Each of
-// `rigs` is worn by the monster in turn, at its scale, so that every figure is held to it; with none, its own.
+// bar hang over its own figure, on the canvas: their middle lies within the span of the figure at rest that the field
+// shows, or, where a side cuts it, they stand whole against that side over what shows; and they lie in the upper half
+// of what shows of it, no higher above its top than they stand above its head. Each of `rigs` is worn by the monster
+// in turn, at its scale, so that every figure is held to it; with none, its own.
 inline void ExpectALevelAndBarStayOverTheirFighter(FightDriver& fight, FightView& view, CharLogic& monster,
                                                    const std::vector<std::pair<std::string, float>>& rigs,
                                                    const std::function<void(float)>& run, float step,
@@ -91,6 +93,9 @@ inline void ExpectALevelAndBarStayOverTheirFighter(FightDriver& fight, FightView
   const Camera& camera = view.FieldCamera();
   const float right = camera.Object().WorldPosition().x + camera.HalfWidth();
   const float near = fight.Hero()->Position() + 1.2f;
+  // How far above the head the widget's foot stands, on the canvas.
+  const float aboveHead =
+      camera.WorldToCanvas({0, 0}).y - camera.WorldToCanvas({0, CharStatusUI::kAboveHead}).y + CharStatusUI::kRaise;
   std::vector<float> places;
   for (float x = right + 1; x > near; x -= 0.2f) places.push_back(x);
   for (float x = near; x < right + 1; x += 0.5f) places.push_back(x);
@@ -109,19 +114,30 @@ inline void ExpectALevelAndBarStayOverTheirFighter(FightDriver& fight, FightView
       const Rect world = enemy.RestingBounds();
       if (bar.IsEmpty() || world.IsEmpty()) continue;
       const Vec2 a = camera.WorldToCanvas(world.Min()), b = camera.WorldToCanvas(world.Max());
-      const float left = std::min(a.x, b.x), rightSide = std::max(a.x, b.x);
-      // Near the field's sides the bar keeps whole inside them, so only a figure within them counts.
       const Rect room = view.WidgetRoom(bar);
-      if (left < room.x || rightSide > room.Max().x) continue;
+      const Rect figure =
+          Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+      const Rect seen = figure.Intersect(room);
+      if (seen.IsEmpty()) continue;
       ++checked;
-      if (bar.Center().x >= left && bar.Center().x <= rightSide) continue;
+      // Only a figure cut by a side may have the bar, kept whole, stand against that side rather than over its middle.
+      constexpr float kAtSide = CharStatusUI::kSideGap + 0.5f;
+      const bool atSide = (seen.x > figure.x + 0.5f && bar.x <= room.x + kAtSide) ||
+                          (seen.Max().x < figure.Max().x - 0.5f && bar.Max().x >= room.Max().x - kAtSide);
+      const bool over = (bar.Center().x >= seen.x && bar.Center().x <= seen.Max().x) ||
+                        (atSide && bar.x < seen.Max().x && bar.Max().x > seen.x);
+      const bool upper = bar.Center().y <= seen.Center().y && bar.Max().y >= seen.y - aboveHead - 0.5f;
+      if (over && upper) continue;
       if (away++ == 0) {
-        first = FormatText("at {0} from the hero the bar's middle is at {1}, its figure from {2} to {3}",
-                           x - fight.Hero()->Position(), bar.Center().x, left, rightSide);
+        first = FormatText(
+            "at {0} from the hero the bar lies from ({1}, {2}) to ({3}, {4}), its figure's seen part from "
+            "({5}, {6}) to ({7}, {8})",
+            x - fight.Hero()->Position(), bar.x, bar.y, bar.Max().x, bar.Max().y, seen.x, seen.y, seen.Max().x,
+            seen.Max().y);
       }
     }
     EXPECT_EQ(away, 0) << where << ", " << rig << ": of " << checked << " places, first " << first;
-    EXPECT_GT(checked, 3) << where << ", " << rig;
+    EXPECT_GT(checked, 8) << where << ", " << rig;
   }
 }
 

@@ -419,6 +419,40 @@ INSTANTIATE_TEST_SUITE_P(Realms, GoldVaultCoinTest,
                                              static_cast<int>(size.y));
                          });
 
+// A vault's levels, bars and numbers go under its result and are back, whole, from the first frame of its next fight:
+// over the new monsters and the blows they take.
+TEST_F(GoldDungeonSceneTest, AVaultsLevelsBarsAndNumbersComeBackWithItsNextFight) {
+  const CanvasGroup& fieldUi = *Find("Page/Slot1/FieldUI")->Get<CanvasGroup>();
+  const auto run = [this](float seconds) { Run(seconds); };
+  for (const char* fight : {"the first fight", "the next fight"}) {
+    Scene().OnEnterFight(0, 1);
+    host->pendingEnter(true);
+    // The blows of its first seconds, each number seen as it flies.
+    float least = 1;
+    int numbers = 0;
+    for (float t = 0; t < 6; t += kGoldSceneFrame) {
+      least = std::min(least, fieldUi.Alpha());
+      Run(kGoldSceneFrame);
+      Find("Page/Slot1/FieldUI")->ForEachInChildren<Label>([&](const Label& label) {
+        const std::string& name = label.Object().Name();
+        numbers += label.Object().IsActiveInHierarchy() && (name.starts_with("Damage") || name.starts_with("Hurt"));
+      });
+    }
+    EXPECT_EQ(least, 1) << fight;
+    EXPECT_GT(numbers, 0) << fight;
+    CharLogic* monster = FirstMonsterStanding(*Slot(0).Fight(), run, kGoldSceneFrame);
+    ASSERT_NE(monster, nullptr) << fight;
+    EXPECT_FALSE(Slot(0).Field().CharacterOf(monster->CharId())->Status()->BarBounds().IsEmpty()) << fight;
+    EXPECT_EQ(fieldUi.Alpha(), 1) << fight;
+    Slot(0).OnGameOver();
+    Run(3);
+    EXPECT_EQ(fieldUi.Alpha(), 0) << fight << ", under its result";
+    Button("Page/Slot1/Result/Window/OK").action();
+    host->pendingResult(true);
+    Run(1.5f);
+  }
+}
+
 // The vaults in windows of each shape.
 class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 

@@ -1170,9 +1170,10 @@ TEST_P(FightHudTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
                                        kSceneFrame, "normal dungeon");
 }
 
-// In a window of each shape, a monster's level and bar hang over it wherever it stands. (A big boss's may go beside
-// its face, where the counters leave no room above it.)
-TEST_P(FightHudTest, AFightersLevelAndBarStayOverItWhereverItStands) {
+// In a window of each shape, the run's first monster, a small one, has its level and bar hang over it wherever it
+// stands. (A big boss's may go beside its face, where the counters leave no room above it, so only its own figure is
+// held to this here.)
+TEST_P(FightHudTest, TheFirstSmallMonstersLevelAndBarStayOverItWhereverItStands) {
   UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
   NormalFight& fight = *Scene().Normal();
