@@ -1791,8 +1791,6 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   EXPECT_EQ(strip.position.y, hidden);
 }
 
-// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
-// kills still fit.
 // The slot-damage pill comes in whole: in every frame of its slide each of its words lies within the panel's column,
 // which cuts off what passes its edge, or is not yet drawn at all.
 TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
@@ -1817,6 +1815,8 @@ TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   EXPECT_GT(shown, 0);
 }
 
+// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
+// kills still fit.
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
   const int resId = ShippedConfig()
@@ -1841,10 +1841,9 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   EXPECT_FALSE(kills->Layout().Overflows());
 }
 
-// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
-// that a stage change does not have to find room for them in the middle of the fight.
-// Each boss reads as a boss in the mini map's window: its face, the pictures on its head, fills most of the window,
-// whatever the boss's size, and stays in the window's middle.
+// Each boss reads as a boss in the mini map's window: the face its rig marks, or else the picture on its head, fills
+// most of the window, whatever the boss's size, and stays in the window's middle; a weapon it holds is left out, and
+// a rig shown after it is drawn whole.
 TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
   constexpr float kFaceShare = 0.6f;
   FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
@@ -1855,30 +1854,32 @@ TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
     if (row.TypeMonster == FightCharacterType::BossMonster) bosses.insert(row.MonsterId);
   }
   ASSERT_GT(bosses.size(), 1u);
+  int weapons = 0;
   for (const int boss : bosses) {
     const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
     map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
     Run(kSceneFrame);
     const Rig& rig = *face.Player().GetRig();
-    const int head = rig.FindBone("head");
-    // Its head's pictures, but for a weapon held there; else the pictures marked as its face (a trunk's maw); else, for
-    // a crawler that carries its eyes on its body, all of it.
-    Rect onHead, marked, whole;
+    const bool marks = std::ranges::any_of(rig.slots, [](const RigSlot& slot) { return slot.face; });
+    Rect onFace, whole;
     face.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      const std::string& bone = rig.bones[slot.bone].name;
+      if (bone.starts_with("weapon")) {
+        ++weapons;
+        EXPECT_FALSE(face.Draws(slot)) << "boss " << resId << " shows its " << bone;
+      }
       const auto add = [part = placed.Bounds(sprite.AroundPivot())](Rect& box) {
         box = box.IsEmpty()
                   ? part
                   : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
                                       {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
       };
-      add(whole);
-      if (slot.face) add(marked);
-      int bone = slot.bone;
-      while (bone >= 0 && bone != head && !rig.bones[bone].name.starts_with("weapon")) bone = rig.bones[bone].parent;
-      if (head >= 0 && bone == head) add(onHead);
+      if (!bone.starts_with("weapon")) add(whole);
+      if (marks ? slot.face : bone == "head") add(onFace);
     });
-    if (onHead.IsEmpty()) onHead = marked.IsEmpty() ? whole : marked;
-    ASSERT_FALSE(onHead.IsEmpty()) << resId;
+    // A crawler with neither, its eyes on its body, shows all of itself.
+    if (onFace.IsEmpty()) onFace = whole;
+    ASSERT_FALSE(onFace.IsEmpty()) << resId;
     // Where the graphic puts its rig: fitted at rest, or at its own scale with its origin where it says.
     const Rect box = face.Object().Get<UiRect>()->CanvasBounds();
     float scale = 0;
@@ -1891,15 +1892,21 @@ TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
       scale = std::min(box.width / rest.width, box.height / rest.height);
       origin = box.Center() - rest.Center() * scale;
     }
-    const Rect shown{origin.x + onHead.x * scale, origin.y + onHead.y * scale, onHead.width * scale,
-                     onHead.height * scale};
+    const Rect shown{origin.x + onFace.x * scale, origin.y + onFace.y * scale, onFace.width * scale,
+                     onFace.height * scale};
     const float side = window.Get<UiRect>()->CanvasBounds().height;
     EXPECT_GE(std::max(shown.width, shown.height), kFaceShare * side) << "boss " << resId;
     EXPECT_NEAR(shown.Center().x, box.Center().x, 0.25f * side) << "boss " << resId;
     EXPECT_NEAR(shown.Center().y, box.Center().y, 0.25f * side) << "boss " << resId;
+    // What the portrait leaves out goes with the rig it was chosen for.
+    ASSERT_TRUE(face.Load(FormatText("fight/heroes/{0:000}", 1)));
+    for (const RigSlot& slot : face.Player().GetRig()->slots) EXPECT_TRUE(face.Draws(slot)) << "after boss " << resId;
   }
+  EXPECT_GT(weapons, 0);
 }
 
+// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
+// that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   HeadlessCanvas canvas(360, 640);
   Painter& painter = canvas.painter;
