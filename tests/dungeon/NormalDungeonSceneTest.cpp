@@ -1182,7 +1182,10 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
 
   fight.Simulation().StartChangeStage();
   Run(0.5f);
-  EXPECT_FALSE(warning.Object().IsActive()) << "The warning goes with its boss";
+  EXPECT_FALSE(warning.IsShowing()) << "The warning goes with its boss";
+  // Faded out, it stays in place, transparent, for the next boss.
+  EXPECT_TRUE(warning.Object().IsActive());
+  EXPECT_EQ(warning.Object().Get<CanvasGroup>()->Alpha(), 0);
   EXPECT_TRUE(reward.IsActive());
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
