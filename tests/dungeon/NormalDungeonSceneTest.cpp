@@ -1794,28 +1794,42 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   EXPECT_EQ(strip.position.y, hidden);
 }
 
-// The slot-damage pill comes in whole: in every frame of its slide each of its words lies within the panel's column,
-// which cuts off what passes its edge, or is not yet drawn at all.
+// The slot-damage pill slides in from beyond its column's right edge, a whole column's width, and back out there; the
+// column cuts off what passes its edge, and no word of the pill is drawn until it lies whole within the column.
 TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   // Paused, the scene leaves the pill to the test.
   RunThenPause(6);
   SceneObject& right = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right");
-  SceneObject& card = *right.Find("ScoreSlot/Score");
-  card.Get<SlotMachineScoreUI>()->SetValue(3632);
+  SceneObject& slot = *right.Find("ScoreSlot");
+  SceneObject& card = *slot.Find("Score");
+  SlotMachineScoreUI& pill = *card.Get<SlotMachineScoreUI>();
   const Rect column = right.Get<UiRect>()->CanvasBounds();
-  int shown = 0;
-  for (int frame = 0; frame < 12; ++frame) {
-    Run(kSceneFrame);
-    const CanvasGroup* group = card.Get<CanvasGroup>();
-    if (group && group->Alpha() <= 0) continue;
-    card.ForEachInChildren<Label>([&](const Label& text) {
-      ++shown;
-      const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
-      EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " in frame " << frame;
-      EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " in frame " << frame;
-    });
-  }
-  EXPECT_GT(shown, 0);
+  const Rect place = slot.Get<UiRect>()->CanvasBounds();
+  int drawn = 0, cut = 0;
+  const auto slide = [&](float seconds) {
+    for (float t = 0; t < seconds; t += kSceneFrame) {
+      Run(kSceneFrame);
+      const CanvasGroup* group = card.Get<CanvasGroup>();
+      if (group && group->Alpha() <= 0) continue;
+      const Rect pillBox = card.Get<UiRect>()->CanvasBounds();
+      if (pillBox.x > column.x + 0.5f && pillBox.x < column.Max().x - 0.5f && pillBox.Max().x > column.Max().x) ++cut;
+      card.ForEachInChildren<Label>([&](const Label& text) {
+        if (text.Alpha() <= 0) return;
+        ++drawn;
+        const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
+        EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " at " << t;
+        EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " at " << t;
+      });
+    }
+  };
+  pill.SetValue(3632);
+  slide(2 * SlotMachineScoreUI::kSlideSeconds);
+  EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x, 0.5f) << "in its place";
+  pill.SetValue(0);
+  slide(SlotMachineScoreUI::kHideDelay + 2 * SlotMachineScoreUI::kSlideSeconds);
+  EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x + place.width, 0.5f) << "moved right by the column";
+  EXPECT_GT(drawn, 0);
+  EXPECT_GT(cut, 0) << "the pill itself is seen crossing the edge";
 }
 
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
