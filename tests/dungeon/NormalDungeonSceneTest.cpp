@@ -29,6 +29,7 @@
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
@@ -1792,6 +1793,34 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   Run(0.5f);
   EXPECT_FALSE(IsOpen("FightPages"));
   EXPECT_EQ(strip.position.y, hidden);
+}
+
+// The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
+// picture behind each draws a frame around its edge.
+TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
+  constexpr float kMostFramed = 0.1f;
+  SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");
+  int pictures = 0;
+  bets.ForEachInChildren<Image>([&](const Image& picture) {
+    EXPECT_EQ(picture.Object().GetInParents<Button>(), nullptr);
+    const Sprite* sprite = picture.GetSprite();
+    if (!sprite) return;
+    ++pictures;
+    const Bitmap bitmap = Bitmap::FromSprite(*sprite, 1);
+    ASSERT_GT(bitmap.width, 8);
+    // The ring a few pixels in from the edge, where a pill's rim lies.
+    int ring = 0, opaque = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const int in = std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y});
+        if (in < 2 || in > 4) continue;
+        ++ring;
+        if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a >= 128) ++opaque;
+      }
+    }
+    EXPECT_LE(static_cast<float>(opaque) / static_cast<float>(ring), kMostFramed) << sprite->path;
+  });
+  EXPECT_EQ(pictures, 2 * SlotReels::kLines);
 }
 
 // The slot-damage pill slides in from beyond its column's right edge, a whole column's width, and back out there; the
