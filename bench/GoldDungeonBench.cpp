@@ -60,8 +60,7 @@ struct GoldFrame : HeadlessFightFrame {
     RegisterFrame(engine);
     engine.RegisterScene(std::string(GoldDungeonScene::SceneName), GoldDungeonScene::Build);
     Prepare(GoldDungeonScene::Rehearsal(ShippedConfig(), *engine.FindService<IGoldDungeonHost>()));
-    engine.LoadScene(GoldDungeonScene::SceneName);
-    Frame();
+    StartScene(GoldDungeonScene::SceneName);
     // The three slots fight side by side, each with a hero of its own.
     GoldDungeonScene& scene = *engine.SceneRoot().Get<GoldDungeonScene>();
     for (int slot = 0; slot < GoldDungeonScene::SlotMaxCount; ++slot) scene.OnEnterFight(slot, slot + 1);

@@ -1,12 +1,14 @@
 // The headless 720×1280 window, engine and painter that the fight benchmarks step and draw, and the figures they
 // share: updating and batching in wall-clock and processor time, the whole frame until the renderer has drawn it,
-// draw calls, resident memory, the first frame, the rasterising ahead and what the fight rasterised after all.
+// draw calls, resident memory, the first frame, the rasterising ahead, the scene's own start and what the fight
+// rasterised after all.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "bench/FrameMeasures.h"
@@ -32,6 +34,8 @@ struct HeadlessFightFrame {
   Painter& painter = engine.Service<Painter>();
   double firstFrameSeconds = 0;
   double preparedSeconds = 0;
+  // The frame in which the scene started: built, wired and its texts made ready.
+  double sceneStartSeconds = 0;
   // Rasterised by the time the scene's first frame was drawn.
   int64_t rasterisedAtStart = 0;
   double ownProcessor = 0;
@@ -48,6 +52,14 @@ struct HeadlessFightFrame {
     const Clock::time_point preparing = Clock::now();
     for (const auto& step : steps) painter.Rehearse(step);
     preparedSeconds = std::chrono::duration<double>(Clock::now() - preparing).count();
+  }
+
+  // Loads the scene and steps the frame that starts it.
+  void StartScene(std::string_view name) {
+    engine.LoadScene(name);
+    const Clock::time_point starting = Clock::now();
+    Frame();
+    sceneStartSeconds = std::chrono::duration<double>(Clock::now() - starting).count();
   }
 
   // Called once the scene's first frame is drawn: counts from there and warms up.
@@ -99,6 +111,7 @@ struct HeadlessFightFrame {
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["first_frame_s"] = firstFrameSeconds;
     state.counters["prepare_s"] = preparedSeconds;
+    state.counters["scene_start_ms"] = sceneStartSeconds * 1000;
     state.counters["rasterised_in_fight"] = static_cast<double>(painter.Atlases().rasterised - rasterisedAtStart);
   }
 

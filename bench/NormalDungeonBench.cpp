@@ -53,8 +53,9 @@ struct DungeonFrame : HeadlessFightFrame {
     RegisterFrame(engine);
     engine.RegisterScene(std::string(NormalDungeonScene::SceneName), NormalDungeonScene::Build);
     Prepare(FightView::Rehearsal(ShippedConfig(), 1, NormalDungeonScene::kPreparedStages));
-    engine.LoadScene(NormalDungeonScene::SceneName);
-    Show();
+    StartScene(NormalDungeonScene::SceneName);
+    window.Present();
+    window.WaitUntilDrawn();
     StartCounting();
   }
 };

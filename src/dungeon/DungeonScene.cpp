@@ -58,7 +58,9 @@ void DungeonScene::OnStart() {
   QORTime::SetTimeScale(1);
   // The screen stays lit through a fight.
   Engine::Current().Service<Device>().SetKeepAwake(true);
-  // The popups, banners and counters of a fight show their words and numbers without waiting for the rasteriser.
+}
+
+void DungeonScene::RehearseTexts() {
   Engine::Current().Service<Painter>().Rehearse([](Painter& painter) { UiSystem::Current().RehearseTexts(painter); });
 }
 

@@ -77,6 +77,9 @@ class DungeonScene : public QORSceneLogic {
   // Logs why the scene has no fight and tells the player in a message that closes after `seconds`, or stays when they
   // are 0; the scene's ways out still work.
   static void TellCannotStart(std::string_view why, float seconds = kCannotStartMessageSeconds);
+  // Makes the words and numbers of every canvas ready, so that the popups, banners and counters of a fight show them
+  // without waiting for the rasteriser: once, at the end of the start, when all that the scene shows is wired.
+  static void RehearseTexts();
 
  private:
   bool gamePaused_ = false;

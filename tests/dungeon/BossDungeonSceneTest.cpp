@@ -30,6 +30,7 @@
 #include "lobby/services/PowerSavingModeLogic.h"
 #include "net/player/DungeonRecords.h"
 #include "tests/dungeon/FieldShopChecks.h"
+#include "tests/dungeon/SceneStartChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -150,6 +151,15 @@ class BossDungeonSceneTest : public EngineTest {
 
   TestBossHost* host = nullptr;
 };
+
+// The scene makes its words and numbers ready once, when its lobby and fight are wired: its first frame has no glyph
+// left to rasterise.
+TEST_F(BossDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
+  const SceneStart start = StartWithRenderer(
+      engine, BossDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kBossSceneFrame);
+  EXPECT_EQ(start.rehearsals, 1);
+  EXPECT_EQ(start.glyphsInFirstFrame, 0);
+}
 
 TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDialogHasOpened) {
   Start();

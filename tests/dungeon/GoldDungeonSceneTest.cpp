@@ -34,6 +34,7 @@
 #include "net/player/DungeonRecords.h"
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
+#include "tests/dungeon/SceneStartChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessCanvas.h"
 #include "tests/support/fight/SimulatedPlayer.h"
@@ -263,9 +264,16 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
+// Where a number or word is drawn: its box, and its outline around it, which swells with it.
+Rect InkOf(const Label& label) {
+  const float outline = label.Style().outlineWidth * std::abs(label.Object().scale.x);
+  const Rect box = label.Ui().CanvasBounds();
+  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+}
+
 // A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
-// level and bar, and the numbers and words that can still be read keep off one another, off every fighter's head all
-// the same, and off the time and counters along the foot.
+// level and bar, and the numbers and words that can still be read keep off one another, outlines and all, off every
+// fighter's head all the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
@@ -292,7 +300,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
       words += word;
-      const Rect number = object.Get<UiRect>()->CanvasBounds();
+      const Rect number = InkOf(label);
       for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
       readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
@@ -306,68 +314,110 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
   EXPECT_EQ(onCounters, 0);
 }
 
-// Kill after kill, each coin stays inside its own vault, neither below the counters nor under their pills, off the
-// hero's head, never crosses a counter's digits, and ends where it is seen to meet its counter's icon: right on top
-// of it.
-TEST_F(GoldDungeonSceneTest, CoinsStayInTheirVaultOffHeadsAndMeetTheirCountersIcon) {
-  Scene().OnEnterFight(0, 1);
+// The vaults of the eight realms, each in a window of each shape.
+class GoldVaultCoinTest : public GoldDungeonSceneTest, public testing::WithParamInterface<std::tuple<int, Vec2>> {};
+
+// Kill after kill, each coin stays inside its own vault, neither below the counters nor under their pills, off the face
+// of every fighter standing (the low monsters' too, whose faces come down to the ground the coins run along), never
+// crosses a counter's digits, and ends where it is seen to meet its counter's icon: right on top of it, or on the face
+// that stands there. It may wait unseen where faces leave it no room, but most of its way is seen.
+TEST_P(GoldVaultCoinTest, CoinsStayInTheirVaultOffFacesAndMeetTheirCountersIcon) {
+  const auto [dungeon, size] = GetParam();
+  UiSystem::Current().SetScreenSize(size);
+  // The realms take turns in the three slots.
+  const int index = dungeon % GoldDungeonScene::SlotMaxCount;
+  host->slots[static_cast<size_t>(index)].DungeonId = dungeon;
+  Scene().UpdateDungeonData();
+  Scene().OnEnterFight(index, 1);
   host->pendingEnter(true);
-  SceneObject& slot = *Find("Page/Slot1");
-  FightView& view = Slot(0).Field();
-  const Rect vault = slot.Get<UiRect>()->CanvasBounds();
-  const Rect hud = Find("Page/Slot1/Hud")->Get<UiRect>()->CanvasBounds();
-  std::map<const SceneObject*, Rect> last;
-  int frames = 0, ended = 0, outside = 0, onHead = 0, onDigits = 0, missed = 0;
+  const std::string path = "Page/Slot" + std::to_string(index + 1);
+  SceneObject& slot = *Find(path);
+  FightView& view = Slot(index).Field();
+  std::map<const SceneObject*, std::pair<Rect, bool>> last;
+  std::vector<Rect> lastFaces;
+  int frames = 0, unseen = 0, ended = 0, outside = 0, onFace = 0, onDigits = 0, missed = 0;
+  std::string faces;
   for (int frame = 0; frame < 30 * 40; ++frame) {
     Run(kGoldSceneFrame);
+    const Rect vault = slot.Get<UiRect>()->CanvasBounds();
+    const Rect hud = Find(path + "/Hud")->Get<UiRect>()->CanvasBounds();
     // Each counter shown, its pill, icon and digits: they take their places as the gains come in.
     std::vector<std::array<Rect, 3>> counters;
     for (const char* name : {"Gold", "Medal", "TimePiece"}) {
-      SceneObject& box = *Find(std::string("Page/Slot1/Hud/Counters/") + name);
+      SceneObject& box = *Find(path + "/Hud/Counters/" + name);
       if (!box.IsActiveInHierarchy()) continue;
       counters.push_back({box.Get<UiRect>()->CanvasBounds(), box.Find("Icon")->Get<UiRect>()->CanvasBounds(),
                           box.Find("Value")->Get<UiRect>()->CanvasBounds()});
     }
-    // The heroes of the vault, who stand above the ground the coins run along.
     std::vector<const FightCharControl*> fighters;
-    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
-      if (fighter.Object().IsActiveInHierarchy() && fighter.IsPlayer()) fighters.push_back(&fighter);
+    // Those standing: a fallen monster is where its coins spring from.
+    view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
     });
-    std::map<const SceneObject*, Rect> now;
-    Find("Page/Slot1/FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
+    // Each coin in flight, where it is and whether it shows: one with no room between the faces waits unseen.
+    std::map<const SceneObject*, std::pair<Rect, bool>> now;
+    Find(path + "/FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
       if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
-        now[&image.Object()] = image.Ui().CanvasBounds();
+        now[&image.Object()] = {image.Ui().CanvasBounds(), image.GetColor().a > 0};
       }
     });
-    for (const auto& [coin, at] : now) {
+    for (const auto& [coin, seen] : now) {
+      const auto& [at, shows] = seen;
+      if (!shows) {
+        ++unseen;
+        continue;
+      }
       ++frames;
       outside += at.x < vault.x - 0.5f || at.Max().x > vault.Max().x + 0.5f || at.y < vault.y - 0.5f ||
                  at.Max().y > hud.Max().y;
-      for (const FightCharControl* fighter : fighters) onHead += !at.Intersect(view.HeadBounds(*fighter)).IsEmpty();
+      for (const FightCharControl* fighter : fighters) {
+        const Rect face = view.HeadBounds(*fighter);
+        if (at.Intersect(face).IsEmpty()) continue;
+        if (onFace++ == 0)
+          faces = FormatText("{0} ({1}) at y {2} to {3}, a coin at {4} to {5}", fighter->Object().Name(),
+                             fighter->IsPlayer() ? "hero" : "monster", face.y, face.Max().y, at.y, at.Max().y);
+      }
       for (const auto& counter : counters) {
         const Rect under = at.Intersect(counter[0]);
         outside += !under.IsEmpty() && under.height > 0.5f;
       }
       for (const auto& counter : counters) onDigits += !at.Intersect(counter[2]).IsEmpty();
     }
-    for (const auto& [coin, at] : last) {
+    for (const auto& [coin, seen] : last) {
       if (now.contains(coin)) continue;
       ++ended;
-      // Its last frame: over one of the icons, its foot on the pill's top.
-      const bool meets = std::ranges::any_of(counters, [&at](const auto& counter) {
+      const auto& [at, shows] = seen;
+      // Its last frame: over one of the icons, its foot on the pill's top, or, where a face stands there, on the face.
+      const bool meets = std::ranges::any_of(counters, [&](const auto& counter) {
         const Rect& icon = counter[1];
-        return at.Center().x > icon.x && at.Center().x < icon.Max().x && std::abs(at.Max().y - counter[0].y) < 4;
+        const Rect landing{at.x, counter[0].y - at.height, at.width, at.height};
+        const bool faced = std::ranges::any_of(
+            lastFaces, [&](const Rect& face) { return !landing.Intersect(face).IsEmpty() && at.Max().y <= face.y; });
+        return at.Center().x > icon.x && at.Center().x < icon.Max().x &&
+               (std::abs(at.Max().y - counter[0].y) < 4 || faced);
       });
-      missed += !meets;
+      missed += shows && !meets;
     }
+    lastFaces.clear();
+    for (const FightCharControl* fighter : fighters) lastFaces.push_back(view.HeadBounds(*fighter));
     last = std::move(now);
   }
   EXPECT_GT(ended, 3);
+  EXPECT_LT(unseen, frames / 10) << "of " << frames << " coin frames";
   EXPECT_EQ(outside, 0) << "of " << frames << " coin frames";
-  EXPECT_EQ(onHead, 0) << "of " << frames << " coin frames";
+  EXPECT_EQ(onFace, 0) << "of " << frames << " coin frames; the first: " << faces;
   EXPECT_EQ(onDigits, 0) << "of " << frames << " coin frames";
   EXPECT_EQ(missed, 0) << "of " << ended << " coins";
 }
+
+INSTANTIATE_TEST_SUITE_P(Realms, GoldVaultCoinTest,
+                         testing::Combine(testing::Values(1, 2, 3, 4, 6, 8, 9, 10),
+                                          testing::Values(kReferenceSize, Vec2{1280, 960})),
+                         [](const testing::TestParamInfo<GoldVaultCoinTest::ParamType>& info) {
+                           const Vec2 size = std::get<1>(info.param);
+                           return FormatText("Realm{0}W{1}x{2}", std::get<0>(info.param), static_cast<int>(size.x),
+                                             static_cast<int>(size.y));
+                         });
 
 // The vaults in windows of each shape.
 class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
@@ -459,6 +509,15 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
   EXPECT_EQ(tickets(1), "3 / 3");
   Run(3);
   EXPECT_EQ(host->renewals, 1);
+}
+
+// The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
+// glyph left to rasterise.
+TEST_F(GoldDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
+  const SceneStart start = StartWithRenderer(
+      engine, GoldDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kGoldSceneFrame);
+  EXPECT_EQ(start.rehearsals, 1);
+  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the

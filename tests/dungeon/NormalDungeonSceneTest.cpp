@@ -68,6 +68,7 @@
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
+#include "tests/dungeon/SceneStartChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessCanvas.h"
@@ -719,6 +720,68 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
     }
   });
   EXPECT_GT(sampled, 100);
+}
+
+// A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
+// covers the face of a fighter standing, the hero's visor least of all.
+TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  SceneObject& rain = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/MissionReward");
+  rain.Get<SlotMissionRewardPopup>()->StartRain(PossessionType::HeroMedal, 150, [] {});
+  FightView& view = View();
+  int coins = 0, onFace = 0;
+  std::string first;
+  for (float t = 0; t < 4; t += kSceneFrame) {
+    Run(kSceneFrame);
+    std::vector<const FightCharControl*> fighters;
+    view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
+    });
+    rain.ForEachInChildren<Image>([&](const Image& image) {
+      if (image.Object().Name() != "Coin" || !image.Object().IsActiveInHierarchy()) return;
+      const Rect coin = image.Ui().CanvasBounds();
+      ++coins;
+      for (const FightCharControl* fighter : fighters) {
+        if (coin.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
+        if (onFace++ == 0) first = FormatText("{0} at {1:F1}s", fighter->Object().Name(), t);
+      }
+    });
+  }
+  EXPECT_GT(coins, 1000);
+  EXPECT_EQ(onFace, 0) << "of " << coins << " coin frames; the first over " << first;
+}
+
+// Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel
+// never cover the face of a fighter standing.
+TEST_P(FightHudTest, GainsFlyingToTheirCountersKeepOffTheFightersFaces) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  FightView& view = View();
+  int icons = 0, onFace = 0;
+  std::string first;
+  for (float t = 0; t < 60; t += kSceneFrame) {
+    Run(kSceneFrame);
+    std::vector<const FightCharControl*> fighters;
+    view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
+      if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
+    });
+    for (const char* layer : {"FlyLayer", "DropLayer"}) {
+      engine.SceneRoot()
+          .Find(std::string("MainCanvas/MainView/Page/Field/") + layer)
+          ->ForEachInChildren<Image>([&](const Image& image) {
+            if (image.Object().Name() != "Fly" || !image.Object().IsActiveInHierarchy() || image.GetColor().a <= 0)
+              return;
+            const Rect icon = image.Ui().CanvasBounds();
+            ++icons;
+            for (const FightCharControl* fighter : fighters) {
+              if (icon.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
+              if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), layer, t);
+            }
+          });
+    }
+  }
+  EXPECT_GT(icons, 100);
+  EXPECT_EQ(onFace, 0) << "of " << icons << " icon frames; the first over " << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
@@ -2033,6 +2096,15 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
     canvas.Draw();
     EXPECT_EQ(painter.Atlases().rasterised, settled) << "the face of boss " << resId;
   }
+}
+
+// The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
+// glyph left to rasterise.
+TEST_F(NormalDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
+  const SceneStart start = StartWithRenderer(
+      engine, NormalDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kSceneFrame);
+  EXPECT_EQ(start.rehearsals, 1);
+  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.

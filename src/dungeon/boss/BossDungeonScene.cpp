@@ -94,6 +94,8 @@ void BossDungeonScene::OpenLobbyAtStart(std::optional<Reserved> reserved) {
   } else {
     view_->lobby.OnOpenUI(false);
   }
+  // With the lobby showing the day's bosses.
+  RehearseTexts();
 }
 
 Routine BossDungeonScene::WatchDay() {

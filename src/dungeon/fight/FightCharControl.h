@@ -56,6 +56,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   int ResourceId() const { return resId_; }
   bool IsPlayer() const { return isPlayer_; }
   bool IsFree() const { return destroyed_; }
+  // Fallen, until it rises again or leaves the field.
+  bool IsFallen() const { return dead_; }
   ICharAnimation& Animation() const { return *animation_; }
   // The scale of the rig, which the overlay takes.
   Vec2 ModelScale() const;

@@ -403,6 +403,7 @@ void FightView::LateUpdate() {
   PlaceCamera();
   PlaceStatuses();
   StackNumbers();
+  onPlaced.Fire();
 }
 
 Rect FightView::WidgetRoom(const Rect& span) const {
@@ -438,6 +439,15 @@ std::vector<CharStatusUI*> FightView::ShownStatuses() const {
 namespace {
 
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+// Where a number or word is drawn: its box, with its outline around it, which swells with it. Numbers keep apart by
+// what is drawn of them.
+Rect InkBounds(const UiRect& rect) {
+  const Rect box = rect.CanvasBounds();
+  const Label* label = rect.Object().Get<Label>();
+  const float outline = label ? label->Style().outlineWidth * std::abs(rect.Object().scale.x) : 0;
+  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+}
+
 bool Apart(const Rect& a, const Rect& b, float gap) { return Grown(a, gap).Intersect(b).IsEmpty(); }
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
@@ -510,11 +520,9 @@ void FightView::StackNumbers() {
   // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
   std::vector<Rect> labels;
   for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
-  for (const auto& [id, handle] : characters_) {
-    if (const FightCharControl* fighter = handle.Get(); fighter && fighter->Object().IsActiveInHierarchy()) {
-      labels.push_back(HeadBounds(*fighter));
-    }
-  }
+  std::vector<Rect> faces;
+  FaceBounds(faces);
+  labels.insert(labels.end(), faces.begin(), faces.end());
   // How far up a number must go from `y` to clear every level and bar.
   const auto clearAbove = [&labels](Rect number) {
     for (size_t pass = 0; pass <= labels.size(); ++pass) {
@@ -563,7 +571,7 @@ void FightView::StackNumbers() {
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
       rect->MoveToCanvasPoint(at);
-      Rect bounds = rect->CanvasBounds();
+      Rect bounds = InkBounds(*rect);
       const Vec2 from = bounds.Min();
       if (i > 0 || !bar.IsEmpty()) bounds.y = std::min(bounds.y, top - kNumberGap - bounds.height);
       // From its place over the level and bar it rises as it fades, so that it reads as a blow, not as a label.
@@ -575,9 +583,9 @@ void FightView::StackNumbers() {
       top = bounds.y;
       rect->MoveToCanvasPoint(at -= from - bounds.Min());
     }
-    Rect span = numbers.front().first->CanvasBounds();
+    Rect span = InkBounds(*numbers.front().first);
     for (const auto& [rect, at] : numbers) {
-      const Rect bounds = rect->CanvasBounds();
+      const Rect bounds = InkBounds(*rect);
       span = Rect::FromCorners({std::min(span.x, bounds.x), std::min(span.y, bounds.y)},
                                {std::max(span.Max().x, bounds.Max().x), std::max(span.Max().y, bounds.Max().y)});
     }
@@ -590,7 +598,7 @@ void FightView::StackNumbers() {
     for (size_t pass = 0; pass <= labels.size() * numbers.size(); ++pass) {
       float further = 0;
       for (auto& [rect, at] : numbers) {
-        Rect bounds = rect->CanvasBounds();
+        Rect bounds = InkBounds(*rect);
         bounds.y += down;
         further = std::max(further, clearBelow(bounds) - bounds.y);
       }
@@ -623,7 +631,7 @@ void FightView::StackNumbers() {
   }
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     auto& [rect, at] = *stacked.at(&number->label->Ui());
-    Rect bounds = rect->CanvasBounds();
+    Rect bounds = InkBounds(*rect);
     const Vec2 from = bounds.Min();
     bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
@@ -679,6 +687,16 @@ Rect FightView::HeadBounds(const FightCharControl& fighter) const {
   const Vec2 a = WorldToCanvas(low);
   const Vec2 b = WorldToCanvas(high);
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+void FightView::FaceBounds(std::vector<Rect>& faces, bool standingOnly) const {
+  faces.clear();
+  for (const auto& [id, handle] : characters_) {
+    if (const FightCharControl* fighter = handle.Get();
+        fighter && fighter->Object().IsActiveInHierarchy() && !(standingOnly && fighter->IsFallen())) {
+      faces.push_back(HeadBounds(*fighter));
+    }
+  }
 }
 
 void FightView::ShowDamage(const FightCharControl& victim, int64_t amount, bool critical) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dungeon/fight/IScreenPosProvider.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/world/Camera.h"
 #include "fight/IFightView.h"
@@ -55,6 +56,9 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   };
 
   explicit FightView(View view) : view_(view) {}
+
+  // Fired each frame once the camera, the fighters' widgets and their numbers have taken their places.
+  Event<> onPlaced;
 
   // Who and where a fight may show: heroes by resource number, the rows of waves that send the monsters, the
   // backgrounds by the number that SetupBg takes, and the height of the field in reference pixels.
@@ -109,6 +113,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   Rect WidgetRoom(const Rect& span) const;
   // Where the fighter's head and face are on the canvas.
   Rect HeadBounds(const FightCharControl& fighter) const;
+  // The head and face of every fighter shown, in `faces` (emptied first); of the fallen too unless `standingOnly`.
+  void FaceBounds(std::vector<Rect>& faces, bool standingOnly = false) const;
   void ShowDamage(const FightCharControl& victim, int64_t amount, bool critical);
   void ShowDodge(const FightCharControl& victim);
   void ShowHeal(const FightCharControl& target, int64_t amount);

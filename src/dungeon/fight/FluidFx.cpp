@@ -1,7 +1,10 @@
 #include "dungeon/fight/FluidFx.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
+#include "dungeon/fight/FightView.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
@@ -97,6 +100,7 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
   entry.half = kIconSize * scale / 2;
   entry.targetPos = target;
   entry.time = 0;
+  entry.gone = false;
   // A jumping icon shows at once; one that flies in an arc only once it sets off.
   image.Object().SetActive(jumps);
   if (jumps) {
@@ -116,13 +120,49 @@ Vec2 FluidFx::LandingPoint(const Entry& entry) const {
   return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
+std::optional<float> FluidFx::OverFaces(Vec2 at, float half, float landing) const {
+  const float top = layer_.CanvasBounds().y + std::max(kEdgeInset, half);
+  // Each face shuts out a span of heights for the icon's middle. An icon that is below a face and lands below it too
+  // runs on under it: the face shuts out only the heights beside it. Any other must get over it: the face shuts out
+  // all below its top, and beside it all below a slope that comes down from there, so that the icon climbs as it
+  // nears the face and comes down again as it leaves it.
+  const auto span = [&at, half, landing](const Rect& face) {
+    const float under = face.Max().y + kFaceGap + half;
+    const float over = face.y - kFaceGap - half;
+    const float beside = std::abs(at.x - face.Center().x) - (face.width / 2 + half + kFaceGap);
+    if (at.y >= under && landing >= under) return beside > 0 ? std::pair{under, under} : std::pair{over, under};
+    return std::pair{over + kFaceSlope * std::max(0.0f, beside), std::numeric_limits<float>::infinity()};
+  };
+  const auto shut = [&](float y) {
+    return std::ranges::any_of(faces_, [&](const Rect& face) {
+      const auto [from, to] = span(face);
+      return y > from + 0.01f && y < to - 0.01f;
+    });
+  };
+  if (!shut(at.y)) return at.y;
+  // The lowest height at or over its own that no face shuts out.
+  std::optional<float> best;
+  for (const Rect& face : faces_) {
+    const auto [from, to] = span(face);
+    for (const float y : {from, to}) {
+      if (y <= at.y && y >= top && (!best || y > *best) && !shut(y)) best = y;
+    }
+  }
+  return best;
+}
+
 void FluidFx::Show(Entry& entry) const {
   Image* image = entry.image.Get();
   if (!image) return;
+  Vec2 at = entry.position;
+  // With no room between the faces it waits out of sight, until there is.
+  const std::optional<float> y = faces_.empty() ? at.y : OverFaces(at, entry.half, entry.targetPos.y);
+  image->SetColor(image->GetColor().WithA(y && !entry.gone ? 1.0f : 0.0f));
+  at.y = y.value_or(at.y);
   // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
   const UiRect& icon = image->Ui();
   const Rect& placed = icon.Placed();
-  image->Object().position = toLayer_.Apply(entry.position) - placed.Min() - placed.Size() * icon.pivot;
+  image->Object().position = toLayer_.Apply(at) - placed.Min() - placed.Size() * icon.pivot;
 }
 
 void FluidFx::Advance(Entry& entry, float dt) const {
@@ -170,8 +210,15 @@ void FluidFx::Advance(Entry& entry, float dt) const {
   }
   entry.time += dt;
   if (entry.time >= entry.timeLength) {
-    entry.state = EntryState::End;
-    return;
+    // Held over its icon by a face that stands there, it waits for the face to go; then it slips behind it.
+    entry.position = entry.targetPos = LandingPoint(entry);
+    const std::optional<float> y = OverFaces(entry.position, entry.half, entry.targetPos.y);
+    if (entry.gone || (y && *y >= entry.position.y)) {
+      entry.state = EntryState::End;
+      return;
+    }
+    entry.gone = entry.time >= entry.timeLength + kMostLandingWait;
+    return Show(entry);
   }
   // Along the ground to the counter, and onto the top of its pill over the icon, never dipping below it.
   entry.targetPos = LandingPoint(entry);
@@ -199,6 +246,16 @@ void FluidFx::Update() {
     if (i + 1 < entries_.size()) entries_[i] = std::move(entries_.back());
     entries_.pop_back();
   }
+}
+
+void FluidFx::KeepOffFacesOf(FightView& field) {
+  field.onPlaced.Subscribe(this, [this, &field] {
+    if (entries_.empty()) return;
+    // A fallen monster is where its gains spring from.
+    field.FaceBounds(faces_, true);
+    toLayer_ = layer_.ToCanvas().Inverse();
+    for (Entry& entry : entries_) Show(entry);
+  });
 }
 
 }  // namespace morvane

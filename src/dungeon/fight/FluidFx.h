@@ -8,9 +8,14 @@
 //   nor strays sideways beyond 22.5 units inside the layer's edges, however many icons step away from the first,
 //   jumps no higher than kJumpRoom over the layer's foot, and ends on the top edge of its counter over the icon,
 //   coming there without dipping below it.
+// Given the field it flies over, an icon keeps off the face of every fighter standing: one below a face that lands
+// below it too runs on under it; any other climbs over it on a slope, not a step, and comes down beyond it. An icon
+// waits unseen where faces leave it no room at all, and a jumping one held over its counter by a face that stands
+// there waits for it there for up to kMostLandingWait before it slips away.
 // Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "config/enums/Enums.h"
@@ -18,6 +23,7 @@
 
 namespace morvane {
 
+class FightView;
 class Image;
 class SceneObject;
 struct Sprite;
@@ -44,6 +50,15 @@ class FluidFx : public Component {
   static constexpr float kJumpRoom = 60;
   static constexpr int kEntryCapacity = 64;
 
+  // The field whose fighters' faces the jumping icons keep off, where its camera has placed them this frame.
+  void KeepOffFacesOf(FightView& field);
+  // How far a jumping icon keeps from a face, and how steeply it rises to clear one (canvas units up for each unit
+  // across).
+  static constexpr float kFaceGap = 6;
+  static constexpr float kFaceSlope = 3;
+  // How long an icon waits over its counter for a face that stands there to go (seconds of the game clock).
+  static constexpr float kMostLandingWait = 1;
+
   int Flying() const { return static_cast<int>(entries_.size()); }
   int Pooled() const { return static_cast<int>(objCache_.size()); }
 
@@ -60,6 +75,8 @@ class FluidFx : public Component {
     float delay = 0, time = 0, timeLength = 0, jumpHeight = 0;
     // Half its side, which a jumping icon keeps above the layer's foot.
     float half = kIconSize / 2;
+    // Held from its landing by a face for too long, it is no longer shown.
+    bool gone = false;
   };
   const std::vector<Entry>& Entries() const { return entries_; }
   // The canvas heights that a jumping icon keeps between: the top limit and the bottom limit (y down).
@@ -85,6 +102,9 @@ class FluidFx : public Component {
   Entry& CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target);
   void Advance(Entry& entry, float dt) const;
   void Show(Entry& entry) const;
+  // The height at which a jumping icon at `at`, landing at the height `landing`, shows clear of this frame's faces;
+  // none when there is no room.
+  std::optional<float> OverFaces(Vec2 at, float half, float landing) const;
   // Where a jumping icon ends: on the top edge of its counter, over the icon.
   Vec2 LandingPoint(const Entry& entry) const;
 
@@ -96,6 +116,7 @@ class FluidFx : public Component {
   // The limits of this frame.
   float maxPosY_ = 0, minPosY_ = 0, minPosX_ = 0, maxPosX_ = 0, foot_ = 0;
   Affine toLayer_{};
+  std::vector<Rect> faces_;
 };
 
 }  // namespace morvane

@@ -146,14 +146,14 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   Fader& fader = curtain.Add<Fader>(*curtain);
 
   GoldDungeonResultUI& result = BuildResult(slot);
-  GoldFightSceneLogic& fight = slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{
-      fightView, fader, hud.Group(), timeText, counters.Ui(), boxes, result,
-      fly.Add<GoldDungeonCoinFluidFx>(
-          fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
-                                FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
-                                FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())}),
-      field.overlay.Group()});
-  return fight;
+  GoldDungeonCoinFluidFx& coins = fly.Add<GoldDungeonCoinFluidFx>(
+      fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
+                            FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
+                            FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())});
+  // The low monsters' faces come down to the ground that the coins run along.
+  coins.KeepOffFacesOf(fightView);
+  return slot.Add<GoldFightSceneLogic>(GoldFightSceneLogic::View{fightView, fader, hud.Group(), timeText, counters.Ui(),
+                                                                 boxes, result, coins, field.overlay.Group()});
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ void GoldDungeonScene::OnStart() {
   fetchedAt_ = TimeManager::Now();
   UpdateDungeonData();
   StartRoutine(WatchDay());
+  RehearseTexts();
 }
 
 Routine GoldDungeonScene::WatchDay() {

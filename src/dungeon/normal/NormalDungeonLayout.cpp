@@ -482,6 +482,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, field.Ui(), tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
+  missionPopup.KeepOffFacesOf(fightView);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.
@@ -567,6 +568,14 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   dimmer.SetTurnOff({&cameraView, mainView.GetInParents<Canvas>()});
   powerSaving->action = [&dimmer] { dimmer.OnFireEnterPowerSavingMode(); };
   CanvasGroup& missionGroup = mission.Group();
+  // Flying up to the counters and the satchel, the gains and drops climb over the hero's face.
+  PossessionFluidAnimFx& gains = fly.Add<PossessionFluidAnimFx>(
+      fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, gold.Object()),
+                            FluidFx::TargetOf(PossessionType::Jewel, jewel.Object()),
+                            FluidFx::TargetOf(PossessionType::HeroMedal, medal.Object())});
+  gains.KeepOffFacesOf(fightView);
+  FightDropItemFluidFx& dropFx = drops.Add<FightDropItemFluidFx>(drops.Ui(), *inventoryTab);
+  dropFx.KeepOffFacesOf(fightView);
   return NormalDungeonScene::View{
       .fight = fightView,
       .fader = fader,
@@ -577,11 +586,8 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
       .score = scorePanel,
       .pause = pause,
       .bossWarning = warning,
-      .possessionFluidFx = fly.Add<PossessionFluidAnimFx>(
-          fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, gold.Object()),
-                                FluidFx::TargetOf(PossessionType::Jewel, jewel.Object()),
-                                FluidFx::TargetOf(PossessionType::HeroMedal, medal.Object())}),
-      .dropItemFluidFx = drops.Add<FightDropItemFluidFx>(drops.Ui(), *inventoryTab),
+      .possessionFluidFx = gains,
+      .dropItemFluidFx = dropFx,
       .tabs = tabs,
       .counters = {gold, jewel, medal, stage, miniMap},
       .mission = {missionGroup, missionStone, missionRewardIcon, missionReward, missionTime, missionPopup},

@@ -22,13 +22,11 @@
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
-#include "engine/gfx/Painter.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSystem.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/audio/BGMControl.h"
 #include "frame/context/AppContext.h"
@@ -75,7 +73,6 @@ void NormalDungeonScene::OnStart() {
   // The stage's ribbon shrinks its text to fit: with the first stage shown, its words and numbers are made ready at
   // the sizes that every stage's text takes.
   RefreshCounters();
-  Engine::Current().Service<Painter>().Rehearse([](Painter& painter) { UiSystem::Current().RehearseTexts(painter); });
   fight.OnDropItem.Subscribe(this, [this](const FightDropItemInfo& item, int from) { OnDropItem(item, from); });
   fight.OnEnded.Subscribe(this, [this] { OnGameOver(); });
   screen.intro.OnPrepare();
@@ -88,6 +85,7 @@ void NormalDungeonScene::OnStart() {
   }
   OnCompletedAchievements(kAchievementsId);
   screen.intro.OnStartupFadeEffect(&screen.fader);
+  RehearseTexts();
 }
 
 void NormalDungeonScene::CannotStart(std::string_view why) {

@@ -1,5 +1,7 @@
 // The popup of a completed slot mission: the reward slides in over the field, is paid, and a rain of its coins falls
-// while the popup stays; then it slides away and hides. It blocks touches to the field while it shows.
+// while the popup stays; then it slides away and hides. It blocks touches to the field while it shows. Given the field
+// it rains on, the coins fall beside the faces of the fighters standing, and one that a fighter walks into is caught:
+// none covers a face.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 namespace morvane {
 
 class CanvasGroup;
+class FightView;
 class Image;
 class Label;
 class UiRect;
@@ -39,6 +42,11 @@ class SlotMissionRewardPopup final : public Component {
 
   explicit SlotMissionRewardPopup(View view) : view_(view) {}
 
+  // The field whose fighters' faces the coins keep off; it outlives the popup.
+  void KeepOffFacesOf(FightView& field);
+  // How far a coin keeps from a face (canvas units).
+  static constexpr float kFaceGap = 6;
+
   // `onPopup` pays the reward once the popup is in. Every call pays, also while an earlier one still shows.
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
   // A run is under way: the box or its coins are on the field.
@@ -63,6 +71,9 @@ class SlotMissionRewardPopup final : public Component {
   void HideCoins();
   void PayRun(int run);
   void DropCoin();
+  // Where a new coin's left edge may be, clear of the faces' columns.
+  float CoinColumn() const;
+  void CatchOnFaces();
 
   View view_;
   std::vector<Handle<SceneObject>> coins_;
@@ -71,6 +82,8 @@ class SlotMissionRewardPopup final : public Component {
   float createTime_ = 0;
   int runs_ = 0;  // Under way.
   int newestRun_ = 0;
+  FightView* field_ = nullptr;
+  std::vector<Rect> faces_;
   bool held_ = false;
   std::map<int, std::function<void()>> unpaid_;  // By run.
 };

@@ -279,6 +279,7 @@ void Painter::Rehearse(const std::function<void(Painter&)>& draw) {
   if (!backend_ && !SDL_GL_GetCurrentContext()) return;
   if (!backend_) backend_ = std::make_unique<Backend>();
   if (backend_->rehearsing) return draw(*this);
+  ++rehearsals_;
   backend_->rehearsing = true;
   const std::vector<Rect> clips = std::exchange(clips_, {Rect::FromCorners(Vec2(-kUnbounded), Vec2(kUnbounded))});
   draw(*this);

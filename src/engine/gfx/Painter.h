@@ -73,6 +73,8 @@ class Painter {
   float PixelScale() const { return pixelScale_; }
   // Counted since BeginFrame.
   PaintStats Stats() const;
+  // How many rehearsals have run (a rehearsal within one counts with it).
+  int64_t Rehearsals() const { return rehearsals_; }
   // What is rasterised now.
   AtlasStats Atlases() const;
 
@@ -87,6 +89,7 @@ class Painter {
   std::vector<Rect> clips_;
   Vec2 frameSize_{0, 0};
   float pixelScale_ = 1;
+  int64_t rehearsals_ = 0;
 };
 
 }  // namespace morvane
