@@ -8,6 +8,7 @@
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/achievements/AchievementsScene.h"
 #include "lobby/events/EventPopups.h"
@@ -67,8 +68,9 @@ bool MainScene::OnBackBtn() {
   PageUI* page = view_->pages.PageUIAt(view_->pages.CurrentPage());
   if (view_->notice.IsVisible()) {
     view_->notice.CloseUI();
-  } else if (CloseEventPopups(PopupView()) || (page && page->OnBackBtn()) || SceneLogic::OnBackBtn()) {
-    // An event popup, the page or a dialog took the key.
+  } else if (OfferBackKey(Object()) || CloseEventPopups(PopupView()) || (page && page->OnBackBtn()) ||
+             SceneLogic::OnBackBtn()) {
+    // A show over the lobby, an event popup, the page or a dialog took the key.
   } else if (CurrentPage() != kLobbyHomePage && (!page || page->OnFireGoHomPage())) {
     ShowPage(kLobbyHomePage);
   } else {

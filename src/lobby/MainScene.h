@@ -1,6 +1,7 @@
 // The lobby, the hub between fights: five pages under a tab bar, a top bar of currencies and buttons, the news
 // ticker and the notice page. Every other scene comes back here through MainScene::Load, which may ask for a page.
-// The back key walks the notice page, the current page, the home page and finally the question whether to quit.
+// The back key walks the notice page, the shows over the lobby (a chest, a draw), the current page, the home page and
+// finally the question whether to quit.
 #pragma once
 
 #include <string_view>

@@ -167,8 +167,9 @@ TEST_F(AchievementsSceneTest, ATitleNeverBreaksInsideItsCount) {
   }
 }
 
-// A description never leaves its goal alone on its last line ("Goal:" above, "1." below), in any room that can hold
-// the goal with its label, whatever the goal's size.
+// A description never leaves its goal alone on its last line (the goal below the words that lead up to it), in any
+// room that can hold the goal with its neighbour, whatever the goal's size: each of the game's descriptions that
+// names its goal.
 TEST_F(AchievementsSceneTest, ADescriptionKeepsItsGoalWithItsWords) {
   AchievementsScene& scene = OpenScene();
   AchievementsInfoUI* entry = EntryOf(scene, kPays);
@@ -177,26 +178,33 @@ TEST_F(AchievementsSceneTest, ADescriptionKeepsItsGoalWithItsWords) {
   ASSERT_NE(found, nullptr);
   Label& desc = *found->Get<Label>();
   FontLibrary& fonts = *desc.Layout().Fonts();
-  const std::string fmt(Translations::Instance().GetTextValue("achievement/desc fmt/4"));
-  ASSERT_NE(fmt.find("{0"), std::string::npos) << fmt;
-  for (const long long goal : {1LL, 1'000'000LL}) {
-    const std::string text = FormatText(fmt, goal);
-    // In any room wide enough for its last unbreakable piece.
-    TextLayout last;
-    last.Build(fonts, text.substr(text.rfind(' ') + 1), desc.Style());
-    for (float width = std::ceil(last.Size().x); width <= 600; width += 4) {
-      TextLayout layout;
-      layout.Build(fonts, text, desc.Style(), {width, 0});
-      const auto glyphs = layout.Glyphs();
-      ASSERT_FALSE(glyphs.empty());
-      bool lettered = false;
-      for (auto glyph = glyphs.rbegin(); glyph != glyphs.rend() && glyph->position.y == glyphs.back().position.y;
-           ++glyph) {
-        lettered = lettered || std::isalpha(static_cast<int>(glyph->character)) != 0;
+  int withGoals = 0;
+  for (int id = 1;; ++id) {
+    const std::string key = FormatText("achievement/desc fmt/{0}", id);
+    const std::string fmt(Translations::Instance().GetTextValue(key));
+    if (fmt == key) break;
+    if (fmt.find("{0") == std::string::npos) continue;
+    ++withGoals;
+    for (const long long goal : {1LL, 1'000'000LL}) {
+      const std::string text = FormatText(fmt, goal);
+      // In any room wide enough for its last unbreakable piece.
+      TextLayout last;
+      last.Build(fonts, text.substr(text.rfind(' ') + 1), desc.Style());
+      for (float width = std::ceil(last.Size().x); width <= 600; width += 4) {
+        TextLayout layout;
+        layout.Build(fonts, text, desc.Style(), {width, 0});
+        const auto glyphs = layout.Glyphs();
+        ASSERT_FALSE(glyphs.empty());
+        bool lettered = false;
+        for (auto glyph = glyphs.rbegin(); glyph != glyphs.rend() && glyph->position.y == glyphs.back().position.y;
+             ++glyph) {
+          lettered = lettered || std::isalpha(static_cast<int>(glyph->character)) != 0;
+        }
+        EXPECT_TRUE(lettered) << text << " at " << width;
       }
-      EXPECT_TRUE(lettered) << text << " at " << width;
     }
   }
+  EXPECT_GT(withGoals, 0);
 }
 
 // The lobby's badge is lit exactly when the scene would offer a claim.

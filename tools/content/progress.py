@@ -25,16 +25,17 @@ ACHIEVEMENT_JEWELS, ACHIEVEMENT_JEWELS_PER_LEVEL = 10, 10
 TOTAL, BEST = True, False
 COLLECTOR_TITLES = ("Magpie", "Curio Keeper", "Antiquarian", "Curator", "Keeper of Wonders", "Living Legend")
 SMITH_TITLES = ("Tinkerer", "Journeyman", "Armourer", "Master Smith", "Forge Lord", "Hand of the Maker")
-# (condition, name, how progress counts, goals, description), numbered from 1.
+# (condition, name, how progress counts, goals, description), numbered from 1. The list shows the goal beside the
+# name, so a description names it only where it belongs to the task's own sentence.
 ACHIEVEMENTS = dict(enumerate((
     ("KillCount", "One Against Many", BEST, (15, 30, 60, 100, 200, 350, 500), "Defeat {0:N0} monsters in one run."),
     ("SlotDamage", "Jackpot", BEST, (500, 2000, 10000, 50000, 250000, 1000000), "Deal {0:N0} damage with one spin."),
-    ("DragonLine", "Here Be Dragons", TOTAL, (1, 3, 10, 25), "Line up three dragons. Goal:\u00a0{0:N0}."),
-    ("6Lines", "Full House", TOTAL, (1, 3, 10, 25), "Score six lines in one spin. Goal:\u00a0{0:N0}."),
+    ("DragonLine", "Here Be Dragons", TOTAL, (1, 3, 10, 25), "Line up three dragons."),
+    ("6Lines", "Full House", TOTAL, (1, 3, 10, 25), "Score six lines in one spin."),
     ("GoldsCollected", "Hoarder", TOTAL, (1000, 10000, 100000, 1000000, 5000000), "Gather {0:N0} gold in fights."),
     ("HeroMedalCollected", "Decorated", TOTAL, (50, 500, 3000, 20000, 80000), "Earn {0:N0} hero medals in fights."),
-    ("NormalDgBossKillCount", "Giant Slayer", TOTAL, (1, 10, 50, 200, 600), "Defeat stage bosses. Goal:\u00a0{0:N0}."),
-    ("BossDgBossKillCount", "Lair Raider", TOTAL, (1, 5, 20, 60, 150), "Defeat bosses in their lairs. Goal:\u00a0{0:N0}."),
+    ("NormalDgBossKillCount", "Giant Slayer", TOTAL, (1, 10, 50, 200, 600), "Defeat stage bosses."),
+    ("BossDgBossKillCount", "Lair Raider", TOTAL, (1, 5, 20, 60, 150), "Defeat bosses in their lairs."),
     ("HeroCharCount", "Fellowship", BEST, (2, 3, 4), "Awaken {0:N0} heroes."),
     ("FightCount", "Once More", TOTAL, (3, 10, 30, 100, 300), "Finish {0:N0} fights."),
     *((f"{grade}RelicCount".replace("Epic", "Epice"), title, BEST, (3, 10, 20, 40),
@@ -47,7 +48,7 @@ ACHIEVEMENTS = dict(enumerate((
     ("SlotMissionCompleteCount", "As Foretold", TOTAL, (2, 10, 40, 150), "Complete {0:N0} slot missions."),
     ("FightUseItemUseCount", "High Roller", TOTAL, (10, 60, 250, 1000), "Place {0:N0} wagers."),
     ("TimePieceCollected", "Timekeeper", TOTAL, (5, 40, 200, 1000), "Gather {0:N0} time pieces."),
-    ("TemplarsLevel", "Rising in the Order", BEST, (3, 10, 20, 35, 50), "Reach templar level {0:N0}."),
+    ("TemplarsLevel", "Rising in the Order", BEST, (3, 10, 20, 35, 50), "Reach templar level\u00a0{0:N0}."),
 ), 1))
 
 # (hero or 0 for any, kills, rewards)

@@ -42,7 +42,8 @@ HeroPartsItemSlotUI& HeroPartsItemSlotUI::Build(const BoxParent& parent) {
   // The commands sit under the attributes, so that names and values keep the row's whole width.
   const Box right = middle.Row("Buttons").Justify(1);
   const Widget<ButtonControl> make = right.Button("Make", "", ButtonStyle::Primary).Width(theme::kSideButtonWidth);
-  PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive);
+  // It says what it does over its price, as every other level-up button does: a bare price reads as a counter.
+  PriceUnitButton& upgrade = BuildPriceButton(right, "LevelUp", ButtonStyle::Positive, Tr("main/page/hero/level up"));
   upgrade.Object().Ui()->EditStyle().size.x = 170;
   return row.Add<HeroPartsItemSlotUI>(
       View{*row, icon, *iconFrame, lock, mark, name, attributes, *make, LabelOf(*make), upgrade, effect});

@@ -164,7 +164,8 @@ void RelicDetailInfoDialog::OnGradeUp() {
     Redraw();
     SceneLogic* scene = SceneLogic::Current();
     SceneObject& layer = scene ? scene->PopupView() : Object();
-    RelicLevelUpView::OnFireLevelUp(layer, itemNumber, grade_, Bind(this, [this] { RegrowWindow(*this, view_.main); }));
+    RelicLevelUpView::OnFireLevelUp(layer, itemNumber, grade_, Bind(this, [this] { RegrowWindow(*this, view_.main); }),
+                                    &view_.shortInfo.Picture());
   }));
 }
 

@@ -21,6 +21,9 @@ class RelicShortInfoUI : public Component {
     Label& cost;
   };
   explicit RelicShortInfoUI(View view) : view_(view) {}
+
+  // The relic's framed picture, where a grade-up's celebration lands.
+  SceneObject& Picture() const { return view_.frame.Object(); }
   static RelicShortInfoUI& Build(const BoxParent& parent);
 
   void UpdateItem(const RelicItemConfig* config, ItemGradePosition grade);

@@ -196,15 +196,7 @@ Routine OpenChestViewUI::Reveal(int index) {
     CanvasGroup& grid = view_.grid->GetOrAdd<CanvasGroup>();
     if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth));
   }
-  const auto key = std::pair{reward.TypeId, reward.Identity};
-  OpenChestRewardBoxUI*& box = grid_[key];
-  if (!box) {
-    if (used_ == boxes_.size()) boxes_.push_back(&view_.makeBox());
-    box = boxes_[used_++];
-    box->Object().SetActive(true);
-  }
-  box->Fill(reward);
-  CanvasGroup& group = box->Object().GetOrAdd<CanvasGroup>();
+  CanvasGroup& group = Land(reward);
   group.SetAlpha(0);
   co_await Tween::Fade(&group, 1, kViewFadeSeconds, Ease::Smooth);
   if (index < static_cast<int>(rewards.size()) - 1) {
@@ -212,6 +204,32 @@ Routine OpenChestViewUI::Reveal(int index) {
   } else {
     ShowNext();
   }
+}
+
+CanvasGroup& OpenChestViewUI::Land(const QORRewardInfo& reward) {
+  OpenChestRewardBoxUI*& box = grid_[{reward.TypeId, reward.Identity}];
+  if (!box) {
+    if (used_ == boxes_.size()) boxes_.push_back(&view_.makeBox());
+    box = boxes_[used_++];
+    box->Object().SetActive(true);
+  }
+  box->Fill(reward);
+  return box->Object().GetOrAdd<CanvasGroup>();
+}
+
+void OpenChestViewUI::OnBackKey() {
+  if (view_.next.Object().IsActive()) {
+    if (const auto end = DoEndAction) end();
+    return;
+  }
+  const bool between = view_.confirm.Object().IsActive() && view_.confirm.IsInteractable();
+  if (!result_ || !between) return;
+  const std::vector<QORRewardInfo>& rewards = result_->Reward;
+  const int count = static_cast<int>(rewards.size());
+  for (int i = revealIndex_ + 1; i < count; ++i) Land(rewards[static_cast<size_t>(i)]).SetAlpha(1);
+  revealIndex_ = count - 1;
+  if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(1);
+  ShowNext();
 }
 
 int OpenChestViewUI::GridCountOf(const QORRewardInfo& reward) const {
@@ -289,6 +307,17 @@ void OpenChestPopupUI::OnOpenResult(const ChestConfig& config, const NetChestOpe
   if (!result) return OnCloseUI();
   result_ = *result;
   open_.OpenChest(config, *result_);
+}
+
+bool OpenChestPopupUI::OnBackKey() {
+  if (!shown_) return false;
+  if (!result_) return true;
+  if (acquire_.Object().IsActive()) {
+    if (const auto end = acquire_.DoEndAction) end();
+  } else if (open_.Object().IsActive()) {
+    open_.OnBackKey();
+  }
+  return true;
 }
 
 void OpenChestPopupUI::OnCloseUI() {

@@ -11,11 +11,13 @@
 
 #include "config/enums/QORRewardInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 #include "net/wire/ProgressData.h"
 
 namespace morvane {
 
 class ButtonControl;
+class CanvasGroup;
 class Image;
 class Label;
 class RevealBurst;
@@ -75,6 +77,9 @@ class OpenChestViewUI : public Component {
   void OpenChest(const ChestConfig& config, const NetChestOpenResult& result);
   void CloseViewUI();
   void OnConfirmReward();
+  // The back key: between two rewards it lays every reward not yet shown in the grid at once; once all are shown it
+  // leads on as the next button does. While the chest opens or a reward rises it does nothing.
+  void OnBackKey();
   int GridBoxCount() const { return static_cast<int>(grid_.size()); }
   int GridCountOf(const QORRewardInfo& reward) const;
 
@@ -89,6 +94,8 @@ class OpenChestViewUI : public Component {
   Routine Reveal(int index);
   Routine TurnRays();
   void ShowNext();
+  // The reward's box in the grid, filled with it; a new box when the grid holds none of its kind yet.
+  CanvasGroup& Land(const QORRewardInfo& reward);
 
   View view_;
   std::optional<NetChestOpenResult> result_;
@@ -122,12 +129,15 @@ class AcquireChestViewUI : public Component {
   View view_;
 };
 
-class OpenChestPopupUI : public Component {
+class OpenChestPopupUI : public Component, public BackKeyTaker {
  public:
   OpenChestPopupUI(OpenChestViewUI& open, AcquireChestViewUI& acquire) : open_(open), acquire_(acquire) {}
 
   void OnOpenChest();
   void OnCloseUI();
+  // Takes the key while the show is up: it waits for the server's answer, then leads through the rewards to the
+  // next chest as the show's own buttons do, so that no reward goes by unseen.
+  bool OnBackKey() override;
   // What the server answered, as the opening would receive it; for the opening and for tests.
   void OnOpenResult(const ChestConfig& config, const NetChestOpenResult* result);
 

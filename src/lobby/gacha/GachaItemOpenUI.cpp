@@ -1,5 +1,6 @@
 #include "lobby/gacha/GachaItemOpenUI.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/GameData.h"
@@ -11,10 +12,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
+#include "frame/ui/ButtonControl.h"
 #include "frame/ui/anim/GroundFirstFade.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "lobby/widgets/RevealBurst.h"
@@ -44,6 +47,32 @@ constexpr float kChestShakeDegrees = 7;
 // Degrees a second, and how far the picture floats up and down, while the reveal goes on.
 constexpr float kRaysTurn = 30;
 constexpr float kFloat = 8;
+
+// Once the finds show, the opening's light turns to the colour of the finest one's grade and grows with it, so that a
+// rare find reads at a glance from across the room: the glow's size and the rays' strength, from Normal to Legend. The
+// picture of the draw's kind stays behind several finds; for a lone find it opens out into the light and is gone, and
+// the find rises into the light in its place.
+struct FindLight {
+  float glow;
+  float rays;
+};
+constexpr FindLight kFindLight[] = {
+    {.glow = 0.8f, .rays = 0.12f},   // Normal
+    {.glow = 0.95f, .rays = 0.35f},  // Magic
+    {.glow = 1.1f, .rays = 0.6f},    // Rare
+    {.glow = 1.25f, .rays = 0.85f},  // Epic
+    {.glow = 1.35f, .rays = 0.95f},  // Hero
+    {.glow = 1.45f, .rays = 1.0f},   // Legend
+};
+const FindLight& FindLightOf(ItemGradePosition grade) {
+  const int level = std::clamp(static_cast<int>(grade), 1, static_cast<int>(std::size(kFindLight)));
+  return kFindLight[static_cast<size_t>(level - 1)];
+}
+constexpr float kArtBehindAlpha = 1;
+constexpr float kArtBehindLoneAlpha = 0;
+constexpr float kArtBehindLoneScale = 1.15f;
+// A lone find grows by this much, upwards, so that it keeps its name below it.
+constexpr float kLoneFindScale = 1.5f;
 
 bool IsStoneDraw(GachaType type) { return type == GachaType::NineStoneDefault || type == GachaType::NineStoneMultiple; }
 
@@ -121,6 +150,15 @@ void GachaItemOpenUI::OnCloseUI() {
   fade_.Stop();
   fade_ = StartRoutine(
       Tween::Then(Tween::Fade(&Object().GetOrAdd<GroundFirstFade>(), 0, kCloseFadeSeconds), [this] { FinishClose(); }));
+}
+
+bool GachaItemOpenUI::OnBackKey() {
+  if (!Object().IsActiveInHierarchy()) return false;
+  const bool offersExit = std::ranges::any_of(view_.commands, [](const CommandView* command) {
+    return command->root.IsActiveInHierarchy() && command->exit.IsInteractable();
+  });
+  if (offersExit && !closing_) OnCloseUI();
+  return true;
 }
 
 void GachaItemOpenUI::FinishClose() {
@@ -203,6 +241,8 @@ Routine GachaItemOpenUI::Opening(GachaType type) {
   view_.opening.glow.SetColor(light);
   view_.opening.embers.SetColor(light);
   view_.opening.embers.Effect().Play();
+  view_.opening.art.SetAlpha(1);
+  view_.opening.art.Object().SetActive(true);
   const Handle<SceneObject> art(view_.opening.art.Object());
   const Handle<SceneObject> rays(view_.opening.rays.Object());
   const Handle<SceneObject> glow(view_.opening.glow.Object());
@@ -239,6 +279,33 @@ Routine GachaItemOpenUI::Opening(GachaType type) {
     art->position = {0, kFloat * std::sin(time * 2)};
     co_await NextFrame{};
   }
+}
+
+Routine GachaItemOpenUI::LightFinds(ItemGradePosition grade, bool lone) {
+  const struct Opening& opening = view_.opening;
+  const FindLight& loud = FindLightOf(grade);
+  Color to = theme::GradeColor(grade);
+  const Color raysFrom = opening.rays.GetColor();
+  const Color glowFrom = opening.glow.GetColor();
+  const float glowSize = opening.glow.Object().scale.x;
+  const float artFrom = opening.art.Alpha();
+  const float artTo = lone ? kArtBehindLoneAlpha : kArtBehindAlpha;
+  const float artSize = lone ? kArtBehindLoneScale : 1;
+  opening.embers.SetColor(to);
+  if (grade >= ItemGradePosition::Rare) opening.embers.Effect().Play();
+  const Handle<SceneObject> art(opening.art.Object());
+  const Handle<SceneObject> glow(opening.glow.Object());
+  co_await Tween::Run(kPickupScaleSeconds, Ease::OutCubic, [&, to, raysFrom, glowFrom, glowSize, artFrom](float t) {
+    Color rays = Lerp(raysFrom, to, t);
+    rays.a = Lerp(raysFrom.a, loud.rays, t);
+    opening.rays.SetColor(rays);
+    opening.glow.SetColor(Lerp(glowFrom, to, t));
+    if (glow) glow->scale = Vec2{1, 1} * Lerp(glowSize, loud.glow, t);
+    opening.art.SetAlpha(Lerp(artFrom, artTo, t));
+    if (art) art->scale = Vec2{1, 1} * Lerp(1, artSize, t);
+  });
+  // Gone, not merely clear, so that nothing takes it for part of the reveal.
+  if (artTo <= 0 && art) art->SetActive(false);
 }
 
 const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNextMessage.Object().Parent(); }
@@ -286,6 +353,26 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     loudest = std::max(loudest, grade);
   }
   if (!bursts.empty()) PlayRevealSound(loudest);
+  // A lone find stands larger, growing upwards from over its name.
+  const bool lone = bursts.size() == 1;
+  SceneObject* item = view_.pickupBoxes[0]->Object().Find("Item");
+  SceneObject& leading = item ? *item : view_.pickupBoxes[0]->Object();
+  const float grow = lone ? kLoneFindScale : 1;
+  leading.scale = {grow, grow};
+  leading.position = {0, leading.Ui() ? -leading.Ui()->Placed().height * (grow - 1) / 2 : 0};
+  // A lone find takes the place of the picture, in the middle of the light, and its name comes up with it to stand
+  // under it. The row scales in around the find's own place, so that the find never passes over its name.
+  view_.pickupView.position = {0, 0};
+  if (view_.pickupNames) view_.pickupNames->position = {0, 0};
+  const UiRect* lightRect = view_.opening.root.Ui();
+  if (lone && lightRect && leading.Ui()) {
+    view_.pickupView.scale = {1, 1};
+    const float rise = lightRect->CanvasBounds().Center().y - leading.Ui()->CanvasBounds().Center().y;
+    view_.pickupView.position.y = rise;
+    if (view_.pickupNames) view_.pickupNames->position.y = rise;
+  }
+  light_.Stop();
+  if (loudest > ItemGradePosition::None) light_ = StartRoutine(LightFinds(loudest, lone));
   view_.pickupView.scale = {0, 0};
   // Without overshoot: the row fills the screen's width within its margins, and growing past them would push the
   // outer names off the screen.

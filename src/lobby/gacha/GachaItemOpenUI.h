@@ -12,6 +12,7 @@
 
 #include "config/enums/QORRewardInfo.h"
 #include "engine/scene/Component.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 #include "net/wire/WireEnums.h"
 
 namespace morvane {
@@ -38,7 +39,7 @@ class IGachaDrawRunner {
   ~IGachaDrawRunner() = default;
 };
 
-class GachaItemOpenUI : public Component, public IGachaDrawRunner {
+class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKeyTaker {
  public:
   static constexpr int kGroupSize = 3;
   static constexpr float kAutoNextSeconds = 5;
@@ -110,6 +111,9 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   void OnStartNineStoneMultiple(bool quickPickup);
   void AppendResultItem(const QORRewardInfo& item);
   void SetAllHiddenCommandView();
+  // Takes the key while the overlay is up; it closes the overlay only once a command view offers the way out, so that
+  // a draw's finds are all shown first.
+  bool OnBackKey() override;
 
   // Runs a draw's reply as the server would give it; for the draws above and for tests.
   void OnReceiveRewards(const std::vector<QORRewardInfo>* rewards);
@@ -144,6 +148,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   void OpenCommandView();
   void PlayOpening();
   Routine Opening(GachaType type);
+  Routine LightFinds(ItemGradePosition grade, bool lone);
   void FinishClose();
 
   View view_;
@@ -157,6 +162,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   RoutineHandle autoNext_;
   RoutineHandle pickup_;
   RoutineHandle opening_;
+  RoutineHandle light_;
   RoutineHandle pulse_;
   // The overlay's own fade, in or out.
   RoutineHandle fade_;
