@@ -168,13 +168,9 @@ void SlotFightScene::FixedUpdate() {
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
-  // A reward already on its way when a boss walks in waits, unseen, for the warning to end; so do those completed
-  // meanwhile.
-  Screen().mission.popup.Hold(!gameOver_ && Screen().bossWarning.IsShowing());
-  // The rewards held back by a warning rain once it has gone.
-  if (!heldMissions_.empty() && !posing_ && !gameOver_ && !Screen().bossWarning.IsShowing()) {
-    for (const FightSlotMissions::Mission& mission : std::exchange(heldMissions_, {})) ShowMission(mission);
-  }
+  // A reward completed while a boss's warning or the winners' pose has the field is paid in its time, unseen, and
+  // shows once they have gone.
+  Screen().mission.popup.Hold(!gameOver_ && (posing_ || Screen().bossWarning.IsShowing()));
   if (!IsFightTicking()) return;
   slot_->Update(TicksOnGameClock() ? QORTime::DeltaTime() : FrameDelta());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
@@ -212,7 +208,7 @@ void SlotFightScene::OnGameStateChanged() {
 // winners are seen on a clear field.
 Routine SlotFightScene::PoseAfterClear(bool lastStage) {
   for (float waited = 0; waited < kMostRainBeforePose; waited += FrameDelta()) {
-    if (!Screen().mission.popup.IsShowing() && heldMissions_.empty()) break;
+    if (!Screen().mission.popup.IsShowing()) break;
     co_await NextFrame{};
   }
   posing_ = true;
@@ -258,23 +254,15 @@ void SlotFightScene::OnGain(const FightGain& gain) {
   if (gain.Type == PossessionType::Gold) AudioFx::Instance()->PlayClip("fx/get_coin", 1);
 }
 
-void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
-  if (posing_ || Screen().bossWarning.IsShowing()) {
-    heldMissions_.push_back(mission);
-    return;
-  }
-  ShowMission(mission);
-}
-
 void SlotFightScene::PayHeldMissions() {
-  const std::vector<FightSlotMissions::Mission> held = std::exchange(heldMissions_, {});
-  if (!slot_) return;
-  if (HasScreen()) Screen().mission.popup.PayUnpaid();
-  for (const FightSlotMissions::Mission& mission : held) slot_->SlotMissions().OnMissionPopup(mission);
-  if (!held.empty()) RefreshMission();
+  if (!slot_ || !HasScreen()) return;
+  SlotMissionRewardPopup& popup = Screen().mission.popup;
+  popup.PayUnpaid();
+  // What waited out of sight stays so: the result comes now.
+  if (popup.IsHeld()) popup.Object().SetActive(false);
 }
 
-void SlotFightScene::ShowMission(const FightSlotMissions::Mission& mission) {
+void SlotFightScene::OnMissionCompleted(const FightSlotMissions::Mission& mission) {
   Screen().mission.popup.StartRain(mission.rewardType, mission.rewardCount, [this, mission] {
     if (!slot_) return;
     // Paid as a gain; the next mission starts.

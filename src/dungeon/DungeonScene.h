@@ -213,9 +213,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
  private:
   void OnGameStateChanged();
   void OnGain(const FightGain& gain);
-  void OnMissionCompleted(FightSlotMissions::Mission mission);
-  void ShowMission(const FightSlotMissions::Mission& mission);
-  // Pays the rewards that wait for their turn, without their rain.
+  void OnMissionCompleted(const FightSlotMissions::Mission& mission);
+  // Pays the rewards whose box has not come in yet, without their rain.
   void PayHeldMissions();
   Routine BossEntrance();
   // The winners' pose after a clear, once the reward that the clearing spin won has rained; then the curtain, or
@@ -225,8 +224,6 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   std::optional<View> screen_;
   SlotFight* slot_ = nullptr;
   Event<> noPossessions_;
-  // Completed missions whose reward waits for the boss warning to end, or for the pose and the curtain of a clear.
-  std::vector<FightSlotMissions::Mission> heldMissions_;
   bool posing_ = false;
 };
 

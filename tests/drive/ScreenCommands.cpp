@@ -37,13 +37,17 @@ void AwaitObject(Driver& driver, const std::string& name, const std::function<st
       seconds);
 }
 
-void AwaitText(Driver& driver, const std::string& name, const std::function<bool(const std::string&)>& matches) {
-  AwaitObject(driver, name, [&](SceneObject& object) {
-    // A script reads the amount that a rolling currency is heading for, not a step on the way.
-    if (auto* box = object.GetInParents<PossessionBoxUI>()) box->FinishRolling();
-    const std::string text = VisibleText(object);
-    return matches(text) ? "" : "reads \"" + text + "\"";
-  });
+void AwaitText(Driver& driver, const std::string& name, const std::function<bool(const std::string&)>& matches,
+               double seconds = Driver::kPatienceSeconds) {
+  AwaitObject(
+      driver, name,
+      [&](SceneObject& object) {
+        // A script reads the amount that a rolling currency is heading for, not a step on the way.
+        if (auto* box = object.GetInParents<PossessionBoxUI>()) box->FinishRolling();
+        const std::string text = VisibleText(object);
+        return matches(text) ? "" : "reads \"" + text + "\"";
+      },
+      seconds);
 }
 
 std::string ReadText(Driver& driver, const std::string& name) {
@@ -78,6 +82,12 @@ void AddTextCommands(Driver& driver) {
     });
   };
   addComparison("expect-text", [](const std::string& text, const std::string& wanted) { return text == wanted; });
+  // Reads the text as it is now, without waiting for it to change.
+  driver.AddCommand("expect-text-now", [&driver](const Arguments& args) {
+    const std::string wanted = args.Rest(1);
+    AwaitText(
+        driver, args.Word(0), [&](const std::string& text) { return text == wanted; }, 0);
+  });
   addComparison("expect-other-text", [](const std::string& text, const std::string& wanted) { return text != wanted; });
   addComparison("expect-contains", [](const std::string& text, const std::string& wanted) {
     return text.find(wanted) != std::string::npos;

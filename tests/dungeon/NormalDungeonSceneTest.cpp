@@ -1271,16 +1271,17 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
   const SceneObject& reward = *view.Find("Page/Field/MissionReward");
   const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
+  const auto seen = [&] { return reward.IsActive() && reward.Get<CanvasGroup>()->Alpha() > 0; };
   warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
   Run(1);
   fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
   Run(0.5f);
-  EXPECT_FALSE(reward.IsActive()) << "The reward waits for the warning";
+  EXPECT_FALSE(seen()) << "The reward waits for the warning";
 
   fight.Simulation().StartChangeStage();
   Run(0.5f);
   EXPECT_FALSE(warning.Object().IsActive()) << "The warning goes with its boss";
-  EXPECT_TRUE(reward.IsActive());
+  EXPECT_TRUE(seen());
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
     EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
@@ -1292,12 +1293,12 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   for (float posed = 0; posed < SlotFightScene::kStageFadeDelay - 0.1f; posed += kSceneFrame) {
     fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Water, PossessionType::Gold, 7});
     Run(kSceneFrame);
-    EXPECT_FALSE(reward.IsActive()) << posed;
+    EXPECT_FALSE(seen()) << posed;
     EXPECT_EQ(curtain.CurrentColor().a, 0) << posed;
   }
   Run(SlotFightScene::kStageFadeSeconds);
   EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
-  EXPECT_TRUE(reward.IsActive()) << "What the pose held back rains in the next stage";
+  EXPECT_TRUE(seen()) << "What the pose held back rains in the next stage";
 }
 
 // A reward held back by the boss warning when the hero falls is still paid, once, and before the result counts it.
@@ -1319,25 +1320,48 @@ TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResul
   EXPECT_EQ(gold(), before + 59);
 }
 
-// A reward already sliding in when a boss walks in is put away unpaid until the warning ends; the hero falling
-// meanwhile still pays it, once, before the result counts the run.
-TEST_F(NormalDungeonSceneTest, ARewardPutAwayByABossWarningIsPaidOnceWhenTheRunEnds) {
+// A reward earned under a boss's warning is paid as its box slides in, unseen, and the next mission starts then: a
+// later line of the old stone earns nothing more than it would without the warning. The box shows once the warning
+// has gone, and the hero falling afterwards counts the reward once in the result.
+TEST_F(NormalDungeonSceneTest, ARewardEarnedUnderABossWarningIsPaidInItsTimeAndCountedOnce) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
+  FightSlotMissions& missions = fight.SlotMissions();
+  const SceneObject& reward = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/MissionReward");
+  const auto seen = [&] { return reward.IsActive() && reward.Get<CanvasGroup>()->Alpha() > 0; };
+  struct Listener : Tracked {
+  } listener;
+  int paid = 0;
+  missions.OnCompletedPopup.Add(&listener, [&](FightSlotMissions::Mission) { ++paid; });
   const auto medals = [&] {
     return fight.CurrentFightData().GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight);
   };
   const int before = medals();
-  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::HeroMedal, 59});
+  BossWarningUI& warning = *engine.SceneRoot().GetInChildren<BossWarningUI>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(0.5f);
+  const FightSlotMissions::Mission old = missions.CurrentMission();
+  ASSERT_NE(old.nineStoneId, NineStoneIds::None);
+  missions.OnCompleted.Fire({old.nineStoneId, PossessionType::HeroMedal, 59});
+  Run(SlotMissionRewardPopup::kSlideInSeconds + 0.1f);
+  ASSERT_TRUE(warning.IsShowing());
+  EXPECT_FALSE(seen()) << "The box waits for the warning";
+  EXPECT_EQ(paid, 1) << "but the reward is paid in its time";
+  EXPECT_EQ(medals(), before + 59);
+  EXPECT_GT(missions.RefreshTime(), 55) << "and the next mission has begun";
+  if (missions.CurrentMission().nineStoneId != old.nineStoneId) {
+    missions.OnSlotmachineLine(static_cast<int>(old.nineStoneId));
+    Run(1);
+    EXPECT_EQ(paid, 1) << "A line of the old mission's stone completes nothing";
+  }
+  for (float waited = 0; warning.IsShowing() && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
   Run(0.2f);
-  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
-  Run(1);
-  EXPECT_EQ(medals(), before) << "paid while the warning hid it";
+  EXPECT_TRUE(seen()) << "The paid reward shows once the warning has gone";
   fight.Hero()->SetStateDead();
   for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
   ASSERT_TRUE(IsOpen("GameResultDialog"));
-  EXPECT_EQ(medals(), before + 59);
   Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(paid, 1);
   EXPECT_EQ(medals(), before + 59);
 }
 

@@ -42,6 +42,9 @@ TEST(TextLayoutTest, ABalancedTextBreaksIntoEvenLinesOfWholeWords) {
       {"Wayfarer's Compass", {"Wayfarer's", "Compass"}},
       {"Whetstone", {"Whetstone"}},
       {"Chalice of Dawn", {"Chalice of Dawn"}},
+      // Filled greedily, the first line would take six of the words.
+      {"aa bb cc dd ee ff gg hh", {"aa bb cc dd", "ee ff gg hh"}},
+      {"aa aa aa aa aa aa aa aa aa aa", {"aa aa aa aa aa", "aa aa aa aa aa"}},
   };
   TextLayout layout;
   for (const auto& [text, lines] : cases) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "config/GameConfigLoader.h"
 #include "config/GameData.h"
@@ -201,6 +202,21 @@ TEST_F(GachaPageTest, AMultipleStoneDrawIsRevealedInGroupsAndCountedOnce) {
   EXPECT_EQ(ended, 1);
 }
 
+// A group's finds join the grid when its row has scaled in, not while it is still small; a group cut short by the next
+// is still counted.
+TEST_F(GachaPageTest, FindsJoinTheGridWhenTheirRowHasScaledIn) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::RelicGold, [] {});
+  const std::vector<QORRewardInfo> finds = {{RewardItemType::Relic, 101, 1}, {RewardItemType::Relic, 121, 1}};
+  overlay.OnReceiveRewards(&finds);
+  Run(1.3f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 0);
+  EXPECT_EQ(overlay.ResultCountOf(finds[0]), 0);
+  Run(0.5f);
+  EXPECT_EQ(overlay.ResultBoxCount(), 2);
+  EXPECT_EQ(overlay.ResultCountOf(finds[1]), 1);
+}
+
 // Each find is framed in the frame of its kind, in the pick-up row and in the grid alike, whether it is a common relic
 // (101), a rare one (121), a boss trophy (133) or a stone: its light alone says how rare it is.
 TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
@@ -233,17 +249,19 @@ TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
 }
 
 // The result grid is as high as the rows its finds fill, and no higher: one find takes one row, not a wide empty
-// frame; six take two, and eleven scroll within two. The well keeps as much room below its last row as above its first.
+// frame; six take two, and eleven scroll within two. The well keeps as much room below its last row as above its first,
+// and once it scrolls also the room for the start of the next row under its shade and for its chevron.
 TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   SceneObject& view = *overlay.Object().Find("Column/ResultView");
-  const std::pair<int, int> cases[] = {{1, 1}, {6, 2}, {11, 2}};
-  for (const auto& [count, rows] : cases) {
+  const std::tuple<int, int, bool> cases[] = {{1, 1, false}, {6, 2, false}, {10, 2, false}, {11, 2, true}};
+  for (const auto& [count, rows, scrolls] : cases) {
     overlay.BeginDraw(GachaType::RelicJewel, [] {});
     std::vector<QORRewardInfo> finds;
     for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
     overlay.OnReceiveRewards(&finds);
-    Run(3);
+    // Past the boxes' swell as they join the grid.
+    Run(4);
     const Rect well = view.Get<UiRect>()->CanvasBounds();
     std::vector<Rect> boxes;
     const std::function<void(const SceneObject&)> collect = [&](const SceneObject& object) {
@@ -261,7 +279,8 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
       first = std::min(first, box.y);
       if (box.y + box.height <= well.y + well.height + 1) last = std::max(last, box.y + box.height);
     }
-    EXPECT_NEAR(well.y + well.height - last, first - well.y, 2) << count;
+    const float cue = scrolls ? theme::kScrollShadeHeight + theme::kScrollSignRoom : 0;
+    EXPECT_NEAR(well.y + well.height - last, first - well.y + cue, 2) << count;
     EXPECT_NEAR(last - first, rows * boxes[0].height + (rows - 1) * theme::kRowGap, 1) << count;
     overlay.OnCloseUI();
     Run(2);

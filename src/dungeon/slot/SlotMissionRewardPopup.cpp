@@ -45,11 +45,12 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
   view_.rewardText.SetText(FormatText("+{0:N0}", count));
   view_.group.SetAlpha(0);
   view_.group.SetBlocksTouches(true);
-  // Paid once the box is in sight, not while something holds it, unless the run ends first.
+  // Paid as the box comes in, whether or not it can be seen then: what holds the popup only puts off its showing.
+  // A box that came in unseen comes in again once let go, with the news of what was paid.
   if (onPopup) unpaid_.emplace(run, std::move(onPopup));
-  do co_await SlideIn(run);
-  while (held_);
+  co_await Slide(run);
   PayRun(run);
+  while (held_) co_await SlideIn(run);
   coinsToCreate_ = std::clamp(count, kFewestCoins, kMostCoins);
   createTime_ = 0;
   while (coinsToCreate_ > 0) {
@@ -68,12 +69,16 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
 }
 
 Routine SlotMissionRewardPopup::SlideIn(int run) {
-  const auto newest = [this, run] { return run == newestRun_; };
-  SceneObject& box = view_.infoBox.Object();
   while (held_) {
-    if (newest()) view_.group.SetAlpha(0);
+    if (run == newestRun_) view_.group.SetAlpha(0);
     co_await NextFrame{};
   }
+  co_await Slide(run);
+}
+
+Routine SlotMissionRewardPopup::Slide(int run) {
+  const auto newest = [this, run] { return run == newestRun_; };
+  SceneObject& box = view_.infoBox.Object();
   if (newest()) box.position.y = kHiddenOffset;
   co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box, newest](float t) {
     if (!newest()) return;
@@ -83,8 +88,8 @@ Routine SlotMissionRewardPopup::SlideIn(int run) {
 }
 
 void SlotMissionRewardPopup::OnDisable() {
+  // A reward whose box had not come in yet stays owed: the end of the run pays it.
   runs_ = 0;
-  unpaid_.clear();
   coinsToCreate_ = 0;
 }
 

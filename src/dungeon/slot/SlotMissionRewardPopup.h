@@ -51,10 +51,12 @@ class SlotMissionRewardPopup final : public Component {
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
   // A run is under way: the box or its coins are on the field.
   bool IsShowing() const { return runs_ > 0; }
-  // While held, nothing of the popup shows and its runs wait: what holds it (a boss's warning) has the place. Let go,
-  // the box comes in again and the rain goes on; a reward not yet paid is paid then.
+  // While held, nothing of the popup shows and its runs wait, though each still pays as its box comes in unseen: what
+  // holds it (a boss's warning, the winners' pose) has the place. Let go, the box comes in again and the rain goes on.
   void Hold(bool held) { held_ = held; }
-  // Pays at once every reward whose box has not come in yet, as the end of a run does.
+  bool IsHeld() const { return held_; }
+  // Pays at once every reward whose box has not come in yet (also one whose run was put away), as the end of a run
+  // does.
   void PayUnpaid();
 
   static std::string_view PossessionSprite(PossessionType type);
@@ -68,6 +70,8 @@ class SlotMissionRewardPopup final : public Component {
   Routine Rain(PossessionType reward, int count, std::function<void()> onPopup);
   // Waits while held, then brings the box in.
   Routine SlideIn(int run);
+  // Brings the box in, unseen while held.
+  Routine Slide(int run);
   void HideCoins();
   void PayRun(int run);
   void DropCoin();

@@ -96,12 +96,18 @@ size_t TextLayout::FindLineEnd(size_t begin, float width) const {
   return glyphs_.size();
 }
 
+// Whether another line follows the one from `begin` to `end`: text is left, or the line ends in a line break.
+bool TextLayout::LineFollows(size_t begin, size_t end) const {
+  return end < glyphs_.size() || (end > begin && glyphs_[end - 1].character == '\n');
+}
+
 int TextLayout::CountLines(float width) const {
-  int lines = 0;
-  for (size_t begin = 0;; begin = FindLineEnd(begin, width)) {
+  int lines = 1;
+  for (size_t begin = 0, end = FindLineEnd(0, width); LineFollows(begin, end); end = FindLineEnd(begin, width)) {
+    begin = end;
     ++lines;
-    if (begin >= glyphs_.size()) return lines;
   }
+  return lines;
 }
 
 // The narrowest width that breaks the text into no more lines than `width` does, and breaks no word that `width`
@@ -162,7 +168,7 @@ void TextLayout::Arrange(Vec2 box) {
   for (bool more = true; more;) {
     const size_t begin = lineEnds_.empty() ? 0 : lineEnds_.back();
     const size_t end = FindLineEnd(begin, breakWidth);
-    more = end < glyphs_.size() || (end > begin && glyphs_[end - 1].character == '\n');
+    more = LineFollows(begin, end);
     lineEnds_.push_back(end);
   }
   if (balance) KeepLastWordCompany(box.x);

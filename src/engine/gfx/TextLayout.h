@@ -43,6 +43,7 @@ class TextLayout {
  private:
   void Shape(std::string_view text);
   size_t FindLineEnd(size_t begin, float width) const;
+  bool LineFollows(size_t begin, size_t end) const;
   int CountLines(float width) const;
   float BalancedWidth(float width) const;
   void KeepLastWordCompany(float width);

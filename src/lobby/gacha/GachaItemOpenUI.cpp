@@ -113,6 +113,7 @@ void GachaItemOpenUI::OnDisable() {
   // A hidden overlay runs no reveal: the countdown would otherwise start the reveal again from the first item.
   autoNext_.Stop();
   pickup_.Stop();
+  waiting_.clear();
   entries_.clear();
   resultBoxesUsed_ = 0;
   for (ResultBox* box : resultBoxes_) box->Object().SetActive(false);
@@ -313,6 +314,7 @@ const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNe
 Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
   SetAllHiddenCommandView();
   ShowPickupView(false);
+  ListWaitingFinds();
   if (view_.fitResults) {
     // The grid takes the rows of all the finds that this opening will have shown once the draw is revealed.
     std::set<std::pair<RewardItemType, int>> distinct;
@@ -337,15 +339,13 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
     const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
-    shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
-    shown.count.Object().SetActive(item.Count > 1);
     if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
     if (shown.burst) bursts.emplace_back(shown.burst, RevealGradeOf(item));
   }
   for (; box < kPickupBoxes; ++box) ShowPickupBox(*view_.pickupBoxes[box], false);
-  // Counted and listed together: a tap for the next group may stop this routine while the group scales in.
   pickupIndex_ += static_cast<int>(items.size());
-  for (const QORRewardInfo& item : items) AppendResultItem(item);
+  // Listed once the row has scaled in; a group stopped on the way is listed as the next one begins.
+  waiting_ = items;
   ShowPickupView(true);
   ItemGradePosition loudest = ItemGradePosition::None;
   for (const auto& [burst, grade] : bursts) {
@@ -377,7 +377,12 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   // Without overshoot: the row fills the screen's width within its margins, and growing past them would push the
   // outer names off the screen.
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutCubic);
+  ListWaitingFinds();
   AfterPickup(lastGroup);
+}
+
+void GachaItemOpenUI::ListWaitingFinds() {
+  for (const QORRewardInfo& item : std::exchange(waiting_, {})) AppendResultItem(item);
 }
 
 void GachaItemOpenUI::ShowPickupView(bool shown) {
@@ -437,7 +442,7 @@ void GachaItemOpenUI::AppendResultItem(const QORRewardInfo& item) {
     entry.box->frame.Object().SetActive(frame != nullptr);
   }
   entry.count += item.Count;
-  entry.box->count.SetText(FormatText("X{0}", entry.count));
+  entry.box->count->SetText(FormatText("X{0}", entry.count));
   const Handle<SceneObject> root(entry.box->Object());
   StartRoutine(Tween::Then(Tween::Scale(root, kPunchScale, kPunchSeconds),
                            [this, root] { StartRoutine(Tween::Scale(root, 1, kPunchSeconds)); }));

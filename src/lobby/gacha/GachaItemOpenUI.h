@@ -60,16 +60,17 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   // One item box of the pick-up view or the result grid.
   class ResultBox : public Component {
    public:
-    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr, RevealBurst* burst = nullptr,
+    ResultBox(Image& icon, Image& frame, Label* count, Label* name = nullptr, RevealBurst* burst = nullptr,
               SceneObject* caption = nullptr)
         : icon(icon), frame(frame), count(count), name(name), burst(burst), caption(caption) {}
     Image& icon;
     Image& frame;
-    Label& count;
+    // Only the grid's boxes count their finds: a draw gives each of its finds once.
+    Label* count;
     // Only the pick-up boxes name their item and light up behind it; the grid is too tight for either.
     Label* name;
     RevealBurst* burst;
-    // Where a pick-up box's name and count stand, apart from the box, which scales in; shown with the box.
+    // Where a pick-up box's name stands, apart from the box, which scales in; shown with the box.
     SceneObject* caption;
   };
 
@@ -143,6 +144,7 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   Routine Pickup(std::vector<QORRewardInfo> items, bool lastGroup);
   Routine AutoNext(float seconds);
   void AfterPickup(bool lastGroup);
+  void ListWaitingFinds();
   void ShowPickupView(bool shown);
   static void ShowPickupBox(ResultBox& box, bool shown);
   void OpenCommandView();
@@ -154,6 +156,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   View view_;
   GachaType type_ = GachaType::NumValues;
   std::vector<QORRewardInfo> received_;
+  // The group being revealed, until its row has scaled in.
+  std::vector<QORRewardInfo> waiting_;
   int pickupIndex_ = 0;
   std::function<void()> endAction_;
   std::map<std::pair<RewardItemType, int>, Entry> entries_;

@@ -74,12 +74,10 @@ void RankScene::Build(SceneObject& root) {
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow().AsStack();
   const Box empty =
       well.Text("Empty", Tr("rank/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
-  // A list that the server did not give says what the game says of any request that failed.
-  const Box fault = well.Text("Fault", Tr("error/msg/default"), TextRole::Body)
-                        .Wrap()
-                        .Tint(theme::kMuted)
-                        .Anchor(0.5f, 0.3f)
-                        .Hidden();
+  // A list that the server did not give is kept empty for the rest of the visit: the note says so, and when it comes
+  // again.
+  const Box fault =
+      well.Text("Fault", Tr("rank/fault"), TextRole::Body).Wrap().Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
   // While a list is on its way, the loading screen's emblem glows in the well.
   const Box waiting = well.Stack("Loading").Size(kLoadingSize, kLoadingSize).Anchor(0.5f, 0.3f).Hidden();
   waiting.Add<LoadingImageAnim>(waiting.Picture("Glow", theme::kGlow).Tint(theme::kGold),

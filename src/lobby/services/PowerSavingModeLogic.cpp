@@ -54,12 +54,10 @@ void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
   group.SetBlocksTouches(true);
   fade_.Stop();
   group.SetAlpha(0);
-  // The emblem shows once the shade covers the screen, so that it never lies over a fighter or a control half seen.
-  if (view_.emblem) view_.emblem->SetAlpha(0);
-  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] {
-    if (view_.emblem) view_.emblem->SetAlpha(1);
-    SwitchOffViews();
-  }));
+  // The emblem and its words come in with the shade, its glow lit from the start; they stand above the middle, over
+  // the field rather than a dungeon's controls.
+  if (view_.emblem) view_.emblem->SetAlpha(1);
+  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] { SwitchOffViews(); }));
   active_ = true;
 
   StopAnimations();

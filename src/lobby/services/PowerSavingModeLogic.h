@@ -29,7 +29,7 @@ class PowerSavingModeLogic : public Component, public IPressHandler {
     // The ground that hides the screen while the overlay fades in. Once everything beneath is off it only repeats the
     // colour that every frame is cleared to, so it is off too.
     Image* shade = nullptr;
-    // The emblem and its words, shown only while the shade covers the screen whole.
+    // The emblem and its words: they fade in with the shade and go at the touch.
     CanvasGroup* emblem = nullptr;
   };
 

@@ -42,8 +42,8 @@ constexpr float kGachaListPaddingY = 8;
 // short name of two words keeps to one line.
 constexpr float kPickupNameWidth = 170;
 constexpr float kPickupBurstSize = 260;
-// Two lines of small text under a revealed item, and a third for its count.
-constexpr float kPickupNameHeight = 3 * kItemCountHeight;
+// Two lines of small text under a revealed item.
+constexpr float kPickupNameHeight = 2 * kItemCountHeight;
 constexpr float kCaptionedButtonHeight = 116;
 // The drawn item's stage while a draw opens, with the rays and the glow that reach past it.
 constexpr float kOpeningSize = 360;
@@ -113,11 +113,11 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
   const Box box = ItemBox(parent, std::move(name), size);
   SceneObject& object = box.Object();
   return box.Add<GachaItemOpenUI::ResultBox>(*object.Find("Icon")->Get<Image>(), *object.Find("Frame")->Get<Image>(),
-                                             *object.Find("Count")->Get<Label>());
+                                             object.Find("Count")->Get<Label>());
 }
 
-// A drawn item as it is revealed: its box in the row that scales in, and under it, in a row of their own that keeps
-// its size, its name and, when more than one came, its count.
+// A drawn item as it is revealed: its box in the row that scales in, and under it, in a row of its own that keeps its
+// size, its name.
 GachaItemOpenUI::ResultBox& MakePickupBox(Box boxes, Box captions, size_t index) {
   const Box slot = boxes.Stack(FormatText("Pickup{0}", index)).Width(kPickupNameWidth);
   const Box item = slot.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
@@ -127,9 +127,8 @@ GachaItemOpenUI::ResultBox& MakePickupBox(Box boxes, Box captions, size_t index)
   Widget<Label> label = caption.Text("Name", "", TextRole::Small).Wrap();
   // A name too long for one line takes two of even length, not one word left alone on the second.
   label->EditStyle().balance = true;
-  Label& count = caption.Text("Count", "", TextRole::Small).Hidden();
-  return slot.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(), count,
-                                              &*label, &burst, &caption.Object());
+  return slot.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
+                                              nullptr, &*label, &burst, &caption.Object());
 }
 
 // Embers that rise through the light of the opening for as long as it plays.

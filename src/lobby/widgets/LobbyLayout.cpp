@@ -50,7 +50,12 @@ void FitResultWell(SceneObject& well, const ResultGrid& grid, size_t items) {
   const int filled =
       static_cast<int>(std::min<size_t>((items + columns - 1) / columns, static_cast<size_t>(grid.rows)));
   // Snug around its rows: the well keeps no more room below its last row than its frame keeps above the first.
-  Box(well).Height(ResultWellHeight(grid, std::max(1, filled)));
+  float height = ResultWellHeight(grid, std::max(1, filled));
+  // A grid with more rows scrolls: its window shows the start of the next row under the shade that says so, and the
+  // chevron has a room of its own below, so that neither hides the counts of the last whole row.
+  if (items > columns * static_cast<size_t>(std::max(1, grid.rows)))
+    height += theme::kScrollShadeHeight + theme::kScrollSignRoom;
+  Box(well).Height(height);
 }
 
 }  // namespace morvane

@@ -37,7 +37,8 @@ struct ResultGrid {
 // The height of a well that shows `rows` rows of the grid within its frame.
 float ResultWellHeight(const ResultGrid& grid, int rows);
 // Gives the well (the object ResultWell named) as many rows as `items` boxes fill, one at the least and no more than
-// the grid's `rows`, so that a single find does not sit alone in a wide empty frame.
+// the grid's `rows`, so that a single find does not sit alone in a wide empty frame; a grid that scrolls also shows
+// where it goes on, below its rows.
 void FitResultWell(SceneObject& well, const ResultGrid& grid, size_t items);
 
 }  // namespace morvane

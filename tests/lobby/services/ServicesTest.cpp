@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "lobby/services/AdvertisementLogic.h"
 #include "lobby/services/AlarmIconControl.h"
 #include "lobby/services/CountPerTime.h"
@@ -145,6 +146,27 @@ TEST_F(ServicesTest, LeavingPowerSavingGivesTheSoundOfTheOptionAndWakesOnlyWhatI
   Run(1.5f);
   EXPECT_TRUE(awake.IsEnabled());
   EXPECT_FLOAT_EQ(logic.Object().Get<CanvasGroup>()->Alpha(), 0);
+}
+
+// The emblem and its words come in with the overlay's fade, the glow starting lit, and go at the touch.
+TEST_F(ServicesTest, ThePowerSavingEmblemFadesInWithItsOverlayFromTheStart) {
+  Make<GameData>();
+  PowerSavingModeLogic& logic = BuildPowerSavingOverlay(engine.SceneRoot());
+  const CanvasGroup& overlay = *logic.Object().Get<CanvasGroup>();
+  const CanvasGroup& emblem = *logic.Object().Find("Emblem")->Get<CanvasGroup>();
+  const Image& glow = *logic.Object().Find("Emblem/Ring/Glow")->Get<Image>();
+  logic.OnFireEnterPowerSavingMode();
+  EXPECT_FLOAT_EQ(glow.Alpha(), 1);
+  Run(0.5f);
+  EXPECT_GT(overlay.Alpha(), 0.3f);
+  EXPECT_LT(overlay.Alpha(), 0.7f);
+  EXPECT_FLOAT_EQ(emblem.Alpha(), 1) << "The emblem fades in with the overlay, not after it";
+  EXPECT_GT(glow.Alpha(), 0.5f);
+  EXPECT_LT(glow.Alpha(), 1);
+  Run(1);
+  EXPECT_FLOAT_EQ(emblem.Alpha(), 1);
+  logic.OnFireInputTrigger();
+  EXPECT_FLOAT_EQ(emblem.Alpha(), 0);
 }
 
 TEST_F(ServicesTest, ABadgePulsesWhileOnAndHidesAtOnce) {
