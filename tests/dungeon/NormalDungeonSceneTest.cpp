@@ -445,8 +445,8 @@ constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "da
                                                            "run",  "skill1", "skill2", "skill3"};
 
 // The box around the face of a rig, in its pixels, through every motion it plays on the field: the middle of the
-// pictures that hang on its head and the bones below it, a fifth in from each side, since each picture leaves room
-// round its drawing for outlines and swings.
+// pictures that hang on its head and the bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in
+// from each side, since each picture leaves room round its drawing for outlines and swings.
 Rect HeadBox(const Rig& rig, std::string_view motion) {
   constexpr float kFaceInset = 0.2f;
   const int head = rig.FindBone("head");
@@ -465,7 +465,7 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
       for (const RigSlot& slot : rig.slots) {
         int bone = slot.bone;
         while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-        if (bone != head || !slot.sprite) continue;
+        if ((bone != head && !slot.face) || !slot.sprite) continue;
         const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
         add({part.x + kFaceInset * part.width, part.y + kFaceInset * part.height, (1 - 2 * kFaceInset) * part.width,
              (1 - 2 * kFaceInset) * part.height});

@@ -10,8 +10,8 @@ namespace morvane {
 namespace {
 
 // The box around a rig's face through the motions it plays where it stands: the middle of the pictures that hang on
-// its head and the bones below it, a fifth in from each side, as each picture leaves room round its drawing for
-// outlines and swings.
+// its head and the bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in from each side, as each
+// picture leaves room round its drawing for outlines and swings.
 Rect FaceThroughMotions(const Rig& rig) {
   constexpr float kFaceInset = 0.2f;
   constexpr float kStep = 0.05f;
@@ -27,7 +27,7 @@ Rect FaceThroughMotions(const Rig& rig) {
     player.ForEachPart([&](const RigSlot& slot, const Sprite&, const Affine& at, Color) {
       int bone = slot.bone;
       while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-      if (bone != head || !slot.sprite) return;
+      if ((bone != head && !slot.face) || !slot.sprite) return;
       const Rect part = at.Bounds(slot.sprite->AroundPivot());
       const Rect face{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
                       (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
