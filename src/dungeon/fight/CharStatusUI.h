@@ -59,6 +59,12 @@ class CharStatusUI final : public Component {
   void Place();
   // The box its fighter's face takes through its motions, in canvas units; empty without one.
   Rect FaceOnCanvas() const;
+  // Whether `at` (canvas units) would cover its fighter's face at some moment of its motions, as Place last found it.
+  bool CoversFace(const Rect& at) const;
+  // Its fighter's face at rest, or for a fighter without a picture on its head the point of its head at rest: where a
+  // look finds the fighter that a level and bar belong to.
+  Rect FaceOrHead() const;
+  bool IsPlayer() const;
   // Moves the widget from where Place put it.
   void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);
@@ -81,6 +87,7 @@ class CharStatusUI final : public Component {
   Routine FadeOut(int skill);
   void PutAwayIcons();
   void ShowWhatIsWanted();
+  void FindFaces();
   void KeepOffTheFace(const Rect& room);
 
   View view_;
@@ -94,6 +101,8 @@ class CharStatusUI final : public Component {
   // Whether the fighter's head is within the camera's view: a fighter walking in shows nothing over it before then.
   bool inView_ = true;
   Vec2 placedAt_{0, 0};
+  // The face moment by moment on the canvas, the rest pose first; kept for the fight view's placing in the same frame.
+  std::vector<Rect> faces_;
 };
 
 }  // namespace morvane
