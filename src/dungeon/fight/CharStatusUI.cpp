@@ -216,7 +216,8 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   const Rect face = FaceOnCanvas();
   if (shown.IsEmpty() || !CoversFace(shown)) return;
   if (const float up = face.y - kFaceGap - shown.Max().y; shown.y + up >= room.y) return Nudge({0, up});
-  // The hero's stays where it is, under the column and clear of the monsters' side of the field.
+  // The hero's stays where it is, under the column and clear of the monsters' side of the field, unless the fight
+  // view finds it a place clear of the face that still reads as the hero's (PlaceClearOfTheFace).
   if (control_->IsPlayer()) return;
   // Beside the face the room is that of the columns there.
   const auto fitsAt = [&](float dx, Vec2& by) {
@@ -233,6 +234,25 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   for (const float dx : {right, left}) {
     if (fitsAt(dx, by)) return Nudge(by);
   }
+}
+
+Rect CharStatusUI::PlaceClearOfTheFace() const {
+  const Rect shown = ShownBounds();
+  if (shown.IsEmpty() || !room_) return {};
+  for (int step = 1; step <= kFacePasses; ++step) {
+    Rect moved{shown.x + static_cast<float>(step) * kFaceGap, shown.y, shown.width, shown.height};
+    for (const Rect& pose : faces_) {
+      if (pose.x < moved.Max().x && pose.Max().x > moved.x) {
+        moved.y = std::min(moved.y, pose.y - kFaceGap - moved.height);
+      }
+    }
+    const Rect there = room_(moved);
+    if (moved.x >= there.x + kSideGap - 0.5f && moved.Max().x <= there.Max().x - kSideGap + 0.5f &&
+        moved.y >= there.y - 0.5f && !CoversFace(moved)) {
+      return moved;
+    }
+  }
+  return {};
 }
 
 void CharStatusUI::Nudge(Vec2 by) {

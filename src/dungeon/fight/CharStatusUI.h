@@ -34,6 +34,8 @@ class CharStatusUI final : public Component {
   static constexpr float kSideGap = 6;
   // And this far clear of their fighter's face.
   static constexpr float kFaceGap = 4;
+  // Looking for room beside the face, they go down in steps of kFaceGap past where it sweeps, at most this many.
+  static constexpr int kFacePasses = 60;
 
   struct View {
     Slider& hp;
@@ -65,6 +67,9 @@ class CharStatusUI final : public Component {
   // look finds the fighter that a level and bar belong to.
   Rect FaceOrHead() const;
   bool IsPlayer() const;
+  // Where its level and bar, held under a column that leaves no room above its fighter's face, would clear every
+  // moment of that face: up past the column's side, as little to the right as that takes. Empty where there is none.
+  Rect PlaceClearOfTheFace() const;
   // Moves the widget from where Place put it.
   void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);
