@@ -24,6 +24,7 @@
 #include "dungeon/pages/FightSceneTabs.h"
 #include "dungeon/pages/FightShopPageUI.h"
 #include "dungeon/slot/FightSkillButtonControl.h"
+#include "dungeon/slot/SlotMachineScoreUI.h"
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
@@ -33,6 +34,7 @@
 #include "engine/host/Device.h"
 #include "engine/host/Window.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/RigGraphic.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/rig/RigPlayer.h"
 #include "engine/rig/WorldRig.h"
@@ -489,6 +491,54 @@ Rect HeadBox(const Rig& rig, std::string_view motion) {
   return box;
 }
 
+// A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
+using Quad = std::array<Vec2, 4>;
+
+// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: every picture in
+// sight but the glows laid over it.
+std::vector<Quad> BodyQuads(const Rig& rig, std::string_view motion) {
+  constexpr float kPartInset = 0.2f;
+  std::vector<Quad> quads;
+  RigPlayer player;
+  player.SetRig(&rig);
+  if (!player.Play(motion)) return quads;
+  player.crossFadeSeconds = 0;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+      if (slot.additive || color.a <= 0) return;
+      const Rect r = sprite.AroundPivot();
+      const Rect in{r.x + kPartInset * r.width, r.y + kPartInset * r.height, (1 - 2 * kPartInset) * r.width,
+                    (1 - 2 * kPartInset) * r.height};
+      quads.push_back({placed.Apply(in.Min()), placed.Apply({in.Max().x, in.y}), placed.Apply(in.Max()),
+                       placed.Apply({in.x, in.Max().y})});
+    });
+  }
+  return quads;
+}
+
+// Whether a turned rectangle and an upright one share more than a hair: no axis of either separates them.
+bool QuadMeetsRect(const Quad& quad, const Rect& rect) {
+  constexpr float kHair = 0.5f;
+  const Quad corners{rect.Min(), Vec2{rect.Max().x, rect.y}, rect.Max(), Vec2{rect.x, rect.Max().y}};
+  const auto separates = [&](Vec2 axis) {
+    const auto span = [axis](const Quad& q) {
+      float low = q[0].x * axis.x + q[0].y * axis.y, high = low;
+      for (const Vec2& p : q) {
+        low = std::min(low, p.x * axis.x + p.y * axis.y);
+        high = std::max(high, p.x * axis.x + p.y * axis.y);
+      }
+      return std::pair{low, high};
+    };
+    const float length = std::hypot(axis.x, axis.y);
+    if (length <= 0) return false;
+    const auto [a0, a1] = span(quad);
+    const auto [b0, b1] = span(corners);
+    return std::min(a1, b1) - std::max(a0, b0) <= kHair * length;
+  };
+  const Vec2 u = quad[1] - quad[0], v = quad[3] - quad[0];
+  return !separates({1, 0}) && !separates({0, 1}) && !separates({-u.y, u.x}) && !separates({-v.y, v.x});
+}
+
 // A box in a monster's rig pixels, the monster turned to face the hero with its feet at `feet` and `s` world units to
 // a pixel, on the canvas.
 Rect TurnedBoxOnCanvas(const FightView& view, Vec2 feet, float s, const Rect& box) {
@@ -686,6 +736,35 @@ TEST_P(FightHudTest, TheLargestGoalFitsBesideTheBattery) {
   engine.Service<Device>().SetBattery({});
 }
 
+// The battery reads as the phone's and not as a fighter's health: its level fills a battery's case, in a plain light
+// colour unlike the green and red of the fighters' bars, with the charge sign beside it.
+TEST_P(FightHudTest, TheBatteryReadsAsThePhonesBattery) {
+  constexpr float kMostSaturation = 0.3f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
+  SceneObject& hud = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud");
+  hud.GetInChildren<ScreenTopExpandAreaUI>()->ShowBattery();
+  Run(0.1f);
+  SceneObject* const battery = hud.Find("Side/GoalRow/Battery");
+  ASSERT_NE(battery, nullptr);
+  SceneObject* const level = battery->Find("Case/Level");
+  SceneObject* const casing = battery->Find("Case");
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(casing->Get<Image>(), nullptr);
+  const Rect inside = level->Get<UiRect>()->CanvasBounds();
+  const Rect around = casing->Get<UiRect>()->CanvasBounds();
+  EXPECT_TRUE(inside.x > around.x && inside.y > around.y && inside.Max().x < around.Max().x &&
+              inside.Max().y < around.Max().y);
+  const Color fill = level->Get<Image>()->GetColor();
+  const float high = std::max({fill.r, fill.g, fill.b}), low = std::min({fill.r, fill.g, fill.b});
+  EXPECT_LE(high > 0 ? (high - low) / high : 0, kMostSaturation) << fill.r << " " << fill.g << " " << fill.b;
+  SceneObject* const charge = battery->Find("Charge");
+  ASSERT_NE(charge, nullptr);
+  EXPECT_TRUE(charge->Get<Image>()->IsEnabled());
+  EXPECT_TRUE(charge->Get<UiRect>()->CanvasBounds().Intersect(around).IsEmpty());
+  engine.Service<Device>().SetBattery({});
+}
+
 // Whichever hero fights, its level and bar keep a clear gap below the column's goal pill, and every shown mark of a
 // skill keeps off the column.
 TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
@@ -710,8 +789,8 @@ TEST_P(FightHudTest, TheHerosLevelAndBarKeepClearOfTheGoal) {
   EXPECT_GT(heroes, 1);
 }
 
-// The boss warning, while it shows, covers none of the fighters on the field, whichever hero fights, nor their levels
-// and bars, and keeps clear of the counters and the column.
+// The boss warning, while it shows, covers no part of the fighters on the field in any motion, whichever hero fights,
+// nor their levels and bars, and keeps clear of the counters and the column.
 TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
@@ -721,6 +800,12 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   Run(BossWarningUI::kFadeSeconds + kSceneFrame);
   const Rect warning = banner.Get<UiRect>()->CanvasBounds();
   ASSERT_FALSE(warning.IsEmpty());
+  // It reads as a warning at a glance: bold stripes above and below its words, which fit.
+  constexpr float kBoldStripe = 12;
+  for (std::string_view band : {"Top", "Bottom"}) {
+    EXPECT_GE(banner.Find(band)->Get<UiRect>()->CanvasBounds().height, kBoldStripe) << band;
+  }
+  banner.ForEachInChildren<Label>([](Label& text) { EXPECT_FALSE(text.Layout().Overflows()) << text.Text(); });
   for (std::string_view cover : {"Hud/Top", "Hud/Side"}) {
     EXPECT_TRUE(warning.Intersect(field.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
   }
@@ -747,13 +832,27 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     EXPECT_GT(fighters, 1);
   };
   WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
+  const Vec2 heroFeet = HeroOnField()->Object().WorldPosition();
   ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
-    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    const std::string name = FormatText("fight/heroes/{0:000}", each.UniqNumber);
+    ASSERT_TRUE(worn.Load(name));
     Run(kSceneFrame);
     expectClear(FormatText("hero {0}", each.UniqNumber));
+    // Its sword and cape too, in every blow and skill.
+    const float s = FightCharControl::kModelScale * each.Stats.ModelScale / kPixelsPerUnit;
+    for (std::string_view motion : kStandingMotions) {
+      for (const Quad& part : BodyQuads(*engine.Service<RigLibrary>().Find(name), motion)) {
+        Quad drawn;
+        for (size_t i = 0; i < part.size(); ++i) {
+          drawn[i] = view.WorldToCanvas({heroFeet.x + s * part[i].x, heroFeet.y - s * part[i].y});
+        }
+        EXPECT_FALSE(QuadMeetsRect(drawn, warning))
+            << "hero " << each.UniqNumber << " in its " << motion << " at " << drawn[0].x << "," << drawn[0].y;
+      }
+    }
   });
   // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
-  // head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
+  // body, head, level and bar clear of it wherever it steps, from the field's right edge to where it strikes.
   NormalFight& fight = *Scene().Normal();
   FightCharControl* enemy = nullptr;
   engine.SceneRoot().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
@@ -780,7 +879,11 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
     enemyRig.Object().scale = {-scale, scale};
     std::vector<std::pair<std::string_view, Rect>> faces;
-    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    std::vector<std::pair<std::string_view, std::vector<Quad>>> bodies;
+    for (std::string_view motion : kStandingMotions) {
+      faces.emplace_back(motion, HeadBox(*rig, motion));
+      bodies.emplace_back(motion, BodyQuads(*rig, motion));
+    }
     const float s = scale / kPixelsPerUnit;
     for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
       monster->SetPosition(x);
@@ -793,6 +896,18 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
         if (face.IsEmpty()) continue;
         const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, face);
         EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      }
+      for (const auto& [motion, quads] : bodies) {
+        float lowest = -1e9f;
+        for (const Quad& part : quads) {
+          Quad drawn;
+          for (size_t i = 0; i < part.size(); ++i)
+            drawn[i] = view.WorldToCanvas({at - s * part[i].x, feetY - s * part[i].y});
+          if (QuadMeetsRect(drawn, warning)) {
+            for (const Vec2& p : drawn) lowest = std::max(lowest, p.y);
+          }
+        }
+        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion << " down to " << lowest;
       }
     }
   }
@@ -1838,6 +1953,30 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
 // kills still fit.
+// The slot-damage pill comes in whole: in every frame of its slide each of its words lies within the panel's column,
+// which cuts off what passes its edge, or is not yet drawn at all.
+TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
+  // Paused, the scene leaves the pill to the test.
+  RunThenPause(6);
+  SceneObject& right = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right");
+  SceneObject& card = *right.Find("ScoreSlot/Score");
+  card.Get<SlotMachineScoreUI>()->SetValue(3632);
+  const Rect column = right.Get<UiRect>()->CanvasBounds();
+  int shown = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    Run(kSceneFrame);
+    const CanvasGroup* group = card.Get<CanvasGroup>();
+    if (group && group->Alpha() <= 0) continue;
+    card.ForEachInChildren<Label>([&](const Label& text) {
+      ++shown;
+      const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
+      EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " in frame " << frame;
+      EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " in frame " << frame;
+    });
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
   const int resId = ShippedConfig()
@@ -1864,6 +2003,63 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
 
 // The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
 // that a stage change does not have to find room for them in the middle of the fight.
+// Each boss reads as a boss in the mini map's window: its face, the pictures on its head, fills most of the window,
+// whatever the boss's size, and stays in the window's middle.
+TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
+  constexpr float kFaceShare = 0.6f;
+  FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
+  SceneObject& window = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap/NextBoss");
+  RigGraphic& face = *window.GetInChildren<RigGraphic>();
+  std::set<int> bosses;
+  for (const DungeonMonsterConfig& row : ShippedConfig().NormalDungeonMonsterConfigs()) {
+    if (row.TypeMonster == FightCharacterType::BossMonster) bosses.insert(row.MonsterId);
+  }
+  ASSERT_GT(bosses.size(), 1u);
+  for (const int boss : bosses) {
+    const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
+    map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
+    Run(kSceneFrame);
+    const Rig& rig = *face.Player().GetRig();
+    const int head = rig.FindBone("head");
+    // Its head's pictures, but for a weapon held there; else the pictures marked as its face (a trunk's maw); else, for
+    // a crawler that carries its eyes on its body, all of it.
+    Rect onHead, marked, whole;
+    face.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      const auto add = [part = placed.Bounds(sprite.AroundPivot())](Rect& box) {
+        box = box.IsEmpty()
+                  ? part
+                  : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
+                                      {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
+      };
+      add(whole);
+      if (slot.face) add(marked);
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head && !rig.bones[bone].name.starts_with("weapon")) bone = rig.bones[bone].parent;
+      if (head >= 0 && bone == head) add(onHead);
+    });
+    if (onHead.IsEmpty()) onHead = marked.IsEmpty() ? whole : marked;
+    ASSERT_FALSE(onHead.IsEmpty()) << resId;
+    // Where the graphic puts its rig: fitted at rest, or at its own scale with its origin where it says.
+    const Rect box = face.Object().Get<UiRect>()->CanvasBounds();
+    float scale = 0;
+    Vec2 origin;
+    if (face.scale) {
+      scale = *face.scale;
+      origin = box.Min() + face.origin * box.Size();
+    } else {
+      const Rect rest = face.Player().RestBounds();
+      scale = std::min(box.width / rest.width, box.height / rest.height);
+      origin = box.Center() - rest.Center() * scale;
+    }
+    const Rect shown{origin.x + onHead.x * scale, origin.y + onHead.y * scale, onHead.width * scale,
+                     onHead.height * scale};
+    const float side = window.Get<UiRect>()->CanvasBounds().height;
+    EXPECT_GE(std::max(shown.width, shown.height), kFaceShare * side) << "boss " << resId;
+    EXPECT_NEAR(shown.Center().x, box.Center().x, 0.25f * side) << "boss " << resId;
+    EXPECT_NEAR(shown.Center().y, box.Center().y, 0.25f * side) << "boss " << resId;
+  }
+}
+
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   HeadlessCanvas canvas(360, 640);
   Painter& painter = canvas.painter;

@@ -146,6 +146,18 @@ def alert():
     return svg.line("M20 11V21", WHITE, 5).fill(circle(20, 29, 3), WHITE)
 
 
+def battery():
+    """A phone's battery case: a hollow body with its terminal on the right; the level fills it from the left."""
+    svg = Svg(96, 52)
+    svg.fill(rect(4, 4, 78, 44, 10), INK, 0.7)
+    svg.fill(rect(82, 15, 11, 22, 4), BONE, 1, INK, 3)
+    return svg.line(rect(4, 4, 78, 44, 10), INK, 8).line(rect(4, 4, 78, 44, 10), BONE, 4)
+
+
+def bolt():
+    return Svg(48, 64).shape(poly((30, 3), (8, 36), (22, 36), (16, 61), (41, 25), (27, 25), (34, 3)), GOLD, 3.5)
+
+
 def icons():
     return {
         "close": sign(((17, 17), (47, 47)), ((47, 17), (17, 47))),
@@ -163,7 +175,7 @@ def icons():
         "home": Svg(64, 64).shape(poly(*mirrored(32, (32, 7), (59, 33), (50, 33), (50, 56), (38, 56), (38, 40))), BONE, 3.5),
         "heart": Svg(64, 64).shape(blob(*mirrored(32, (32, 20), (32, 20), (42, 4), (62, 14), (56, 38), (32, 58), (32, 58))), RED),
         "moon": Svg(64, 64).shape("M38 7A26 26 0 1 0 57 40A19 19 0 1 1 38 7Z", GOLD, 3.5),
-        "lock": lock(), "gear": gear(), "clock": clock(), "alert": alert(),
+        "lock": lock(), "gear": gear(), "clock": clock(), "alert": alert(), "battery": battery(), "bolt": bolt(),
     }
 
 

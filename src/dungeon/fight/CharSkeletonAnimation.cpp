@@ -9,7 +9,8 @@
 namespace morvane {
 namespace {
 
-Rect Union(const Rect& a, const Rect& b) {
+// The smallest box around both; an empty one adds nothing.
+Rect Covering(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
@@ -43,8 +44,8 @@ FaceMotions FaceThroughMotions(const Rig& rig) {
       while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
       if ((bone != head && !slot.face) || !slot.sprite) return;
       const Rect part = at.Bounds(slot.sprite->AroundPivot());
-      box = Union(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
-                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
+      box = Covering(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                           (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
     });
     return box;
   };
@@ -60,8 +61,8 @@ FaceMotions FaceThroughMotions(const Rig& rig) {
     for (float t = kStep; t <= track->Length() + kStep / 2; t += kStep) {
       player.Advance(kStep);
       const Rect now = pose();
-      face.poses.push_back(Union(last, now));
-      face.whole = Union(face.whole, now);
+      face.poses.push_back(Covering(last, now));
+      face.whole = Covering(face.whole, now);
       last = now;
     }
   }

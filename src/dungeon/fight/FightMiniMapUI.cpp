@@ -1,6 +1,7 @@
 #include "dungeon/fight/FightMiniMapUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/base/TextFormat.h"
@@ -20,6 +21,54 @@ std::string FacePath(int resId) { return FormatText("fight/monsters/{0:000}", re
 
 int64_t KillsOf(const FightData& record) { return record.NumMonstersKilled + record.NumSkipMonster; }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+// The rest pose's pictures that carry the face: those on the head and the bones below it but a weapon held there; for
+// a rig with none, those marked as a face (a trunk's maw); for a rig with neither (a crawler with its eyes on its
+// body), all of it.
+bool IsWeapon(const RigBone& bone) { return bone.name.starts_with("weapon"); }
+
+// A weapon a boss holds up at rest would hide its face in so small a window: the portrait leaves it out.
+bool HeldWeapon(const Rig& rig, const RigSlot& slot) {
+  for (int bone = slot.bone; bone >= 0; bone = rig.bones[bone].parent) {
+    if (IsWeapon(rig.bones[bone])) return true;
+  }
+  return false;
+}
+
+Rect FaceBounds(const RigPlayer& player) {
+  const Rig& rig = *player.GetRig();
+  const int head = rig.FindBone("head");
+  Rect onHead, marked;
+  player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+    const Rect part = placed.Bounds(sprite.AroundPivot());
+    if (slot.face) marked = Union(marked, part);
+    int bone = slot.bone;
+    while (bone >= 0 && bone != head && !IsWeapon(rig.bones[bone])) bone = rig.bones[bone].parent;
+    if (head >= 0 && bone == head) onHead = Union(onHead, part);
+  });
+  if (!onHead.IsEmpty()) return onHead;
+  return marked.IsEmpty() ? player.RestBounds() : marked;
+}
+
+// The scale at which a boss's face fills the window, the tallest boss's as the smallest's, and where the rig's origin
+// then lies, in fractions of the window, so that the face is in its middle.
+struct FaceFrame {
+  float scale = 0;
+  Vec2 origin;
+};
+
+std::optional<FaceFrame> FrameOf(const RigPlayer& player) {
+  const Rect face = FaceBounds(player);
+  if (face.IsEmpty()) return std::nullopt;
+  const float scale = std::min(FightMiniMapUI::kFaceSide / face.width, FightMiniMapUI::kFaceSide / face.height);
+  return FaceFrame{scale, Vec2(0.5f) - face.Center() * scale / FightMiniMapUI::kFaceSide};
+}
+
 }  // namespace
 
 void FightMiniMapUI::RehearseFace(Painter& painter, int resId) {
@@ -27,11 +76,9 @@ void FightMiniMapUI::RehearseFace(Painter& painter, int resId) {
   if (!rig) return;
   RigPlayer player;
   player.SetRig(rig);
-  const Rect bounds = player.RestBounds();
-  if (bounds.IsEmpty()) return;
-  // The scale at which the face's graphic fits its rig into the window.
-  const float fit = std::min(kFaceSide / bounds.width, kFaceSide / bounds.height);
-  RigPlayer::Rehearse(*rig, painter, Affine::Scaling(Vec2(fit * painter.PixelScale())));
+  if (const std::optional<FaceFrame> frame = FrameOf(player)) {
+    RigPlayer::Rehearse(*rig, painter, Affine::Scaling(Vec2(frame->scale * painter.PixelScale())));
+  }
 }
 
 void FightMiniMapUI::Init(FightData& record) {
@@ -70,9 +117,17 @@ void FightMiniMapUI::OnUpdateMinimapInfo(const FightStageMiniMapInfo& info) {
   Redraw();
 }
 
-// A boss's face is its rig at rest; without a boss its frame goes.
+// A boss's face is its rig's head at rest, filling the window; the window's frame cuts off the body below it.
+// Without a boss its frame goes.
 void FightMiniMapUI::ShowFace(RigGraphic& face, int resId) {
   const bool shown = resId > 0 && face.Load(FacePath(resId));
+  const std::optional<FaceFrame> fitted = shown ? FrameOf(face.Player()) : std::nullopt;
+  face.scale = fitted ? std::optional(fitted->scale) : std::nullopt;
+  if (fitted) face.origin = fitted->origin;
+  face.shows = nullptr;
+  if (const Rig* rig = shown ? face.Player().GetRig() : nullptr) {
+    face.shows = [rig](const RigSlot& slot) { return !HeldWeapon(*rig, slot); };
+  }
   SceneObject* frame = face.Object().Parent();
   (frame ? *frame : face.Object()).SetActive(shown);
 }

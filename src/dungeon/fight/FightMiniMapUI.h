@@ -23,7 +23,7 @@ class FightMiniMapUI final : public Component {
   };
 
   // The side of the square in which a face is fitted, in reference pixels.
-  static constexpr float kFaceSide = 40;
+  static constexpr float kFaceSide = 44;
 
   explicit FightMiniMapUI(View view) : view_(view) {}
 

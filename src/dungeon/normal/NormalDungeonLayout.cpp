@@ -49,11 +49,14 @@ constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
 constexpr float kUnstartedLeaveY = 0.75f;
-// The boss warning takes the toasts' place on the grass, a little lower than they, clear of the heads of the
-// crawling monsters: its stripes above and below its words.
-constexpr float kWarningBand = 4;
-constexpr float kWarningStrip = 92;
-constexpr float kWarningLift = 2;
+// The boss warning takes the toasts' place on the grass, right down at the field's lower edge: below every fighter's
+// feet, tail and claws, and right of where the hero's blade reaches as it whirls. Its bold stripes frame its words.
+constexpr float kWarningWidth = 290;
+constexpr float kWarningBand = 12;
+constexpr float kWarningStrip = 64;
+constexpr float kWarningSide = 12;
+// The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
+constexpr float kWarningTile = kWarningBand * 128 / 40;
 constexpr float kResultIcon = 44;
 // Room beside its icon for the coins a player can hold ("Use 1 of 99,999").
 constexpr float kMultiplyButtonWidth = 270;
@@ -173,25 +176,26 @@ BossWarningUI& BuildBossWarning(Box screen) {
   // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
   // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
-                          .Width(kToastBandWidth)
+                          .Width(kWarningWidth)
                           .Anchor(1, 1)
-                          .Margin(0, 0, theme::kMargin, kControlsHeight + kWarningLift)
+                          .Margin(0, 0, theme::kMargin, kControlsHeight)
                           .Gap(0)
                           .Hidden();
-  constexpr float kTile = 128;
-  constexpr int kTiles = 12;
+  // One tile more than the band holds, so that the band stays full as its tiles scroll by a tile's width.
+  constexpr int kTiles = static_cast<int>(kWarningWidth / kWarningTile) + 2;
   const auto band = [&warning](std::string name) -> SceneObject& {
     const Box clip = warning.Stack(std::move(name)).Height(kWarningBand).Clip();
     const Box tiles = clip.Row("Tiles").Gap(0).Floating().Anchor(0, 0);
-    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kTile, kWarningBand);
+    for (int i = 0; i < kTiles; ++i) tiles.Picture("Tile", "fight/warning_stripe").Size(kWarningTile, kWarningBand);
     return tiles.Object();
   };
   SceneObject& top = band("Top");
-  const Box strip = warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Gap(0);
-  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
-  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Heading);
+  const Box strip =
+      warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Padding(kWarningSide, 0).Gap(0).Justify(0.5f);
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Title).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Small);
   SceneObject& bottom = band("Bottom");
-  return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kTile});
+  return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
 
 // The coins rain below the counters, which stay in sight; the reward shows low on the right, where the boss warning
@@ -459,13 +463,16 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(kMissionHeight);
-  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
+  // The pill keeps room at its sides for its short slide, so that the column's edge never cuts its words.
+  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset)
+                            .Margin(SlotMachineScoreUI::kHiddenOffset, 0, SlotMachineScoreUI::kHiddenOffset, 0)
+                            .Gap(0);
   const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
   scoreFx->SetAdditive(true);
   scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
   score.ShowsCount();
-  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx);
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx, &scoreCard.Group());
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
   const Box autoRow = right.Row("AutoRow").Gap(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/TextFormat.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/audio/AudioFx.h"
@@ -13,6 +14,7 @@ namespace morvane {
 
 void SlotMachineScoreUI::OnCreate() {
   Object().position.x = kHiddenOffset;
+  if (group_) group_->SetAlpha(0);
   if (fx_) fx_->Object().SetActive(false);
 }
 
@@ -33,6 +35,7 @@ void SlotMachineScoreUI::Update() {
   if (!wanted && shown_ && hideWait_ >= kHideDelay) shown_ = false;
   place_ = std::clamp(place_ + (shown_ ? dt : -dt) / kSlideSeconds, 0.0f, 1.0f);
   Object().position.x = kHiddenOffset * (1 - SmoothStep(place_));
+  if (group_) group_->SetAlpha(SmoothStep(place_));
   Pulse();
 }
 

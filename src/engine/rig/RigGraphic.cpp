@@ -1,5 +1,7 @@
 #include "engine/rig/RigGraphic.h"
 
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/rig/RigLibrary.h"
 #include "engine/scene/Engine.h"
 
@@ -21,7 +23,16 @@ void RigGraphic::Draw(const DrawContext& context) {
     const float fit = std::min(context.size.x / bounds.width, context.size.y / bounds.height);
     placement = Affine::Compose(context.size / 2.0f - bounds.Center() * fit, 0, Vec2(fit));
   }
-  player_.Draw(context.painter, context.transform * placement, context.paint);
+  if (!shows) {
+    player_.Draw(context.painter, context.transform * placement, context.paint);
+    return;
+  }
+  player_.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& part, Color color) {
+    if (!shows(slot)) return;
+    Paint partPaint = context.paint.Tinted(color);
+    partPaint.additive |= slot.additive;
+    context.painter.DrawSprite(sprite, context.transform * placement * part, sprite.AroundPivot(), partPaint);
+  });
 }
 
 }  // namespace morvane

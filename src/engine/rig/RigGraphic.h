@@ -1,6 +1,8 @@
 // A rig in the UI. While enabled it plays on the engine's clock; its motion may reach outside the rectangle.
 #pragma once
 
+#include <functional>
+
 #include "engine/rig/RigPlayer.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +21,8 @@ class RigGraphic : public Graphic {
   Vec2 origin{0.5f, 1};
   // Holds the pose.
   bool frozen = false;
+  // When set, only the pictures of the slots it accepts are drawn (a portrait without what the rig holds).
+  std::function<bool(const RigSlot&)> shows;
 
  protected:
   void Update() override;

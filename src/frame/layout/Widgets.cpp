@@ -9,10 +9,14 @@
 namespace morvane {
 namespace {
 
-constexpr float kChargeSize = 18;
-constexpr float kBatteryWidth = 44;
+// The phone's battery, drawn as a phone draws it: a case whose level fills it from the left in a plain light colour
+// (nothing like a fighter's green or red bar), and a bolt beside it while it charges.
+constexpr float kChargeSize = 26;
+constexpr float kBatteryWidth = 48;
 constexpr float kBatteryHeight = 26;
-constexpr float kBatteryInset = 4;
+// The case's hollow, inside its rim and short of its terminal on the right.
+constexpr float kBatteryInset = 5;
+constexpr float kBatteryTerminal = 10;
 
 }  // namespace
 
@@ -23,11 +27,11 @@ void InvisibleUIGraphic::OnCreate() {
 
 ScreenTopExpandAreaUI& ScreenTopExpandAreaUI::Build(SceneObject& parent) {
   const Box battery = Box(parent).Row("Battery").Gap(theme::kIconGap);
-  Image& charge = battery.Icon("Charge", "sprites/ui/icon/up", kChargeSize).Tint(theme::kGood);
-  const Box well = battery.Picture("Well", theme::SpriteOf(PanelStyle::Inset))
+  Image& charge = battery.Icon("Charge", "sprites/ui/icon/bolt", kChargeSize);
+  const Box well = battery.Picture("Case", "sprites/ui/icon/battery")
                        .Size(kBatteryWidth, kBatteryHeight)
-                       .Padding(kBatteryInset);
-  Image& bar = well.Solid("Level", theme::kGood);
+                       .Padding(kBatteryInset, kBatteryInset, kBatteryTerminal, kBatteryInset);
+  Image& bar = well.Solid("Level", theme::kText);
   bar.SetFill(Image::Fill::LeftToRight);
   return battery.Add<ScreenTopExpandAreaUI>(bar, charge);
 }

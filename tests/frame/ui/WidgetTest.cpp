@@ -188,12 +188,12 @@ TEST_F(WidgetTest, TheBatteryShowsItsLevelAndCharging) {
   engine.Service<Device>().SetBattery({.level = 0.5f, .state = BatteryState::Charging});
   ScreenTopExpandAreaUI& battery = ScreenTopExpandAreaUI::Build(Scene().MainView());
   engine.Step(kFrame);
-  EXPECT_EQ(battery.Object().Find("Well/Level")->Get<Image>()->FillAmount(), 0.5f);
+  EXPECT_EQ(battery.Object().Find("Case/Level")->Get<Image>()->FillAmount(), 0.5f);
   EXPECT_TRUE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
 
   engine.Service<Device>().SetBattery({});
   battery.ShowBattery();
-  EXPECT_FALSE(battery.Object().Find("Well")->IsActive());
+  EXPECT_FALSE(battery.Object().Find("Case")->IsActive());
   EXPECT_FALSE(battery.Object().Find("Charge")->Get<Image>()->IsEnabled());
 }
 
