@@ -386,6 +386,21 @@ TEST_P(GoldVaultWindowTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
   ExpectALevelAndBarShowOnlyOnceInView(fight, Slot(0).Field(), *monster, run, kGoldSceneFrame, "the first vault");
 }
 
+// However big a monster, its level and bar hang over it as it walks in and is driven back, not over the ground beside.
+TEST_P(GoldVaultWindowTest, AFightersLevelAndBarStayOverItWhereverItStands) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  const auto run = [this](float seconds) { Run(seconds); };
+  Scene().OnEnterFight(0, 1);
+  host->pendingEnter(true);
+  Run(4);
+  GoldFight& fight = *Slot(0).Fight();
+  CharLogic* monster = FirstMonsterStanding(fight, run, kGoldSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  ExpectALevelAndBarStayOverTheirFighter(fight, Slot(0).Field(), *monster, MonsterRigs(ShippedConfig()), run,
+                                         kGoldSceneFrame, "the first vault");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GoldVaultWindowTest, testing::Values(kReferenceSize, Vec2{1280, 960}),
                          [](const testing::TestParamInfo<Vec2>& info) {
                            return FormatText("W{0}x{1}", static_cast<int>(info.param.x),

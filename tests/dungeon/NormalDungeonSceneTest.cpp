@@ -1247,6 +1247,20 @@ TEST_P(FightHudTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
                                        kSceneFrame, "normal dungeon");
 }
 
+// In a window of each shape, a monster's level and bar hang over it wherever it stands. (A big boss's may go beside
+// its face, where the counters leave no room above it.)
+TEST_P(FightHudTest, AFightersLevelAndBarStayOverItWhereverItStands) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto run = [this](float seconds) { Run(seconds); };
+  CharLogic* monster = FirstMonsterStanding(fight, run, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  Scene().SetGamePaused(true);
+  ExpectALevelAndBarStayOverTheirFighter(fight, *engine.SceneRoot().GetInChildren<FightView>(), *monster, {}, run,
+                                         kSceneFrame, "normal dungeon");
+}
+
 TEST_F(NormalDungeonSceneTest, TheHerosDeathEndsTheRunOnceForTheAchievements) {
   Run(6);
   NormalFight& fight = *Scene().Normal();

@@ -272,7 +272,7 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
 TEST_F(GachaPageTest, AShortNameStaysWholeUnderItsPickupBox) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   overlay.Object().SetActive(true);
-  SceneObject* found = overlay.Object().Find("Column/PickupView/Pickup3/Name");
+  SceneObject* found = overlay.Object().Find("Column/Finds/PickupNames/Caption3/Name");
   ASSERT_NE(found, nullptr);
   Label& name = *found->Get<Label>();
   const std::pair<const char*, int> cases[] = {
@@ -283,6 +283,55 @@ TEST_F(GachaPageTest, AShortNameStaysWholeUnderItsPickupBox) {
     EXPECT_EQ(name.Layout().LineCount(), lines) << text;
     EXPECT_FALSE(name.Layout().Overflows()) << text;
   }
+}
+
+// While the row of finds scales in, their names stand at their full size and in their places, so that they can be read
+// from the first frame; and a name of two lines does not lift its box above the others.
+TEST_F(GachaPageTest, TheFindsNamesKeepTheirSizeAndPlaceWhileTheRowScalesIn) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  std::vector<Label*> names;
+  std::vector<UiRect*> boxes;
+  const std::function<void(SceneObject&)> find = [&](SceneObject& object) {
+    if (object.Name() == "Name" && object.Get<Label>()) names.push_back(object.Get<Label>());
+    if (object.Name() == "Box" && object.Parent()->Name() == "Item") boxes.push_back(object.Get<UiRect>());
+    for (SceneObject* child : object.Children()) find(*child);
+  };
+  find(*overlay.Object().Find("Column"));
+  ASSERT_EQ(names.size(), GachaItemOpenUI::kPickupBoxes);
+  ASSERT_EQ(boxes.size(), GachaItemOpenUI::kPickupBoxes);
+
+  const auto draw = [&] {
+    overlay.BeginDraw(GachaType::RelicJewel, [] {});
+    std::vector<QORRewardInfo> finds;
+    for (int i = 0; i < 4; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
+    overlay.OnReceiveRewards(&finds);
+  };
+  draw();
+  Run(3);
+  std::vector<Rect> rest;
+  for (Label* name : names) rest.push_back(name->Object().Ui()->CanvasBounds());
+  names[1]->SetText("Heart of the Mountain");
+  Run(0.1f);
+  for (const UiRect* box : boxes) EXPECT_FLOAT_EQ(box->CanvasBounds().y, boxes[0]->CanvasBounds().y);
+  overlay.OnCloseUI();
+  Run(2);
+
+  draw();
+  // Past the opening's second, as the row begins to scale in.
+  Run(1.05f);
+  int framesScaling = 0;
+  // The row of boxes that scales in: Box, Item, Pickup, the row.
+  const SceneObject& row = *boxes[0]->Object().Parent()->Parent()->Parent();
+  for (; row.scale.x < 1 && framesScaling < 20; ++framesScaling) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      const Rect shown = names[i]->Object().Ui()->CanvasBounds();
+      EXPECT_TRUE(names[i]->Object().IsActiveInHierarchy()) << i;
+      EXPECT_NEAR(shown.x, rest[i].x, 0.5f) << i << " in frame " << framesScaling;
+      EXPECT_NEAR(shown.width, rest[i].width, 0.5f) << i << " in frame " << framesScaling;
+    }
+    Run(0.1f);
+  }
+  EXPECT_GE(framesScaling, 4);
 }
 
 // Leaving the page during the countdown between groups and coming back shows the whole draw with its way out,
@@ -438,7 +487,7 @@ TEST_F(GachaPageTest, TheOpeningShowsTheKindOfDrawAndStaysThroughTheReveal) {
     const SceneObject* opening = overlay.Object().Find("Column/Opening");
     ASSERT_NE(opening, nullptr);
     EXPECT_TRUE(opening->IsActiveInHierarchy());
-    EXPECT_TRUE(overlay.Object().Find("Column/PickupView")->IsActiveInHierarchy());
+    EXPECT_TRUE(overlay.Object().Find("Column/Finds/PickupView")->IsActiveInHierarchy());
     const SceneObject* art = opening->Find("Art");
     ASSERT_NE(art, nullptr);
     pictures[type] = art->Get<Image>()->GetSprite();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/TextFormat.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/layout/Box.h"
 #include "lobby/widgets/PossessionBoxUI.h"
 #include "lobby/widgets/PriceUnitButton.h"
 #include "net/client/IUserPossessionContext.h"
+#include "tests/support/HeadlessCanvas.h"
 
 namespace morvane {
 namespace {
@@ -140,6 +144,36 @@ TEST_F(PriceWidgetsTest, PossessionBoxRollsAndFlashesTowardGainOrLoss) {
   EXPECT_GT(background.GetColor().g, background.GetColor().r) << "toward green";
   for (int i = 0; i < 100; ++i) engine.Step(0.05f);
   EXPECT_EQ(text.Text(), "800");
+}
+
+// A currency box swells as its amount rolls to a new one: the digits at every size it swells through were made ready
+// with the screen's texts, so that no glyph is rasterised while it does (its frame may be, once, as it swells).
+TEST_F(PriceWidgetsTest, PossessionBoxSwellsWithoutRasterisingItsDigits) {
+  HeadlessCanvas canvas(720, 1280);
+  UiSystem::Current().SetScreenSize(kReferenceSize);
+  const Widget<Image> pill = Box(Canvas::Create(engine.SceneRoot(), "Screen").Object())
+                                 .Panel("Currency", PanelStyle::Pill)
+                                 .AsRow()
+                                 .Width(220)
+                                 .Height(56);
+  Label& amount = pill.Text("Amount", "0", TextRole::Value).Right().Grow();
+  wallet.amounts[1] = 1200;
+  pill.Add<PossessionBoxUI>(PossessionType::Gold, amount, &*pill).SetSource(&wallet);
+  engine.Step(0.02f);
+  canvas.Draw();
+  canvas.painter.Rehearse([](Painter& rehearsing) { UiSystem::Current().RehearseTexts(rehearsing); });
+  canvas.Draw();
+  const int64_t ready = canvas.painter.Atlases().glyphsRasterised;
+
+  for (const int gold : {987654, 2147483647, 35}) {
+    wallet.Set(PossessionType::Gold, gold);
+    for (int frame = 0; frame < 90; ++frame) {
+      engine.Step(1.0f / 30);
+      canvas.Draw();
+    }
+    EXPECT_EQ(amount.Text(), FormatAmount(gold));
+    EXPECT_EQ(canvas.painter.Atlases().glyphsRasterised, ready) << "rolling to " << gold;
+  }
 }
 
 }  // namespace

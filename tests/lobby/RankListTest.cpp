@@ -44,6 +44,7 @@ class RankListTest : public testing::Test {
                                                                         box.Text("Value", ""), box.Tappable()}));
     }
     const Box rows = screen.Column("Rows");
+    for (const char* note : {"Empty", "Loading", "Fault"}) notes_.push_back(&screen.Stack(note).Hidden().Object());
     list_ = &screen.Add<NormalRankListLogic>(
         NormalRankListLogic::View{top.Object(), boxes, screen.Text("Title", ""), screen.Text("Value", ""),
                                   [rows]() -> RankListBoxUI& {
@@ -51,7 +52,8 @@ class RankListTest : public testing::Test {
                                     return row.Add<RankListBoxUI>(
                                         RankListBoxUI::View{row.Text("Rank", ""), row.Text("Name", ""),
                                                             row.Text("Value", ""), row.Tappable()});
-                                  }},
+                                  },
+                                  notes_[0], notes_[1], notes_[2]},
         [this](RankType type, RankSortType sort, NormalRankListLogic::Reply reply) {
           requests_.push_back({type, sort, std::move(reply)});
         });
@@ -63,7 +65,15 @@ class RankListTest : public testing::Test {
         std::count_if(boxes.begin(), boxes.end(), [](SceneObject* box) { return box->IsActive(); }));
   }
 
+  // Which of the empty, loading and fault notes are shown.
+  std::string Notes() const {
+    std::string shown;
+    for (const SceneObject* note : notes_) shown += note->IsActive() ? note->Name() : "";
+    return shown;
+  }
+
   Engine engine_;
+  std::vector<SceneObject*> notes_;
   NormalRankListLogic* list_;
   std::vector<Request> requests_;
 };
@@ -129,6 +139,29 @@ TEST_F(RankListTest, ARefusedListIsKeptEmptyAndNotAskedForAgain) {
   EXPECT_EQ(requests_.size(), 2u);
   EXPECT_EQ(list_->ShownRowCount(), 0);
   EXPECT_EQ(TopShown(), 0);
+}
+
+// The well is never empty without a word: it shows that a list is on its way, that the server did not give it, or that
+// nobody is ranked in it, and each list comes back with its own note.
+TEST_F(RankListTest, TheWellSaysWhetherAListIsLoadingFailedOrEmpty) {
+  list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::Default);
+  EXPECT_EQ(Notes(), "Loading");
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::Default);
+  EXPECT_EQ(Notes(), "Loading");
+  ResultNormalRankList refused;
+  refused.SetCode(NetTransfeErrorCode::INVAILD);
+  requests_[0].reply(refused);
+  EXPECT_EQ(Notes(), "Loading") << "the other ranking is still on its way";
+  requests_[1].reply(ReplyOf(0, 1));
+  EXPECT_EQ(Notes(), "Empty");
+  list_->OnUpdateRankListView(RankType::TemplarsPoint, RankSortType::Default);
+  EXPECT_EQ(Notes(), "Fault");
+  list_->OnUpdateRankListView(RankType::MaxEnemyKillCount, RankSortType::Default);
+  EXPECT_EQ(Notes(), "Loading");
+  requests_[2].reply(ReplyOf(5, 1));
+  EXPECT_EQ(Notes(), "");
+  list_->OnUpdateRankListView(RankType::AccEnemyKillCount, RankSortType::Default);
+  EXPECT_EQ(Notes(), "Empty");
 }
 
 // The chosen ranking and view are not offered again, but they read as chosen, not as greyed out.

@@ -209,6 +209,13 @@ void CharStatusUI::FindFaces() {
 
 bool CharStatusUI::IsPlayer() const { return control_ && control_->IsPlayer(); }
 
+Rect CharStatusUI::FigureOnCanvas() const {
+  const Rect world = control_ ? control_->RestingBounds() : Rect{};
+  if (world.IsEmpty() || !camera_) return {};
+  const Vec2 a = camera_->WorldToCanvas(world.Min()), b = camera_->WorldToCanvas(world.Max());
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 void CharStatusUI::KeepOffTheFace(const Rect& room) {
   // A tall fighter's face reaches above its head's bone: the level and bar go above it, or, for a monster where the
   // counters leave no room there, beside it: behind it, away from the hero, where that has the room.
@@ -219,9 +226,12 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   // The hero's stays where it is, under the column and clear of the monsters' side of the field, unless the fight
   // view finds it a place clear of the face that still reads as the hero's (PlaceClearOfTheFace).
   if (control_->IsPlayer()) return;
-  // Beside the face the room is that of the columns there.
+  // Beside the face the room is that of the columns there. Where the widget must hang over its own figure, as in a
+  // field too low for room above any big face, it goes only as far aside as keeps its middle over the figure.
+  const Rect figure = overFigure_ ? FigureOnCanvas() : Rect{};
   const auto fitsAt = [&](float dx, Vec2& by) {
     const Rect moved{shown.x + dx, shown.y, shown.width, shown.height};
+    if (overFigure_ && (moved.Center().x < figure.x || moved.Center().x > figure.Max().x)) return false;
     const Rect there = room_(moved);
     by = {dx, std::clamp(moved.y, there.y, std::max(there.y, there.Max().y - moved.height)) - moved.y};
     return moved.x >= there.x + kSideGap - 0.5f && moved.Max().x <= there.Max().x - kSideGap + 0.5f &&

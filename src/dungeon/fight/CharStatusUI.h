@@ -52,6 +52,10 @@ class CharStatusUI final : public Component {
   // widget would take.
   void Init(Camera& camera, FightCharControl& control, std::function<Rect(const Rect&)> room);
   void SetBarsVisible(bool visible);
+  // Keeps the widget's middle over its fighter's figure at rest, even where that leaves it over the face; off unless
+  // asked, when a big face may send it beside the figure.
+  void KeepOverTheFigure(bool over) { overFigure_ = over; }
+  bool KeepsOverTheFigure() const { return overFigure_; }
   // Where the level and the bar are, in canvas units; empty while they are hidden.
   Rect BarBounds() const;
   // The same with the marks of the skills in effect above them, when there are any.
@@ -70,6 +74,8 @@ class CharStatusUI final : public Component {
   // Where its level and bar, held under a column that leaves no room above its fighter's face, would clear every
   // moment of that face: up past the column's side, as little to the right as that takes. Empty where there is none.
   Rect PlaceClearOfTheFace() const;
+  // The box its fighter's figure takes at rest, where it stands, in canvas units; empty without one.
+  Rect FigureOnCanvas() const;
   // Moves the widget from where Place put it.
   void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);
@@ -105,6 +111,7 @@ class CharStatusUI final : public Component {
   bool barsWanted_ = true;
   // Whether the fighter's head is within the camera's view: a fighter walking in shows nothing over it before then.
   bool inView_ = true;
+  bool overFigure_ = false;
   Vec2 placedAt_{0, 0};
   // The face moment by moment on the canvas, the rest pose first; kept for the fight view's placing in the same frame.
   std::vector<Rect> faces_;

@@ -246,6 +246,13 @@ Vec2 FightCharControl::RestingHeadPosition() const {
   return Object().WorldPosition() + Vec2{0, 1.0f};
 }
 
+Rect FightCharControl::RestingBounds() const {
+  const Rect art = rig_->Player().GetRig() ? rig_->Player().RestBounds() : Rect{};
+  if (art.IsEmpty()) return {};
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  return toWorld.Bounds(art);
+}
+
 Rect FightCharControl::FaceThroughMotions() const {
   Rect bounds;
   animation_->GetFaceBounds(bounds);

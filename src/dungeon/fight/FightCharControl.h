@@ -69,6 +69,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   std::optional<Rect> FaceBounds() const;
   // The head as the fighter stands at rest: where its level and bar hang, still while it strikes or flinches.
   Vec2 RestingHeadPosition() const;
+  // In the world, around its figure as it stands at rest, wherever it stands; empty without a rig.
+  Rect RestingBounds() const;
   // The box in the world that its face takes through the motions it plays where it stands; empty without a head.
   Rect FaceThroughMotions() const;
   // The same moment by moment, the rest pose first (see ICharAnimation::GetFacePoses).

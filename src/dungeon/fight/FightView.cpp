@@ -468,9 +468,10 @@ void FightView::PlaceStatuses() {
     }
     return true;
   };
-  // The hero's, where it lies on the hero's face, goes where it clears the face if it still reads as the hero's there.
+  // The hero's, where it lies on the hero's face, goes where it clears the face if it still reads as the hero's there;
+  // one kept over its figure stays.
   if (CharStatusUI* hero = statuses.empty() ? nullptr : statuses.front();
-      hero && hero->IsPlayer() && hero->CoversFace(hero->ShownBounds())) {
+      hero && hero->IsPlayer() && !hero->KeepsOverTheFigure() && hero->CoversFace(hero->ShownBounds())) {
     if (const Rect clear = hero->PlaceClearOfTheFace(); !clear.IsEmpty() && readsAs(clear, 0)) {
       hero->Nudge(clear.Min() - hero->ShownBounds().Min());
     }
@@ -478,8 +479,11 @@ void FightView::PlaceStatuses() {
   for (size_t i = 1; i < statuses.size(); ++i) {
     CharStatusUI& status = *statuses[i];
     const auto before = std::span(statuses).first(i);
-    // Whole on the field a little in from its sides, off its own face and apart from those placed before it.
+    // Whole on the field a little in from its sides, off its own face and apart from those placed before it; and with
+    // its middle over its own figure where it must keep there.
+    const Rect figure = status.KeepsOverTheFigure() ? status.FigureOnCanvas() : Rect{};
     const auto fits = [&](const Rect& at) {
+      if (status.KeepsOverTheFigure() && (at.Center().x < figure.x || at.Center().x > figure.Max().x)) return false;
       const Rect room = WidgetRoom(at);
       constexpr float kSide = CharStatusUI::kSideGap - 0.5f;
       if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x + kSide ||
@@ -700,6 +704,7 @@ CharStatusUI& FightView::CreateStatus(FightCharControl& control) {
   hp.SetRange(0, 1);
   hp.FillImage().SetSprite(theme::SpriteOf(control.IsPlayer() ? BarStyle::Green : BarStyle::Red));
   status->Init(*camera_, control, [this](const Rect& span) { return WidgetRoom(span); });
+  status->KeepOverTheFigure(levelsOverFigures_);
   return *status;
 }
 

@@ -93,6 +93,9 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
 
   CharStatusUI& CreateStatus(FightCharControl& control);
+  // In a field too low to have room above a big face, the levels and bars keep over their fighters' figures rather
+  // than go beside the faces, where they would hang over the ground or by the next fighter.
+  void KeepLevelsOverFigures() { levelsOverFigures_ = true; }
   void FreeStatus(CharStatusUI& status);
   void FreeCharacter(FightCharControl& control);
   // What covers the field's top (the counters' row, the column of buttons below them) or its foot (a row of
@@ -157,6 +160,7 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   std::vector<const UiRect*> covers_;
   int backgroundNumber_ = 0;
   bool paused_ = false;
+  bool levelsOverFigures_ = false;
 };
 
 }  // namespace morvane

@@ -120,7 +120,9 @@ GoldDungeonFightSlotInfoUI& BuildCard(Box slot) {
 
 GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
   const Box slot = page.Stack("Slot" + std::to_string(index + 1)).Grow().Clip();
-  FightView& fightView = BuildFightField(slot, worlds, "World" + std::to_string(index + 1)).view;
+  const FightField field = BuildFightField(slot, worlds, "World" + std::to_string(index + 1));
+  FightView& fightView = field.view;
+  fightView.KeepLevelsOverFigures();
   // The coins fall onto the ground above the counters, so that none lies over a count while it waits, and then fly
   // into the counters' icons under the counters, which keep their numbers readable all the while; the fighters'
   // levels, bars and numbers are drawn over them too.
@@ -149,7 +151,8 @@ GoldFightSceneLogic& BuildSlot(Box page, SceneObject& worlds, int index) {
       fly.Add<GoldDungeonCoinFluidFx>(
           fly.Ui(), std::vector{FluidFx::TargetOf(PossessionType::Gold, boxes[0].group.Object()),
                                 FluidFx::TargetOf(PossessionType::HeroMedal, boxes[1].group.Object()),
-                                FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())})});
+                                FluidFx::TargetOf(PossessionType::TimePiece, boxes[2].group.Object())}),
+      field.overlay.Group()});
   return fight;
 }
 

@@ -53,6 +53,8 @@ bool GoldFightSceneLogic::StartFight(GoldEnterDungeonInfo info) {
   view_.gameUi.SetAlpha(1);
   view_.counters.Object().SetActive(true);
   view_.result.OnCloseUI();
+  fieldUiFade_.Stop();
+  view_.fieldUi.SetAlpha(1);
   // The fight begins as the curtain starts to clear.
   view_.fader.StartFadein(kStartFadeSeconds, [this] { fight_->StartGame(); });
   return true;
@@ -101,6 +103,8 @@ void GoldFightSceneLogic::OnGameOver() {
   DungeonScene::VibrateOnFightEnd();
   fight_->OnGameOver();
   RefreshCounters();
+  // The panel covers only the middle of the field: what hangs over the fighters goes as it comes.
+  fieldUiFade_ = StartRoutine(Tween::Fade(&view_.fieldUi, 0.0f, GoldDungeonResultUI::kFadeSeconds));
   view_.result.OnShowUI(fight_->CurrentFightData(), [this] {
     if (context_ && fight_) context_->OnExitFight(info_.Index, info_.HeroId, fight_->CurrentFightData());
   });

@@ -50,6 +50,8 @@ class GoldFightSceneLogic final : public Component {
     std::array<Counter, 3> boxes;
     GoldDungeonResultUI& result;
     GoldDungeonCoinFluidFx& flyIn;
+    // The fighters' levels, bars and numbers, which leave as the result comes over the field.
+    CanvasGroup& fieldUi;
   };
 
   struct GoldEnterDungeonInfo {
@@ -94,6 +96,7 @@ class GoldFightSceneLogic final : public Component {
   std::unique_ptr<GoldFight> fight_;
   IGoldDungeonFightLogicContext* context_ = nullptr;
   GoldEnterDungeonInfo info_;
+  RoutineHandle fieldUiFade_;
   bool isActiveLogic_ = false;
   bool gamePaused_ = false;
   bool gameOver_ = false;

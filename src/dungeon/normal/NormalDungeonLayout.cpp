@@ -251,12 +251,15 @@ struct FightPageFrame {
   ButtonControl& close;
 };
 
-FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title) {
+// A page whose window fits what it holds is no taller than its content, and scrolls once that is taller than the
+// room; the others take all the room.
+FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& title, bool fitsContent = false) {
   const Box page = strip.Stack(std::move(name)).Floating();
   const Box window = page.Panel("Window", PanelStyle::Window)
                          .Width(kReferenceSize.x - 2 * theme::kMargin)
                          .AnchorX(0.5f)
                          .Margin(0, 0, 0, theme::kMargin);
+  if (fitsContent) window.AnchorY(0);
   window.Text("Title", title, TextRole::Title);
   window.Divider();
   const Box content = window.Column("Content").Grow().Gap(theme::kGap);
@@ -264,6 +267,36 @@ FightPageFrame PageFrame(Box strip, std::string name, const LocalizedString& tit
       *window.Button("Close", Tr("fight/pages/close"), ButtonStyle::Secondary).Height(theme::kTouchSize);
   return {page, content, close};
 }
+
+// Keeps the solid ground under the pages no lower than the windows in sight, a margin below the lowest, and down to
+// the field's lower edge at least: beside a window nothing of the fight shows, no widget of the field is cut in two,
+// and below a short window the reels go on in view.
+class ShadeUnderPages : public Component {
+ public:
+  ShadeUnderPages(UiRect& container, UiRect& field, std::vector<UiRect*> windows)
+      : container_(container), field_(field), windows_(std::move(windows)) {}
+
+  void LateUpdate() override {
+    const Rect room = container_.CanvasBounds();
+    float bottom = field_.CanvasBounds().Max().y;
+    for (const UiRect* window : windows_) {
+      if (!window->Object().IsActiveInHierarchy()) continue;
+      const Rect bounds = window->CanvasBounds();
+      // A sliver at the edge is no window in sight.
+      const float shown = std::min(bounds.Max().x, room.Max().x) - std::max(bounds.Min().x, room.Min().x);
+      if (shown <= theme::kMargin) continue;
+      bottom = std::max(bottom, bounds.Max().y + theme::kMargin);
+    }
+    const float height = std::min(bottom, room.Max().y) - room.Min().y;
+    UiRect& shade = *Object().Ui();
+    if (shade.Style().size.y != height) Box(shade).Height(height);
+  }
+
+ private:
+  UiRect& container_;
+  UiRect& field_;
+  std::vector<UiRect*> windows_;
+};
 
 FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
   const Box tab = row.Stack(std::move(name)).Size(kTabSize, kTabSize).BlockTouches();
@@ -278,7 +311,7 @@ FightTabButton& TabButton(Box row, std::string name, std::string_view icon) {
   return tab.Add<FightTabButton>(glow);
 }
 
-FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
+FightSceneTabs& BuildFightPages(Box screen, UiRect& field, Box tabRow, UiRect*& inventoryTab) {
   // Below the counters and the tabs, which stay usable, and down over the reels, so that a page shows a good part
   // of its list while the fight goes on.
   const Box container = screen.Stack("FightPages").Margin(0, kPagesTop, 0, 0).Clip();
@@ -290,7 +323,8 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
   const Box shopRows = ContentOf(shop.content.List("List")).Gap(theme::kRowGap);
   FightShopPageUI& shopPage = shop.page.Add<FightShopPageUI>(shopRows.Ui());
 
-  const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"));
+  // The satchel holds a few kinds of item at most: its window is as tall as they are.
+  const FightPageFrame bag = PageFrame(strip, "InventoryPage", Tr("fight/inventory/title"), true);
   const Box bagRows = ContentOf(bag.content.List("List")).Gap(theme::kRowGap);
   FightInventoryPageUI& bagPage = bag.page.Add<FightInventoryPageUI>(bagRows.Ui());
 
@@ -325,6 +359,9 @@ FightSceneTabs& BuildFightPages(Box screen, Box tabRow, UiRect*& inventoryTab) {
        {"InventoryTab", "sprites/fight_usingitem/60003"},
        {"GuideTab", "sprites/ui/icon/help"}}};
   for (const auto& [name, icon] : kTabs) TabButton(tabRow, name, icon);
+  std::vector<UiRect*> windows;
+  for (const Box& page : {shop.page, bag.page, guideFrame.page}) windows.push_back(page.Object().Find("Window")->Ui());
+  shade.AnchorY(0).Add<ShadeUnderPages>(container.Ui(), field, std::move(windows));
   inventoryTab = &tabRow.Object().Find("InventoryTab")->GetOrAdd<UiRect>();
   TabUI& tabUi = tabRow.Add<TabUI>();
   PagesUI& pages = container.Add<PagesUI>(strip.Object());
@@ -439,7 +476,7 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   // Drops jump about on the field, under its words and counters, and an open page hides them.
   const Box drops = UnderFieldWidgets(field, "DropLayer");
   UiRect* inventoryTab = nullptr;
-  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
+  FightSceneTabs& tabs = BuildFightPages(screen, field.Ui(), tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 

@@ -1,5 +1,6 @@
 #include "engine/gfx/TextLayout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Utf8.h"
@@ -95,16 +96,81 @@ size_t TextLayout::FindLineEnd(size_t begin, float width) const {
   return glyphs_.size();
 }
 
+int TextLayout::CountLines(float width) const {
+  int lines = 0;
+  for (size_t begin = 0;; begin = FindLineEnd(begin, width)) {
+    ++lines;
+    if (begin >= glyphs_.size()) return lines;
+  }
+}
+
+// The narrowest width that breaks the text into no more lines than `width` does, and breaks no word that `width`
+// leaves whole.
+float TextLayout::BalancedWidth(float width) const {
+  const int lines = CountLines(width);
+  if (lines <= 1) return width;
+  float widestWord = 0;
+  float word = 0;
+  for (const PlacedGlyph& glyph : glyphs_) {
+    word = IsBlankCharacter(glyph.character) ? 0 : word + glyph.advance;
+    widestWord = std::max(widestWord, word);
+  }
+  constexpr int kSteps = 12;
+  float narrow = std::min(widestWord, width);
+  float wide = width;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (narrow + wide) / 2;
+    (CountLines(middle) <= lines ? wide : narrow) = middle;
+  }
+  return wide;
+}
+
+// A last line of one word takes the word before it along, where the line before keeps another and the two still fit
+// the box.
+void TextLayout::KeepLastWordCompany(float width) {
+  const size_t lines = lineEnds_.size();
+  if (lines < 2) return;
+  const size_t lastBegin = lineEnds_[lines - 2];
+  const size_t before = lines > 2 ? lineEnds_[lines - 3] : 0;
+  const auto blankAt = [this](size_t at) { return IsBlankCharacter(glyphs_[at].character); };
+  for (size_t at = lastBegin; at < lineEnds_.back(); ++at) {
+    if (blankAt(at) && at + 1 < lineEnds_.back()) return;
+  }
+  if (glyphs_[lastBegin - 1].character == '\n') return;
+  // The start of the line before's last word, after a blank that is not at the line's end.
+  size_t moved = lastBegin;
+  while (moved > before && blankAt(moved - 1)) --moved;
+  while (moved > before && !blankAt(moved - 1)) --moved;
+  if (moved <= before) return;
+  float x = 0, lineWidth = 0;
+  for (size_t at = moved; at < lineEnds_.back(); ++at) {
+    x += glyphs_[at].advance;
+    if (!blankAt(at)) lineWidth = x;
+  }
+  if (lineWidth <= width + kFitTolerance) lineEnds_[lines - 2] = moved;
+}
+
 void TextLayout::Arrange(Vec2 box) {
   const float alignment = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Center ? 0.5f : 1;
   size_ = {0, 0};
   lineCount_ = 0;
   float top = 0;
+  float breakWidth = style_.wrap ? box.x : 0;
+  const bool balance = style_.balance && breakWidth > 0;
+  if (balance) breakWidth = BalancedWidth(breakWidth);
+  lineEnds_.clear();
+  for (bool more = true; more;) {
+    const size_t begin = lineEnds_.empty() ? 0 : lineEnds_.back();
+    const size_t end = FindLineEnd(begin, breakWidth);
+    more = end < glyphs_.size() || (end > begin && glyphs_[end - 1].character == '\n');
+    lineEnds_.push_back(end);
+  }
+  if (balance) KeepLastWordCompany(box.x);
+
   size_t begin = 0;
-  for (bool more = true; more; ++lineCount_) {
-    const size_t end = FindLineEnd(begin, style_.wrap ? box.x : 0);
+  for (const size_t end : lineEnds_) {
+    ++lineCount_;
     const std::span line = std::span(glyphs_).subspan(begin, end - begin);
-    more = end < glyphs_.size() || (!line.empty() && line.back().character == '\n');
     begin = end;
 
     float lineSize = line.empty() ? fontSize_ : 0, x = 0, width = 0;

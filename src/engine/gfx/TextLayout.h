@@ -43,12 +43,17 @@ class TextLayout {
  private:
   void Shape(std::string_view text);
   size_t FindLineEnd(size_t begin, float width) const;
+  int CountLines(float width) const;
+  float BalancedWidth(float width) const;
+  void KeepLastWordCompany(float width);
   void Arrange(Vec2 box);
   void Resize(float fontSize);
 
   FontLibrary* fonts_ = nullptr;
   TextStyle style_;
   std::vector<PlacedGlyph> glyphs_;
+  // Where each line ends, as a glyph index.
+  std::vector<size_t> lineEnds_;
   Vec2 size_{0, 0};
   float fontSize_ = 0;
   int lineCount_ = 0;

@@ -28,6 +28,8 @@ class LoadingImageAnim : public Component {
   void StartAnimation();
 
  protected:
+  // The pictures blink whenever they are shown.
+  void OnEnable() override { StartAnimation(); }
   void OnDisable() override { StopAllRoutines(); }
 
  private:

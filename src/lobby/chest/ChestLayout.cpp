@@ -11,11 +11,8 @@ namespace morvane {
 namespace {
 
 constexpr float kGridBox = 100;
-// The well of all that the chests gave, two rows of its grid high.
-constexpr float kGridWellHeight = 260;
-// Two rows of five within the well's height; more scroll.
-constexpr int kGridColumns = 5;
-constexpr int kGridRows = 2;
+// The well of all that the chests gave shows two rows of five, each box with its count under it; more scroll.
+constexpr ResultGrid kGrid{kGridBox + kItemCountHeight, theme::kRowGap, 5, 2};
 // The chest status card's inner margin, across and down.
 constexpr float kStatusPaddingX = 8;
 constexpr float kStatusPaddingY = 4;
@@ -52,23 +49,22 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
                        .Anchor(0.5f, kCardAnchorY)
                        .Gap(theme::kTextGap)
                        .Hidden();
-  const Box art = ItemBox(card, "Item", theme::kRevealedItemBox);
+  // The card's amount stands on a line of its own under the picture and its name.
+  const Box art = ItemBox(card, "Item", theme::kRevealedItemBox, false);
   art.AnchorX(0.5f);
   // The reward's light lies on the card's face, behind the reward's picture.
   SceneObject& item = art.Object();
   RevealBurst& burst = BuildRevealBurst(art, "Burst", kCardBurstSize);
   burst.Object().SetSiblingIndex(0);
-  // The card's amount stands on a line of its own under the picture, not on the picture's rim as in a grid box.
-  item.Find("Count")->SetActive(false);
   Label& amount = card.Text("Amount", "", TextRole::Large);
   Label& name = card.Text("Name", "", TextRole::Heading);
   Label& position = card.Text("Position", "", TextRole::Caption).Tint(theme::kMuted);
   Label& nameEx = card.Text("NameEx", "", TextRole::Heading);
   OpenChestRewardBoxUI& cardBox = card.Add<OpenChestRewardBoxUI>(OpenChestRewardBoxUI::View{
       *item.Find("Icon")->Get<Image>(), *item.Find("Frame")->Get<Image>(), amount, &name, &position, &nameEx});
-  const Box grid = ResultWell(view, "Grid", kGridWellHeight);
+  const Box grid = ResultWell(view, "Grid", ResultWellHeight(kGrid, kGrid.rows));
   SceneObject& gridPanel = *grid.Object().Parent();
-  const Box content = ContentOf(grid.List("List")).AsGrid(kGridColumns).Gap(theme::kRowGap);
+  const Box content = ContentOf(grid.List("List")).AsGrid(kGrid.columns).Gap(theme::kRowGap);
   const Box buttons = view.Stack("Buttons").Height(theme::kButtonHeight);
   ButtonControl& confirm =
       buttons.Button("ConfirmButton", Tr("chest/open"), ButtonStyle::Positive).Width(theme::kWideButtonWidth);
@@ -76,10 +72,7 @@ OpenChestViewUI& BuildOpenView(Box parent, Image& rays) {
       buttons.Button("ConfirmNextChestBtn", Tr("chest/next"), ButtonStyle::Primary).Width(theme::kWideButtonWidth);
   return view.Add<OpenChestViewUI>(OpenChestViewUI::View{
       chest, cardBox, [content]() -> OpenChestRewardBoxUI& { return MakeGridBox(content); }, confirm, next, &burst,
-      &gridPanel, &rays, &halo,
-      [&gridPanel](size_t rewards) {
-        FitResultWell(gridPanel, kGridWellHeight, {kGridBox, theme::kRowGap, kGridColumns, kGridRows}, rewards);
-      }});
+      &gridPanel, &rays, &halo, [&gridPanel](size_t rewards) { FitResultWell(gridPanel, kGrid, rewards); }});
 }
 
 AcquireChestViewUI& BuildAcquireView(Box parent) {

@@ -34,7 +34,6 @@ constexpr float kOpeningSeconds = 1;
 constexpr float kPickupScaleSeconds = 0.6f;
 constexpr float kCommandFadeSeconds = 0.5f;
 constexpr float kCommandRise = 100;
-constexpr float kPunchScale = 1.2f;
 constexpr float kPunchSeconds = 1;
 constexpr float kPulseScale = 1.07f;
 constexpr float kPulseSeconds = 0.5f;
@@ -88,7 +87,7 @@ void GachaItemOpenUI::OnDisable() {
   entries_.clear();
   resultBoxesUsed_ = 0;
   for (ResultBox* box : resultBoxes_) box->Object().SetActive(false);
-  for (ResultBox* box : view_.pickupBoxes) box->Object().SetActive(false);
+  for (ResultBox* box : view_.pickupBoxes) ShowPickupBox(*box, false);
   // The close fade stopped with the page: close now, or the overlay would come back with no way out.
   if (closing_) FinishClose();
 }
@@ -246,7 +245,7 @@ const SceneObject& GachaItemOpenUI::AutoNextPulse() const { return *view_.autoNe
 
 Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup) {
   SetAllHiddenCommandView();
-  view_.pickupView.SetActive(false);
+  ShowPickupView(false);
   if (view_.fitResults) {
     // The grid takes the rows of all the finds that this opening will have shown once the draw is revealed.
     std::set<std::pair<RewardItemType, int>> distinct;
@@ -265,21 +264,22 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   std::vector<std::pair<RevealBurst*, ItemGradePosition>> bursts;
   for (size_t i = first; i < items.size() && box < kPickupBoxes; ++i, ++box) {
     ResultBox& shown = *view_.pickupBoxes[box];
-    shown.Object().SetActive(true);
+    ShowPickupBox(shown, true);
     const QORRewardInfo& item = items[i];
     shown.icon.SetSprite(resources ? resources->GetRewardItemImage(item.TypeId, item.Identity) : nullptr);
     const Sprite* frame = resources ? resources->GetRewardItemFrameImage(item.TypeId) : nullptr;
     shown.frame.SetSprite(frame);
     shown.frame.Object().SetActive(frame != nullptr);
     shown.count.SetText(item.Count > 1 ? FormatText("X{0}", item.Count) : std::string());
+    shown.count.Object().SetActive(item.Count > 1);
     if (shown.name) shown.name->SetText(data ? data->GetRewardItemName(item.TypeId, item.Identity) : std::string());
     if (shown.burst) bursts.emplace_back(shown.burst, RevealGradeOf(item));
   }
-  for (; box < kPickupBoxes; ++box) view_.pickupBoxes[box]->Object().SetActive(false);
+  for (; box < kPickupBoxes; ++box) ShowPickupBox(*view_.pickupBoxes[box], false);
   // Counted and listed together: a tap for the next group may stop this routine while the group scales in.
   pickupIndex_ += static_cast<int>(items.size());
   for (const QORRewardInfo& item : items) AppendResultItem(item);
-  view_.pickupView.SetActive(true);
+  ShowPickupView(true);
   ItemGradePosition loudest = ItemGradePosition::None;
   for (const auto& [burst, grade] : bursts) {
     burst->Play(grade);
@@ -291,6 +291,16 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   // outer names off the screen.
   co_await Tween::Scale(Handle<SceneObject>(view_.pickupView), 1, kPickupScaleSeconds, Ease::OutCubic);
   AfterPickup(lastGroup);
+}
+
+void GachaItemOpenUI::ShowPickupView(bool shown) {
+  view_.pickupView.SetActive(shown);
+  if (view_.pickupNames) view_.pickupNames->SetActive(shown);
+}
+
+void GachaItemOpenUI::ShowPickupBox(ResultBox& box, bool shown) {
+  box.Object().SetActive(shown);
+  if (box.caption) box.caption->SetActive(shown);
 }
 
 void GachaItemOpenUI::AfterPickup(bool lastGroup) {

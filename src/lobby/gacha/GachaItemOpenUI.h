@@ -43,6 +43,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   static constexpr int kGroupSize = 3;
   static constexpr float kAutoNextSeconds = 5;
   static constexpr size_t kPickupBoxes = 4;
+  // How far a result box swells as its find comes.
+  static constexpr float kPunchScale = 1.2f;
 
   struct CommandView {
     SceneObject& root;
@@ -57,14 +59,17 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   // One item box of the pick-up view or the result grid.
   class ResultBox : public Component {
    public:
-    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr, RevealBurst* burst = nullptr)
-        : icon(icon), frame(frame), count(count), name(name), burst(burst) {}
+    ResultBox(Image& icon, Image& frame, Label& count, Label* name = nullptr, RevealBurst* burst = nullptr,
+              SceneObject* caption = nullptr)
+        : icon(icon), frame(frame), count(count), name(name), burst(burst), caption(caption) {}
     Image& icon;
     Image& frame;
     Label& count;
     // Only the pick-up boxes name their item and light up behind it; the grid is too tight for either.
     Label* name;
     RevealBurst* burst;
+    // Where a pick-up box's name and count stand, apart from the box, which scales in; shown with the box.
+    SceneObject* caption;
   };
 
   // The opening: a picture of the draw's kind in front of its light. It plays in, then keeps moving behind the
@@ -80,6 +85,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   struct View {
     Opening opening;
     SceneObject& pickupView;
+    // The pick-up boxes' names, under the view and shown with it, at their full size while it scales in.
+    SceneObject* pickupNames;
     std::array<ResultBox*, kPickupBoxes> pickupBoxes;
     SceneObject& resultView;
     std::function<ResultBox&()> makeResultBox;
@@ -132,6 +139,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner {
   Routine Pickup(std::vector<QORRewardInfo> items, bool lastGroup);
   Routine AutoNext(float seconds);
   void AfterPickup(bool lastGroup);
+  void ShowPickupView(bool shown);
+  static void ShowPickupBox(ResultBox& box, bool shown);
   void OpenCommandView();
   void PlayOpening();
   Routine Opening(GachaType type);

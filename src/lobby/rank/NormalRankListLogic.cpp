@@ -49,27 +49,34 @@ void NormalRankListLogic::OnUpdateRankListView(RankType type, RankSortType sort)
   view_.valueTitle.SetText(Tr(texts.value));
   // No row of another ranking may stand under the new title.
   Clear();
-  if (const List& list = Cached(type, sort)) return Show(*list);
+  bool& failed = failed_[static_cast<size_t>(type)][static_cast<size_t>(sort)];
+  if (const List& list = Cached(type, sort)) return Show(*list, failed);
+  if (view_.waitingNote) view_.waitingNote->SetActive(true);
   bool& asked = asked_[static_cast<size_t>(type)][static_cast<size_t>(sort)];
   if (std::exchange(asked, true)) return;
-  fetch_(type, sort, Bind(this, [this, type, sort](const ResultNormalRankList& reply) {
+  fetch_(type, sort, Bind(this, [this, type, sort, &failed](const ResultNormalRankList& reply) {
            List& list = Cached(type, sort);
-           list = reply.IsValid() ? *reply.Rank : std::vector<NetRankData>{};
-           if (type == type_ && sort == sort_) Show(*list);
+           failed = !reply.IsValid();
+           list = failed ? std::vector<NetRankData>{} : *reply.Rank;
+           if (type == type_ && sort == sort_) Show(*list, failed);
          }));
 }
 
 void NormalRankListLogic::Clear() {
   for (RankListBoxUI* row : rows_) row->Object().SetActive(false);
   for (TopRankListBoxUI* box : view_.topBoxes) box->Object().SetActive(false);
-  if (view_.emptyNote) view_.emptyNote->SetActive(false);
+  for (SceneObject* note : {view_.emptyNote, view_.waitingNote, view_.faultNote}) {
+    if (note) note->SetActive(false);
+  }
 }
 
-void NormalRankListLogic::Show(const std::vector<NetRankData>& list) {
+void NormalRankListLogic::Show(const std::vector<NetRankData>& list, bool failed) {
   Clear();
   const bool top = sort_ == RankSortType::Default;
   view_.topView.SetActive(top && !list.empty());
-  if (view_.emptyNote) view_.emptyNote->SetActive(list.empty());
+  // Without its own fault note, a list that did not come shows as an empty one.
+  SceneObject* note = failed && view_.faultNote ? view_.faultNote : view_.emptyNote;
+  if (note) note->SetActive(list.empty());
   const NetClientLogic* net = AppContext::NetLogic();
   const std::string own = net ? net->UserNickname() : std::string();
   const RankSelectAction select = [this](int64_t user) { OnSelectGetOtherUserInfo(user); };

@@ -1,6 +1,8 @@
 // The list of one ranking in one view. Each of the six lists (three rankings, top or around the player) is fetched
 // from the server at most once while the scene stands and kept. The rows always belong to the ranking named in the
 // title: changing the ranking clears them, and a reply is shown only while its own ranking is still the chosen one.
+// While a list is on its way the well shows that it is loading; a list that did not come says so, and an empty one
+// that nobody is ranked.
 #pragma once
 
 #include <array>
@@ -32,8 +34,10 @@ class NormalRankListLogic : public Component {
     Label& title;
     Label& valueTitle;
     MakeRow makeRow;
-    // Shown over an empty list.
+    // Shown over an empty list, while the list is on its way, and over a list that the server did not give.
     SceneObject* emptyNote = nullptr;
+    SceneObject* waitingNote = nullptr;
+    SceneObject* faultNote = nullptr;
   };
 
   explicit NormalRankListLogic(View view, Fetch fetch = {});
@@ -51,7 +55,7 @@ class NormalRankListLogic : public Component {
   using List = std::optional<std::vector<NetRankData>>;
 
   void Clear();
-  void Show(const std::vector<NetRankData>& list);
+  void Show(const std::vector<NetRankData>& list, bool failed);
   RankListBoxUI& RowAt(size_t index);
   List& Cached(RankType type, RankSortType sort);
 
@@ -60,6 +64,7 @@ class NormalRankListLogic : public Component {
   std::vector<RankListBoxUI*> rows_;
   std::array<std::array<List, 2>, 3> cache_{};
   std::array<std::array<bool, 2>, 3> asked_{};
+  std::array<std::array<bool, 2>, 3> failed_{};
   RankType type_ = RankType::NumValues;
   RankSortType sort_ = RankSortType::NumValues;
 };

@@ -2,6 +2,7 @@
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
 #include "frame/layout/ScreenLayout.h"
+#include "frame/scene/LoadingScene.h"
 #include "lobby/rank/NormalRankListLogic.h"
 #include "lobby/rank/RankListBoxUI.h"
 #include "lobby/rank/RankScene.h"
@@ -19,6 +20,7 @@ constexpr float kTopBoxHeight = 230;
 constexpr float kTopBoxWidth = 200;
 constexpr float kHeroIcon = 110;
 constexpr float kPodiumStep = 20;
+constexpr float kLoadingSize = 180;
 constexpr std::array<const char*, 3> kTypeTexts{"rank/tab/acckill", "rank/tab/maxkill", "rank/tab/templars"};
 constexpr std::array<const char*, 2> kSortTexts{"rank/sort/top", "rank/sort/mine"};
 
@@ -72,6 +74,16 @@ void RankScene::Build(SceneObject& root) {
   const Box well = page.Panel("Well", PanelStyle::Inset).Grow().AsStack();
   const Box empty =
       well.Text("Empty", Tr("rank/empty"), TextRole::Body).Tint(theme::kMuted).Anchor(0.5f, 0.3f).Hidden();
+  // A list that the server did not give says what the game says of any request that failed.
+  const Box fault = well.Text("Fault", Tr("error/msg/default"), TextRole::Body)
+                        .Wrap()
+                        .Tint(theme::kMuted)
+                        .Anchor(0.5f, 0.3f)
+                        .Hidden();
+  // While a list is on its way, the loading screen's emblem glows in the well.
+  const Box waiting = well.Stack("Loading").Size(kLoadingSize, kLoadingSize).Anchor(0.5f, 0.3f).Hidden();
+  waiting.Add<LoadingImageAnim>(waiting.Picture("Glow", theme::kGlow).Tint(theme::kGold),
+                                waiting.Picture("Rays", theme::kRays).Tint(theme::kGold));
   const Box content = ContentOf(well.List("List")).Gap(theme::kRowGap);
   const Box podium = content.Row("TopRanks").Gap(theme::kGap).Justify(0.5f).Height(kTopBoxHeight);
   std::vector<TopRankListBoxUI*> topBoxes;
@@ -80,9 +92,9 @@ void RankScene::Build(SceneObject& root) {
   std::swap(topBoxes[0], topBoxes[1]);
   static_assert(kTopPlaces == 3);
 
-  NormalRankListLogic& list = page.Add<NormalRankListLogic>(
-      NormalRankListLogic::View{podium.Object(), topBoxes, title, valueTitle,
-                                [content]() -> RankListBoxUI& { return MakeRow(content); }, &empty.Object()});
+  NormalRankListLogic& list = page.Add<NormalRankListLogic>(NormalRankListLogic::View{
+      podium.Object(), topBoxes, title, valueTitle, [content]() -> RankListBoxUI& { return MakeRow(content); },
+      &empty.Object(), &waiting.Object(), &fault.Object()});
   scene.SetToastBand(BuildToastBand(page));
   scene.SetView({list, types, sorts, back});
 }

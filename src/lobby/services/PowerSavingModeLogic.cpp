@@ -51,6 +51,7 @@ void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
   fade_.Stop();
   group.SetAlpha(0);
   fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] { SwitchOffViews(); }));
+  if (view_.words) view_.words->SetAlpha(1);
   active_ = true;
 
   StopAnimations();
@@ -88,6 +89,7 @@ void PowerSavingModeLogic::OnFireExitPowerSavingMode() {
   group.SetBlocksTouches(false);
   fade_.Stop();  // An entry still fading in switches nothing off.
   fade_ = StartRoutine(Tween::Fade(&group, 0, kFadeSeconds, Ease::Linear));
+  if (view_.words) view_.words->SetAlpha(0);
   active_ = false;
   StopAnimations();
 }
@@ -120,16 +122,17 @@ PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& root) {
   canvas.SetCoversScreen(true);
   const Box overlay = Box(canvas.Object()).Stack("PowerSaving").Floating().BlockTouches();
   Image& shade = overlay.Solid("Shade", theme::kInk);
+  const Box words = overlay.Stack("Words");
   Image& glow =
-      overlay.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+      words.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
   Image& rays =
-      overlay.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
-  Image& spinner = overlay.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain)
+      words.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
+  Image& spinner = words.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain)
                        .Size(kSpinnerSize, kSpinnerSize)
                        .Anchor(0.5f, 0.45f);
-  overlay.Text("Message", Tr("powersaving/message"), TextRole::Heading).Anchor(0.5f, 0.7f);
+  words.Text("Message", Tr("powersaving/message"), TextRole::Heading).Anchor(0.5f, 0.7f);
   return overlay.Add<PowerSavingModeLogic>(
-      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object(), &shade});
+      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object(), &shade, &words.Group()});
 }
 
 }  // namespace morvane

@@ -28,11 +28,11 @@ constexpr std::array<const char*, 4> kCategoryTexts{"shop/tab/gacha", "shop/tab/
 constexpr float kPlainIcon = 120;
 constexpr float kImageIcon = 200;
 constexpr float kResultBoxSize = 110;
-// The well under the picked items that holds all that a draw gave, two rows of its grid high.
-constexpr float kResultWellHeight = 300;
-// The result grid shows two rows of five within its height and scrolls for more.
-constexpr int kResultColumns = 5;
-constexpr int kResultRows = 2;
+// The well under the picked items that holds all that a draw gave shows two rows of five, each box with its count
+// under it, and scrolls for more. A box swells as its find comes, and the well leaves room for that.
+constexpr float kResultCell = kResultBoxSize + kItemCountHeight;
+constexpr ResultGrid kResultGrid{kResultCell, theme::kRowGap, 5, 2,
+                                 (GachaItemOpenUI::kPunchScale - 1) / 2 * kResultCell};
 // A plain box's buy button, at the end of its row beside the texts.
 constexpr float kPlainBuyWidth = 190;
 // The gacha list's margin beside and above its cards.
@@ -42,8 +42,8 @@ constexpr float kGachaListPaddingY = 8;
 // short name of two words keeps to one line.
 constexpr float kPickupNameWidth = 170;
 constexpr float kPickupBurstSize = 260;
-// Two lines of small text under a revealed item.
-constexpr float kPickupNameHeight = 64;
+// Two lines of small text under a revealed item, and a third for its count.
+constexpr float kPickupNameHeight = 3 * kItemCountHeight;
 constexpr float kCaptionedButtonHeight = 116;
 // The drawn item's stage while a draw opens, with the rays and the glow that reach past it.
 constexpr float kOpeningSize = 360;
@@ -116,15 +116,20 @@ GachaItemOpenUI::ResultBox& MakeResultBox(Box parent, std::string name, float si
                                              *object.Find("Count")->Get<Label>());
 }
 
-// A drawn item as it is revealed: its box with its name under it.
-GachaItemOpenUI::ResultBox& MakePickupBox(Box parent, std::string name) {
-  const Box column = parent.Column(std::move(name)).Gap(theme::kTextGap).Width(kPickupNameWidth);
-  const Box item = column.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
+// A drawn item as it is revealed: its box in the row that scales in, and under it, in a row of their own that keeps
+// its size, its name and, when more than one came, its count.
+GachaItemOpenUI::ResultBox& MakePickupBox(Box boxes, Box captions, size_t index) {
+  const Box slot = boxes.Stack(FormatText("Pickup{0}", index)).Width(kPickupNameWidth);
+  const Box item = slot.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
-  SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox).Object();
-  Label& label = column.Text("Name", "", TextRole::Small).Wrap();
-  return column.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
-                                                *box.Find("Count")->Get<Label>(), &label, &burst);
+  SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox, false).Object();
+  const Box caption = captions.Column(FormatText("Caption{0}", index)).Width(kPickupNameWidth).AnchorY(0).Gap(0);
+  Widget<Label> label = caption.Text("Name", "", TextRole::Small).Wrap();
+  // A name too long for one line takes two of even length, not one word left alone on the second.
+  label->EditStyle().balance = true;
+  Label& count = caption.Text("Count", "", TextRole::Small).Hidden();
+  return slot.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(), count,
+                                              &*label, &burst, &caption.Object());
 }
 
 // Embers that rise through the light of the opening for as long as it plays.
@@ -221,13 +226,17 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   ParticleGraphic& embers = opening.Stack("Embers").Add<ParticleGraphic>(EmberEmitters());
   Image& art = opening.Picture("Art", "", Image::Fit::Contain);
 
-  const Box pickup = column.Row("PickupView").Justify(0.5f).Gap(0).Height(theme::kRevealedItemBox + kPickupNameHeight);
+  // The boxes and their names keep their places whichever of them is shown.
+  const Box finds = column.Stack("Finds").Height(theme::kRevealedItemBox + theme::kTextGap + kPickupNameHeight);
+  const Box pickup = finds.Row("PickupView").Justify(0.5f).Gap(0).AnchorY(0).Height(theme::kRevealedItemBox);
+  const Box names = finds.Row("PickupNames").Justify(0.5f).Gap(0).AnchorY(1).Height(kPickupNameHeight);
   std::array<GachaItemOpenUI::ResultBox*, GachaItemOpenUI::kPickupBoxes> pickups{};
-  for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, FormatText("Pickup{0}", i));
+  for (size_t i = 0; i < pickups.size(); ++i) pickups[i] = &MakePickupBox(pickup, names, i);
 
-  const Box well = ResultWell(column, "ResultView", kResultWellHeight);
+  const Box well = ResultWell(column, "ResultView", ResultWellHeight(kResultGrid, kResultGrid.rows));
   SceneObject& results = *well.Object().Parent();
-  const Box grid = ContentOf(well.List("Grid")).AsGrid(kResultColumns).Gap(theme::kRowGap);
+  const Box grid =
+      ContentOf(well.List("Grid")).AsGrid(kResultGrid.columns).Gap(theme::kRowGap).Padding(0, kResultGrid.swell);
 
   const Box commands = column.Stack("Commands").Height(theme::kButtonHeight + kAutoMessageHeight);
   auto& keep = overlay.Add<CommandViews>().views;
@@ -248,6 +257,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
   return overlay.Add<GachaItemOpenUI>(GachaItemOpenUI::View{
       {opening.Object(), art, rays, glow, embers},
       pickup.Object(),
+      &names.Object(),
       pickups,
       results,
       [grid]() -> GachaItemOpenUI::ResultBox& { return MakeResultBox(grid, "Result", kResultBoxSize); },
@@ -256,9 +266,7 @@ GachaItemOpenUI& BuildGachaOpening(Box page) {
       message,
       next,
       skip,
-      [&results](size_t finds) {
-        FitResultWell(results, kResultWellHeight, {kResultBoxSize, theme::kRowGap, kResultColumns, kResultRows}, finds);
-      }});
+      [&results](size_t finds) { FitResultWell(results, kResultGrid, finds); }});
 }
 
 namespace {

@@ -7,9 +7,8 @@
 namespace morvane {
 namespace {
 
-// The picture inside an item box's frame, as a share of its size; the count's distance from its corner.
+// The picture inside an item box's frame, as a share of its size.
 constexpr float kIconInset = 0.12f;
-constexpr Vec2 kCountInset{8, 4};
 
 }  // namespace
 
@@ -23,12 +22,14 @@ PriceUnitButton& PriceButton(Box parent, std::string name, float width, Label** 
   return face.Add<PriceUnitButton>(&icon, &price);
 }
 
-Box ItemBox(Box parent, std::string name, float size) {
-  const Box box = parent.Stack(std::move(name)).Size(size, size);
-  box.Picture("Frame", "sprites/grade/frame1");
-  box.Picture("Icon", "", Image::Fit::Contain)
-      .Margin(size * kIconInset, size * kIconInset, size * kIconInset, size * kIconInset);
-  box.Text("Count", "", TextRole::Small).Right().Anchor(1, 1).Margin(0, 0, kCountInset.x, kCountInset.y);
+Box ItemBox(Box parent, std::string name, float size, bool counted) {
+  // The count has a line of its own under the frame, so that no number lies on the picture or its rim.
+  const float line = counted ? kItemCountHeight : 0;
+  const Box box = parent.Stack(std::move(name)).Size(size, size + line);
+  box.Picture("Frame", "sprites/grade/frame1").Margin(0, 0, 0, line);
+  const float inset = size * kIconInset;
+  box.Picture("Icon", "", Image::Fit::Contain).Margin(inset, inset, inset, inset + line);
+  if (counted) box.Text("Count", "", TextRole::Small).Anchor(0.5f, 1).Height(line);
   return box;
 }
 
@@ -39,15 +40,17 @@ Box ResultWell(Box parent, std::string name, float height) {
   return well.Panel("Well", PanelStyle::Inset);
 }
 
-void FitResultWell(SceneObject& well, float height, const ResultGrid& grid, size_t items) {
+float ResultWellHeight(const ResultGrid& grid, int rows) {
+  return static_cast<float>(rows) * grid.box + static_cast<float>(rows - 1) * grid.gap + 2 * grid.swell +
+         theme::PaddingOf(PanelStyle::Inset).Total().y;
+}
+
+void FitResultWell(SceneObject& well, const ResultGrid& grid, size_t items) {
   const size_t columns = static_cast<size_t>(std::max(1, grid.columns));
   const int filled =
       static_cast<int>(std::min<size_t>((items + columns - 1) / columns, static_cast<size_t>(grid.rows)));
-  const int rows = std::max(1, filled);
   // Snug around its rows: the well keeps no more room below its last row than its frame keeps above the first.
-  const float snug = static_cast<float>(rows) * grid.box + static_cast<float>(rows - 1) * grid.gap +
-                     theme::PaddingOf(PanelStyle::Inset).Total().y;
-  Box(well).Height(std::min(height, snug));
+  Box(well).Height(ResultWellHeight(grid, std::max(1, filled)));
 }
 
 }  // namespace morvane

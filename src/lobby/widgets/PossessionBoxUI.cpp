@@ -27,6 +27,8 @@ PossessionBoxUI::~PossessionBoxUI() = default;
 
 void PossessionBoxUI::OnCreate() {
   if (background_) bgColor_ = background_->GetColor();
+  // The box swells as its number rolls: the digits are made ready at the swelled size too.
+  text_.ShowsCount(UiHighlightFx::kSwellScale);
   animationFx_ = std::make_unique<AnimatableNumberUi>(*this);
   animationFx_->onUpdateAnimation = [this](float factor) { UpdateAnimation(factor); };
   animationFx_->onIntValueChanged = [this](int value) { OnIntValueChanged(value); };
