@@ -118,6 +118,8 @@ void SlotFightScene::WireFight(SlotFight& fight) {
     if (character.CurState() == CharState::Create && character.CharFightInfo().IsBoss()) StartRoutine(BossEntrance());
     if (character.IsDead()) RefreshCounters();
   });
+  // The stage's label names the part under way, the boss's own from its entrance on.
+  fight.Simulation().OnChangeSubStage.Subscribe(this, [this](int) { RefreshCounters(); });
   fight.OnGain.Subscribe(this, [this](const FightGain& gain) { OnGain(gain); });
   fight.OnSkillSpinResult.Subscribe(this, [this](uint64_t score) { Screen().skill.OnFireActiveSkill(score); });
   // One subscription for the whole scene: a completed mission is shown and paid once.
@@ -164,6 +166,9 @@ void SlotFightScene::FixedUpdate() {
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
+  // A reward already on its way when a boss walks in waits, unseen, for the warning to end; so do those completed
+  // meanwhile.
+  Screen().mission.popup.Hold(!gameOver_ && Screen().bossWarning.IsShowing());
   // The rewards held back by a warning rain once it has gone.
   if (!heldMissions_.empty() && !posing_ && !gameOver_ && !Screen().bossWarning.IsShowing()) {
     for (const FightSlotMissions::Mission& mission : std::exchange(heldMissions_, {})) ShowMission(mission);
@@ -262,6 +267,7 @@ void SlotFightScene::OnMissionCompleted(FightSlotMissions::Mission mission) {
 void SlotFightScene::PayHeldMissions() {
   const std::vector<FightSlotMissions::Mission> held = std::exchange(heldMissions_, {});
   if (!slot_) return;
+  if (HasScreen()) Screen().mission.popup.PayUnpaid();
   for (const FightSlotMissions::Mission& mission : held) slot_->SlotMissions().OnMissionPopup(mission);
   if (!held.empty()) RefreshMission();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -383,6 +384,39 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overlaps, 0);
   EXPECT_GT(bars, 0);
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
+}
+
+// A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not: each
+// number rises from above its level and bar as it fades, never resting on the body below them.
+TEST_F(NormalDungeonSceneTest, AHitsNumberRisesOverTheHeroAndNeverRestsOnItsBody) {
+  RunThenPause(6, 2);
+  FightView& view = View();
+  const FightCharControl* hero = HeroOnField();
+  ASSERT_NE(hero, nullptr);
+  for (const bool critical : {false, true}) {
+    view.ShowDamage(*hero, 34, critical);
+    engine.Step(kSceneFrame);
+    const Rect bar = hero->Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    // Each readable number's first and highest top.
+    std::vector<std::pair<float, float>> tops;
+    int below = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
+      for (size_t i = 0; i < readable.size(); ++i) {
+        below += readable[i].Max().y > bar.y + 0.5f;
+        if (i == tops.size()) tops.emplace_back(readable[i].y, readable[i].y);
+        tops[i].second = std::min(tops[i].second, readable[i].y);
+      }
+      engine.Step(kSceneFrame);
+    }
+    ASSERT_FALSE(tops.empty()) << critical;
+    EXPECT_EQ(below, 0) << "critical " << critical << ": a number lay below the hero's level and bar";
+    for (const auto& [first, highest] : tops) {
+      EXPECT_LT(highest, first - FightView::kDamageRise / 4) << "critical " << critical << ": a number did not rise";
+    }
+    Run(2);
+  }
 }
 
 // Through a real fight, with extra blows on every fighter on the field, those falling too: no number that can still
@@ -1394,6 +1428,28 @@ TEST_F(NormalDungeonSceneTest, ARewardHeldWhenTheRunEndsIsPaidOnceBeforeTheResul
   EXPECT_EQ(gold(), before + 59);
   Run(SlotFightScene::kBossWarningSeconds);
   EXPECT_EQ(gold(), before + 59);
+}
+
+// A reward already sliding in when a boss walks in is put away unpaid until the warning ends; the hero falling
+// meanwhile still pays it, once, before the result counts the run.
+TEST_F(NormalDungeonSceneTest, ARewardPutAwayByABossWarningIsPaidOnceWhenTheRunEnds) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  const auto medals = [&] {
+    return fight.CurrentFightData().GetPossessionOf(PossessionType::HeroMedal, FightData::CurrentFight);
+  };
+  const int before = medals();
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::HeroMedal, 59});
+  Run(0.2f);
+  engine.SceneRoot().GetInChildren<BossWarningUI>()->OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  EXPECT_EQ(medals(), before) << "paid while the warning hid it";
+  fight.Hero()->SetStateDead();
+  for (float waited = 0; !IsOpen("GameResultDialog") && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
+  ASSERT_TRUE(IsOpen("GameResultDialog"));
+  EXPECT_EQ(medals(), before + 59);
+  Run(SlotFightScene::kBossWarningSeconds);
+  EXPECT_EQ(medals(), before + 59);
 }
 
 TEST_F(NormalDungeonSceneTest, OverTheResultAToastComesFromTheTopEdgeAndCoversNoneOfIt) {

@@ -554,8 +554,10 @@ void FightView::StackNumbers() {
   std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
   // Over each fighter, from the newest number up to the oldest: each sits at its own place or above the one after it.
   std::map<const FightCharControl*, std::vector<std::pair<UiRect*, Vec2>>> stacks;
+  std::map<const UiRect*, float> rose;
   for (auto number = floating_.rbegin(); number != floating_.rend(); ++number) {
     stacks[number->over].emplace_back(&number->label->Ui(), number->at);
+    rose[&number->label->Ui()] = number->rose;
   }
   // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
   std::vector<Rect> labels;
@@ -578,16 +580,17 @@ void FightView::StackNumbers() {
     }
     return number.y;
   };
-  // A number beside the column of buttons on the field's left keeps to the right of it.
+  // A number beside the column of buttons on the field's left keeps to the right of it, by the gap that the room left
+  // below a cover keeps, so that the room above its fighter's bar is not taken for the column's.
   const auto clearBeside = [this](const Rect& number) {
     float x = number.x;
     for (const UiRect* cover : covers_) {
       const Rect band = cover->CanvasBounds();
       if (cover->Object().IsActiveInHierarchy() &&
-          !Apart({x, number.y, number.width, number.height}, band, kNumberGap) &&
+          !Apart({x, number.y, number.width, number.height}, band, kCoverGap) &&
           band.Center().x < view_.overlay.CanvasBounds().Center().x &&
           band.width < view_.overlay.CanvasBounds().width / 2) {
-        x = band.Max().x + kNumberGap;
+        x = band.Max().x + kCoverGap + kNumberGap;
       }
     }
     return x;
@@ -615,6 +618,8 @@ void FightView::StackNumbers() {
       Rect bounds = rect->CanvasBounds();
       const Vec2 from = bounds.Min();
       if (i > 0 || !bar.IsEmpty()) bounds.y = std::min(bounds.y, top - kNumberGap - bounds.height);
+      // From its place over the level and bar it rises as it fades, so that it reads as a blow, not as a label.
+      bounds.y -= rose.at(rect);
       for (int pass = 0; pass < 2; ++pass) {
         bounds.x = clearBeside(bounds);
         bounds.y = clearAbove(bounds);
@@ -779,15 +784,15 @@ void FightView::ShowNumber(const FightCharControl& over, Vec2 world, std::string
   const Vec2 from = WorldToCanvas(world) + jitter;
   number->Ui().MoveToCanvasPoint(from);
   const int serial = ++numberSerial_;
-  floating_.push_back({*number, &over, from, serial});
+  floating_.push_back({*number, &over, from, 0, serial});
   object.GetOrAdd<CanvasGroup>().SetAlpha(1);
   object.scale = {1, 1};
-  StartRoutine(FloatNumber(serial, from, rise));
+  StartRoutine(FloatNumber(serial, rise));
 }
 
 // Rises and fades on the game clock, so that it stands still while the fight's time does; meanwhile it swells to half
 // as large again and settles back. Then it waits in the pool for the next hit.
-Routine FightView::FloatNumber(int serial, Vec2 from, float rise) {
+Routine FightView::FloatNumber(int serial, float rise) {
   // Given back early to make room for a newer number, it may already fly for another hit.
   const auto record = [this, serial] {
     const auto found = std::ranges::find(floating_, serial, &FloatingNumber::serial);
@@ -804,7 +809,7 @@ Routine FightView::FloatNumber(int serial, Vec2 from, float rise) {
     time += dt;
     const float t = Clamp01(time / kNumberSeconds);
     SceneObject& object = mine->label->Object();
-    mine->at = from - Vec2{0, rise * t};
+    mine->rose = rise * t;
     object.GetOrAdd<CanvasGroup>().SetAlpha(1 - SmoothStep(t));
     grow += dt;
     if (growing) {

@@ -123,7 +123,7 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   void ShowNumber(const FightCharControl& over, Vec2 world, std::string text, Color color, float size, float rise,
                   Vec2 jitter, std::string name = "Number");
   struct FloatingNumber;
-  Routine FloatNumber(int serial, Vec2 from, float rise);
+  Routine FloatNumber(int serial, float rise);
   void ReturnNumber(FloatingNumber& number);
   // The status widgets shown with their levels and bars.
   std::vector<CharStatusUI*> ShownStatuses() const;
@@ -153,6 +153,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
     Handle<Label> label;
     const FightCharControl* over = nullptr;
     Vec2 at;
+    // How far it has risen from its place, which the stack works out anew each frame.
+    float rose = 0;
     int serial = 0;
   };
   std::vector<FloatingNumber> floating_;

@@ -66,6 +66,8 @@ constexpr float kCounterPadding = 10;
 constexpr float kCounterIcon = 32;
 // The mission's reward sits a little above the field's lower edge.
 constexpr float kMissionRewardLift = 14;
+// The grass below the fighters' feet, where a mission's coins rain around its box.
+constexpr float kMissionRainHeight = 128;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
 // The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
@@ -198,11 +200,13 @@ BossWarningUI& BuildBossWarning(Box screen) {
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
 
-// The coins rain below the counters, which stay in sight; the reward shows low on the right, where the boss warning
-// shows (it waits for the warning).
+// The coins rain on the grass below the fighters' feet, right of the buffs, so that the fighters' faces, levels and
+// bars and the counters stay in sight; the reward shows low on the right, where the boss warning shows (it waits for
+// the warning).
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
-  const Box rain = popup.Stack("Rain").Clip();
+  const Box rain =
+      popup.Stack("Rain").Size(kToastBandWidth, kMissionRainHeight).Anchor(1, 1).Margin(0, 0, theme::kMargin, 0).Clip();
   const Box box = popup.Panel("Info", PanelStyle::Window)
                       .Width(kMissionRewardWidth)
                       .Anchor(1, 1)

@@ -42,29 +42,46 @@ Routine SlotMissionRewardPopup::Rain(PossessionType reward, int count, std::func
   view_.rewardText.SetText(FormatText("+{0:N0}", count));
   view_.group.SetAlpha(0);
   view_.group.SetBlocksTouches(true);
-  SceneObject& box = view_.infoBox.Object();
-  box.position.y = kHiddenOffset;
-  co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box, newest](float t) {
-    if (!newest()) return;
-    box.position.y = Lerp(kHiddenOffset, 0.0f, t);
-    view_.group.SetAlpha(std::min(1.0f, t * 2));
-  });
-  if (onPopup) onPopup();
+  // Paid once the box is in sight, not while something holds it, unless the run ends first.
+  if (onPopup) unpaid_.emplace(run, std::move(onPopup));
+  do co_await SlideIn(run);
+  while (held_);
+  PayRun(run);
   coinsToCreate_ = std::clamp(count, kFewestCoins, kMostCoins);
   createTime_ = 0;
-  while (coinsToCreate_ > 0) co_await NextFrame{};
+  while (coinsToCreate_ > 0) {
+    if (held_) co_await SlideIn(run);
+    co_await NextFrame{};
+  }
+  SceneObject& box = view_.infoBox.Object();
   co_await Tween::Run(kSlideOutSeconds, Ease::InQuad, [this, &box, newest](float t) {
     if (!newest()) return;
     box.position.y = Lerp(0.0f, kHiddenOffset, t);
-    view_.group.SetAlpha(1 - t);
+    view_.group.SetAlpha(held_ ? 0 : 1 - t);
   });
   if (--runs_ > 0) co_return;
   view_.group.SetBlocksTouches(false);
   Object().SetActive(false);
 }
 
+Routine SlotMissionRewardPopup::SlideIn(int run) {
+  const auto newest = [this, run] { return run == newestRun_; };
+  SceneObject& box = view_.infoBox.Object();
+  while (held_) {
+    if (newest()) view_.group.SetAlpha(0);
+    co_await NextFrame{};
+  }
+  if (newest()) box.position.y = kHiddenOffset;
+  co_await Tween::Run(kSlideInSeconds, Ease::OutBack, [this, &box, newest](float t) {
+    if (!newest()) return;
+    box.position.y = Lerp(kHiddenOffset, 0.0f, t);
+    view_.group.SetAlpha(held_ ? 0 : std::min(1.0f, t * 2));
+  });
+}
+
 void SlotMissionRewardPopup::OnDisable() {
   runs_ = 0;
+  unpaid_.clear();
   coinsToCreate_ = 0;
 }
 
@@ -85,7 +102,26 @@ void SlotMissionRewardPopup::DropCoin() {
   coin->scale = Vec2{1, 1} * random.Range(0.7f, 1.0f);
 }
 
+void SlotMissionRewardPopup::PayRun(int run) {
+  const auto found = unpaid_.find(run);
+  if (found == unpaid_.end()) return;
+  const std::function<void()> pay = std::move(found->second);
+  unpaid_.erase(found);
+  pay();
+}
+
+void SlotMissionRewardPopup::PayUnpaid() {
+  while (!unpaid_.empty()) PayRun(unpaid_.begin()->first);
+}
+
+void SlotMissionRewardPopup::HideCoins() {
+  for (const Handle<SceneObject>& coin : coins_) {
+    if (coin) coin->SetActive(false);
+  }
+}
+
 void SlotMissionRewardPopup::Update() {
+  if (held_) return HideCoins();
   const float dt = QORTime::DeltaTime();
   const float bottom = view_.rainArea.Size().y;
   for (const Handle<SceneObject>& coin : coins_) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "config/enums/Enums.h"
@@ -42,6 +43,11 @@ class SlotMissionRewardPopup final : public Component {
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
   // A run is under way: the box or its coins are on the field.
   bool IsShowing() const { return runs_ > 0; }
+  // While held, nothing of the popup shows and its runs wait: what holds it (a boss's warning) has the place. Let go,
+  // the box comes in again and the rain goes on; a reward not yet paid is paid then.
+  void Hold(bool held) { held_ = held; }
+  // Pays at once every reward whose box has not come in yet, as the end of a run does.
+  void PayUnpaid();
 
   static std::string_view PossessionSprite(PossessionType type);
 
@@ -52,6 +58,10 @@ class SlotMissionRewardPopup final : public Component {
 
  private:
   Routine Rain(PossessionType reward, int count, std::function<void()> onPopup);
+  // Waits while held, then brings the box in.
+  Routine SlideIn(int run);
+  void HideCoins();
+  void PayRun(int run);
   void DropCoin();
 
   View view_;
@@ -61,6 +71,8 @@ class SlotMissionRewardPopup final : public Component {
   float createTime_ = 0;
   int runs_ = 0;  // Under way.
   int newestRun_ = 0;
+  bool held_ = false;
+  std::map<int, std::function<void()>> unpaid_;  // By run.
 };
 
 }  // namespace morvane

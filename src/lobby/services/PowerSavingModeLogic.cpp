@@ -18,6 +18,9 @@ namespace {
 constexpr float kGlowSize = 360;
 constexpr float kSpinnerSize = 160;
 constexpr float kFullTurn = 2 * kPi;
+// Where the emblem and its words stand, as a share of the screen's height, and the gap between them.
+constexpr float kEmblemHeight = 0.4f;
+constexpr float kMessageGap = 8;
 
 float OptionVolume() {
   const GameData* gameData = GameData::Current();
@@ -40,6 +43,7 @@ void PowerSavingModeLogic::SetTurnOff(std::vector<Component*> components) {
 void PowerSavingModeLogic::OnEnable() {
   view_.mainCanvasGroup.SetBlocksTouches(false);
   view_.mainCanvasGroup.SetAlpha(0);
+  if (view_.emblem) view_.emblem->SetAlpha(0);
 }
 
 void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
@@ -50,8 +54,12 @@ void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
   group.SetBlocksTouches(true);
   fade_.Stop();
   group.SetAlpha(0);
-  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] { SwitchOffViews(); }));
-  if (view_.words) view_.words->SetAlpha(1);
+  // The emblem shows once the shade covers the screen, so that it never lies over a fighter or a control half seen.
+  if (view_.emblem) view_.emblem->SetAlpha(0);
+  fade_ = StartRoutine(Tween::Then(Tween::Fade(&group, 1, kFadeSeconds, Ease::Linear), [this] {
+    if (view_.emblem) view_.emblem->SetAlpha(1);
+    SwitchOffViews();
+  }));
   active_ = true;
 
   StopAnimations();
@@ -87,9 +95,10 @@ void PowerSavingModeLogic::OnFireExitPowerSavingMode() {
 
   CanvasGroup& group = view_.mainCanvasGroup;
   group.SetBlocksTouches(false);
+  // The emblem and its words go at once; only the shade lifts, so that nothing of them is left over the screen.
+  if (view_.emblem) view_.emblem->SetAlpha(0);
   fade_.Stop();  // An entry still fading in switches nothing off.
   fade_ = StartRoutine(Tween::Fade(&group, 0, kFadeSeconds, Ease::Linear));
-  if (view_.words) view_.words->SetAlpha(0);
   active_ = false;
   StopAnimations();
 }
@@ -122,17 +131,15 @@ PowerSavingModeLogic& BuildPowerSavingOverlay(SceneObject& root) {
   canvas.SetCoversScreen(true);
   const Box overlay = Box(canvas.Object()).Stack("PowerSaving").Floating().BlockTouches();
   Image& shade = overlay.Solid("Shade", theme::kInk);
-  const Box words = overlay.Stack("Words");
-  Image& glow =
-      words.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
-  Image& rays =
-      words.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize).Anchor(0.5f, 0.45f);
-  Image& spinner = words.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain)
-                       .Size(kSpinnerSize, kSpinnerSize)
-                       .Anchor(0.5f, 0.45f);
-  words.Text("Message", Tr("powersaving/message"), TextRole::Heading).Anchor(0.5f, 0.7f);
+  // The words stand right above the emblem, both above the middle, over the field rather than a dungeon's controls.
+  const Box emblem = overlay.Column("Emblem").Floating().Anchor(0.5f, kEmblemHeight).Gap(kMessageGap);
+  emblem.Text("Message", Tr("powersaving/message"), TextRole::Heading);
+  const Box ring = emblem.Stack("Ring").Size(kGlowSize, kGlowSize);
+  Image& glow = ring.Picture("Glow", "sprites/ui/glow", Image::Fit::Contain).Size(kGlowSize, kGlowSize);
+  Image& rays = ring.Picture("Rays", "sprites/ui/rays", Image::Fit::Contain).Size(kGlowSize, kGlowSize);
+  Image& spinner = ring.Picture("Spinner", "sprites/ui/spinner", Image::Fit::Contain).Size(kSpinnerSize, kSpinnerSize);
   return overlay.Add<PowerSavingModeLogic>(
-      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object(), &shade, &words.Group()});
+      PowerSavingModeLogic::View{overlay.Group(), glow, rays, spinner.Object(), &shade, &emblem.Group()});
 }
 
 }  // namespace morvane

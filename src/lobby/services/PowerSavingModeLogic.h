@@ -29,9 +29,8 @@ class PowerSavingModeLogic : public Component, public IPressHandler {
     // The ground that hides the screen while the overlay fades in. Once everything beneath is off it only repeats the
     // colour that every frame is cleared to, so it is off too.
     Image* shade = nullptr;
-    // The words and the animation, which go at the touch that wakes the screen, so that nothing of them lies over
-    // what comes back while the ground fades.
-    CanvasGroup* words = nullptr;
+    // The emblem and its words, shown only while the shade covers the screen whole.
+    CanvasGroup* emblem = nullptr;
   };
 
   explicit PowerSavingModeLogic(View view) : view_(view) {}
