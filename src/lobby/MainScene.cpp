@@ -84,7 +84,7 @@ SceneLogic::ToastPlace MainScene::ToastPlacement() const {
   // The notice and the event popups stand over the lobby as dialogs do, as tall as their contents, and may reach down
   // to the tabs: a toast waits until they have gone.
   if (view_->notice.IsVisible() || ShowsEventPopup(PopupView())) return {.waits = true};
-  return {.band = view_->tabs.Object().Get<UiRect>()};
+  return {.band = &view_->ticker};
 }
 
 }  // namespace morvane

@@ -51,6 +51,8 @@ class MainScene : public QORSceneLogic {
     TopBar topBar;
     NoticeViewPopup& notice;
     Badges badges;
+    // The news ticker's strip, where toasts show.
+    const UiRect& ticker;
   };
 
   // Once, right after the layout is built under MainView().
@@ -68,7 +70,8 @@ class MainScene : public QORSceneLogic {
   void ShowPage(PageIndex page);
   PageIndex CurrentPage() const;
   bool CanBackBtn() override { return true; }
-  // Over the tabs, which a player needs least while a toast shows: every page's own buttons and lists stay clear.
+  // Over the news ticker, which a player misses least while a toast shows: the counters and buttons of the top bar,
+  // the tabs with their badges and every page's own titles, counters and lists stay clear.
   ToastPlace ToastPlacement() const override;
   // Always handles the key.
   bool OnBackBtn() override;

@@ -25,7 +25,8 @@ constexpr float kTabHeight = 132;
 constexpr Insets kTabPadding{8, 24, 8, 4};
 // Above and below the row of event buttons under the ticker.
 constexpr float kExtrasPadding = 6;
-constexpr float kTickerHeight = 44;
+// As tall as a toast over it, which is where the lobby's toasts show.
+constexpr float kTickerHeight = 84;
 constexpr float kCurrencyIcon = 44;
 constexpr float kTopButtonSize = 88;
 constexpr float kTopButtonGap = 18;
@@ -98,11 +99,12 @@ MainScene::TopBar BuildTopBar(Box screen) {
   };
 }
 
-void BuildTicker(Box screen) {
+const UiRect& BuildTicker(Box screen) {
   const Box strip = screen.Panel("Ticker", PanelStyle::Inset).Height(kTickerHeight).Padding(0).Clip();
   Label& text = strip.Text("Text", "", TextRole::Caption).Left().Height(kTickerHeight).Anchor(0, 0.5f).Verbatim();
   text.Object().position.x = 0;
   strip.Add<NoticeTicker>(text);
+  return strip.Ui();
 }
 
 TabUI& BuildTabs(Box screen, std::array<AlarmIconControl*, kLobbyPageCount>& badges) {
@@ -154,7 +156,7 @@ void MainScene::Build(SceneObject& root) {
   screen.Picture("Backdrop", theme::kBackdrop, Image::Fit::Cover);
   const Box lobby = screen.Column("Lobby").Gap(0);
   const MainScene::TopBar top = BuildTopBar(lobby);
-  BuildTicker(lobby);
+  const UiRect& ticker = BuildTicker(lobby);
   const Box extras = lobby.Row("Extras").Gap(theme::kRowGap).Padding(theme::kMargin, kExtrasPadding);
   const auto eventButton = [&extras](const char* name, std::string_view icon, EventButtonControl::Kind kind) {
     const Box button = extras.Stack(name).Size(kEventButtonSize, kEventButtonSize).BlockTouches();
@@ -193,7 +195,7 @@ void MainScene::Build(SceneObject& root) {
       .mailBox = BadgeOf(top.mailBox),
       .dailyReward = BadgeOf(top.dailyRewards),
   };
-  scene.SetView(MainScene::View{pages, tabs, top, notice, badges});
+  scene.SetView(MainScene::View{pages, tabs, top, notice, badges, ticker});
 }
 
 }  // namespace morvane

@@ -54,9 +54,10 @@ TEST_F(LobbyTest, MissingTextsShowTheirKeysSoThereAreAlwaysEight) {
   EXPECT_NE(notices, NoticeTicker::MakeNotices(8));
 }
 
-// A notice comes in at the strip's right edge and crosses it to past the left one, so that the strip shows it for the
-// whole of its crossing and stands empty only for the second before the next.
-TEST_F(LobbyTest, ANoticeIsInItsStripForAllOfItsCrossing) {
+// From the lobby's first frame a notice stands in the strip, its first words in sight, and it then crosses to past the
+// left edge, so that the strip is not an empty bar when the lobby comes up and shows each text for the whole of its
+// crossing.
+TEST_F(LobbyTest, ANoticeIsInItsStripFromTheLobbysFirstFrameAndForAllOfItsCrossing) {
   MainScene::Load(nullptr, Page::DungeonsPage);
   for (int frame = 0; frame < 120 && !MainScene::Current(); ++frame) Run(1);
   ASSERT_NE(MainScene::Current(), nullptr);
@@ -64,11 +65,12 @@ TEST_F(LobbyTest, ANoticeIsInItsStripForAllOfItsCrossing) {
   engine_.SceneRoot().ForEachInChildren<NoticeTicker>([&strip](NoticeTicker& ticker) { strip = &ticker.Object(); });
   ASSERT_NE(strip, nullptr);
   const SceneObject& text = *strip->Find("Text");
-  Run(static_cast<int>(NoticeTicker::kStartDelay * 30) + 3);
-  for (int second = 0; second < static_cast<int>(NoticeTickerMotion::kScrollSeconds) - 1; ++second) {
+  const float scroll = NoticeTicker::kStartDelay + NoticeTickerMotion::kScrollSeconds;
+  for (int second = 0; second < static_cast<int>(scroll) - 1; ++second) {
     const float left = text.position.x;
     const float width = text.Ui()->Size().x;
-    EXPECT_LT(left, strip->Ui()->Size().x) << second;
+    EXPECT_FALSE(text.Get<Label>()->Text().empty()) << second;
+    EXPECT_LT(left, strip->Ui()->Size().x - NoticeTicker::kLeadIn / 2) << second;
     EXPECT_GT(left + width, 0) << second;
     Run(30);
   }

@@ -24,7 +24,8 @@ constexpr float kBoxPadding = 8;
 constexpr float kBoxPortrait = 190;
 // The leading hero on the stage stands clear of the name plate at its foot.
 constexpr Insets kLeaderInset{60, 8, 60, 96};
-constexpr float kPlateWidth = 560;
+// Narrow enough to leave the templars' status beside it, at the stage's top left, on a low stage.
+constexpr float kPlateWidth = 420;
 constexpr float kPlateHeight = 110;
 
 Routine PulseFocus(Image& mark) {
@@ -118,7 +119,7 @@ void HeroPageUi::Build(Box page) {
   stage.Picture("Glow", theme::kGlow, Image::Fit::Contain).Tint(theme::kHeroGlowTint);
   HeroCharView& heroView = HeroCharView::Build(stage, "HeroView");
   Box(*heroView.Object().Ui()).Margin(kLeaderInset);
-  TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0.02f, 0.03f};
+  TemplarsStatusControl::Build(stage).Object().Ui()->EditStyle().anchor = {0, 0.03f};
   const Box plate =
       stage.Panel("Plate", PanelStyle::Ribbon).Anchor(0.5f, 1).Width(kPlateWidth).Height(kPlateHeight).Gap(0);
   Label& name = *plate.Text("Name", "", TextRole::Title);

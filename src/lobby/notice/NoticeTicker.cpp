@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/base/Random.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
 #include "frame/time/QORTime.h"
@@ -49,16 +50,28 @@ void NoticeTicker::OnCreate() {
 void NoticeTicker::OnEnable() { StartRoutine(Run()); }
 
 Routine NoticeTicker::Run() {
-  text_.SetText("");
-  co_await Seconds{kStartDelay};
+  // The first text stands at its start for the wait, so the strip is never an empty bar when the lobby comes up.
   motion_.Start(static_cast<int>(notices_.size()), [this](int index) { return TravelOf(index); });
-  for (;;) {
-    // Each text starts just past the strip's right edge and its travel takes it just past the left one.
-    text_.Object().position.x = StripWidth() - motion_.Offset();
+  PlaceText();
+  co_await Seconds{kStartDelay};
+  for (int shown = motion_.Index();;) {
+    PlaceText();
     co_await NextFrame{};
     // Shows the next text itself when it moves on.
     motion_.Advance(QORTime::DeltaTime());
+    if (motion_.Index() != shown) {
+      shown = motion_.Index();
+      arrived_ = 0;
+    }
+    arrived_ += QORTime::DeltaTime();
   }
+}
+
+void NoticeTicker::PlaceText() {
+  // Each text starts with its first words just inside the strip's right end and its travel takes it past the left one;
+  // a later text fades in where it starts rather than appearing at once.
+  text_.Object().position.x = StripWidth() - kLeadIn - motion_.Offset();
+  text_.Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(arrived_ / kArriveSeconds));
 }
 
 void NoticeTicker::ShowText(int index) { text_.SetText(notices_[static_cast<size_t>(index)]); }

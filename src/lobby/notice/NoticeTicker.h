@@ -1,6 +1,8 @@
-// The line of news that scrolls along the top of the lobby. Each text crosses its strip from just past its right edge
-// to fully past the left edge in 15 s of game time and keeps going for one more second before the next text starts;
-// the texts come round in a shuffled order for as long as the lobby stands. A stopped game clock stops it.
+// The line of news that scrolls along the top of the lobby. Each text crosses its strip from its start, its first words
+// just inside the strip's right end, to fully past the left edge in 15 s of game time and keeps going for one more
+// second before the next text fades in at its start; the texts come round in a shuffled order for as long as the lobby
+// stands. The first text stands at its start from the lobby's first frame for a second before it moves. A stopped game
+// clock stops it.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,9 @@ class NoticeTicker : public Component {
  public:
   static constexpr float kStartDelay = 1;
   static constexpr int kNoticeCount = 8;
+  // How much of the strip's right end a text starts in, and how long a later text takes to fade in there.
+  static constexpr float kLeadIn = 150;
+  static constexpr float kArriveSeconds = 0.4f;
 
   // `text` is a child of the strip that this component is put on, anchored at its left edge.
   explicit NoticeTicker(Label& text) : text_(text) {}
@@ -51,6 +56,7 @@ class NoticeTicker : public Component {
 
  private:
   Routine Run();
+  void PlaceText();
   void ShowText(int index);
   float TravelOf(int index);
   float StripWidth() const;
@@ -58,6 +64,8 @@ class NoticeTicker : public Component {
   Label& text_;
   std::vector<std::string> notices_;
   NoticeTickerMotion motion_;
+  // Game seconds since the current text started; the first is shown whole at once.
+  float arrived_ = kArriveSeconds;
 };
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include "engine/host/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "frame/time/TimeManager.h"
+#include "frame/ui/anim/GroundFirstFade.h"
 
 namespace morvane {
 namespace {
@@ -69,20 +70,27 @@ void NoticeViewPopup::OpenUI() {
   if (IsVisible()) return;
   Object().SetActive(true);
   webView_.OpenWebView();
-  CanvasGroup& group = *Object().Get<CanvasGroup>();
-  group.SetAlpha(0);
+  // It comes up as the dialogs' popups do, its window whole within a few frames.
+  GroundFirstFade& fade = PopupFade();
+  fade.SetAlpha(0);
   fade_.Stop();
-  fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds, [&group](float t) { group.SetAlpha(t); });
+  fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds, [&fade](float t) { fade.SetAlpha(t); });
 }
 
 void NoticeViewPopup::CloseUI() {
   if (!IsVisible()) return;
-  CanvasGroup& group = *Object().Get<CanvasGroup>();
-  group.SetAlpha(1);
+  GroundFirstFade& fade = PopupFade();
+  fade.SetAlpha(1);
   webView_.CloseWebView();
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+      *this, kFadeSeconds, [&fade](float t) { fade.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+}
+
+GroundFirstFade& NoticeViewPopup::PopupFade() {
+  if (GroundFirstFade* fade = Object().Get<GroundFirstFade>()) return *fade;
+  SceneObject* window = GroundFirstFade::PopupWindowOf(Object());
+  return window ? Object().Add<GroundFirstFade>(*window) : Object().Add<GroundFirstFade>();
 }
 
 }  // namespace morvane

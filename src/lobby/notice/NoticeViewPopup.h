@@ -13,6 +13,7 @@
 
 namespace morvane {
 
+class GroundFirstFade;
 class Preferences;
 
 // The date value of the preference: ticks in the low 62 bits, the kind of time in the top two. A local time is
@@ -41,6 +42,7 @@ class NoticeViewPopup : public Component {
   void OnDisable() override;
 
  private:
+  GroundFirstFade& PopupFade();
   void TodayOpenNoticeDisable(bool disable);
 
   WebViewUI& webView_;

@@ -261,29 +261,51 @@ TEST_F(DialogTest, TheRewardPopupShowsItsCountAndOnlyItsButtonClosesIt) {
   EXPECT_FALSE(popup->IsVisible());
 }
 
-TEST_F(DialogTest, APopupsWindowIsUpSoonAndItsContentFollowsWithoutAnEmptyPause) {
+// Every popup, laid out by the kit's popup layout or by hand over its own shade, comes up as one: its window with all
+// that it holds, whole within a few frames, so it is never an empty frame nor one that the screen shows through for
+// long; its shade dims the screen over the whole 0.5 s, and going out takes 0.3 s.
+TEST_F(DialogTest, APopupComesUpAsOneWhileItsShadeFollowsTheWholeFade) {
   RewardItemPopupDialog::Build(DialogUISystem::Instance().Object());
-  auto* popup = DialogUISystem::Instance().OpenDialog<RewardItemPopupDialog>(RewardItemPopupDialog::kName);
-  ASSERT_NE(popup, nullptr);
-  SceneObject& window = *popup->Object().Find("Window");
-  const auto ground = [&] { return popup->Object().Get<CanvasGroup>()->Alpha(); };
-  const auto content = [&] { return window.Find("Confirm")->Get<CanvasGroup>()->Alpha(); };
-  // Every frame of the 0.5 s fade: what lies in the window shows only once the window is whole, and it is not left
-  // standing empty: the window covers most of the screen behind it within 0.1 s and its words are coming up by 0.2 s.
-  for (float t = kFrame; t < 0.5f; t += kFrame) {
-    Run(kFrame);
-    if (content() > 0) {
-      EXPECT_EQ(ground(), 1) << t;
+  SceneObject& own = DialogUISystem::Instance().Object().CreateChild("Own");
+  own.GetOrAdd<UiRect>();
+  own.CreateChild("Shade").GetOrAdd<UiRect>();
+  own.CreateChild("Window").GetOrAdd<UiRect>().Object().CreateChild("Title").GetOrAdd<UiRect>();
+  own.Add<CountingDialog>();
+  own.SetActive(false);
+  for (const char* name : {RewardItemPopupDialog::kName, "Own"}) {
+    SCOPED_TRACE(name);
+    auto* popup = DialogUISystem::Instance().OpenDialog<DialogUI>(name);
+    ASSERT_NE(popup, nullptr);
+    SceneObject& dialog = popup->Object();
+    SceneObject& window = *dialog.Find("Window");
+    // Drawn alpha: the product of the groups from the dialog down.
+    const auto shown = [&dialog](SceneObject& object) {
+      float alpha = 1;
+      for (SceneObject* at = &object; at; at = at == &dialog ? nullptr : at->Parent()) {
+        if (const CanvasGroup* group = at->Get<CanvasGroup>()) alpha *= group->Alpha();
+      }
+      return alpha;
+    };
+    SceneObject& inside = *window.Children().front();
+    SceneObject* shade = dialog.Find("Shade");
+    for (float t = kFrame; t < 0.5f; t += kFrame) {
+      Run(kFrame);
+      EXPECT_FLOAT_EQ(shown(inside), shown(window)) << t;
+      if (t >= 0.15f) {
+        EXPECT_EQ(shown(window), 1) << t;
+      }
+      if (shade && t < 0.4f) {
+        EXPECT_LT(shown(*shade), 0.9f) << t;
+      }
     }
-    if (t >= 0.1f) {
-      EXPECT_GE(ground(), 0.5f) << t;
+    Run(0.1f);
+    if (shade) {
+      EXPECT_EQ(shown(*shade), 1);
     }
-    if (t >= 0.2f) {
-      EXPECT_GT(content(), 0.1f) << t;
-    }
+    popup->CloseDialog();
+    Run(0.35f);
+    EXPECT_FALSE(dialog.IsActive());
   }
-  Run(0.1f);
-  EXPECT_EQ(content(), 1);
 }
 
 TEST_F(DialogTest, ALongGuideIsCutIntoBlocksAndItsWindowHoldsThemAll) {

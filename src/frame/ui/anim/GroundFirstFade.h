@@ -1,11 +1,11 @@
-// How a screen that covers another fades: its ground comes up over the first part of the fade (half, unless told
-// otherwise) and its content over the rest, and going out runs the same way back. So what lies beneath and the screen's
-// own words and pictures are never seen through each other, and the screen is still fully opaque at the end of the
-// fade. A full screen's ground is its first child and its content the others; a popup's ground is its window's own
-// picture and its content what lies in the window. It fades anything a tween can fade: set its alpha as that of the
-// whole screen. A popup's window is small and its frame reads as a picture of its own, so it comes up over the first
-// fifth of the fade: a window left standing empty, or a frame around a see-through body, for half the fade looks
-// broken.
+// How a screen that covers another fades. A full screen's ground (its first child) comes up over the first part of the
+// fade (half, unless told otherwise) and its content (the others) over the rest, and going out runs the same way back:
+// what lies beneath and the screen's own words and pictures are never seen through each other, and the screen is
+// still fully opaque at the end of the fade. A popup comes up as one: its window, frame and content together, over the
+// first tenth of the fade, so it is neither an empty frame nor a frame with the screen beneath showing through it for
+// more than a few frames; what lies behind the window (a shade) dims the screen over the whole fade; going out, the
+// popup fades as a whole. It fades anything a tween can fade: set its alpha as that of the whole screen. A popup's
+// window keeps its own alpha for its own use.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -15,14 +15,18 @@ namespace morvane {
 class GroundFirstFade : public Component {
  public:
   GroundFirstFade() = default;
-  // A popup: `window` (below this object) is the ground and its children are the content.
-  explicit GroundFirstFade(SceneObject& window) : window_(&window), groundShare_(kPopupGroundShare) {}
+  // A popup: `window` (a child of this object) comes up as one; the children before it are what lies behind it.
+  explicit GroundFirstFade(SceneObject& window) : window_(&window), groundShare_(kPopupWindowShare) {}
   // A full screen whose ground comes up over the given part of the fade (between 0 and 1, exclusive).
   explicit GroundFirstFade(float groundShare) : groundShare_(groundShare) {}
 
-  // The part of the fade over which the ground comes up; the content comes up over the rest.
+  // The part of the fade over which a full screen's ground comes up; its content comes up over the rest.
   static constexpr float kScreenGroundShare = 0.5f;
-  static constexpr float kPopupGroundShare = 0.2f;
+  // The part of the fade over which a popup's window comes up whole.
+  static constexpr float kPopupWindowShare = 0.1f;
+
+  // The popup's window of a dialog laid out as popups are: its first child of one of the windows' names, or null.
+  static SceneObject* PopupWindowOf(SceneObject& dialog);
 
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
@@ -31,9 +35,12 @@ class GroundFirstFade : public Component {
   void OnCreate() override;
 
  private:
+  void SetPopupAlpha();
+
   Handle<SceneObject> window_;
   float groundShare_ = kScreenGroundShare;
   float alpha_ = 1;
+  bool rising_ = false;
 };
 
 }  // namespace morvane

@@ -31,6 +31,10 @@ class DialogUI : public FadingDialog, public IDialogUI {
   void SetUsingBlurPostEffect(bool blurs) { usingBlurPostEffect_ = blurs; }
   void SetBuildScreenCapture(bool captures) { buildScreenCapture_ = captures; }
 
+ protected:
+  // A dialog laid out as a popup, a framed window over the screen, comes up as one (GroundFirstFade).
+  void PrepareFade() override;
+
  private:
   void EnterStack() final;
   void LeaveStack() final;

@@ -13,6 +13,7 @@ void FadingDialog::OpenDialog(std::function<void()> onHide) {
   SetActive(true);
   Object().MoveToFront();
   Group().SetInteractable(true);
+  PrepareFade();
   OnChangeDialogAlpha(0);
   EnterStack();
   OnWillOpen();

@@ -28,6 +28,8 @@ class FadingDialog : public Component {
   virtual void OnClose() {}
   // A dialog that carries a GroundFirstFade fades through it.
   virtual void OnChangeDialogAlpha(float alpha);
+  // Called as each opening starts, before the first alpha is set: where a dialog chooses how it fades.
+  virtual void PrepareFade() {}
 
  private:
   virtual void EnterStack() = 0;

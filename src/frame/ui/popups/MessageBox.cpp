@@ -144,7 +144,7 @@ void MessageBox::Message(const std::string& text) {
   if (text_) text_->SetText(text);
   closeFade_.Stop();
   SetActive(true);
-  Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
+  SetCloseAlpha(0);
   timedClose_.Stop();
   if (timeout_ > 0) timedClose_ = CallAfter(timeout_, [this] { CloseDialog(); });
   if (shown_) return;
@@ -170,9 +170,18 @@ void MessageBox::CloseDialog() {
   }
   onStack_ = blurred_ = false;
   if (!Object().IsActiveInHierarchy()) return;
-  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
   closeFade_ = AniUtil::StartSmoothLerp(
-      *this, kCloseSeconds, [&group](float f) { group.SetAlpha(1 - f); }, [this] { SetActive(false); });
+      *this, kCloseSeconds, [this](float f) { SetCloseAlpha(f); }, [this] { SetActive(false); });
+}
+
+void MessageBox::SetCloseAlpha(float done) {
+  // The blur behind goes as the close starts: the window leaves over the first frames, so that it never stands over
+  // the sharp screen, and the shade lifts over the whole close.
+  Object().GetOrAdd<CanvasGroup>().SetAlpha(1 - done);
+  if (SceneObject* window = Object().Find("Window")) {
+    const float shown = Clamp01(1 - done / kWindowCloseShare);
+    window->GetOrAdd<CanvasGroup>().SetAlpha(done < 1 ? shown / (1 - done) : 0);
+  }
 }
 
 void MessageBox::CloseAtOnce() {

@@ -22,6 +22,8 @@ class MessageBox : public Component, public IDialogUI {
   static constexpr const char* kOkTemplate = "prefabs/ui/OkMessageBox";
   static constexpr const char* kYesNoTemplate = "prefabs/ui/YesNoMessageBox";
   static constexpr float kCloseSeconds = 0.3f;
+  // The part of the close over which the window leaves; the shade takes all of it.
+  static constexpr float kWindowCloseShare = 0.15f;
 
   // Layouts of the three templates.
   static SceneObject& BuildShortTime(SceneObject& parent);
@@ -60,6 +62,8 @@ class MessageBox : public Component, public IDialogUI {
   static MessageBox* GetInstance(Kind kind);
   void Message(const std::string& text);
   void OnButton(const std::string& name);
+  // `done` runs from 0 (shown whole) to 1 (gone).
+  void SetCloseAlpha(float done);
 
   bool usingBlurPostEffect_;
   TextControl* text_ = nullptr;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frame/layout/Box.h"
-#include "frame/ui/anim/GroundFirstFade.h"
 
 namespace morvane {
 
@@ -18,8 +17,6 @@ inline Box PopupWindow(SceneObject& parent, std::string name, float width = them
 template <class Dialog, class... Args>
 SceneObject& FinishPopup(Box window, Args&&... args) {
   SceneObject& popup = *window.Object().Parent();
-  // The window covers what lies behind it before its words and pictures come up in it.
-  popup.Add<GroundFirstFade>(window.Object());
   popup.Add<Dialog>(std::forward<Args>(args)...);
   popup.SetActive(false);
   return popup;
