@@ -1003,43 +1003,6 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
   EXPECT_GT(shown, 100);
 }
 
-// Whichever hero fights, its own level and bar keep off its face at every moment of every motion it plays, while no
-// monster stands close enough for a place beside the column to read as the monster's.
-TEST_P(FightHudTest, TheHerosLevelAndBarKeepOffItsOwnFace) {
-  UiSystem::Current().SetScreenSize(GetParam());
-  RunThenPause(6);
-  FightCharControl& hero = *HeroOnField();
-  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  NormalFight& fight = *Scene().Normal();
-  CharLogic* monster = FirstMonsterStanding(
-      fight, [this](float t) { Run(t); }, kSceneFrame);
-  ASSERT_NE(monster, nullptr);
-  monster->SetPosition(fight.Hero()->Position() + 3);
-  WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
-  int heroes = 0;
-  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
-    ++heroes;
-    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
-    Run(kSceneFrame);
-    const Rect bar = hero.Status()->BarBounds();
-    ASSERT_FALSE(bar.IsEmpty());
-    const Affine toWorld = worn.Object().WorldTransform() * kArtToUnits;
-    for (std::string_view motion : kStandingMotions) {
-      float worst = 0;
-      for (const Rect& pose : HeadPoses(*worn.Player().GetRig(), motion)) {
-        const Rect world = toWorld.Bounds(pose);
-        const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
-        const Rect face =
-            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-        const Rect both = face.Intersect(bar);
-        if (!both.IsEmpty()) worst = std::max(worst, both.height);
-      }
-      EXPECT_EQ(worst, 0) << "hero " << each.UniqNumber << " in its " << motion << ": its face reaches into its bar";
-    }
-  });
-  EXPECT_GT(heroes, 1);
-}
-
 // Every hero with every monster, the biggest bosses too, from close before the hero to the field's right edge: each
 // level and bar reads at a glance as its own fighter's. Its middle lies nearer its own fighter's face than the other's,
 // the two keep apart, and both keep a little in from the field's sides.

@@ -223,8 +223,7 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   const Rect face = FaceOnCanvas();
   if (shown.IsEmpty() || !CoversFace(shown)) return;
   if (const float up = face.y - kFaceGap - shown.Max().y; shown.y + up >= room.y) return Nudge({0, up});
-  // The hero's stays where it is, under the column and clear of the monsters' side of the field, unless the fight
-  // view finds it a place clear of the face that still reads as the hero's (PlaceClearOfTheFace).
+  // The hero's stays where it is, under the column and clear of the monsters' side of the field.
   if (control_->IsPlayer()) return;
   // Beside the face the room is that of the columns there. Where the widget must hang over its own figure, as in a
   // field too low for room above any big face, it goes only as far aside as keeps its middle over the figure.
@@ -244,25 +243,6 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   for (const float dx : {right, left}) {
     if (fitsAt(dx, by)) return Nudge(by);
   }
-}
-
-Rect CharStatusUI::PlaceClearOfTheFace() const {
-  const Rect shown = ShownBounds();
-  if (shown.IsEmpty() || !room_) return {};
-  for (int step = 1; step <= kFacePasses; ++step) {
-    Rect moved{shown.x + static_cast<float>(step) * kFaceGap, shown.y, shown.width, shown.height};
-    for (const Rect& pose : faces_) {
-      if (pose.x < moved.Max().x && pose.Max().x > moved.x) {
-        moved.y = std::min(moved.y, pose.y - kFaceGap - moved.height);
-      }
-    }
-    const Rect there = room_(moved);
-    if (moved.x >= there.x + kSideGap - 0.5f && moved.Max().x <= there.Max().x - kSideGap + 0.5f &&
-        moved.y >= there.y - 0.5f && !CoversFace(moved)) {
-      return moved;
-    }
-  }
-  return {};
 }
 
 void CharStatusUI::Nudge(Vec2 by) {

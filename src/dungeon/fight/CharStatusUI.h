@@ -34,8 +34,6 @@ class CharStatusUI final : public Component {
   static constexpr float kSideGap = 6;
   // And this far clear of their fighter's face.
   static constexpr float kFaceGap = 4;
-  // Looking for room beside the face, they go down in steps of kFaceGap past where it sweeps, at most this many.
-  static constexpr int kFacePasses = 60;
 
   struct View {
     Slider& hp;
@@ -71,9 +69,6 @@ class CharStatusUI final : public Component {
   // look finds the fighter that a level and bar belong to.
   Rect FaceOrHead() const;
   bool IsPlayer() const;
-  // Where its level and bar, held under a column that leaves no room above its fighter's face, would clear every
-  // moment of that face: up past the column's side, as little to the right as that takes. Empty where there is none.
-  Rect PlaceClearOfTheFace() const;
   // The box its fighter's figure takes at rest, where it stands, in canvas units; empty without one.
   Rect FigureOnCanvas() const;
   // Moves the widget from where Place put it.

@@ -60,6 +60,8 @@ constexpr float kStatusSkillGap = 2;
 constexpr size_t kMostNumbersOverOne = 5;
 // Between the levels and bars of two fighters close together.
 constexpr float kStatusApart = 6;
+// A level and bar looking for room below its fighter's face go down in steps of kStatusApart, at most this many.
+constexpr int kFacePasses = 60;
 constexpr TextRole kStatusLevelRole = TextRole::Small;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
@@ -446,8 +448,7 @@ void FightView::PlaceStatuses() {
     if (CharStatusUI* status = child->IsActive() ? child->Get<CharStatusUI>() : nullptr) status->Place();
   }
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch, or one
-  // put beside its face would stand by another fighter's head. The hero's stays where it is (unless it clears the
-  // hero's face elsewhere, below); each monster's, from the
+  // put beside its face would stand by another fighter's head. The hero's stays where it is; each monster's, from the
   // left, keeps its place if that is clear of those before it and reads as its own: its middle nearer its fighter's
   // face than any other's. Else it goes where it is both: above one before it, past the column on the left when that
   // is in the way, or beside it on the right; beside its own face, behind it first, or below the face over its own
@@ -461,21 +462,6 @@ void FightView::PlaceStatuses() {
   faces.reserve(statuses.size());
   for (const CharStatusUI* status : statuses) faces.push_back(status->FaceOrHead());
   const Rect field = view_.overlay.CanvasBounds();
-  const auto readsAs = [&faces](const Rect& at, size_t whose) {
-    const float own = DistanceFromMiddle(at, faces[whose]);
-    for (size_t other = 0; other < faces.size(); ++other) {
-      if (other != whose && DistanceFromMiddle(at, faces[other]) <= own) return false;
-    }
-    return true;
-  };
-  // The hero's, where it lies on the hero's face, goes where it clears the face if it still reads as the hero's there;
-  // one kept over its figure stays.
-  if (CharStatusUI* hero = statuses.empty() ? nullptr : statuses.front();
-      hero && hero->IsPlayer() && !hero->KeepsOverTheFigure() && hero->CoversFace(hero->ShownBounds())) {
-    if (const Rect clear = hero->PlaceClearOfTheFace(); !clear.IsEmpty() && readsAs(clear, 0)) {
-      hero->Nudge(clear.Min() - hero->ShownBounds().Min());
-    }
-  }
   for (size_t i = 1; i < statuses.size(); ++i) {
     CharStatusUI& status = *statuses[i];
     const auto before = std::span(statuses).first(i);
@@ -493,7 +479,13 @@ void FightView::PlaceStatuses() {
       return std::ranges::all_of(
           before, [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
     };
-    const auto readsAsOwn = [&](const Rect& at) { return readsAs(at, i); };
+    const auto readsAsOwn = [&](const Rect& at) {
+      const float own = DistanceFromMiddle(at, faces[i]);
+      for (size_t other = 0; other < faces.size(); ++other) {
+        if (other != i && DistanceFromMiddle(at, faces[other]) <= own) return false;
+      }
+      return true;
+    };
     const Rect mine = status.ShownBounds();
     if (fits(mine) && readsAsOwn(mine)) continue;
     // Right of the column on the left that a place would reach into.
@@ -514,9 +506,7 @@ void FightView::PlaceStatuses() {
     };
     // Down past every moment of its own face that it would cover.
     const auto belowTheFace = [&status](Rect at) {
-      for (int pass = 0; pass < CharStatusUI::kFacePasses && status.CoversFace(at); ++pass) {
-        at.y += CharStatusUI::kFaceGap;
-      }
+      for (int pass = 0; pass < kFacePasses && status.CoversFace(at); ++pass) at.y += kStatusApart;
       return at;
     };
     const Rect face = faces[i];
