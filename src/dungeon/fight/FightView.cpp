@@ -460,9 +460,10 @@ void FightView::PlaceStatuses() {
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch, or one
   // put beside its face would stand by another fighter's head. The hero's stays where it is; each monster's, from the
   // left, keeps its place if that is clear of those before it and reads as its own: its middle nearer its fighter's
-  // face than any other's. Else it goes where it is both: above one before it, past the column on the left when that
-  // is in the way, or beside it on the right; beside its own face, behind it first, or below the face over its own
-  // body. Where nothing is both, the first place that is clear, and below the one it touches when none is.
+  // face than any other's. Else it goes where it is both: above its face; on the row of one before it, on that one's
+  // right, which keeps it over the head where the field is low; beside its own face, behind it first; above one
+  // before it, past the column on the left when that is in the way; or below the face over its own body. Where
+  // nothing is both, the first place that is clear, and below the one it touches when none is.
   std::vector<CharStatusUI*> statuses = ShownStatuses();
   std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
     if (a->IsPlayer() != b->IsPlayer()) return a->IsPlayer();
@@ -521,19 +522,25 @@ void FightView::PlaceStatuses() {
     };
     const Rect face = faces[i];
     constexpr float kFaceGap = CharStatusUI::kFaceGap;
-    std::vector<Rect> places{
-        Moved(mine, {0, face.y - kFaceGap - mine.Max().y}),
-        belowTheFace(heldIn(Moved(mine, {face.Max().x + kFaceGap - mine.x, face.y - mine.y}))),
-        belowTheFace(heldIn(Moved(
-            mine, {std::min(face.Max().x + kFaceGap, field.Max().x - CharStatusUI::kSideGap - mine.width) - mine.x,
-                   face.y - mine.y}))),
-        belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y})),
-    };
+    std::vector<Rect> places{Moved(mine, {0, face.y - kFaceGap - mine.Max().y})};
+    // Beside one before it on its row, above the face, before a place beside the face that would sink below it.
+    for (const CharStatusUI* other : before) {
+      places.push_back(Moved(mine, {other->ShownBounds().Max().x + kStatusApart - mine.x, 0}));
+    }
+    places.insert(
+        places.end(),
+        {
+            belowTheFace(heldIn(Moved(mine, {face.Max().x + kFaceGap - mine.x, face.y - mine.y}))),
+            belowTheFace(heldIn(Moved(
+                mine, {std::min(face.Max().x + kFaceGap, field.Max().x - CharStatusUI::kSideGap - mine.width) - mine.x,
+                       face.y - mine.y}))),
+        });
     for (const CharStatusUI* other : before) {
       const Rect there = other->ShownBounds();
       const Rect above = Moved(mine, {0, there.y - kStatusApart - mine.Max().y});
-      places.insert(places.end(), {above, pastColumn(above), Moved(mine, {there.Max().x + kStatusApart - mine.x, 0})});
+      places.insert(places.end(), {above, pastColumn(above)});
     }
+    places.push_back(belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y})));
     places.push_back(heldIn(Moved(mine, {face.x - kFaceGap - mine.Max().x, 0})));
     const auto clear = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
     const auto fitting = clear != places.end() ? clear : std::ranges::find_if(places, fits);
