@@ -82,7 +82,8 @@ inline std::vector<std::pair<std::string, float>> MonsterRigs(const ConfigLookup
 // Wherever a monster stands, as it walks in from the field's edge to the hero and is driven back again, its level and
 // bar hang over its own figure, on the canvas: their middle lies within the span of the figure at rest that the field
 // shows, or, where a side cuts it, they stand whole against that side over what shows; and they lie in the upper half
-// of what shows of it, no higher above its top than they stand above its head. Each of `rigs` is worn by the monster
+// of what shows of it, no higher above its top than they stand above its head, or, under a face that leaves no room
+// above it, just below that face. Each of `rigs` is worn by the monster
 // in turn, at its scale, so that every figure is held to it; with none, its own.
 inline void ExpectALevelAndBarStayOverTheirFighter(FightDriver& fight, FightView& view, CharLogic& monster,
                                                    const std::vector<std::pair<std::string, float>>& rigs,
@@ -127,13 +128,19 @@ inline void ExpectALevelAndBarStayOverTheirFighter(FightDriver& fight, FightView
       const bool over = (bar.Center().x >= seen.x && bar.Center().x <= seen.Max().x) ||
                         (atSide && bar.x < seen.Max().x && bar.Max().x > seen.x);
       const bool upper = bar.Center().y <= seen.Center().y && bar.Max().y >= seen.y - aboveHead - 0.5f;
-      if (over && upper) continue;
+      // Where the face reaches so near the field's top that the bar has no room above it, the bar hangs just below the
+      // face, over the figure's own body: at the first step clear of it, never further down nor past the figure's foot.
+      const Rect face = enemy.Status()->FaceOnCanvas();
+      const bool underFace = !face.IsEmpty() && face.y - CharStatusUI::kFaceGap - bar.height < room.y - 0.5f &&
+                             bar.y >= face.Max().y - 0.5f && bar.y <= face.Max().y + CharStatusUI::kFaceGap + 6.5f &&
+                             bar.Max().y <= seen.Max().y;
+      if (over && (upper || underFace)) continue;
       if (away++ == 0) {
         first = FormatText(
             "at {0} from the hero the bar lies from ({1}, {2}) to ({3}, {4}), its figure's seen part from "
-            "({5}, {6}) to ({7}, {8})",
+            "({5}, {6}) to ({7}, {8}), its face from ({9}, {10}) to ({11}, {12})",
             x - fight.Hero()->Position(), bar.x, bar.y, bar.Max().x, bar.Max().y, seen.x, seen.y, seen.Max().x,
-            seen.Max().y);
+            seen.Max().y, face.x, face.y, face.Max().x, face.Max().y);
       }
     }
     EXPECT_EQ(away, 0) << where << ", " << rig << ": of " << checked << " places, first " << first;

@@ -482,42 +482,49 @@ class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInt
 constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
                                                            "run",  "skill1", "skill2", "skill3"};
 
-// The box around the pictures of a rig that `counts`, in its pixels, through every motion it plays on the field: the
-// middle of each, a fifth in from each side, since each picture leaves room round its drawing for outlines and swings.
-template <typename Counts>
-Rect PartsBox(const Rig& rig, std::string_view motion, Counts counts) {
-  constexpr float kPartInset = 0.2f;
-  Rect box;
-  const auto add = [&box](const Rect& part) {
-    box = box.IsEmpty() ? part
-                        : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
-                                            {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
-  };
-  RigPlayer player;
-  player.SetRig(&rig);
-  if (player.Play(motion)) {
-    player.crossFadeSeconds = 0;
-    for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
-      player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
-        if (!counts(slot, color)) return;
-        const Rect part = placed.Bounds(sprite.AroundPivot());
-        add({part.x + kPartInset * part.width, part.y + kPartInset * part.height, (1 - 2 * kPartInset) * part.width,
-             (1 - 2 * kPartInset) * part.height});
-      });
-    }
-  }
-  return box;
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
 }
 
-// The face: the pictures that hang on the head and the bones below it.
-Rect HeadBox(const Rig& rig, std::string_view motion) {
+// The face of a rig, in its pixels, moment by moment through a motion it plays on the field: the middle of the
+// pictures that hang on its head and the bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in
+// from each side, since each picture leaves room round its drawing for outlines and swings. Each box covers the face
+// from one sampled moment to the next.
+std::vector<Rect> HeadPoses(const Rig& rig, std::string_view motion) {
+  constexpr float kFaceInset = 0.2f;
   const int head = rig.FindBone("head");
-  if (head < 0) return {};
-  return PartsBox(rig, motion, [&rig, head](const RigSlot& slot, Color) {
-    int bone = slot.bone;
-    while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-    return bone == head;
-  });
+  std::vector<Rect> poses;
+  if (head < 0) return poses;
+  RigPlayer player;
+  player.SetRig(&rig);
+  if (!player.Play(motion)) return poses;
+  player.crossFadeSeconds = 0;
+  Rect last;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    Rect box;
+    for (const RigSlot& slot : rig.slots) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if ((bone != head && !slot.face) || !slot.sprite) continue;
+      const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
+      box = Union(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
+    }
+    if (box.IsEmpty()) continue;
+    poses.push_back(Union(last, box));
+    last = box;
+  }
+  return poses;
+}
+
+// The box around all of them.
+Rect HeadBox(const Rig& rig, std::string_view motion) {
+  Rect box;
+  for (const Rect& pose : HeadPoses(rig, motion)) box = Union(box, pose);
+  return box;
 }
 
 // A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
@@ -1005,8 +1012,9 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   EXPECT_GT(steps, 100);
 }
 
-// Every monster that can come, the tallest bosses too, keeps its level and bar off its own face in every motion
-// wherever it stands from the hero to the field's right edge, and keeps them whole on the field below the counters.
+// Every monster that can come, the tallest bosses too, keeps its level and bar off its own face at every moment of
+// every motion wherever it stands from the hero to the field's right edge, and keeps them whole on the field below the
+// counters.
 TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
   UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
@@ -1030,8 +1038,8 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
     ASSERT_TRUE(enemyRig.Load(name));
     const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
     enemyRig.Object().scale = {-scale, scale};
-    std::vector<std::pair<std::string_view, Rect>> faces;
-    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadBox(*rig, motion));
+    std::vector<std::pair<std::string_view, std::vector<Rect>>> faces;
+    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadPoses(*rig, motion));
     const float s = scale / kPixelsPerUnit;
     for (float x = heroAt + 1.0f; x < viewRight; x += 0.5f) {
       monster->SetPosition(x);
@@ -1041,12 +1049,13 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
       ++shown;
       const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
       const Vec2 feet = enemy.Object().WorldPosition();
-      for (const auto& [motion, face] : faces) {
-        if (face.IsEmpty()) continue;
-        const Rect head = TurnedBoxOnCanvas(view, feet, s, face);
-        const Rect both = head.Intersect(bar);
-        EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion << " by " << both.width << "x"
-                                    << both.height;
+      for (const auto& [motion, poses] : faces) {
+        for (const Rect& face : poses) {
+          const Rect both = TurnedBoxOnCanvas(view, feet, s, face).Intersect(bar);
+          EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion << " by " << both.width << "x"
+                                      << both.height;
+          if (!both.IsEmpty()) break;
+        }
       }
       const Rect room = view.WidgetRoom(bar);
       EXPECT_TRUE(bar.x >= room.x - 0.5f && bar.Max().x <= room.Max().x + 0.5f && bar.y >= room.y - 0.5f &&
@@ -1056,6 +1065,81 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
     }
   }
   EXPECT_GT(shown, 100);
+}
+
+// Every hero with every monster, the biggest bosses too, from close before the hero to the field's right edge: each
+// level and bar reads at a glance as its own fighter's. Its middle lies nearer its own fighter's face than the other's,
+// the two keep apart, and both keep a little in from the field's sides.
+TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
+  constexpr float kApart = 6 - 0.5f;
+  constexpr float kIn = CharStatusUI::kSideGap - 0.5f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& hero = *HeroOnField();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& heroRig = *hero.Object().Find("Character")->Get<WorldRig>();
+  WorldRig& enemyRig = *enemy.Object().Find("Character")->Get<WorldRig>();
+  const float heroAt = fight.Hero()->Position();
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  // From the middle of a level and bar to the nearest point of a face.
+  const auto distance = [](const Rect& status, const Rect& face) {
+    const Vec2 middle = status.Center();
+    return std::hypot(std::max({face.x - middle.x, 0.0f, middle.x - face.Max().x}),
+                      std::max({face.y - middle.y, 0.0f, middle.y - face.Max().y}));
+  };
+  const auto atRest = [](const std::vector<Rect>& poses) { return poses.empty() ? Rect{} : poses.front(); };
+  // A rig without a picture on its head has its face at the head's point.
+  const auto faceOnCanvas = [&view](const WorldRig& rig, const Rect& box) {
+    if (box.IsEmpty()) {
+      const Vec2 head = view.WorldToCanvas(rig.RestBonePosition("head").value_or(rig.Object().WorldPosition()));
+      return Rect{head.x, head.y, 0, 0};
+    }
+    const Affine toWorld = rig.Object().WorldTransform() * kArtToUnits;
+    const Vec2 a = view.WorldToCanvas(toWorld.Apply(box.Min())), b = view.WorldToCanvas(toWorld.Apply(box.Max()));
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
+  const ConfigLookups& config = ShippedConfig();
+  int sampled = 0;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
+    ASSERT_TRUE(heroRig.Load(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber)));
+    const Rect heroBox = atRest(HeadPoses(*heroRig.Player().GetRig(), "idle"));
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+      const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+      if (!engine.Service<RigLibrary>().FindOptional(name)) continue;
+      ASSERT_TRUE(enemyRig.Load(name));
+      const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+      enemyRig.Object().scale = {-scale, scale};
+      const Rect enemyBox = atRest(HeadPoses(*enemyRig.Player().GetRig(), "idle"));
+      for (float x = heroAt + 1.0f; x < viewRight; x += 0.25f) {
+        monster->SetPosition(x);
+        Run(kSceneFrame);
+        const Rect mine = hero.Status()->BarBounds(), theirs = enemy.Status()->BarBounds();
+        if (mine.IsEmpty() || theirs.IsEmpty()) continue;
+        ++sampled;
+        const std::string who = FormatText("hero {0} with {1} at {2}", heroConfig.UniqNumber, each.Name, x - heroAt);
+        const Rect heroFace = faceOnCanvas(heroRig, heroBox), enemyFace = faceOnCanvas(enemyRig, enemyBox);
+        EXPECT_LT(distance(mine, heroFace), distance(mine, enemyFace)) << who << ": the hero's reads as the monster's";
+        EXPECT_LT(distance(theirs, enemyFace), distance(theirs, heroFace))
+            << who << ": the monster's reads as the hero's, at " << theirs.x << "," << theirs.y << " beside " << mine.x
+            << "," << mine.y;
+        const Rect grown{mine.x - kApart, mine.y - kApart, mine.width + 2 * kApart, mine.height + 2 * kApart};
+        EXPECT_TRUE(grown.Intersect(theirs).IsEmpty()) << who << ": the two touch";
+        for (const Rect& bar : {mine, theirs}) {
+          const Rect room = view.WidgetRoom(bar);
+          EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)
+              << who << ": at the field's side, from " << bar.x << " to " << bar.Max().x << " in " << room.x << " to "
+              << room.Max().x;
+        }
+      }
+    }
+  });
+  EXPECT_GT(sampled, 400);
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -1088,6 +1172,13 @@ TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart)
       ASSERT_FALSE(mine.IsEmpty() || theirs.IsEmpty());
       const Rect grown{theirs.x - 1, theirs.y - 1, theirs.width + 2, theirs.height + 2};
       touching += !grown.Intersect(mine).IsEmpty();
+      for (const Rect& bar : {mine, theirs}) {
+        const Rect room = view.WidgetRoom(bar);
+        constexpr float kIn = CharStatusUI::kSideGap - 0.5f;
+        EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)
+            << "at the field's side, " << height << " high and " << apart << " apart: from " << bar.x << " to "
+            << bar.Max().x << " in " << room.x << " to " << room.Max().x;
+      }
       engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
         const SceneObject& object = label.Object();
         const std::string& name = object.Name();
@@ -1104,6 +1195,52 @@ TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart)
   EXPECT_GT(numbers, 100);
   EXPECT_EQ(touching, 0) << "the two levels and bars touched";
   EXPECT_EQ(covered, 0) << "a number lay on a level or bar";
+}
+
+// Two tall monsters close together, their levels and bars held under the counters: the later one, moved beside the
+// other, still keeps a little in from the field's right side wherever the two stand.
+TEST_P(FightHudTest, ALevelAndBarMovedBesideAnotherKeepInFromTheFieldsSide) {
+  constexpr float kIn = CharStatusUI::kSideGap - 0.5f;
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  std::vector<CharLogic*> monsters;
+  for (float waited = 0; waited < 30 && monsters.size() < 2; waited += 0.5f) {
+    Scene().SetGamePaused(false);
+    Run(0.5f);
+    Scene().SetGamePaused(true);
+    monsters.clear();
+    for (int i = 0; CharLogic* each = fight.Simulation().GetCharacter(false, i); ++i) {
+      if (each->Hp() > 0 && view.CharacterOf(each->CharId())) monsters.push_back(each);
+    }
+  }
+  ASSERT_GE(monsters.size(), 2u);
+  // A blob's face is its head's point: nothing but the counters and the other bar moves its level and bar.
+  for (CharLogic* monster : {monsters[0], monsters[1]}) {
+    WorldRig& rig = *view.CharacterOf(monster->CharId())->Object().Find("Character")->Get<WorldRig>();
+    ASSERT_TRUE(rig.Load("fight/monsters/007"));
+    const float scale = 4 * FightCharControl::kModelScale;
+    rig.Object().scale = {-scale, scale};
+  }
+  const float heroAt = fight.Hero()->Position();
+  const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  int nearTheSide = 0;
+  for (float x = heroAt + 1.5f; x < viewRight; x += 0.02f) {
+    monsters[0]->SetPosition(x);
+    monsters[1]->SetPosition(x + 0.3f);
+    Run(kSceneFrame);
+    for (CharLogic* monster : {monsters[0], monsters[1]}) {
+      const Rect bar = view.CharacterOf(monster->CharId())->Status()->BarBounds();
+      if (bar.IsEmpty()) continue;
+      const Rect room = view.WidgetRoom(bar);
+      nearTheSide += bar.x > room.Max().x - 2 * CharStatusUI::kSideGap - bar.width;
+      EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)
+          << x - heroAt << " from the hero: from " << bar.x << " to " << bar.Max().x << " in " << room.x << " to "
+          << room.Max().x;
+    }
+  }
+  EXPECT_GT(nearTheSide, 0);
 }
 
 // Whatever rig a fighter wears, its level and bar stand still while it strikes, wins or flinches, however far its

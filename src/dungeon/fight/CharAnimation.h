@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -55,6 +56,9 @@ class ICharAnimation {
     bounds = {};
     return false;
   }
+  // The same face moment by moment, in the world as the fighter stands now: the rest pose first, then a box for each
+  // step of each of those motions, covering the face from one sampled moment to the next. Empty without a head.
+  virtual void GetFacePoses(std::vector<Rect>& poses) const { poses.clear(); }
   virtual bool IsAnimationEnded() const = 0;
   virtual void SetPaused(bool paused) = 0;
 };

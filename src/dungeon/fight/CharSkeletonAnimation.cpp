@@ -9,42 +9,64 @@
 namespace morvane {
 namespace {
 
-// The box around a rig's face through the motions it plays where it stands: the middle of the pictures that hang on
-// its head and the bones below it, a fifth in from each side, as each picture leaves room round its drawing for
-// outlines and swings.
-Rect FaceThroughMotions(const Rig& rig) {
+// The smallest box around both; an empty one adds nothing.
+Rect Covering(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+// A rig's face through the motions it plays where it stands: the middle of the pictures that hang on its head and the
+// bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in from each side, as each picture leaves
+// room round its drawing for outlines and swings. The whole box, and the rest pose and each step from one sampled
+// moment to the next, so that a place that the face sweeps past but never covers counts as clear.
+struct FaceMotions {
+  Rect whole;
+  std::vector<Rect> poses;
+};
+
+FaceMotions FaceThroughMotions(const Rig& rig) {
   constexpr float kFaceInset = 0.2f;
   constexpr float kStep = 0.05f;
   constexpr std::array<std::string_view, 8> kMotions{"idle", "attack", "damage", "win",
                                                      "run",  "skill1", "skill2", "skill3"};
   const int head = rig.FindBone("head");
-  Rect box;
-  if (head < 0) return box;
+  FaceMotions face;
+  if (head < 0) return face;
   RigPlayer player;
   player.SetRig(&rig);
   player.crossFadeSeconds = 0;
-  const auto addPose = [&] {
+  const auto pose = [&] {
+    Rect box;
     player.ForEachPart([&](const RigSlot& slot, const Sprite&, const Affine& at, Color) {
       int bone = slot.bone;
       while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-      if (bone != head || !slot.sprite) return;
+      if ((bone != head && !slot.face) || !slot.sprite) return;
       const Rect part = at.Bounds(slot.sprite->AroundPivot());
-      const Rect face{part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
-                      (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height};
-      box = box.IsEmpty()
-                ? face
-                : Rect::FromCorners({std::min(box.x, face.x), std::min(box.y, face.y)},
-                                    {std::max(box.Max().x, face.Max().x), std::max(box.Max().y, face.Max().y)});
+      box = Covering(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                           (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
     });
+    return box;
   };
-  addPose();
+  const Rect rest = pose();
+  if (rest.IsEmpty()) return face;
+  face.whole = rest;
+  face.poses.push_back(rest);
   for (std::string_view motion : kMotions) {
     if (!rig.FindAnimation(motion)) continue;
     const RigTrack* track = player.Play(motion);
     if (!track) continue;
-    for (float t = 0; t <= track->Length(); t += kStep, player.Advance(kStep)) addPose();
+    Rect last = pose();
+    for (float t = kStep; t <= track->Length() + kStep / 2; t += kStep) {
+      player.Advance(kStep);
+      const Rect now = pose();
+      face.poses.push_back(Covering(last, now));
+      face.whole = Covering(face.whole, now);
+      last = now;
+    }
   }
-  return box;
+  return face;
 }
 
 }  // namespace
@@ -123,17 +145,29 @@ bool CharSkeletonAnimation::GetRestHeadPosition(Vec2& position) const {
 
 bool CharSkeletonAnimation::GetFaceBounds(Rect& bounds) const {
   bounds = {};
+  if (!FindFace()) return false;
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  bounds = toWorld.Bounds(face_);
+  return true;
+}
+
+void CharSkeletonAnimation::GetFacePoses(std::vector<Rect>& poses) const {
+  poses.clear();
+  if (!FindFace()) return;
+  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
+  for (const Rect& pose : facePoses_) poses.push_back(toWorld.Bounds(pose));
+}
+
+bool CharSkeletonAnimation::FindFace() const {
   const Rig* rig = rig_ ? rig_->Player().GetRig() : nullptr;
   if (!rig) return false;
   if (faceOf_ != rig) {
     faceOf_ = rig;
-    face_ = FaceThroughMotions(*rig);
+    FaceMotions face = FaceThroughMotions(*rig);
+    face_ = face.whole;
+    facePoses_ = std::move(face.poses);
   }
-  if (face_.IsEmpty()) return false;
-  const Affine toWorld = rig_->Object().WorldTransform() * kArtToUnits;
-  const Vec2 a = toWorld.Apply(face_.Min()), b = toWorld.Apply(face_.Max());
-  bounds = Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-  return true;
+  return !face_.IsEmpty();
 }
 
 bool CharSkeletonAnimation::GetWeaponPosition(Vec2& position, float& rotation) const {

@@ -2,6 +2,8 @@
 // rig's own events passed on. The rig runs on the engine's clock at the player's time scale, which is 0 while paused.
 #pragma once
 
+#include <vector>
+
 #include "dungeon/fight/CharAnimation.h"
 #include "engine/base/Tracked.h"
 
@@ -25,6 +27,7 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
   bool GetHeadPosition(Vec2& position) const override { return BonePosition("head", position); }
   bool GetRestHeadPosition(Vec2& position) const override;
   bool GetFaceBounds(Rect& bounds) const override;
+  void GetFacePoses(std::vector<Rect>& poses) const override;
   bool IsAnimationEnded() const override;
   float TimeScale() const { return paused_ ? 0 : globalTimeScale_ * currentTimeScale_; }
 
@@ -34,6 +37,8 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
 
  private:
   bool BonePosition(std::string_view bone, Vec2& position) const;
+  // Works out the face of the rig worn now, once for each rig; false without one.
+  bool FindFace() const;
   void ApplyTimeScale();
 
   Handle<WorldRig> rig_;
@@ -43,6 +48,7 @@ class CharSkeletonAnimation final : public BaseCharAnimation, public Tracked {
   // The face through the motions, in the rig's pixels, worked out once for each rig worn.
   mutable const Rig* faceOf_ = nullptr;
   mutable Rect face_;
+  mutable std::vector<Rect> facePoses_;
 };
 
 }  // namespace morvane

@@ -175,6 +175,7 @@ void CharStatusUI::Place() {
   const Vec2 shift{std::clamp(bounds.x, room.x, std::max(room.x, room.x + room.width - bounds.width)) - bounds.x,
                    std::clamp(bounds.y, room.y, std::max(room.y, room.y + room.height - bounds.height)) - bounds.y};
   if (shift.x != 0 || shift.y != 0) Nudge(shift);
+  FindFaces();
   KeepOffTheFace(room);
 }
 
@@ -184,6 +185,29 @@ Rect CharStatusUI::FaceOnCanvas() const {
   const Vec2 a = camera_->WorldToCanvas(world.Min()), b = camera_->WorldToCanvas(world.Max());
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
+
+Rect CharStatusUI::FaceOrHead() const {
+  if (!faces_.empty()) return faces_.front();
+  if (!control_ || !camera_) return {};
+  const Vec2 head = camera_->WorldToCanvas(control_->RestingHeadPosition());
+  return {head.x, head.y, 0, 0};
+}
+
+bool CharStatusUI::CoversFace(const Rect& at) const {
+  return std::ranges::any_of(faces_, [&at](const Rect& face) { return !face.Intersect(at).IsEmpty(); });
+}
+
+void CharStatusUI::FindFaces() {
+  faces_.clear();
+  if (!control_ || !camera_) return;
+  control_->FacePoses(faces_);
+  for (Rect& face : faces_) {
+    const Vec2 a = camera_->WorldToCanvas(face.Min()), b = camera_->WorldToCanvas(face.Max());
+    face = Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+}
+
+bool CharStatusUI::IsPlayer() const { return control_ && control_->IsPlayer(); }
 
 Rect CharStatusUI::FigureOnCanvas() const {
   const Rect world = control_ ? control_->RestingBounds() : Rect{};
@@ -197,7 +221,7 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
   // counters leave no room there, beside it: behind it, away from the hero, where that has the room.
   const Rect shown = ShownBounds();
   const Rect face = FaceOnCanvas();
-  if (shown.IsEmpty() || face.Intersect(shown).IsEmpty()) return;
+  if (shown.IsEmpty() || !CoversFace(shown)) return;
   if (const float up = face.y - kFaceGap - shown.Max().y; shown.y + up >= room.y) return Nudge({0, up});
   // The hero's stays where it is, under the column and clear of the monsters' side of the field.
   if (control_->IsPlayer()) return;
@@ -210,7 +234,8 @@ void CharStatusUI::KeepOffTheFace(const Rect& room) {
     const Rect there = room_(moved);
     by = {dx, std::clamp(moved.y, there.y, std::max(there.y, there.Max().y - moved.height)) - moved.y};
     return moved.x >= there.x + kSideGap - 0.5f && moved.Max().x <= there.Max().x - kSideGap + 0.5f &&
-           moved.Max().y + by.y <= there.Max().y + 0.5f;
+           moved.Max().y + by.y <= there.Max().y + 0.5f &&
+           !CoversFace({moved.x, moved.y + by.y, moved.width, moved.height});
   };
   const float right = face.Max().x + kFaceGap - shown.x;
   const float left = face.x - kFaceGap - shown.Max().x;

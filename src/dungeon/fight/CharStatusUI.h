@@ -53,6 +53,7 @@ class CharStatusUI final : public Component {
   // Keeps the widget's middle over its fighter's figure at rest, even where that leaves it over the face; off unless
   // asked, when a big face may send it beside the figure.
   void KeepOverTheFigure(bool over) { overFigure_ = over; }
+  bool KeepsOverTheFigure() const { return overFigure_; }
   // Where the level and the bar are, in canvas units; empty while they are hidden.
   Rect BarBounds() const;
   // The same with the marks of the skills in effect above them, when there are any.
@@ -62,6 +63,12 @@ class CharStatusUI final : public Component {
   void Place();
   // The box its fighter's face takes through its motions, in canvas units; empty without one.
   Rect FaceOnCanvas() const;
+  // Whether `at` (canvas units) would cover its fighter's face at some moment of its motions, as Place last found it.
+  bool CoversFace(const Rect& at) const;
+  // Its fighter's face at rest, or for a fighter without a picture on its head the point of its head at rest: where a
+  // look finds the fighter that a level and bar belong to.
+  Rect FaceOrHead() const;
+  bool IsPlayer() const;
   // The box its fighter's figure takes at rest, where it stands, in canvas units; empty without one.
   Rect FigureOnCanvas() const;
   // Moves the widget from where Place put it.
@@ -86,6 +93,7 @@ class CharStatusUI final : public Component {
   Routine FadeOut(int skill);
   void PutAwayIcons();
   void ShowWhatIsWanted();
+  void FindFaces();
   void KeepOffTheFace(const Rect& room);
 
   View view_;
@@ -100,6 +108,8 @@ class CharStatusUI final : public Component {
   bool inView_ = true;
   bool overFigure_ = false;
   Vec2 placedAt_{0, 0};
+  // The face moment by moment on the canvas, the rest pose first; kept for the fight view's placing in the same frame.
+  std::vector<Rect> faces_;
 };
 
 }  // namespace morvane

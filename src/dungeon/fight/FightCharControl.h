@@ -75,6 +75,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   Rect RestingBounds() const;
   // The box in the world that its face takes through the motions it plays where it stands; empty without a head.
   Rect FaceThroughMotions() const;
+  // The same moment by moment, the rest pose first (see ICharAnimation::GetFacePoses).
+  void FacePoses(std::vector<Rect>& poses) const { animation_->GetFacePoses(poses); }
   // Its level and bar over it; null once it has given them back.
   const CharStatusUI* Status() const { return status_.Get(); }
   Vec2 BodyPosition() const;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -59,6 +60,8 @@ constexpr float kStatusSkillGap = 2;
 constexpr size_t kMostNumbersOverOne = 5;
 // Between the levels and bars of two fighters close together.
 constexpr float kStatusApart = 6;
+// A level and bar looking for room below its fighter's face go down in steps of kStatusApart, at most this many.
+constexpr int kFacePasses = 60;
 constexpr TextRole kStatusLevelRole = TextRole::Small;
 
 // What grows or shrinks on screen is rasterised at the window's scale times a power of two, and a smaller one that is
@@ -450,6 +453,12 @@ Rect InkBounds(const UiRect& rect) {
 
 bool Apart(const Rect& a, const Rect& b, float gap) { return Grown(a, gap).Intersect(b).IsEmpty(); }
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+// From the middle of `from` to the nearest point of `to`.
+float DistanceFromMiddle(const Rect& from, const Rect& to) {
+  const Vec2 middle = from.Center();
+  return std::hypot(std::max({to.x - middle.x, 0.0f, middle.x - to.Max().x}),
+                    std::max({to.y - middle.y, 0.0f, middle.y - to.Max().y}));
+}
 
 }  // namespace
 
@@ -457,26 +466,48 @@ void FightView::PlaceStatuses() {
   for (SceneObject* child : view_.statusRoot.Object().Children()) {
     if (CharStatusUI* status = child->IsActive() ? child->Get<CharStatusUI>() : nullptr) status->Place();
   }
-  // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch: each
-  // later one, from the left, goes above those it would touch, past the column on the left when that is in the way;
-  // else beside them on the right, and below them only when neither fits.
+  // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch, or one
+  // put beside its face would stand by another fighter's head. The hero's stays where it is; each monster's, from the
+  // left, keeps its place if that is clear of those before it and reads as its own: its middle nearer its fighter's
+  // face than any other's. Else it goes where it is both: above its face; on the row of one before it, on that one's
+  // right, which keeps it over the head where the field is low; beside its own face, behind it first; above one
+  // before it, past the column on the left when that is in the way; or below the face over its own body. Where
+  // nothing is both, the first place that is clear, and below the one it touches when none is.
   std::vector<CharStatusUI*> statuses = ShownStatuses();
   std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
+    if (a->IsPlayer() != b->IsPlayer()) return a->IsPlayer();
     return a->ShownBounds().Center().x < b->ShownBounds().Center().x;
   });
+  std::vector<Rect> faces;
+  faces.reserve(statuses.size());
+  for (const CharStatusUI* status : statuses) faces.push_back(status->FaceOrHead());
   const Rect field = view_.overlay.CanvasBounds();
   for (size_t i = 1; i < statuses.size(); ++i) {
     CharStatusUI& status = *statuses[i];
+    const auto before = std::span(statuses).first(i);
+    // Whole on the field a little in from its sides, off its own face and apart from those placed before it; and with
+    // its middle over its own figure where it must keep there.
+    const Rect figure = status.KeepsOverTheFigure() ? status.FigureOnCanvas() : Rect{};
     const auto fits = [&](const Rect& at) {
+      if (status.KeepsOverTheFigure() && (at.Center().x < figure.x || at.Center().x > figure.Max().x)) return false;
       const Rect room = WidgetRoom(at);
-      if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x - 0.5f ||
-          at.Max().x > room.Max().x + 0.5f || !status.FaceOnCanvas().Intersect(at).IsEmpty()) {
+      constexpr float kSide = CharStatusUI::kSideGap - 0.5f;
+      if (at.y < room.y - 0.5f || at.Max().y > room.Max().y + 0.5f || at.x < room.x + kSide ||
+          at.Max().x > room.Max().x - kSide || status.CoversFace(at)) {
         return false;
       }
       return std::ranges::all_of(
-          statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
-          [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
+          before, [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
     };
+    const auto readsAsOwn = [&](const Rect& at) {
+      const float own = DistanceFromMiddle(at, faces[i]);
+      for (size_t other = 0; other < faces.size(); ++other) {
+        if (other != i && DistanceFromMiddle(at, faces[other]) <= own) return false;
+      }
+      return true;
+    };
+    const Rect mine = status.ShownBounds();
+    if (fits(mine) && readsAsOwn(mine)) continue;
     // Right of the column on the left that a place would reach into.
     const auto pastColumn = [&](Rect at) {
       for (const UiRect* cover : covers_) {
@@ -487,24 +518,51 @@ void FightView::PlaceStatuses() {
       }
       return at;
     };
-    for (size_t pass = 0; pass < i; ++pass) {
-      const Rect mine = status.ShownBounds();
-      const auto touched =
-          std::find_if(statuses.begin(), statuses.begin() + static_cast<std::ptrdiff_t>(i),
-                       [&mine](const CharStatusUI* other) { return !Apart(mine, other->ShownBounds(), kStatusApart); });
-      if (touched == statuses.begin() + static_cast<std::ptrdiff_t>(i)) break;
-      const Rect other = (*touched)->ShownBounds();
-      const Rect above = Moved(mine, {0, other.y - kStatusApart - mine.Max().y});
-      const Rect below = Moved(mine, {0, other.Max().y + kStatusApart - mine.y});
-      Rect to = below;
-      for (const Rect& place : {above, pastColumn(above), Moved(mine, {other.Max().x + kStatusApart - mine.x, 0})}) {
-        if (fits(place)) {
-          to = place;
-          break;
-        }
-      }
-      status.Nudge(to.Min() - mine.Min());
+    // Within the room's height there.
+    const auto heldIn = [&](Rect at) {
+      const Rect room = WidgetRoom(at);
+      at.y = std::clamp(at.y, room.y, std::max(room.y, room.Max().y - at.height));
+      return at;
+    };
+    // Down past every moment of its own face that it would cover.
+    const auto belowTheFace = [&status](Rect at) {
+      for (int pass = 0; pass < kFacePasses && status.CoversFace(at); ++pass) at.y += kStatusApart;
+      return at;
+    };
+    const Rect face = faces[i];
+    constexpr float kFaceGap = CharStatusUI::kFaceGap;
+    std::vector<Rect> places{Moved(mine, {0, face.y - kFaceGap - mine.Max().y})};
+    // Beside one before it on its row, above the face, before a place beside the face that would sink below it.
+    for (const CharStatusUI* other : before) {
+      places.push_back(Moved(mine, {other->ShownBounds().Max().x + kStatusApart - mine.x, 0}));
     }
+    places.insert(
+        places.end(),
+        {
+            belowTheFace(heldIn(Moved(mine, {face.Max().x + kFaceGap - mine.x, face.y - mine.y}))),
+            belowTheFace(heldIn(Moved(
+                mine, {std::min(face.Max().x + kFaceGap, field.Max().x - CharStatusUI::kSideGap - mine.width) - mine.x,
+                       face.y - mine.y}))),
+        });
+    for (const CharStatusUI* other : before) {
+      const Rect there = other->ShownBounds();
+      const Rect above = Moved(mine, {0, there.y - kStatusApart - mine.Max().y});
+      places.insert(places.end(), {above, pastColumn(above)});
+    }
+    places.push_back(belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y})));
+    places.push_back(heldIn(Moved(mine, {face.x - kFaceGap - mine.Max().x, 0})));
+    const auto clear = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
+    const auto fitting = clear != places.end() ? clear : std::ranges::find_if(places, fits);
+    Rect to = mine;
+    if (fitting != places.end()) {
+      to = *fitting;
+    } else if (const auto touched = std::ranges::find_if(
+                   before,
+                   [&mine](const CharStatusUI* other) { return !Apart(mine, other->ShownBounds(), kStatusApart); });
+               touched != before.end()) {
+      to = Moved(mine, {0, (*touched)->ShownBounds().Max().y + kStatusApart - mine.y});
+    }
+    status.Nudge(to.Min() - mine.Min());
   }
 }
 
