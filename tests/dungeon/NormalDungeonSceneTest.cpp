@@ -388,39 +388,6 @@ TEST_F(NormalDungeonSceneTest, NumbersOnOneFighterStandApartAndClearOfItsLevelAn
   EXPECT_EQ(overBar, 0) << "a number lay over the fighter's own level or bar";
 }
 
-// A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not: each
-// number rises from above its level and bar as it fades, never resting on the body below them.
-TEST_F(NormalDungeonSceneTest, AHitsNumberRisesOverTheHeroAndNeverRestsOnItsBody) {
-  RunThenPause(6, 2);
-  FightView& view = View();
-  const FightCharControl* hero = HeroOnField();
-  ASSERT_NE(hero, nullptr);
-  for (const bool critical : {false, true}) {
-    view.ShowDamage(*hero, 34, critical);
-    engine.Step(kSceneFrame);
-    const Rect bar = hero->Status()->BarBounds();
-    ASSERT_FALSE(bar.IsEmpty());
-    // Each readable number's first and highest top.
-    std::vector<std::pair<float, float>> tops;
-    int below = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-      const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
-      for (size_t i = 0; i < readable.size(); ++i) {
-        below += readable[i].Max().y > bar.y + 0.5f;
-        if (i == tops.size()) tops.emplace_back(readable[i].y, readable[i].y);
-        tops[i].second = std::min(tops[i].second, readable[i].y);
-      }
-      engine.Step(kSceneFrame);
-    }
-    ASSERT_FALSE(tops.empty()) << critical;
-    EXPECT_EQ(below, 0) << "critical " << critical << ": a number lay below the hero's level and bar";
-    for (const auto& [first, highest] : tops) {
-      EXPECT_LT(highest, first - FightView::kDamageRise / 4) << "critical " << critical << ": a number did not rise";
-    }
-    Run(2);
-  }
-}
-
 // Through a real fight, with extra blows on every fighter on the field, those falling too: no number that can still
 // be read lies over another, whoever it belongs to, nor leaves the field.
 TEST_F(NormalDungeonSceneTest, NumbersOfAllFightersStandApartAndInsideTheField) {
@@ -1065,6 +1032,56 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
     }
   }
   EXPECT_GT(shown, 100);
+}
+
+// A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not, in
+// every window and for every hero: each number rises as it fades, from above its level and bar or, where the counters
+// leave no room there, from beside the bar away from the column; never on the bar, the face or the body below the bar,
+// nor under the counters.
+TEST_P(FightHudTest, AHitsNumberRisesOverTheHeroAndNeverRestsOnItsBody) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6, 2);
+  FightView& view = View();
+  const FightCharControl* hero = HeroOnField();
+  ASSERT_NE(hero, nullptr);
+  const Rect counters =
+      engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top")->Get<UiRect>()->CanvasBounds();
+  WorldRig& worn = *hero->Object().Find("Character")->Get<WorldRig>();
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    for (const bool critical : {false, true}) {
+      view.ShowDamage(*hero, 34, critical);
+      engine.Step(kSceneFrame);
+      const Rect bar = hero->Status()->BarBounds();
+      ASSERT_FALSE(bar.IsEmpty());
+      // Each readable number's first and highest top.
+      std::vector<std::pair<float, float>> tops;
+      int onBody = 0, underCounters = 0;
+      for (int frame = 0; frame < 30; ++frame) {
+        const Rect face = hero->Status()->FaceOrHead();
+        const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
+        for (size_t i = 0; i < readable.size(); ++i) {
+          const Rect& number = readable[i];
+          onBody += (number.Max().y > bar.y + 0.5f && number.x < bar.Max().x) || number.Max().y > bar.Max().y + 0.5f ||
+                    !number.Intersect(face).IsEmpty();
+          underCounters += number.y < counters.Max().y - 0.5f;
+          if (i == tops.size()) tops.emplace_back(number.y, number.y);
+          tops[i].second = std::min(tops[i].second, number.y);
+        }
+        engine.Step(kSceneFrame);
+      }
+      ASSERT_FALSE(tops.empty()) << critical;
+      EXPECT_EQ(onBody, 0) << "hero " << each.UniqNumber << ", critical " << critical
+                           << ": a number lay on the hero's body, face or level and bar";
+      EXPECT_EQ(underCounters, 0) << "hero " << each.UniqNumber << ", critical " << critical;
+      for (const auto& [first, highest] : tops) {
+        EXPECT_LT(highest, first - FightView::kDamageRise / 4)
+            << "hero " << each.UniqNumber << ", critical " << critical << ": a number did not rise";
+      }
+      Run(2);
+    }
+  });
 }
 
 // Every hero with every monster, the biggest bosses too, from close before the hero to the field's right edge: each

@@ -647,10 +647,35 @@ void FightView::StackNumbers() {
       span = Rect::FromCorners({std::min(span.x, bounds.x), std::min(span.y, bounds.y)},
                                {std::max(span.Max().x, bounds.Max().x), std::max(span.Max().y, bounds.Max().y)});
     }
-    // A stack that would rise out of the field, or under its counters, comes down whole, below whatever level and
-    // bar it would cover.
-    const float fieldTop = WidgetRoom(span).y;
-    if (top >= fieldTop) continue;
+    // A stack that would rise out of the field, or under its counters, stands whole beside its fighter's bar, on the
+    // side away from the column, its newest number level with the bar and the older ones rising above it, where that
+    // is inside the field.
+    // Judged by where the newest will have risen to, so that a stack does not leap aside halfway through its rise.
+    const float riseLeft = std::max(0.0f, kDamageRise - rose.at(numbers.front().first));
+    const float fieldTop = WidgetRoom(Rect::FromCorners({span.x, span.y - riseLeft}, span.Max())).y;
+    if (top - riseLeft >= fieldTop) continue;
+    if (!bar.IsEmpty()) {
+      // The newest's place before it rose, so that beside the bar the stack still rises, up to the counters.
+      const Rect newest = InkBounds(*numbers.front().first);
+      const Vec2 beside{bar.Max().x + kNumberGap - span.x,
+                        bar.Max().y - newest.Max().y - rose.at(numbers.front().first)};
+      const float right = view_.overlay.CanvasBounds().Max().x;
+      std::vector<Rect> moved;
+      for (const auto& [rect, at] : numbers) {
+        Rect there = Moved(InkBounds(*rect), beside);
+        there.y = std::max(there.y, WidgetRoom(there).y);
+        moved.push_back(there);
+      }
+      // Another fighter's level, bar or face there is left to the pass below, which lifts the number past it.
+      if (std::ranges::all_of(moved, [right](const Rect& there) { return there.Max().x <= right; })) {
+        for (size_t i = 0; i < numbers.size(); ++i) {
+          auto& [rect, at] = numbers[i];
+          rect->MoveToCanvasPoint(at += moved[i].Min() - InkBounds(*rect).Min());
+        }
+        continue;
+      }
+    }
+    // Else it comes down whole, below whatever level and bar it would cover.
     float down = fieldTop - top;
     if (!bar.IsEmpty() && top + down < bar.Max().y + kNumberGap) down = bar.Max().y + kNumberGap - top;
     for (size_t pass = 0; pass <= labels.size() * numbers.size(); ++pass) {
@@ -694,7 +719,10 @@ void FightView::StackNumbers() {
     bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
     if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
-    if (!room || room->Max().y > std::min(whole.Max().y, WidgetRoom(*room).Max().y)) {
+    // The hero's number, sent down, would land on the hero's body below its level and bar: it goes instead.
+    const CharStatusUI* own = number->over ? number->over->Status() : nullptr;
+    const bool ontoTheHero = room && own && own->IsPlayer() && room->Max().y > own->BarBounds().Max().y + 0.5f;
+    if (!room || ontoTheHero || room->Max().y > std::min(whole.Max().y, WidgetRoom(*room).Max().y)) {
       ReturnNumber(*number);
       continue;
     }
