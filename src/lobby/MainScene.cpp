@@ -83,8 +83,8 @@ bool MainScene::OnBackBtn() {
 
 SceneLogic::ToastPlace MainScene::ToastPlacement() const {
   if (!view_) return {};
-  // The notice and the event popups stand over the lobby as dialogs do, as tall as their contents, and may reach down
-  // to the tabs: a toast waits until they have gone.
+  // The notice and the event popups stand over the lobby as dialogs do, as tall as their contents, and may reach over
+  // the ticker where toasts show: a toast waits until they have gone.
   if (view_->notice.IsVisible() || ShowsEventPopup(PopupView())) return {.waits = true};
   return {.band = &view_->ticker};
 }

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightView.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -267,8 +270,20 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand(name, [&driver, inside](const Arguments& args) {
       const auto placed = [](const std::string& name) {
         const std::vector<SceneObject*> found = FindVisible(name);
-        if (found.empty()) throw ScriptFailure(name + " is not visible");
         std::vector<std::pair<const SceneObject*, Rect>> rects;
+        // A fighter on a field by its name ("player1", "enemy7"): its figure as it stands at rest.
+        if (found.empty()) {
+          Engine::Current().SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
+            if (!rects.empty() || fighter.IsFree() || !fighter.Object().IsActiveInHierarchy() ||
+                fighter.Object().Name() != name)
+              return;
+            const FightView* view = fighter.Object().GetInParents<FightView>();
+            const Rect shown = view ? view->WorldToScreen(fighter.RestingBounds()) : Rect{};
+            if (!shown.IsEmpty()) rects.emplace_back(&fighter.Object(), shown);
+          });
+          if (!rects.empty()) return rects;
+        }
+        if (found.empty()) throw ScriptFailure(name + " is not visible");
         if (!name.ends_with('*'))
           return decltype(rects){{found.front(), ScreenBounds(found.front()->GetOrAdd<UiRect>())}};
         for (SceneObject* object : found) {

@@ -344,7 +344,9 @@ TEST_F(FightWidgetsTest, TheScorePanelSlidesInWithItsSoundPulsesWhileInAndLeaves
   const Widget<Label> value = card.Text("Value", "0");
   SlotMachineScoreUI& panel = card.Add<SlotMachineScoreUI>(*value, &*glow);
   Run(0.5f);
-  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  // Hidden, it lies its parent's width right of its place.
+  const float hidden = screen.Object().Ui()->Size().x;
+  EXPECT_EQ(card.Object().position.x, hidden);
   panel.SetValue(12345);
   Run(0.1f);
   EXPECT_EQ(value->Text(), "12,345");
@@ -368,7 +370,7 @@ TEST_F(FightWidgetsTest, TheScorePanelSlidesInWithItsSoundPulsesWhileInAndLeaves
   EXPECT_EQ(card.Object().position.x, 0);
   EXPECT_EQ(value->Text(), "12,345");
   Run(0.4f);
-  EXPECT_EQ(card.Object().position.x, SlotMachineScoreUI::kHiddenOffset);
+  EXPECT_EQ(card.Object().position.x, hidden);
   EXPECT_FALSE(glow.Object().IsActive());
   EXPECT_EQ(sounds.size(), 1U);
 }

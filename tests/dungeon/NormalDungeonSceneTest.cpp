@@ -30,6 +30,7 @@
 #include "dungeon/slot/SlotReels.h"
 #include "engine/base/TextFormat.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/host/Device.h"
@@ -1308,7 +1309,10 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
 
   fight.Simulation().StartChangeStage();
   Run(0.5f);
-  EXPECT_FALSE(warning.Object().IsActive()) << "The warning goes with its boss";
+  EXPECT_FALSE(warning.IsShowing()) << "The warning goes with its boss";
+  // Faded out, it stays in place, transparent, for the next boss.
+  EXPECT_TRUE(warning.Object().IsActive());
+  EXPECT_EQ(warning.Object().Get<CanvasGroup>()->Alpha(), 0);
   EXPECT_TRUE(seen());
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
@@ -1962,32 +1966,74 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   EXPECT_EQ(strip.position.y, hidden);
 }
 
-// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
-// kills still fit.
-// The slot-damage pill comes in whole: in every frame of its slide each of its words lies within the panel's column,
-// which cuts off what passes its edge, or is not yet drawn at all.
+// The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
+// picture behind each draws a frame around its edge.
+TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
+  constexpr float kMostFramed = 0.1f;
+  SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");
+  int pictures = 0;
+  bets.ForEachInChildren<Image>([&](const Image& picture) {
+    EXPECT_EQ(picture.Object().GetInParents<Button>(), nullptr);
+    const Sprite* sprite = picture.GetSprite();
+    if (!sprite) return;
+    ++pictures;
+    const Bitmap bitmap = Bitmap::FromSprite(*sprite, 1);
+    ASSERT_GT(bitmap.width, 8);
+    // The ring a few pixels in from the edge, where a pill's rim lies.
+    int ring = 0, opaque = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const int in = std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y});
+        if (in < 2 || in > 4) continue;
+        ++ring;
+        if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a >= 128) ++opaque;
+      }
+    }
+    EXPECT_LE(static_cast<float>(opaque) / static_cast<float>(ring), kMostFramed) << sprite->path;
+  });
+  EXPECT_EQ(pictures, 2 * SlotReels::kLines);
+}
+
+// The slot-damage pill slides in from beyond its column's right edge, a whole column's width, and back out there; the
+// column cuts off what passes its edge, and no word of the pill is drawn until it lies whole within the column.
 TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   // Paused, the scene leaves the pill to the test.
   RunThenPause(6);
   SceneObject& right = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Controls/Right");
-  SceneObject& card = *right.Find("ScoreSlot/Score");
-  card.Get<SlotMachineScoreUI>()->SetValue(3632);
+  SceneObject& slot = *right.Find("ScoreSlot");
+  SceneObject& card = *slot.Find("Score");
+  SlotMachineScoreUI& pill = *card.Get<SlotMachineScoreUI>();
   const Rect column = right.Get<UiRect>()->CanvasBounds();
-  int shown = 0;
-  for (int frame = 0; frame < 12; ++frame) {
-    Run(kSceneFrame);
-    const CanvasGroup* group = card.Get<CanvasGroup>();
-    if (group && group->Alpha() <= 0) continue;
-    card.ForEachInChildren<Label>([&](const Label& text) {
-      ++shown;
-      const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
-      EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " in frame " << frame;
-      EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " in frame " << frame;
-    });
-  }
-  EXPECT_GT(shown, 0);
+  const Rect place = slot.Get<UiRect>()->CanvasBounds();
+  int drawn = 0, cut = 0;
+  const auto slide = [&](float seconds) {
+    for (float t = 0; t < seconds; t += kSceneFrame) {
+      Run(kSceneFrame);
+      const CanvasGroup* group = card.Get<CanvasGroup>();
+      if (group && group->Alpha() <= 0) continue;
+      const Rect pillBox = card.Get<UiRect>()->CanvasBounds();
+      if (pillBox.x > column.x + 0.5f && pillBox.x < column.Max().x - 0.5f && pillBox.Max().x > column.Max().x) ++cut;
+      card.ForEachInChildren<Label>([&](const Label& text) {
+        if (text.Alpha() <= 0) return;
+        ++drawn;
+        const Rect words = text.Object().Get<UiRect>()->CanvasBounds();
+        EXPECT_GE(words.x, column.x - 0.5f) << text.Text() << " at " << t;
+        EXPECT_LE(words.Max().x, column.Max().x + 0.5f) << text.Text() << " at " << t;
+      });
+    }
+  };
+  pill.SetValue(3632);
+  slide(2 * SlotMachineScoreUI::kSlideSeconds);
+  EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x, 0.5f) << "in its place";
+  pill.SetValue(0);
+  slide(SlotMachineScoreUI::kHideDelay + 2 * SlotMachineScoreUI::kSlideSeconds);
+  EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x + place.width, 0.5f) << "moved right by the column";
+  EXPECT_GT(drawn, 0);
+  EXPECT_GT(cut, 0) << "the pill itself is seen crossing the edge";
 }
 
+// With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
+// kills still fit.
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   SceneObject& map = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Side/MiniMap");
   const int resId = ShippedConfig()
@@ -2012,10 +2058,9 @@ TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
   EXPECT_FALSE(kills->Layout().Overflows());
 }
 
-// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
-// that a stage change does not have to find room for them in the middle of the fight.
-// Each boss reads as a boss in the mini map's window: its face, the pictures on its head, fills most of the window,
-// whatever the boss's size, and stays in the window's middle.
+// Each boss reads as a boss in the mini map's window: the face its rig marks, or else the picture on its head, fills
+// most of the window, whatever the boss's size, and stays in the window's middle; a weapon it holds is left out, and
+// a rig shown after it is drawn whole.
 TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
   constexpr float kFaceShare = 0.6f;
   FightMiniMapUI& map = *engine.SceneRoot().Find("MainCanvas/MainView")->GetInChildren<FightMiniMapUI>();
@@ -2026,30 +2071,32 @@ TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
     if (row.TypeMonster == FightCharacterType::BossMonster) bosses.insert(row.MonsterId);
   }
   ASSERT_GT(bosses.size(), 1u);
+  int weapons = 0;
   for (const int boss : bosses) {
     const int resId = ShippedConfig().GetMonsterConfigWithId(boss)->ResId;
     map.OnUpdateMinimapInfo({.MonsterCount = 10, .BossMonsterResID = resId, .PreBossMonsterResID = resId});
     Run(kSceneFrame);
     const Rig& rig = *face.Player().GetRig();
-    const int head = rig.FindBone("head");
-    // Its head's pictures, but for a weapon held there; else the pictures marked as its face (a trunk's maw); else, for
-    // a crawler that carries its eyes on its body, all of it.
-    Rect onHead, marked, whole;
+    const bool marks = std::ranges::any_of(rig.slots, [](const RigSlot& slot) { return slot.face; });
+    Rect onFace, whole;
     face.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color) {
+      const std::string& bone = rig.bones[slot.bone].name;
+      if (bone.starts_with("weapon")) {
+        ++weapons;
+        EXPECT_FALSE(face.Draws(slot)) << "boss " << resId << " shows its " << bone;
+      }
       const auto add = [part = placed.Bounds(sprite.AroundPivot())](Rect& box) {
         box = box.IsEmpty()
                   ? part
                   : Rect::FromCorners({std::min(box.x, part.x), std::min(box.y, part.y)},
                                       {std::max(box.Max().x, part.Max().x), std::max(box.Max().y, part.Max().y)});
       };
-      add(whole);
-      if (slot.face) add(marked);
-      int bone = slot.bone;
-      while (bone >= 0 && bone != head && !rig.bones[bone].name.starts_with("weapon")) bone = rig.bones[bone].parent;
-      if (head >= 0 && bone == head) add(onHead);
+      if (!bone.starts_with("weapon")) add(whole);
+      if (marks ? slot.face : bone == "head") add(onFace);
     });
-    if (onHead.IsEmpty()) onHead = marked.IsEmpty() ? whole : marked;
-    ASSERT_FALSE(onHead.IsEmpty()) << resId;
+    // A crawler with neither, its eyes on its body, shows all of itself.
+    if (onFace.IsEmpty()) onFace = whole;
+    ASSERT_FALSE(onFace.IsEmpty()) << resId;
     // Where the graphic puts its rig: fitted at rest, or at its own scale with its origin where it says.
     const Rect box = face.Object().Get<UiRect>()->CanvasBounds();
     float scale = 0;
@@ -2062,15 +2109,21 @@ TEST_F(NormalDungeonSceneTest, EveryBossShowsABigFaceInTheMiniMap) {
       scale = std::min(box.width / rest.width, box.height / rest.height);
       origin = box.Center() - rest.Center() * scale;
     }
-    const Rect shown{origin.x + onHead.x * scale, origin.y + onHead.y * scale, onHead.width * scale,
-                     onHead.height * scale};
+    const Rect shown{origin.x + onFace.x * scale, origin.y + onFace.y * scale, onFace.width * scale,
+                     onFace.height * scale};
     const float side = window.Get<UiRect>()->CanvasBounds().height;
     EXPECT_GE(std::max(shown.width, shown.height), kFaceShare * side) << "boss " << resId;
     EXPECT_NEAR(shown.Center().x, box.Center().x, 0.25f * side) << "boss " << resId;
     EXPECT_NEAR(shown.Center().y, box.Center().y, 0.25f * side) << "boss " << resId;
+    // What the portrait leaves out goes with the rig it was chosen for.
+    ASSERT_TRUE(face.Load(FormatText("fight/heroes/{0:000}", 1)));
+    for (const RigSlot& slot : face.Player().GetRig()->slots) EXPECT_TRUE(face.Draws(slot)) << "after boss " << resId;
   }
+  EXPECT_GT(weapons, 0);
 }
 
+// The mini map shows the boss of each stage ahead as it comes: the run's preparation has rasterised those faces, so
+// that a stage change does not have to find room for them in the middle of the fight.
 TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
   HeadlessCanvas canvas(360, 640);
   Painter& painter = canvas.painter;

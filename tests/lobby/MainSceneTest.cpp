@@ -65,14 +65,24 @@ TEST_F(LobbyTest, ANoticeIsInItsStripFromTheLobbysFirstFrameAndForAllOfItsCrossi
   engine_.SceneRoot().ForEachInChildren<NoticeTicker>([&strip](NoticeTicker& ticker) { strip = &ticker.Object(); });
   ASSERT_NE(strip, nullptr);
   const SceneObject& text = *strip->Find("Text");
-  const float scroll = NoticeTicker::kStartDelay + NoticeTickerMotion::kScrollSeconds;
-  for (int second = 0; second < static_cast<int>(scroll) - 1; ++second) {
+  // Frame by frame: from its start it is in the strip for all of its 15 s crossing after the wait, leaves the strip's
+  // left edge as the crossing ends, and the next text stands at its start once the second after it has gone by.
+  const auto seconds = [](float at) { return static_cast<int>(at * 30 + 0.5f); };
+  const int crossed = seconds(NoticeTicker::kStartDelay + NoticeTickerMotion::kScrollSeconds);
+  const int next = crossed + seconds(NoticeTickerMotion::kTrailSeconds + NoticeTicker::kArriveSeconds);
+  for (int frame = 0; frame <= next; ++frame) {
     const float left = text.position.x;
-    const float width = text.Ui()->Size().x;
-    EXPECT_FALSE(text.Get<Label>()->Text().empty()) << second;
-    EXPECT_LT(left, strip->Ui()->Size().x - NoticeTicker::kLeadIn / 2) << second;
-    EXPECT_GT(left + width, 0) << second;
-    Run(30);
+    const float right = left + text.Ui()->Size().x;
+    const bool crossing = frame < crossed - 1 || frame >= next;
+    EXPECT_FALSE(text.Get<Label>()->Text().empty()) << frame;
+    if (crossing) {
+      EXPECT_LT(left, strip->Ui()->Size().x - NoticeTicker::kLeadIn / 2) << frame;
+      EXPECT_GT(right, 0) << frame;
+    }
+    if (frame == crossed + 1) {
+      EXPECT_LE(right, 0) << frame;
+    }
+    Run(1);
   }
 }
 

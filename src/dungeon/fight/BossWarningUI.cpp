@@ -39,9 +39,8 @@ Routine BossWarningUI::StartWarningUI(float seconds) {
 
 Routine BossWarningUI::FadeAway(float seconds) {
   co_await Tween::Fade(&view_.group, 0.0f, seconds);
+  // Faded out, it stays active and transparent until the next boss; what waits for it asks IsShowing().
   showing_ = false;
-  // Faded out, it is put away until the next boss, so that nothing takes the clear banner for a shown one.
-  Object().SetActive(false);
 }
 
 }  // namespace morvane

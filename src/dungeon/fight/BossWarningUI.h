@@ -1,5 +1,6 @@
 // The banner that warns of a boss entering the field: two hazard bands that scroll in opposite directions around the
-// warning, faded in over 0.3 s and out again when its time is up, and then put away. It counts engine time.
+// warning, faded in over 0.3 s and out again when its time is up; it then stays active, transparent. It counts
+// engine time.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -27,9 +27,9 @@ Rect Union(const Rect& a, const Rect& b) {
                            {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
 }
 
-// The rest pose's pictures that carry the face: those on the head and the bones below it but a weapon held there; for
-// a rig with none, those marked as a face (a trunk's maw); for a rig with neither (a crawler with its eyes on its
-// body), all of it.
+// The rest pose's pictures that carry the face: those its rig marks as its face (a trunk's maw); for a rig that marks
+// none, those on the head and the bones below it but a weapon held there; for a rig with neither (a crawler with its
+// eyes on its body), all of it.
 bool IsWeapon(const RigBone& bone) { return bone.name.starts_with("weapon"); }
 
 // A weapon a boss holds up at rest would hide its face in so small a window: the portrait leaves it out.
@@ -51,8 +51,8 @@ Rect FaceBounds(const RigPlayer& player) {
     while (bone >= 0 && bone != head && !IsWeapon(rig.bones[bone])) bone = rig.bones[bone].parent;
     if (head >= 0 && bone == head) onHead = Union(onHead, part);
   });
-  if (!onHead.IsEmpty()) return onHead;
-  return marked.IsEmpty() ? player.RestBounds() : marked;
+  if (!marked.IsEmpty()) return marked;
+  return onHead.IsEmpty() ? player.RestBounds() : onHead;
 }
 
 // The scale at which a boss's face fills the window, the tallest boss's as the smallest's, and where the rig's origin
@@ -124,9 +124,8 @@ void FightMiniMapUI::ShowFace(RigGraphic& face, int resId) {
   const std::optional<FaceFrame> fitted = shown ? FrameOf(face.Player()) : std::nullopt;
   face.scale = fitted ? std::optional(fitted->scale) : std::nullopt;
   if (fitted) face.origin = fitted->origin;
-  face.shows = nullptr;
   if (const Rig* rig = shown ? face.Player().GetRig() : nullptr) {
-    face.shows = [rig](const RigSlot& slot) { return !HeldWeapon(*rig, slot); };
+    face.ShowOnly([rig](const RigSlot& slot) { return !HeldWeapon(*rig, slot); });
   }
   SceneObject* frame = face.Object().Parent();
   (frame ? *frame : face.Object()).SetActive(shown);

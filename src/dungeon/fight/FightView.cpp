@@ -265,6 +265,15 @@ Vec2 FightView::WorldToFullViewport(Vec2 world) const {
   return {point.x / size.x, 1 - point.y / size.y};
 }
 
+Rect FightView::WorldToScreen(const Rect& world) const {
+  const Canvas* canvas = view_.overlay.Object().GetInParents<Canvas>();
+  if (!canvas || world.IsEmpty()) return {};
+  const Vec2 a = WorldToCanvas(world.Min()), b = WorldToCanvas(world.Max());
+  const Rect onCanvas =
+      Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  return canvas->ToScreen().Bounds(onCanvas);
+}
+
 bool FightView::GetScreenPosOf(std::string_view name, Vec2& position) const {
   constexpr std::string_view kIcon = ".icon";
   // The status anchor sits on the head; the point lies half a unit above it.

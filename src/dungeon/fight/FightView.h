@@ -95,6 +95,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   // The viewport point of the whole screen at a point of the field.
   Vec2 WorldToFullViewport(Vec2 world) const;
   Vec2 WorldToCanvas(Vec2 world) const { return camera_->WorldToCanvas(world); }
+  // Where a box of the world shows on the screen, in its pixels.
+  Rect WorldToScreen(const Rect& world) const;
 
   CharStatusUI& CreateStatus(FightCharControl& control);
   // In a field too low to have room above a big face, the levels and bars keep over their fighters' figures rather

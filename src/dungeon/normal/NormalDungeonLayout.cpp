@@ -473,16 +473,13 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
 
   const Box right = controls.Column("Right").Grow().Gap(kControlsGap).Clip();
   const Box scoreSlot = right.Stack("ScoreSlot").Height(kMissionHeight);
-  // The pill keeps room at its sides for its short slide, so that the column's edge never cuts its words.
-  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset)
-                            .Margin(SlotMachineScoreUI::kHiddenOffset, 0, SlotMachineScoreUI::kHiddenOffset, 0)
-                            .Gap(0);
+  const Box scoreCard = scoreSlot.Panel("Score", PanelStyle::Inset).Gap(0);
   const Widget<Image> scoreFx = scoreCard.Picture("Fx", "fight/reel/line_glow").Floating();
   scoreFx->SetAdditive(true);
-  scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
+  Label& caption = scoreCard.Text("Caption", Tr("fight/slot damage"), TextRole::Small);
   Label& score = scoreCard.Text("Value", "0", TextRole::Value).Tint(theme::kGold);
   score.ShowsCount();
-  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx, &scoreCard.Group());
+  SlotMachineScoreUI& scorePanel = scoreCard.Add<SlotMachineScoreUI>(score, &*scoreFx, &caption);
   FightSkillButtonControl& skill = BuildSkillButton(right);
   const Widget<ButtonControl> spin = right.Button("Spin", Tr("fight/spin"), ButtonStyle::Primary).Height(kSpinHeight);
   const Box autoRow = right.Row("AutoRow").Gap(0);

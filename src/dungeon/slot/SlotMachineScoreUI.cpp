@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/base/TextFormat.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "frame/audio/AudioFx.h"
 #include "frame/layout/Theme.h"
 #include "frame/time/QORTime.h"
@@ -13,8 +13,8 @@
 namespace morvane {
 
 void SlotMachineScoreUI::OnCreate() {
-  Object().position.x = kHiddenOffset;
-  if (group_) group_->SetAlpha(0);
+  value_.SetAlpha(0);
+  if (caption_) caption_->SetAlpha(0);
   if (fx_) fx_->Object().SetActive(false);
 }
 
@@ -34,9 +34,21 @@ void SlotMachineScoreUI::Update() {
   hideWait_ = wanted ? 0 : hideWait_ + dt;
   if (!wanted && shown_ && hideWait_ >= kHideDelay) shown_ = false;
   place_ = std::clamp(place_ + (shown_ ? dt : -dt) / kSlideSeconds, 0.0f, 1.0f);
-  Object().position.x = kHiddenOffset * (1 - SmoothStep(place_));
-  if (group_) group_->SetAlpha(SmoothStep(place_));
+  const SceneObject* parent = Object().Parent();
+  const float width = parent && parent->Ui() ? parent->Ui()->Size().x : 0;
+  Object().position.x = width * (1 - SmoothStep(place_));
+  ShowWhole(value_, SmoothStep(place_));
+  if (caption_) ShowWhole(*caption_, SmoothStep(place_));
   Pulse();
+}
+
+void SlotMachineScoreUI::ShowWhole(Label& text, float alpha) const {
+  const SceneObject* parent = Object().Parent();
+  if (!parent || !parent->Ui() || !text.Object().Ui()) return;
+  const Rect room = parent->Ui()->CanvasBounds();
+  const Rect words = text.Object().Ui()->CanvasBounds();
+  const bool whole = words.x >= room.x - 0.5f && words.Max().x <= room.Max().x + 0.5f;
+  text.SetAlpha(whole ? alpha : 0);
 }
 
 void SlotMachineScoreUI::Pulse() {

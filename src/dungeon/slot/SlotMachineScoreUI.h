@@ -1,7 +1,8 @@
 // The panel of the hero's slot-attack pool: it slides in from the right while the pool holds damage, with the
-// success sound, and slides out half a second after the pool runs dry. A slide takes 0.2 s of game time and fades the
-// panel in or out as it goes: it moves a short way only, within the room its place leaves it, so that it is whole in
-// every frame. While the panel is in, its glow pulses.
+// success sound, and slides out half a second after the pool runs dry. Hidden, it lies right of its place by its
+// parent's width, past the edge that clips it; a slide takes 0.2 s of game time. Its words are drawn only while they
+// lie whole inside its parent, fading in as it comes to rest, so that the edge never shows half a word. While the
+// panel is in, its glow pulses.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 namespace morvane {
 
-class CanvasGroup;
 class Image;
 class Label;
 
@@ -18,13 +18,11 @@ class SlotMachineScoreUI final : public Component {
  public:
   static constexpr float kSlideSeconds = 0.2f;
   static constexpr float kHideDelay = 0.5f;
-  // How far right of its place it starts; its place keeps this much room on either side.
-  static constexpr float kHiddenOffset = 16;
   static constexpr float kPulseSeconds = 0.5f;  // From full to dim, and as long back.
   static constexpr float kPulseLow = 0.3f;
 
-  explicit SlotMachineScoreUI(Label& value, Image* fx = nullptr, CanvasGroup* group = nullptr)
-      : value_(value), fx_(fx), group_(group) {}
+  explicit SlotMachineScoreUI(Label& value, Image* fx = nullptr, Label* caption = nullptr)
+      : value_(value), fx_(fx), caption_(caption) {}
 
   void SetValue(uint64_t value);
   bool IsShowing() const { return shown_; }
@@ -36,10 +34,12 @@ class SlotMachineScoreUI final : public Component {
 
  private:
   void Pulse();
+  // Draws a text only while it lies whole within the parent.
+  void ShowWhole(Label& text, float alpha) const;
 
   Label& value_;
   Image* fx_;
-  CanvasGroup* group_;
+  Label* caption_;
   uint64_t current_ = 0;
   bool shown_ = false;
   // From 0 (hidden) to 1 (shown).

@@ -1,17 +1,26 @@
 #include "engine/rig/RigGraphic.h"
 
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Sprite.h"
+#include <utility>
+
 #include "engine/rig/RigLibrary.h"
 #include "engine/scene/Engine.h"
 
 namespace morvane {
 
 bool RigGraphic::Load(std::string_view path, std::string_view animation) {
+  shows_ = nullptr;
+  showsRig_ = nullptr;
   player_.SetRig(Engine::Current().Service<RigLibrary>().Find(path));
   player_.Play(animation, /*loop=*/true);
   return player_.GetRig() != nullptr;
 }
+
+void RigGraphic::ShowOnly(std::function<bool(const RigSlot&)> shows) {
+  shows_ = std::move(shows);
+  showsRig_ = player_.GetRig();
+}
+
+bool RigGraphic::Draws(const RigSlot& slot) const { return !shows_ || showsRig_ != player_.GetRig() || shows_(slot); }
 
 void RigGraphic::Update() {
   if (!frozen) player_.Advance(FrameDelta());
@@ -23,16 +32,9 @@ void RigGraphic::Draw(const DrawContext& context) {
     const float fit = std::min(context.size.x / bounds.width, context.size.y / bounds.height);
     placement = Affine::Compose(context.size / 2.0f - bounds.Center() * fit, 0, Vec2(fit));
   }
-  if (!shows) {
-    player_.Draw(context.painter, context.transform * placement, context.paint);
-    return;
-  }
-  player_.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& part, Color color) {
-    if (!shows(slot)) return;
-    Paint partPaint = context.paint.Tinted(color);
-    partPaint.additive |= slot.additive;
-    context.painter.DrawSprite(sprite, context.transform * placement * part, sprite.AroundPivot(), partPaint);
-  });
+  static const std::function<bool(const RigSlot&)> kEvery;
+  player_.Draw(context.painter, context.transform * placement, context.paint,
+               showsRig_ == player_.GetRig() ? shows_ : kEvery);
 }
 
 }  // namespace morvane

@@ -21,8 +21,11 @@ class RigGraphic : public Graphic {
   Vec2 origin{0.5f, 1};
   // Holds the pose.
   bool frozen = false;
-  // When set, only the pictures of the slots it accepts are drawn (a portrait without what the rig holds).
-  std::function<bool(const RigSlot&)> shows;
+  // Draws only the pictures of the slots that `shows` accepts (a portrait without what the rig holds). The choice is
+  // made for the rig shown now: a Load, or another rig in the player, drops it.
+  void ShowOnly(std::function<bool(const RigSlot&)> shows);
+  // Whether the pictures of one of the present rig's slots are drawn.
+  bool Draws(const RigSlot& slot) const;
 
  protected:
   void Update() override;
@@ -30,6 +33,9 @@ class RigGraphic : public Graphic {
 
  private:
   RigPlayer player_;
+  std::function<bool(const RigSlot&)> shows_;
+  // The rig that `shows_` was made for.
+  const Rig* showsRig_ = nullptr;
 };
 
 }  // namespace morvane

@@ -209,8 +209,10 @@ std::optional<Affine> RigPlayer::RestBone(std::string_view name) const {
   return transform;
 }
 
-void RigPlayer::Draw(Painter& painter, const Affine& transform, const Paint& paint) const {
+void RigPlayer::Draw(Painter& painter, const Affine& transform, const Paint& paint,
+                     const std::function<bool(const RigSlot&)>& shows) const {
   ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placement, Color color) {
+    if (shows && !shows(slot)) return;
     Paint partPaint = paint.Tinted(color);
     partPaint.additive |= slot.additive;
     painter.DrawSprite(sprite, transform * placement, sprite.AroundPivot(), partPaint);

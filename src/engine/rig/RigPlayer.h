@@ -3,6 +3,7 @@
 // Handlers may start, queue or clear animations.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/Event.h"
@@ -67,8 +68,9 @@ class RigPlayer {
       if (pose_.sprites[i]) visit(slot, *pose_.sprites[i], boneTransforms_[slot.bone] * slot.offset, pose_.colors[i]);
     }
   }
-  // `transform` leads from the rig's pixels to the target's.
-  void Draw(Painter& painter, const Affine& transform, const Paint& paint) const;
+  // `transform` leads from the rig's pixels to the target's. With `shows`, only the pictures of the slots it accepts.
+  void Draw(Painter& painter, const Affine& transform, const Paint& paint,
+            const std::function<bool(const RigSlot&)>& shows = {}) const;
   // Draws every picture that the rig's animations can show on each slot, in the rest pose, for Painter::Rehearse.
   static void Rehearse(const Rig& rig, Painter& painter, const Affine& transform);
 

@@ -80,7 +80,8 @@ float NoticeTicker::TravelOf(int index) {
   ShowText(index);
   const float width = text_.PreferredWidth();
   text_.Ui().SetSize({width, text_.Ui().Style().size.y});
-  return StripWidth() + width;
+  // From its start, just inside the strip's right end, to fully past the left edge.
+  return StripWidth() - kLeadIn + width;
 }
 
 float NoticeTicker::StripWidth() const { return Object().Ui() ? Object().Ui()->Size().x : 0; }

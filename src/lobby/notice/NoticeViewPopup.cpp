@@ -72,6 +72,7 @@ void NoticeViewPopup::OpenUI() {
   webView_.OpenWebView();
   // It comes up as the dialogs' popups do, its window whole within a few frames.
   GroundFirstFade& fade = PopupFade();
+  fade.SetComingIn(true);
   fade.SetAlpha(0);
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(*this, kFadeSeconds, [&fade](float t) { fade.SetAlpha(t); });
@@ -81,6 +82,7 @@ void NoticeViewPopup::CloseUI() {
   if (!IsVisible()) return;
   GroundFirstFade& fade = PopupFade();
   fade.SetAlpha(1);
+  fade.SetComingIn(false);
   webView_.CloseWebView();
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(

@@ -262,9 +262,10 @@ TEST_F(DialogTest, TheRewardPopupShowsItsCountAndOnlyItsButtonClosesIt) {
 }
 
 // Every popup, laid out by the kit's popup layout or by hand over its own shade, comes up as one: its window with all
-// that it holds, whole within a few frames, so it is never an empty frame nor one that the screen shows through for
-// long; its shade dims the screen over the whole 0.5 s, and going out takes 0.3 s.
-TEST_F(DialogTest, APopupComesUpAsOneWhileItsShadeFollowsTheWholeFade) {
+// that it holds and its shade, whole within a few frames, so it is never an empty frame, nor one that the screen shows
+// through, nor a finished window over a screen not yet dimmed; going out takes 0.3 s, and a popup closed while it
+// comes up goes out from where it stood, without a jump.
+TEST_F(DialogTest, APopupComesUpAsOneWithItsShade) {
   RewardItemPopupDialog::Build(DialogUISystem::Instance().Object());
   SceneObject& own = DialogUISystem::Instance().Object().CreateChild("Own");
   own.GetOrAdd<UiRect>();
@@ -291,19 +292,31 @@ TEST_F(DialogTest, APopupComesUpAsOneWhileItsShadeFollowsTheWholeFade) {
     for (float t = kFrame; t < 0.5f; t += kFrame) {
       Run(kFrame);
       EXPECT_FLOAT_EQ(shown(inside), shown(window)) << t;
-      if (t >= 0.15f) {
-        EXPECT_EQ(shown(window), 1) << t;
+      if (shade) {
+        EXPECT_FLOAT_EQ(shown(*shade), shown(window)) << t;
       }
-      if (shade && t < 0.4f) {
-        EXPECT_LT(shown(*shade), 0.9f) << t;
+      if (t >= 0.05f) {
+        EXPECT_EQ(shown(window), 1) << t;
       }
     }
     Run(0.1f);
-    if (shade) {
-      EXPECT_EQ(shown(*shade), 1);
-    }
     popup->CloseDialog();
     Run(0.35f);
+    EXPECT_FALSE(dialog.IsActive());
+
+    // Closed while it comes up: each frame of the way out is a little fainter than the one before.
+    popup = DialogUISystem::Instance().OpenDialog<DialogUI>(name);
+    Run(3 * kFrame);
+    float last = shown(window);
+    ASSERT_GT(last, 0.3f);
+    popup->CloseDialog();
+    for (float t = kFrame; t < 0.3f; t += kFrame) {
+      Run(kFrame);
+      EXPECT_LE(shown(window), last) << t;
+      EXPECT_GT(shown(window), last - 0.2f) << t;
+      last = shown(window);
+    }
+    Run(0.1f);
     EXPECT_FALSE(dialog.IsActive());
   }
 }

@@ -1,6 +1,6 @@
 """The pieces of the slot machine's results: the line drawn over a scoring line with its glow, the spark that runs
 along it, the flash of a cell and the two looks of a line's betting label."""
-from art.kit import BRONZE, GOLD, INK, WHITE, Svg, circle, dark, light, rect
+from art.kit import GOLD, INK, WHITE, Svg, circle, dark, light, rect
 
 
 def line():
@@ -31,12 +31,12 @@ def flash():
 
 
 def bet(lit):
-    svg = Svg(64, 40, (18, 14, 18, 14))
-    if lit:
-        svg.fill(rect(2, 2, 60, 36, 14), svg.linear(light(GOLD, 0.4), GOLD, dark(GOLD, 0.35)), 1, INK, 3)
-        return svg.fill(rect(8, 6, 48, 10, 5), WHITE, 0.45)
-    svg.fill(rect(2, 2, 60, 36, 14), svg.linear("#0d091d", "#2a2150"), 0.95, INK, 3)
-    return svg.line(rect(3.5, 3.5, 57, 33, 12.5), BRONZE, 1.5, 0.9)
+    """Behind a line's bet, which no tap changes: a soft shade that keeps the number legible on the frame, or a glow
+    once the line has paid; neither has a rim, so that nothing about it reads as a button."""
+    svg = Svg(64, 40)
+    color, middle = (GOLD, 0.85) if lit else (INK, 0.6)
+    return svg.fill(rect(0, 0, 64, 40, 0),
+                    svg.radial(32, 20, 32, (color, middle, 0), (color, middle * 0.6, 0.4), (color, 0, 0.58)))
 
 
 def generate():

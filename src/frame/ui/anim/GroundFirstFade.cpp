@@ -25,8 +25,14 @@ SceneObject* GroundFirstFade::PopupWindowOf(SceneObject& dialog) {
   return nullptr;
 }
 
+void GroundFirstFade::SetComingIn(bool comingIn) {
+  comingIn_ = comingIn;
+  if (comingIn || !window_) return;
+  const float shown = Object().GetOrAdd<CanvasGroup>().Alpha();
+  outScale_ = alpha_ > 0 ? shown / alpha_ : 1;
+}
+
 void GroundFirstFade::SetAlpha(float alpha) {
-  rising_ = Clamp01(alpha) > alpha_;
   alpha_ = Clamp01(alpha);
   if (window_) return SetPopupAlpha();
   Object().GetOrAdd<CanvasGroup>().SetAlpha(Clamp01(alpha_ / groundShare_));
@@ -36,16 +42,9 @@ void GroundFirstFade::SetAlpha(float alpha) {
 }
 
 void GroundFirstFade::SetPopupAlpha() {
-  // The whole popup comes up with its window; what lies behind the window is held back to the fade's own alpha.
-  // Going out, all of it fades together: the window never stands alone over a screen whose blur has gone.
-  const float whole = rising_ ? Clamp01(alpha_ / groundShare_) : alpha_;
+  // The whole popup, its shade with it, comes up together; going out it fades together from what was shown.
+  const float whole = comingIn_ ? Clamp01(alpha_ / groundShare_) : Clamp01(alpha_ * outScale_);
   Object().GetOrAdd<CanvasGroup>().SetAlpha(whole);
-  const float behind = whole > 0 ? Clamp01(alpha_ / whole) : 0;
-  bool before = true;
-  for (SceneObject* child : Object().Children()) {
-    before = before && child != window_.Get();
-    if (before) child->GetOrAdd<CanvasGroup>().SetAlpha(behind);
-  }
 }
 
 }  // namespace morvane

@@ -14,6 +14,7 @@ void FadingDialog::OpenDialog(std::function<void()> onHide) {
   Object().MoveToFront();
   Group().SetInteractable(true);
   PrepareFade();
+  if (GroundFirstFade* fade = Object().Get<GroundFirstFade>()) fade->SetComingIn(true);
   OnChangeDialogAlpha(0);
   EnterStack();
   OnWillOpen();
@@ -37,6 +38,7 @@ void FadingDialog::CloseDialog() {
   Group().SetInteractable(false);
 
   const float start = DialogAlpha();
+  if (GroundFirstFade* fade = Object().Get<GroundFirstFade>()) fade->SetComingIn(false);
   if (start > 0 && Object().IsActiveInHierarchy()) {
     fade_ = AniUtil::StartSmoothLerp(
         *this, closeTime, [this, start](float f) { OnChangeDialogAlpha((1 - f) * start); },
