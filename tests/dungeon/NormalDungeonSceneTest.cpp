@@ -628,8 +628,8 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
   EXPECT_GT(sampled, 50);
 }
 
-// The fight's counters, buttons and map keep clear of every fighter's head: the hero's at its place, and every
-// monster's, the tallest bosses' too, wherever it stands from the hero's reach to the field's right edge.
+// The fight's counters, buttons, map and a reward's rain keep clear of every fighter's head: the hero's at its place,
+// and every monster's, the tallest bosses' too, wherever it stands from the hero's reach to the field's right edge.
 
 TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
   UiSystem::Current().SetScreenSize(GetParam());
@@ -647,6 +647,12 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
     if (kCovers.contains(rect.Object().Name())) covers.emplace_back(rect.Object().Name(), rect.CanvasBounds());
   });
   ASSERT_EQ(covers.size(), kCovers.size());
+  // A mission's reward rains in its own area, clear of the heads too.
+  SceneObject& reward = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/MissionReward");
+  reward.SetActive(true);
+  Run(kSceneFrame);
+  covers.emplace_back("Rain", reward.Find("Rain")->Ui()->CanvasBounds());
+  reward.SetActive(false);
   RigLibrary& rigs = engine.Service<RigLibrary>();
   // Each rig's head in each motion, worked out once.
   std::map<std::pair<const Rig*, std::string_view>, Rect> boxes;
@@ -697,23 +703,33 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
 }
 
 // A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
-// covers the face of a fighter standing, the hero's visor least of all.
+// covers the face of a fighter standing, the hero's visor least of all, and every coin falls the whole way down,
+// none going out before the rain's bottom.
 TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
   SceneObject& rain = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/MissionReward");
-  rain.Get<SlotMissionRewardPopup>()->StartRain(PossessionType::HeroMedal, 150, [] {});
+  const UiRect& area = *rain.Find("Rain")->Ui();
+  constexpr int kCount = 150;
+  rain.Get<SlotMissionRewardPopup>()->StartRain(PossessionType::HeroMedal, kCount, [] {});
   FightView& view = View();
-  int coins = 0, onFace = 0;
+  int coins = 0, onFace = 0, cutShort = 0, fell = 0;
+  float lowestFace = 0;
   std::string first;
-  for (float t = 0; t < 4; t += kSceneFrame) {
+  // Each coin's place in the rain the frame before, while it falls.
+  std::map<const SceneObject*, float> falling;
+  for (float t = 0; t < 5; t += kSceneFrame) {
     Run(kSceneFrame);
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
     });
+    for (const FightCharControl* fighter : fighters)
+      lowestFace = std::max(lowestFace, view.HeadBounds(*fighter).Max().y);
+    std::map<const SceneObject*, float> now;
     rain.ForEachInChildren<Image>([&](const Image& image) {
       if (image.Object().Name() != "Coin" || !image.Object().IsActiveInHierarchy()) return;
+      now[&image.Object()] = image.Object().position.y;
       const Rect coin = image.Ui().CanvasBounds();
       ++coins;
       for (const FightCharControl* fighter : fighters) {
@@ -721,9 +737,20 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
         if (onFace++ == 0) first = FormatText("{0} at {1:F1}s", fighter->Object().Name(), t);
       }
     });
+    for (const auto& [coin, y] : falling) {
+      const auto still = now.find(coin);
+      // Gone, or gone and made again at the top within the frame.
+      if (still != now.end() && still->second >= y) continue;
+      ++fell;
+      if (y + SlotMissionRewardPopup::kCoinSpeed * kSceneFrame <= area.Size().y) ++cutShort;
+    }
+    falling = std::move(now);
   }
-  EXPECT_GT(coins, 1000);
-  EXPECT_EQ(onFace, 0) << "of " << coins << " coin frames; the first over " << first;
+  EXPECT_EQ(fell, kCount);
+  EXPECT_EQ(cutShort, 0) << "of " << fell << " coins went out above the rain's bottom";
+  EXPECT_GT(coins, kCount * 2);
+  EXPECT_EQ(onFace, 0) << "of " << coins << " coin frames; the first over " << first << "; the lowest face ends at "
+                       << lowestFace << ", the rain starts at " << area.CanvasBounds().y;
 }
 
 // Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel

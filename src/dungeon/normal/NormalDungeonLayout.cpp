@@ -66,8 +66,9 @@ constexpr float kCounterPadding = 10;
 constexpr float kCounterIcon = 32;
 // The mission's reward sits a little above the field's lower edge.
 constexpr float kMissionRewardLift = 14;
-// The grass below the fighters' feet, where a mission's coins rain around its box.
-constexpr float kMissionRainHeight = 128;
+// The grass below every standing fighter's face, the lowest hero's and a low monster's too, where a mission's coins
+// rain around its box.
+constexpr float kMissionRainHeight = 62;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
 // The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
@@ -450,7 +451,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   UiRect* inventoryTab = nullptr;
   FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
-  missionPopup.KeepOffFacesOf(fightView);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
   // The reels and the spin panel.

@@ -1,6 +1,5 @@
 #include "dungeon/slot/SlotMissionRewardPopup.h"
 
-#include "dungeon/fight/FightView.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
@@ -15,8 +14,6 @@ namespace morvane {
 namespace {
 
 constexpr float kCoinSize = 52;
-// A turned coin reaches this far beyond its square on each side, at most.
-constexpr float kTurnedReach = kCoinSize * 0.21f;
 
 }  // namespace
 
@@ -105,59 +102,10 @@ void SlotMissionRewardPopup::DropCoin() {
   coin->Get<Image>()->SetSprite(coinSprite_);
   coin->SetActive(true);
   Random& random = Random::Cosmetic();
-  coin->position = {CoinColumn(), -kCoinSize};
+  // Anywhere across the area, from its top; the coin's whole square stays within it.
+  coin->position = {random.Range(0.0f, std::max(0.0f, view_.rainArea.Size().x - kCoinSize)), 0};
   coin->rotation = random.Range(0.0f, 360.0f);
   coin->scale = Vec2{1, 1} * random.Range(0.7f, 1.0f);
-}
-
-void SlotMissionRewardPopup::KeepOffFacesOf(FightView& field) {
-  field_ = &field;
-  field.onPlaced.Subscribe(this, [this] { CatchOnFaces(); });
-}
-
-float SlotMissionRewardPopup::CoinColumn() const {
-  Random& random = Random::Cosmetic();
-  const float widest = std::max(0.0f, view_.rainArea.Size().x - kCoinSize);
-  if (faces_.empty()) return random.Range(0.0f, widest);
-  // The columns left between the faces, in the rain's own units.
-  const Rect area = view_.rainArea.CanvasBounds();
-  const float perUnit = view_.rainArea.Size().x > 0 ? area.width / view_.rainArea.Size().x : 1;
-  std::vector<std::pair<float, float>> open{{0.0f, widest}};
-  for (const Rect& face : faces_) {
-    const float from = (face.x - area.x) / perUnit - kFaceGap - kTurnedReach - kCoinSize;
-    const float to = (face.Max().x - area.x) / perUnit + kFaceGap + kTurnedReach;
-    std::vector<std::pair<float, float>> left;
-    for (const auto& [a, b] : open) {
-      if (a < from) left.emplace_back(a, std::min(b, from));
-      if (b > to) left.emplace_back(std::max(a, to), b);
-    }
-    open = std::move(left);
-  }
-  float total = 0;
-  for (const auto& [a, b] : open) total += b - a;
-  // A field covered by faces from edge to edge: the coin falls anywhere, and is caught over them.
-  if (total <= 0) return random.Range(0.0f, widest);
-  float pick = random.Range(0.0f, total);
-  for (const auto& [a, b] : open) {
-    if (pick <= b - a) return a + pick;
-    pick -= b - a;
-  }
-  return open.back().second;
-}
-
-void SlotMissionRewardPopup::CatchOnFaces() {
-  if (!field_ || runs_ <= 0) return;
-  field_->FaceBounds(faces_, true);
-  for (const Handle<SceneObject>& coin : coins_) {
-    if (!coin || !coin->IsActive()) continue;
-    const Rect bounds = coin->Ui()->CanvasBounds();
-    const bool onFace = std::ranges::any_of(faces_, [&bounds](const Rect& face) {
-      return !Rect{face.x - kFaceGap, face.y - kFaceGap, face.width + 2 * kFaceGap, face.height + 2 * kFaceGap}
-                  .Intersect(bounds)
-                  .IsEmpty();
-    });
-    if (onFace) coin->SetActive(false);
-  }
 }
 
 void SlotMissionRewardPopup::PayRun(int run) {

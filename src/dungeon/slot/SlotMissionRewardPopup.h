@@ -1,7 +1,6 @@
 // The popup of a completed slot mission: the reward slides in over the field, is paid, and a rain of its coins falls
-// while the popup stays; then it slides away and hides. It blocks touches to the field while it shows. Given the field
-// it rains on, the coins fall beside the faces of the fighters standing, and one that a fighter walks into is caught:
-// none covers a face.
+// while the popup stays; then it slides away and hides. It blocks touches to the field while it shows. The coins fall
+// within the rain's area, top to bottom; where that area lies keeps them off the fighters.
 #pragma once
 
 #include <functional>
@@ -14,7 +13,6 @@
 namespace morvane {
 
 class CanvasGroup;
-class FightView;
 class Image;
 class Label;
 class UiRect;
@@ -41,11 +39,6 @@ class SlotMissionRewardPopup final : public Component {
   };
 
   explicit SlotMissionRewardPopup(View view) : view_(view) {}
-
-  // The field whose fighters' faces the coins keep off; it outlives the popup.
-  void KeepOffFacesOf(FightView& field);
-  // How far a coin keeps from a face (canvas units).
-  static constexpr float kFaceGap = 6;
 
   // `onPopup` pays the reward once the popup is in. Every call pays, also while an earlier one still shows.
   void StartRain(PossessionType reward, int count, std::function<void()> onPopup);
@@ -75,9 +68,6 @@ class SlotMissionRewardPopup final : public Component {
   void HideCoins();
   void PayRun(int run);
   void DropCoin();
-  // Where a new coin's left edge may be, clear of the faces' columns.
-  float CoinColumn() const;
-  void CatchOnFaces();
 
   View view_;
   std::vector<Handle<SceneObject>> coins_;
@@ -86,8 +76,6 @@ class SlotMissionRewardPopup final : public Component {
   float createTime_ = 0;
   int runs_ = 0;  // Under way.
   int newestRun_ = 0;
-  FightView* field_ = nullptr;
-  std::vector<Rect> faces_;
   bool held_ = false;
   std::map<int, std::function<void()>> unpaid_;  // By run.
 };
