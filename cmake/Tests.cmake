@@ -40,6 +40,8 @@ endforeach()
 target_link_libraries(app_tests PRIVATE morvane_graphics_process morvane_drive)
 # The dungeon tests draw a dimmed fight's frame to count what it draws, and touch controls as the driver does.
 target_link_libraries(dungeon_tests PRIVATE morvane_graphics_process morvane_drive)
+# The lobby tests draw a counter's frames in a headless window to count what it rasterises.
+target_link_libraries(lobby_tests PRIVATE morvane_graphics_process)
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 # A script must not pass by the luck of one seed: the optimised build also runs each on these, beside the driver's own
