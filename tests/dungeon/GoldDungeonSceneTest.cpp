@@ -454,33 +454,38 @@ TEST_F(GoldDungeonSceneTest, AVaultsLevelsBarsAndNumbersComeBackWithItsNextFight
 }
 
 // The vaults in windows of each shape.
-class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
+class GoldVaultWindowTest : public GoldDungeonSceneTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  // The first vault's fight in this window, paused with its first monster standing (null when none came).
+  CharLogic* FirstVaultMonsterPaused() {
+    UiSystem::Current().SetScreenSize(GetParam());
+    Scene().OnEnterFight(0, 1);
+    host->pendingEnter(true);
+    Run(4);
+    CharLogic* monster = FirstMonsterStanding(*Slot(0).Fight(), Stepper(), kGoldSceneFrame);
+    Scene().SetGamePaused(true);
+    return monster;
+  }
+  std::function<void(float)> Stepper() {
+    return [this](float seconds) { Run(seconds); };
+  }
+};
 
 // A monster's level and bar come into a vault's view with it.
 TEST_P(GoldVaultWindowTest, AFightersLevelAndBarShowOnlyOnceItIsInView) {
-  UiSystem::Current().SetScreenSize(GetParam());
-  const auto run = [this](float seconds) { Run(seconds); };
-  Scene().OnEnterFight(0, 1);
-  host->pendingEnter(true);
-  Run(4);
-  GoldFight& fight = *Slot(0).Fight();
-  CharLogic* monster = FirstMonsterStanding(fight, run, kGoldSceneFrame);
+  CharLogic* monster = FirstVaultMonsterPaused();
   ASSERT_NE(monster, nullptr);
-  Scene().SetGamePaused(true);
+  GoldFight& fight = *Slot(0).Fight();
+  const auto run = Stepper();
   ExpectALevelAndBarShowOnlyOnceInView(fight, Slot(0).Field(), *monster, run, kGoldSceneFrame, "the first vault");
 }
 
 // However big a monster, its level and bar hang over it as it walks in and is driven back, not over the ground beside.
 TEST_P(GoldVaultWindowTest, AFightersLevelAndBarStayOverItWhereverItStands) {
-  UiSystem::Current().SetScreenSize(GetParam());
-  const auto run = [this](float seconds) { Run(seconds); };
-  Scene().OnEnterFight(0, 1);
-  host->pendingEnter(true);
-  Run(4);
-  GoldFight& fight = *Slot(0).Fight();
-  CharLogic* monster = FirstMonsterStanding(fight, run, kGoldSceneFrame);
+  CharLogic* monster = FirstVaultMonsterPaused();
   ASSERT_NE(monster, nullptr);
-  Scene().SetGamePaused(true);
+  GoldFight& fight = *Slot(0).Fight();
+  const auto run = Stepper();
   ExpectALevelAndBarStayOverTheirFighter(fight, Slot(0).Field(), *monster, MonsterRigs(ShippedConfig()), run,
                                          kGoldSceneFrame, "the first vault");
 }
