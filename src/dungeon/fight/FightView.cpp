@@ -390,6 +390,16 @@ bool FightView::IsOnScreen(Vec2 world) const {
          camera_->HalfWidth() + Const_Values::CharVisibleRadius;
 }
 
+bool FightView::StandsInView(int charId) const {
+  const FightCharControl* control = CharacterOf(charId);
+  if (!control) return false;
+  const float middle = camera_->Object().WorldPosition().x;
+  const float half = camera_->HalfWidth();
+  const Rect figure = control->RestingBounds();
+  if (figure.IsEmpty()) return std::abs(control->Object().WorldPosition().x - middle) <= half;
+  return figure.Min().x >= middle - half && figure.Max().x <= middle + half;
+}
+
 void FightView::PlaceCamera() {
   const FightViewLogic* logic = logic_.Get();
   const CharLogic* hero = logic ? logic->GetCharacter(true, 0) : nullptr;
