@@ -1642,6 +1642,34 @@ TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsCo
   EXPECT_GT(ownColours, frames * 3 / 10);
 }
 
+// A blow that lands on a fighter out of view (a boss still walking in) shows no flash: its first frames in view are
+// in its own colours, and a blow seen is flashed as before.
+TEST_F(NormalDungeonSceneTest, AFighterHitOutOfViewWalksInInItsOwnColours) {
+  Run(6);
+  FightViewLogic& simulation = Scene().Normal()->Simulation();
+  std::unique_ptr<FightMonsterCharacterInfo> info = simulation.AllocateFightMonsterInfo();
+  info->Id = info->ResId = ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(1)->CharResID;
+  info->HP = info->MaxHP = 1'000'000;
+  CharLogic* monster = simulation.CreateCharacter(false, std::move(info), simulation.Hero()->Position() + 20);
+  ASSERT_NE(monster, nullptr);
+  Run(kSceneFrame);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const WorldRig& rig = *enemy.Object().GetInChildren<WorldRig>();
+  ASSERT_FALSE(view.IsOnScreen(enemy.Object().WorldPosition()));
+  AttackInfo blow;
+  blow.FinalAp = 1;
+  enemy.OnCharAttackBy(blow);
+  monster->SetPosition(simulation.Hero()->Position() + 2);
+  Run(kSceneFrame);
+  ASSERT_TRUE(view.StandsInView(monster->CharId()));
+  EXPECT_GT(rig.paint.tint.g, 0.95f);
+  EXPECT_EQ(rig.paint.flash, 0);
+  enemy.OnCharAttackBy(blow);
+  Run(kSceneFrame);
+  EXPECT_LT(rig.paint.tint.g, 0.6f);
+}
+
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {
   Run(1);
   FightView& view = View();

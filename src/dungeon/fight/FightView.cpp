@@ -400,6 +400,14 @@ bool FightView::StandsInView(int charId) const {
   return figure.Min().x >= middle - half && figure.Max().x <= middle + half;
 }
 
+bool FightView::ShowsInView(const FightCharControl& fighter) const {
+  const Rect figure = fighter.RestingBounds();
+  if (figure.IsEmpty()) return IsOnScreen(fighter.Object().WorldPosition());
+  const float middle = camera_->Object().WorldPosition().x;
+  const float half = camera_->HalfWidth();
+  return figure.Max().x > middle - half && figure.Min().x < middle + half;
+}
+
 void FightView::PlaceCamera() {
   const FightViewLogic* logic = logic_.Get();
   const CharLogic* hero = logic ? logic->GetCharacter(true, 0) : nullptr;

@@ -92,6 +92,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   bool IsOnScreen(Vec2 world) const;
   // Whether the fighter's whole figure, as it stands at rest, lies within the field's view.
   bool StandsInView(int charId) const;
+  // Whether any of the fighter's figure at rest lies within the field's view.
+  bool ShowsInView(const FightCharControl& fighter) const;
   // A fighter by its name ("player1", "enemy7"), or its status anchor ("player1.icon"), for the screen's effects.
   bool GetScreenPosOf(std::string_view name, Vec2& position) const override;
   // The viewport point of the whole screen at a point of the field.
