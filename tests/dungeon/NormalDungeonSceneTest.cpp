@@ -2126,6 +2126,34 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
 // picture behind each draws a frame around its edge.
+// In a window of another shape than the one the fight began in, the satchel held under the finger has its
+// neighbours a whole page away at either side, no edge of theirs in sight, and put away the pages slide down to just
+// below their room.
+TEST_P(FightHudTest, TheFightsPagesFitAWindowOfAnotherShape) {
+  Run(1);
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(kSceneFrame);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
+  const UiRect& room = *view.Find("FightPages")->Ui();
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(0.5f);
+  pages.OnBeginDrag({});
+  Run(kSceneFrame);
+  for (const char* neighbour : {"ShopPage", "GuidePage"}) {
+    const SceneObject& window = *view.Find(FormatText("FightPages/Strip/{0}/Window", neighbour));
+    ASSERT_TRUE(window.IsActiveInHierarchy()) << neighbour;
+    const Rect both = window.Ui()->CanvasBounds().Intersect(room.CanvasBounds());
+    EXPECT_TRUE(both.IsEmpty()) << neighbour << " shows " << both.width << " px of its window";
+  }
+  pages.OnEndDrag({});
+  Run(0.5f);
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(1);
+  EXPECT_FALSE(IsOpen("FightPages"));
+  EXPECT_FLOAT_EQ(view.Find("FightPages/Strip")->position.y, room.Size().y);
+}
+
 TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
   constexpr float kMostFramed = 0.1f;
   SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");
