@@ -13,6 +13,7 @@
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/BossDungeonConfigs.h"
+#include "config/lobby/AchievementsConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
@@ -52,10 +53,12 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/AttackInfo.h"
 #include "fight/character/CharLogic.h"
+#include "fight/slot/FightDataRunner.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Widgets.h"
+#include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -1816,6 +1819,53 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   };
   EXPECT_EQ(text("Title"), "Relic slot unlocked");
   EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
+}
+
+// Every toast a fight can show, an achievement's at each of its goals with its picture and a won relic slot's
+// without one, fits its frame on the grass in a window of each shape: its words whole inside the frame's trim, and
+// the frame inside its band.
+TEST_P(FightHudTest, EveryToastAFightCanShowFitsItsFrame) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  const ConfigLookups& config = ShippedConfig();
+  GameResources* resources = AppContext::Resources();
+  std::vector<ToastEntry> entries;
+  config.ForEachAchievementsConfig([&](const AchievementsConfig& achievement) {
+    for (const int goal : achievement.Goals) {
+      entries.push_back({.image = resources ? resources->GetAchievementsImage(achievement.Id) : nullptr,
+                         .title = Tr("achievement/noti title"),
+                         .message = FormatText(achievement.DescFmt, goal)});
+    }
+  });
+  for (int slot = 0; slot < config.RelicSlotMaxCount(); ++slot) {
+    const RelicSlotNotice notice(slot);
+    entries.push_back({.title = notice.Title, .message = notice.Message});
+  }
+  ASSERT_GT(entries.size(), 10U);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  toasts->AddEntry(entries.front());
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  NotificationUI& toast = *toasts->Widget();
+  ASSERT_TRUE(toast.Object().IsActiveInHierarchy());
+  const Rect band = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/ToastBand")->Ui()->CanvasBounds();
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    constexpr float kHair = 0.5f;
+    return inner.x >= outer.x - kHair && inner.y >= outer.y - kHair && inner.Max().x <= outer.Max().x + kHair &&
+           inner.Max().y <= outer.Max().y + kHair;
+  };
+  for (const ToastEntry& entry : entries) {
+    toast.Show(entry);
+    toast.Object().ForEachInChildren<Label>([&](Label& text) {
+      EXPECT_FALSE(text.Layout().Overflows()) << text.Object().Name() << " \"" << text.Text() << "\"";
+    });
+    const Rect frame = toast.Object().Ui()->CanvasBounds();
+    EXPECT_TRUE(
+        within(toast.Object().Find("Texts")->Ui()->CanvasBounds(), toast.Object().Find("Inner")->Ui()->CanvasBounds()))
+        << entry.message;
+    EXPECT_TRUE(within(frame, band)) << entry.message;
+  }
 }
 
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
