@@ -745,7 +745,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
 
 // A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
 // covers the face of a fighter standing, the hero's visor least of all, and every coin falls the whole way down,
-// none going out before the rain's bottom.
+// none going out before the rain's bottom. Its box, once in, leaves the whole rain in sight beside it.
 TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
@@ -756,11 +756,13 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   FightView& view = View();
   int coins = 0, onFace = 0, cutShort = 0, fell = 0;
   float lowestFace = 0;
+  Rect boxIn;
   std::string first;
   // Each coin's place in the rain the frame before, while it falls.
   std::map<const SceneObject*, float> falling;
   for (float t = 0; t < 5; t += kSceneFrame) {
     Run(kSceneFrame);
+    if (boxIn.IsEmpty() && t > SlotMissionRewardPopup::kSlideInSeconds) boxIn = rain.Find("Info")->Ui()->CanvasBounds();
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
@@ -787,6 +789,10 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
     }
     falling = std::move(now);
   }
+  ASSERT_FALSE(boxIn.IsEmpty());
+  const Rect behind = boxIn.Intersect(area.CanvasBounds());
+  EXPECT_TRUE(behind.IsEmpty()) << "the box hides " << behind.width << "x" << behind.height << " of the rain's "
+                                << area.Size().x << "x" << area.Size().y;
   EXPECT_EQ(fell, kCount);
   EXPECT_EQ(cutShort, 0) << "of " << fell << " coins went out above the rain's bottom";
   EXPECT_GT(coins, kCount * 2);
