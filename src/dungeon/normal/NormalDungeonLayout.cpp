@@ -68,7 +68,7 @@ constexpr float kCounterIcon = 32;
 constexpr float kMissionRewardLift = 14;
 // The grass below every standing fighter's face, the lowest hero's and a low monster's too, where a mission's coins
 // rain from the field's left edge over the buffs to their box.
-constexpr float kMissionRainHeight = 62;
+constexpr float kMissionRainHeight = 68;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
 // The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
