@@ -72,12 +72,29 @@ void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view_.mainView.scale = {kOpenScale, kOpenScale};
   StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
-  StartRoutine(CloseAfter(seconds));
+  closing_ = false;
+  close_.Stop();
+  close_ = StartRoutine(CloseAfter(seconds));
+}
+
+bool AcquireItemWildPopupUI::OnBackKey() {
+  if (!Object().IsActiveInHierarchy()) return false;
+  if (!closing_) {
+    close_.Stop();
+    close_ = StartRoutine(FadeOut());
+  }
+  return true;
 }
 
 Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
   co_await Seconds{seconds};
+  co_await FadeOut();
+}
+
+Routine AcquireItemWildPopupUI::FadeOut() {
+  closing_ = true;
   co_await Tween::Fade(&Object().GetOrAdd<CanvasGroup>(), 0, kFadeSeconds);
+  closing_ = false;
   Object().SetActive(false);
 }
 
