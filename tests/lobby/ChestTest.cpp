@@ -191,6 +191,7 @@ TEST_F(ChestTest, TheBackKeyFinishesEachStepBeforeItLeadsOn) {
   Run(0.1f);
   EXPECT_TRUE(Shown("ChestPopup/Column/AcquireChestView/ChestName"));
   EXPECT_EQ(screen_->Find("ChestPopup/Column/AcquireChestView/ChestStage/ChestIcon")->position, Vec2(0, 0));
+  EXPECT_EQ(screen_->Find("ChestPopup/Column/AcquireChestView")->GetOrAdd<CanvasGroup>().Alpha(), 1);
   EXPECT_TRUE(Shown("ChestPopup"));
   EXPECT_TRUE(popup_->OnBackKey());
   Run(1.5f);

@@ -306,7 +306,10 @@ void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
   drop_.Stop();
   drop_ = StartRoutine(
       Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, kDropSeconds, Ease::InSine), [this] { Land(); }));
-  Fade(*this, Object(), 0, 1, kDropSeconds);
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  fade_.Stop();
+  fade_ = StartRoutine(Tween::Fade(&group, 1, kDropSeconds, Ease::Smooth));
 }
 
 void AcquireChestViewUI::Land() {
@@ -318,8 +321,10 @@ void AcquireChestViewUI::Land() {
 
 void AcquireChestViewUI::OnBackKey() {
   if (!landed_) {
-    // The chest lands at once, so that it is seen before the next press leads on.
+    // The chest lands at once, in full sight, so that it is seen before the next press leads on.
     drop_.Stop();
+    fade_.Stop();
+    Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
     return Land();
   }
   if (const auto end = DoEndAction) end();

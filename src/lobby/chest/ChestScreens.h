@@ -144,6 +144,7 @@ class AcquireChestViewUI : public Component {
 
   View view_;
   RoutineHandle drop_;
+  RoutineHandle fade_;
   ItemGradePosition light_ = ItemGradePosition::Normal;
   bool landed_ = false;
 };
