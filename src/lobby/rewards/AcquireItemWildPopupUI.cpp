@@ -78,11 +78,10 @@ void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const
 }
 
 bool AcquireItemWildPopupUI::OnBackKey() {
-  if (!Object().IsActiveInHierarchy()) return false;
-  if (!closing_) {
-    close_.Stop();
-    close_ = StartRoutine(FadeOut());
-  }
+  // Once it is fading out it is on its way: the key goes on to what lies beneath.
+  if (!Object().IsActiveInHierarchy() || closing_) return false;
+  close_.Stop();
+  close_ = StartRoutine(FadeOut());
   return true;
 }
 

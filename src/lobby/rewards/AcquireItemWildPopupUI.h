@@ -1,6 +1,7 @@
 // The popup that shows what a claim gave: a title and one box per reward. There is one in a scene, made on first use
 // under the scene's popup canvas and reused; it closes itself after its display time, and a second opening while it
-// is up is dropped. While it is up it takes the back key, which closes it early and goes no further.
+// is up is dropped. While it is up, and not yet fading out, it takes the back key, which closes it early and goes no
+// further.
 #pragma once
 
 #include <functional>
