@@ -2041,6 +2041,44 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
   EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
 }
 
+// In a wide window the bands beside the stage go dark with the stage, as the shade fades in, and stay dark.
+TEST_F(NormalDungeonSceneTest, PowerSavingDimsTheBandsBesideAWideStage) {
+  constexpr Vec2 kWide{640, 480};
+  HeadlessCanvas canvas(static_cast<int>(kWide.x), static_cast<int>(kWide.y));
+  UiSystem::Current().SetScreenSize(kWide);
+  const auto shoot = [&canvas, kWide] {
+    canvas.painter.BeginFrame(kWide, kWide.y / kReferenceSize.y, theme::kInk);
+    UiSystem::Current().Draw(canvas.painter);
+    canvas.painter.EndFrame();
+    return canvas.window.Capture();
+  };
+  Run(6);
+  const Rect stage = UiSystem::Current().Stage();
+  ASSERT_GT(stage.x, 20);
+  // How far the colours down a column of the screen lie, all told, from the shade's.
+  const auto light = [kWide](const Screenshot& shot, float x) {
+    float sum = 0;
+    for (int y = 0; y < static_cast<int>(kWide.y); y += 8) {
+      const Color color = shot.At(static_cast<int>(x), y);
+      sum += std::abs(color.r - theme::kInk.r) + std::abs(color.g - theme::kInk.g) + std::abs(color.b - theme::kInk.b);
+    }
+    return sum;
+  };
+  const float bands[] = {stage.x / 2, kWide.x - stage.x / 2};
+  // Down the stage, clear of the emblem in its middle, which stays lit.
+  const float field = stage.x + stage.width / 5;
+  const Screenshot lit = shoot();
+  ASSERT_GT(light(lit, bands[0]), 1);
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Top/PowerSaving"));
+  Run(PowerSavingModeLogic::kFadeSeconds / 2);
+  const Screenshot fading = shoot();
+  // Halfway, the bands as well as the stage are darker than they were; then all of it is dark.
+  for (const float x : {bands[0], bands[1], field}) EXPECT_LT(light(fading, x), light(lit, x) * 0.8f) << x;
+  Run(PowerSavingModeLogic::kFadeSeconds);
+  const Screenshot dimmed = shoot();
+  for (const float x : {bands[0], bands[1], field}) EXPECT_LT(light(dimmed, x), 0.1f) << x;
+}
+
 TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
   HeadlessCanvas canvas(360, 640);
   const auto quadsDrawn = [&canvas] {
