@@ -1516,29 +1516,41 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   expectApart(shown);
 }
 
-// A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
-// and only then do the winners pose on a clear field before the curtain falls.
+// A boss felled within its warning, by the spin that also completes a mission: the warning keeps its whole time while
+// the winners pose beside it, then the reward rains, and only then do the winners pose on a clear field before the
+// curtain falls.
 TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
   const SceneObject& reward = *view.Find("Page/Field/MissionReward");
   const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
   const auto seen = [&] { return reward.IsActive() && reward.Get<CanvasGroup>()->Alpha() > 0; };
   warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
-  Run(1);
-  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
   Run(0.5f);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(0.2f);
   EXPECT_FALSE(seen()) << "The reward waits for the warning";
 
+  // The boss falls 0.7 s into its warning, as on a strong first blow.
   fight.Simulation().StartChangeStage();
-  Run(0.5f);
-  EXPECT_FALSE(warning.IsShowing()) << "The warning goes with its boss";
+  constexpr float kShown = SlotFightScene::kBossWarningSeconds + BossWarningUI::kFadeSeconds;
+  for (float t = 0.7f; t < kShown - kSceneFrame; t += kSceneFrame) {
+    Run(kSceneFrame);
+    ASSERT_TRUE(warning.IsShowing()) << "The warning keeps its time, at " << t;
+    EXPECT_EQ(shade.Alpha(), 1) << t;
+    EXPECT_FALSE(seen()) << t;
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << t;
+  }
+  Run(BossWarningUI::kFadeSeconds + 2 * kSceneFrame);
+  EXPECT_FALSE(warning.IsShowing());
   // Faded out, it stays in place, transparent, for the next boss.
   EXPECT_TRUE(warning.Object().IsActive());
-  EXPECT_EQ(warning.Object().Get<CanvasGroup>()->Alpha(), 0);
-  EXPECT_TRUE(seen());
+  EXPECT_EQ(shade.Alpha(), 0);
+  Run(SlotMissionRewardPopup::kSlideInSeconds);
+  EXPECT_TRUE(seen()) << "The reward comes once the warning has gone";
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
     EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
