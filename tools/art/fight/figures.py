@@ -960,8 +960,20 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     return a
 
 
-def hero_skills():
-    """Each loops until the fight moves the hero on; every round lands one hit."""
+def hero_skills(grip=55):
+    """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
+    hand, so that every hero's weapon points the same way at each moment of a swing."""
+    def held(arm, blade):
+        # The arm's turn from rest, and the weapon's in the hand, for an arm pointing `arm` and a weapon pointing
+        # `blade` degrees clockwise from straight up.
+        arm_turn = arm - 180 - ARM_REST
+        return arm_turn, blade - arm_turn - ARM_REST - grip
+
+    # The slam: a crouch, a short hop low enough to keep the head below the column's goal and never back towards the
+    # column, the weapon raised over the head and laid down the back, then swung over the top in one arc and driven
+    # down in front of the hero onto the foe as he lands leaning into it, squashed by the landing; he holds the blow a
+    # moment and rises.
+    raised, over, struck = held(330, 250), held(390, 360), held(460, 470)
     return {
         "skill1": {"length": 0.5, "bones": {
             "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -26], [0.5, 0, -10]]},
@@ -969,12 +981,18 @@ def hero_skills():
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            # A short hop, low enough to keep the head below the column's goal, and a lean into the slam.
-            "root": {"move": [[0, 0, 0], [0.25, 10, -24, "out"], [0.45, 30, 0, "in"], [0.7, 0, 0]]},
-            "body": {"rotate": [[0, 0], [0.25, 8], [0.45, -14, "out"], [0.7, 0]]},
-            "armF": {"rotate": [[0, 0], [0.25, 170], [0.45, -80, "out"], [0.7, 0]]},
-            "weapon1": {"rotate": [[0, 0], [0.45, 80], [0.7, 0]]},
-            "legF": {"rotate": [[0, 0], [0.25, -50], [0.45, 0]]}, "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 0]]}},
+            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, -24, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
+                              [0.7, 0, 0]]},
+            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 18, "out"], [0.55, 16], [0.7, 0]],
+                     "scale": [[0, 1, 1], [0.08, 1.05, 0.92], [0.25, 0.97, 1.04], [0.45, 1.07, 0.91, "out"],
+                               [0.55, 1.03, 0.96], [0.7, 1, 1]]},
+            "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
+                                [0.55, struck[0] + 4], [0.7, 360]]},
+            "weapon1": {"rotate": [[0, 0], [0.25, raised[1]], [0.36, over[1], "in"], [0.45, struck[1], "out"],
+                                   [0.55, struck[1]], [0.7, 0]]},
+            "armB": {"rotate": [[0, 0], [0.25, -40], [0.45, 30], [0.7, 0]]},
+            "legF": {"rotate": [[0, 0], [0.25, -50], [0.45, -28], [0.55, -28], [0.7, 0]]},
+            "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 24], [0.55, 24], [0.7, 0]]}},
             "slots": {"aura": {"alpha": [[0, 0], [0.3, 1], [0.7, 0]]}},
             "events": [[0.45, "attack"]]},
         "skill3": {"length": 0.36, "bones": {
@@ -1062,7 +1080,7 @@ def humanoid(look):
         {"name": "legB", "parent": "body", "at": [-10 * size, -4]},
         {"name": "legF", "parent": "body", "at": [10 * size, -4]},
         {"name": "armB", "parent": "body", "at": [-14 * size, -look.get("torso", (64, 86))[1] + 26], "angle": 8},
-        {"name": "armF", "parent": "body", "at": [16 * size, -look.get("torso", (64, 86))[1] + 26], "angle": -18},
+        {"name": "armF", "parent": "body", "at": [16 * size, -look.get("torso", (64, 86))[1] + 26], "angle": ARM_REST},
         {"name": "weapon1", "parent": "armF", "at": [0, arms], "angle": look.get("grip", 55)},
     ]
     slots = []
@@ -1228,6 +1246,9 @@ GIANT_ARM = 1.25
 # A long weapon in a hand that strikes low turns less as the blow lands, so that its head stays above the ground.
 CHOP_LONG = 35
 
+# The front arm at rest hangs a little forward of straight down.
+ARM_REST = -18
+
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
 HEROES = {
@@ -1325,7 +1346,7 @@ def hero_aura(color):
 def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
-        motions.update(hero_skills())
+        motions.update(hero_skills(look.get("grip", 55)))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
         yield from figure_files("heroes", number, bones, slots, parts, motions)
