@@ -78,10 +78,36 @@ def limb(length, width, color, end=None, end_color=None, material=None, shadow=N
     return svg
 
 
+def great_axe(svg, cx, grip):
+    """A demon's great axe: a haft bound in iron and a double head of broad crescent blades as deep as a head, each
+    sweeping down to a bearded point, with a spike on top, so that one edge always meets the foe and blade and haft
+    read at the fight's scale. The edges glow from the forge, so that they read against the caldera's dark red."""
+    metal, edge_light = "#6a5258", "#ffd8a0"
+    svg.rod(polyline((cx, grip + 12), (cx, 6)), WOOD, 11)
+    for y in (grip - 30, grip * 0.55):
+        svg.shape(rect(cx - 8, y, 16, 8, 3), "#3a2630", DETAIL)
+    top = 20
+    for side, reach in ((-1, 0.8), (1, 1)):
+        def x(dx):
+            return cx + side * dx * reach
+        svg.shape(f"M{x(4)} {top + 8}Q{x(30)} {top - 2} {x(52)} {top - 14}Q{x(70)} {top + 34} {x(56)} {top + 92}"
+                  f"Q{x(34)} {top + 76} {x(4)} {top + 64}Z", metal, OUTLINE, across=True)
+        svg.fill(f"M{x(52)} {top - 12}Q{x(70)} {top + 34} {x(56)} {top + 90}L{x(44)} {top + 78}"
+                 f"Q{x(56)} {top + 34} {x(40)} {top + 0}Z", svg.linear((edge_light, 1), ("#ff6a1a", 0.8)))
+    svg.line(f"M{cx + 12} {top + 20}Q{cx + 30} {top + 30} {cx + 16} {top + 50}", "#ff8a2a", 3)
+    svg.glow(cx + 20, top + 36, 44, "#ff6a1a", 0.4)
+    svg.shape(poly((cx - 6, top + 4), (cx, top - 16), (cx + 6, top + 4)), metal, DETAIL)
+    svg.shape(rect(cx - 9, top + 2, 18, 64, 4), "#3a2630", OUTLINE)
+    rivets(svg, ((cx, top + 14), (cx, top + 34), (cx, top + 54)), GOLD)
+
+
 def weapon(kind, scale=1.0):
     """Drawn pointing up from its grip, which is the pivot."""
     length = 150 * scale
     w, h = 70 * scale, length + 30
+    if kind == "demonaxe":
+        # Room for the great blade, which does not shrink with the haft.
+        w = 2 * 76
     svg = Svg(w, h, pivot=(w / 2, h - 18))
     cx, grip = w / 2, h - 18
     if kind in ("sword", "greatsword", "rusty", "sabre", "khopesh", "blacksword"):
@@ -138,7 +164,9 @@ def weapon(kind, scale=1.0):
             volume(svg, rect(cx + 9, 36, 18, 22, 4), GOLD)
             svg.fill(rect(cx + 13, 40, 10, 14, 3), "#fff2a0", 0.95)
             detail(svg, polyline((cx + 18, 40), (cx + 18, 54)), BRONZE, 0.9)
-    elif kind in ("axe", "club", "demonaxe"):
+    elif kind == "demonaxe":
+        great_axe(svg, cx, grip)
+    elif kind in ("axe", "club"):
         svg.rod(polyline((cx, grip + 12), (cx, 24)), WOOD, 10)
         if kind in ("axe", "demonaxe"):
             metal = STEEL if kind == "axe" else "#4a2a2a"
@@ -902,14 +930,17 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
     passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
     hero. `chop`, the weapon's turn in the hand as the blow lands,
-    keeps a long weapon's head above the ground."""
+    keeps a long weapon's head above the ground. `strike`, the arm's turn as the blow lands, lets a figure whose long
+    weapon would reach past a hero who stands close bring it down from a hand held high: past 150, the turn of the
+    raised arm, the arm carries on over the top rather than swinging back and under."""
     s = 1.25 if heavy else 1.0
-    strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
+    if strike is None:
+        strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
     lean, lunge, plan_chop = (5, 4, 25) if big else (14, 16, 70)
     chop = plan_chop if chop is None else chop
     # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
@@ -1116,7 +1147,8 @@ def humanoid(look):
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
-                               big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")))
+                               big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")),
+                               strike=look.get("strike"))
     return bones, slots, parts, motions
 
 
@@ -1315,8 +1347,9 @@ MONSTERS = {
     21: ("flyer", dict(color="#d8502a", membrane="#ff9a4a", kind="imp")),
     107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
-                           weapon="demonaxe", weapon_scale=0.95, head_size=82, thick=1.2, hand="claw",
-                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=0, chop=110)),
+                           weapon="demonaxe", weapon_scale=1.08, head_size=82, thick=1.2, hand="claw",
+                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=-72, chop=16,
+                           strike=228)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
