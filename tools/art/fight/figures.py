@@ -991,20 +991,34 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     return a
 
 
+def held(arm, blade, grip):
+    """The front arm's turn from rest, and the weapon's in the hand, for an arm pointing `arm` and a weapon pointing
+    `blade` degrees clockwise from straight up, held at `grip` to the hand."""
+    arm_turn = arm - 180 - ARM_REST
+    return arm_turn, blade - arm_turn - ARM_REST - grip
+
+
+def hero_attack(attack, grip=55, ranged=False):
+    """The hero's blow cuts over the top: the weapon raised behind the shoulder, then swung over and down onto the foe
+    (or, `ranged`, thrust out at it to cast), rather than back and under through the ground."""
+    length = attack["length"]
+    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
+    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0], "in"), (0.55, struck[0], "out"),
+                                               (1, 360))}
+    attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
+
+
 def hero_skills(grip=55):
     """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
     hand, so that every hero's weapon points the same way at each moment of a swing."""
-    def held(arm, blade):
-        # The arm's turn from rest, and the weapon's in the hand, for an arm pointing `arm` and a weapon pointing
-        # `blade` degrees clockwise from straight up.
-        arm_turn = arm - 180 - ARM_REST
-        return arm_turn, blade - arm_turn - ARM_REST - grip
+    def held_here(arm, blade):
+        return held(arm, blade, grip)
 
     # The slam: a crouch, a short hop low enough to keep the head below the column's goal and never back towards the
     # column, the weapon raised over the head and laid down the back, then swung over the top in one arc and driven
     # down in front of the hero onto the foe as he lands leaning into it, squashed by the landing; he holds the blow a
     # moment and rises.
-    raised, over, struck = held(330, 250), held(390, 360), held(460, 470)
+    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
     return {
         "skill1": {"length": 0.5, "bones": {
             "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -26], [0.5, 0, -10]]},
@@ -1380,6 +1394,7 @@ def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
         motions.update(hero_skills(look.get("grip", 55)))
+        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
         yield from figure_files("heroes", number, bones, slots, parts, motions)
