@@ -930,7 +930,7 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
     passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
@@ -946,6 +946,12 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
     # blow lands rather than hanging before him through the wind-up.
     raise_ = -200 if big and armed else 20
+    # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
+    # face; a big figure brandishes it lower, so that a great weapon stays on the field.
+    arm_up, weapon_up = (60, 70) if big else (35, 15)
+    lift = arm_up - 180 - ARM_REST
+    # The weapon turns the short way round from where it rests, never down through the ground.
+    aloft = (lift, (weapon_up - ARM_REST - grip + 180) % 360 - 180 - lift)
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -979,8 +985,8 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "armF": {"rotate": [[0, 0], [0.7, 60]]}, "armB": {"rotate": [[0, 0], [0.7, -40]]}}},
         "win": {"length": 0.9, "bones": {
             "body": {"move": [[0, 0, 0], [0.3, 0, -18, "out"], [0.6, 0, 0, "in"], [0.9, 0, 0]]},
-            "armF": {"rotate": [[0, 0], [0.3, 160], [0.9, 160]]},
-            "weapon1": {"rotate": [[0, 0], [0.3, -40], [0.9, -40]]},
+            "armF": {"rotate": [[0, 0], [0.3, aloft[0]], [0.9, aloft[0]]]},
+            "weapon1": {"rotate": [[0, 0], [0.3, aloft[1]], [0.9, aloft[1]]]},
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
     if big and not armed:
@@ -1162,7 +1168,7 @@ def humanoid(look):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
                                big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")),
-                               strike=look.get("strike"))
+                               strike=look.get("strike"), grip=look.get("grip", 55))
     return bones, slots, parts, motions
 
 
