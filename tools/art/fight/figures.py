@@ -947,8 +947,9 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     # blow lands rather than hanging before him through the wind-up.
     raise_ = -200 if big and armed else 20
     # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
-    # face; a big figure brandishes it lower, so that a great weapon stays on the field.
-    arm_up, weapon_up = (60, 70) if big else (35, 15)
+    # face; a big figure, whose great weapon raised would reach under the counters and the left column, points it down
+    # at the fallen foe from a raised hand instead.
+    arm_up, weapon_up = (60, 120) if big else (35, 15)
     lift = arm_up - 180 - ARM_REST
     # The weapon turns the short way round from where it rests, never down through the ground.
     aloft = (lift, (weapon_up - ARM_REST - grip + 180) % 360 - 180 - lift)
