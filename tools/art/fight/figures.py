@@ -949,7 +949,7 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
     # face; a big figure, whose great weapon raised would reach under the counters and the left column, points it down
     # at the fallen foe from a raised hand instead.
-    arm_up, weapon_up = (60, 120) if big else (35, 15)
+    arm_up, weapon_up = (60, 120) if big else (50, 40)
     lift = arm_up - 180 - ARM_REST
     # The weapon turns the short way round from where it rests, never down through the ground.
     aloft = (lift, (weapon_up - ARM_REST - grip + 180) % 360 - 180 - lift)
