@@ -1027,8 +1027,10 @@ def hero_skills(grip=55):
     # moment and rises.
     raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
     return {
+        # The whirl: a turn heels over head, blade held out, lifted as it turns so that the head, low at the half
+        # turn, stays above the ground.
         "skill1": {"length": 0.5, "bones": {
-            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -26], [0.5, 0, -10]]},
+            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -84], [0.5, 0, -10]]},
             "armF": {"rotate": [[0, -90]]}, "weapon1": {"rotate": [[0, 60]]}},
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
