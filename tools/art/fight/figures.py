@@ -1281,12 +1281,13 @@ def creature(kind, look):
         parts["head"] = serpent_head(look["color"], look.get("hood"), kind == "dragon", size)
     motions = creature_motions(kind)
     if kind == "wraith" and size >= BIG:
-        # A towering wraith cuts down in front of itself rather than reaching up and over the hero.
-        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, -4, "out"], [0.7, -20]]}
-        # Keyed from the rest angle: held lower at rest (`grip`), the weapon turns as far from the hand at the blow.
-        turn = 40 - look.get("grip", 40)
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40 + turn, "in"], [0.45, -70 + turn, "out"],
-                                                            [0.7, 0]]}
+        # A towering wraith cuts down in front of itself rather than reaching up and over the hero: the arm comes over
+        # the top from behind the shoulder, the blade laid back in the wind-up and pointing down onto the hero as the
+        # blow lands, rather than swinging back and under with the blade turned away behind it.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 356, "out"], [0.7, 340]]}
+        grip = look.get("grip", 40)
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -242 - grip, "out"],
+                                                            [0.7, -360]]}
         motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
         raise ValueError("brutes are humanoids")
