@@ -49,12 +49,18 @@ constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
 constexpr float kUnstartedLeaveY = 0.75f;
-// The boss warning takes the toasts' place on the grass, right down at the field's lower edge: below every fighter's
-// feet, tail and claws, and right of where the hero's blade reaches as it whirls. Its bold stripes frame its words.
-constexpr float kWarningWidth = 290;
-constexpr float kWarningBand = 12;
-constexpr float kWarningStrip = 64;
-constexpr float kWarningSide = 12;
+// The boss warning hangs over the seam between the field and the controls, on the right: from the grass below every
+// standing fighter's feet, robe and claws, right of where the hero's blade reaches as it whirls, down over the
+// controls' rim and the slot damage pill, to the pill's foot. For its few seconds it hides that pill: a boss's
+// entrance is watched on the field, where every blow shows its own number. Its bold stripes frame its words.
+constexpr float kWarningWidth = 296;
+constexpr float kWarningBand = 14;
+constexpr float kWarningStrip = 122;
+constexpr float kWarningSide = 10;
+// Its foot lies this far below the field's lower edge: the controls' rim and the pill.
+constexpr float kWarningBelowField = 126;
+// Room under the second line for its descenders, and as much above the headline.
+constexpr float kWarningInset = 12;
 // The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
 constexpr float kWarningTile = kWarningBand * 128 / 40;
 constexpr float kResultIcon = 44;
@@ -174,14 +180,14 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.root, exit.leave, exit.stay, dialog};
 }
 
-// Low on the field's right, on the grass below the fighters' feet.
+// Over the seam of the field and the controls, on the right.
 BossWarningUI& BuildBossWarning(Box screen) {
   // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
   // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
                           .Width(kWarningWidth)
                           .Anchor(1, 1)
-                          .Margin(0, 0, theme::kMargin, kControlsHeight)
+                          .Margin(0, 0, theme::kMargin, kControlsHeight - kWarningBelowField)
                           .Gap(0)
                           .Hidden();
   // One tile more than the band holds, so that the band stays full as its tiles scroll by a tile's width.
@@ -193,10 +199,14 @@ BossWarningUI& BuildBossWarning(Box screen) {
     return tiles.Object();
   };
   SceneObject& top = band("Top");
-  const Box strip =
-      warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Padding(kWarningSide, 0).Gap(0).Justify(0.5f);
-  strip.Text("Title", Tr("fight/boss warning"), TextRole::Title).Tint(theme::kBad);
-  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Small);
+  const Box strip = warning.Panel("Strip", PanelStyle::Strip)
+                        .Height(kWarningStrip)
+                        .Padding(kWarningSide, kWarningInset)
+                        .Gap(0)
+                        .Justify(0.5f);
+  // The headline as large as a banner's word: what a player sees at once.
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Value);
   SceneObject& bottom = band("Bottom");
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
