@@ -552,11 +552,16 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
 
 // The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
 // glyph left to rasterise.
+// A hero who has not joined is shown so on its card only once the cards are filled, in words whose glyphs nothing
+// else on the screen holds.
 TEST_F(GoldDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  constexpr std::string_view kNotJoined = "fight/gold/hero not joined";
+  const std::string shipped = Tr(kNotJoined);
+  Translations::Instance().AddData(kNotJoined, "아직 합류하지 않음");
+  host->slots[0].FightHeroIDs = {1, 3};
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, GoldDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kGoldSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
+  Translations::Instance().AddData(kNotJoined, shipped);
 }
 
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the

@@ -2341,10 +2341,8 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
 // The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
 // glyph left to rasterise.
 TEST_F(NormalDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, NormalDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
