@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -265,17 +267,72 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
-// Where a number or word is drawn: its box, and its outline around it, which swells with it.
-Rect InkOf(const Label& label) {
-  const float outline = label.Style().outlineWidth * std::abs(label.Object().scale.x);
-  const Rect box = label.Ui().CanvasBounds();
-  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+// Where a label's ink lies on the screen, as drawn: the pixels near its box that change when it is drawn and when
+// it is not.
+Rect DrawnInk(HeadlessCanvas& canvas, SceneObject& label) {
+  const auto draw = [&canvas] {
+    canvas.Draw();
+    Screenshot shot = canvas.window.Capture();
+    canvas.window.Present();
+    return shot;
+  };
+  const Rect box = label.Get<UiRect>()->CanvasBounds();
+  const Screenshot with = draw();
+  label.SetActive(false);
+  const Screenshot without = draw();
+  label.SetActive(true);
+  const float near = std::max(box.width, box.height) / 2;
+  const int fromX = std::max(0, static_cast<int>(box.x - near)),
+            toX = std::min(with.width, static_cast<int>(box.Max().x + near));
+  const int fromY = std::max(0, static_cast<int>(box.y - near)),
+            toY = std::min(with.height, static_cast<int>(box.Max().y + near));
+  int left = toX, top = toY, right = -1, bottom = -1;
+  for (int y = fromY; y < toY; ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+          static_cast<float>(bottom - top + 1)};
 }
 
+// How far the ink of a number or word reaches beyond its box, on each side, for each unit of its scale: measured on
+// the first of each kind drawn, then held to every other of its kind.
+class InkReach {
+ public:
+  explicit InkReach(HeadlessCanvas& canvas) : canvas_(canvas) {}
+
+  Rect Of(Label& label) {
+    const std::string kind = label.Object().Name().substr(0, 4);
+    const float scale = std::abs(label.Object().scale.x);
+    const Rect box = label.Ui().CanvasBounds();
+    auto found = reach_.find(kind);
+    if (found == reach_.end()) {
+      const Rect ink = DrawnInk(canvas_, label.Object());
+      EXPECT_FALSE(ink.IsEmpty()) << label.Object().Path();
+      const Insets reach{std::max(0.0f, box.x - ink.x) / scale, std::max(0.0f, box.y - ink.y) / scale,
+                         std::max(0.0f, ink.Max().x - box.Max().x) / scale,
+                         std::max(0.0f, ink.Max().y - box.Max().y) / scale};
+      found = reach_.emplace(kind, reach).first;
+    }
+    const Insets& reach = found->second;
+    return Rect::FromCorners({box.x - reach.left * scale, box.y - reach.top * scale},
+                             {box.Max().x + reach.right * scale, box.Max().y + reach.bottom * scale});
+  }
+
+ private:
+  HeadlessCanvas& canvas_;
+  std::map<std::string, Insets> reach_;
+};
+
 // A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
-// level and bar, and the numbers and words that can still be read keep off one another, outlines and all, off every
-// fighter's head all the same, and off the time and counters along the foot.
+// level and bar, and the numbers and words that can still be read keep off one another by the ink they are drawn
+// with, outlines and all, off every fighter's head all the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
+  HeadlessCanvas canvas(720, 1280);
+  InkReach inks(canvas);
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   Run(4);
@@ -293,7 +350,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
     });
     Run(kGoldSceneFrame);
     std::vector<Rect> readable;
-    slot.ForEachInChildren<Label>([&](const Label& label) {
+    slot.ForEachInChildren<Label>([&](Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
       const bool word = object.Name() == "Number";
@@ -301,7 +358,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
       words += word;
-      const Rect number = InkOf(label);
+      const Rect number = inks.Of(label);
       for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
       readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
