@@ -13,6 +13,7 @@
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/BossDungeonConfigs.h"
+#include "config/lobby/AchievementsConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
@@ -52,10 +53,12 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/AttackInfo.h"
 #include "fight/character/CharLogic.h"
+#include "fight/slot/FightDataRunner.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Widgets.h"
+#include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -742,7 +745,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
 
 // A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
 // covers the face of a fighter standing, the hero's visor least of all, and every coin falls the whole way down,
-// none going out before the rain's bottom.
+// none going out before the rain's bottom. Its box, once in, leaves the whole rain in sight beside it.
 TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
@@ -753,11 +756,13 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   FightView& view = View();
   int coins = 0, onFace = 0, cutShort = 0, fell = 0;
   float lowestFace = 0;
+  Rect boxIn;
   std::string first;
   // Each coin's place in the rain the frame before, while it falls.
   std::map<const SceneObject*, float> falling;
   for (float t = 0; t < 5; t += kSceneFrame) {
     Run(kSceneFrame);
+    if (boxIn.IsEmpty() && t > SlotMissionRewardPopup::kSlideInSeconds) boxIn = rain.Find("Info")->Ui()->CanvasBounds();
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
@@ -784,6 +789,10 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
     }
     falling = std::move(now);
   }
+  ASSERT_FALSE(boxIn.IsEmpty());
+  const Rect behind = boxIn.Intersect(area.CanvasBounds());
+  EXPECT_TRUE(behind.IsEmpty()) << "the box hides " << behind.width << "x" << behind.height << " of the rain's "
+                                << area.Size().x << "x" << area.Size().y;
   EXPECT_EQ(fell, kCount);
   EXPECT_EQ(cutShort, 0) << "of " << fell << " coins went out above the rain's bottom";
   EXPECT_GT(coins, kCount * 2);
@@ -1818,6 +1827,53 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
 }
 
+// Every toast a fight can show, an achievement's at each of its goals with its picture and a won relic slot's
+// without one, fits its frame on the grass in a window of each shape: its words whole inside the frame's trim, and
+// the frame inside its band.
+TEST_P(FightHudTest, EveryToastAFightCanShowFitsItsFrame) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  const ConfigLookups& config = ShippedConfig();
+  GameResources* resources = AppContext::Resources();
+  std::vector<ToastEntry> entries;
+  config.ForEachAchievementsConfig([&](const AchievementsConfig& achievement) {
+    for (const int goal : achievement.Goals) {
+      entries.push_back({.image = resources ? resources->GetAchievementsImage(achievement.Id) : nullptr,
+                         .title = Tr("achievement/noti title"),
+                         .message = FormatText(achievement.DescFmt, goal)});
+    }
+  });
+  for (int slot = 0; slot < config.RelicSlotMaxCount(); ++slot) {
+    const RelicSlotNotice notice(slot);
+    entries.push_back({.title = notice.Title, .message = notice.Message});
+  }
+  ASSERT_GT(entries.size(), 10U);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  toasts->AddEntry(entries.front());
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  NotificationUI& toast = *toasts->Widget();
+  ASSERT_TRUE(toast.Object().IsActiveInHierarchy());
+  const Rect band = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/ToastBand")->Ui()->CanvasBounds();
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    constexpr float kHair = 0.5f;
+    return inner.x >= outer.x - kHair && inner.y >= outer.y - kHair && inner.Max().x <= outer.Max().x + kHair &&
+           inner.Max().y <= outer.Max().y + kHair;
+  };
+  for (const ToastEntry& entry : entries) {
+    toast.Show(entry);
+    toast.Object().ForEachInChildren<Label>([&](Label& text) {
+      EXPECT_FALSE(text.Layout().Overflows()) << text.Object().Name() << " \"" << text.Text() << "\"";
+    });
+    const Rect frame = toast.Object().Ui()->CanvasBounds();
+    EXPECT_TRUE(
+        within(toast.Object().Find("Texts")->Ui()->CanvasBounds(), toast.Object().Find("Inner")->Ui()->CanvasBounds()))
+        << entry.message;
+    EXPECT_TRUE(within(frame, band)) << entry.message;
+  }
+}
+
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
   NormalFight& fight = *Scene().Normal();
   Scene().SetGamePaused(true);
@@ -2126,6 +2182,34 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
 // picture behind each draws a frame around its edge.
+// In a window of another shape than the one the fight began in, the satchel held under the finger has its
+// neighbours a whole page away at either side, no edge of theirs in sight, and put away the pages slide down to just
+// below their room.
+TEST_P(FightHudTest, TheFightsPagesFitAWindowOfAnotherShape) {
+  Run(1);
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(kSceneFrame);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
+  const UiRect& room = *view.Find("FightPages")->Ui();
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(0.5f);
+  pages.OnBeginDrag({});
+  Run(kSceneFrame);
+  for (const char* neighbour : {"ShopPage", "GuidePage"}) {
+    const SceneObject& window = *view.Find(FormatText("FightPages/Strip/{0}/Window", neighbour));
+    ASSERT_TRUE(window.IsActiveInHierarchy()) << neighbour;
+    const Rect both = window.Ui()->CanvasBounds().Intersect(room.CanvasBounds());
+    EXPECT_TRUE(both.IsEmpty()) << neighbour << " shows " << both.width << " px of its window";
+  }
+  pages.OnEndDrag({});
+  Run(0.5f);
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(1);
+  EXPECT_FALSE(IsOpen("FightPages"));
+  EXPECT_FLOAT_EQ(view.Find("FightPages/Strip")->position.y, room.Size().y);
+}
+
 TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
   constexpr float kMostFramed = 0.1f;
   SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");

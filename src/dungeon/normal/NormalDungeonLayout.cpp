@@ -67,8 +67,8 @@ constexpr float kCounterIcon = 32;
 // The mission's reward sits a little above the field's lower edge.
 constexpr float kMissionRewardLift = 14;
 // The grass below every standing fighter's face, the lowest hero's and a low monster's too, where a mission's coins
-// rain around its box.
-constexpr float kMissionRainHeight = 62;
+// rain from the field's left edge over the buffs to their box.
+constexpr float kMissionRainHeight = 68;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
 // The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
@@ -201,13 +201,16 @@ BossWarningUI& BuildBossWarning(Box screen) {
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
 
-// The coins rain on the grass below the fighters' feet, right of the buffs, so that the fighters' faces, levels and
-// bars and the counters stay in sight; the reward shows low on the right, where the boss warning shows (it waits for
-// the warning).
+// The coins rain on the grass below the fighters' feet, over the buffs and up to the reward's box, so that the
+// fighters' faces, levels and bars and the counters stay in sight and the box hides none of the rain; the reward shows
+// low on the right, where the boss warning shows (it waits for the warning).
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
-  const Box rain =
-      popup.Stack("Rain").Size(kToastBandWidth, kMissionRainHeight).Anchor(1, 1).Margin(0, 0, theme::kMargin, 0).Clip();
+  const Box rain = popup.Stack("Rain")
+                       .Height(kMissionRainHeight)
+                       .AnchorY(1)
+                       .Margin(theme::kMargin, 0, theme::kMargin + kMissionRewardWidth + theme::kGap, 0)
+                       .Clip();
   const Box box = popup.Panel("Info", PanelStyle::Window)
                       .Width(kMissionRewardWidth)
                       .Anchor(1, 1)
