@@ -18,6 +18,7 @@
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
@@ -71,6 +72,7 @@
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
+#include "tests/dungeon/FlightChecks.h"
 #include "tests/dungeon/SceneStartChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -831,35 +833,67 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
 }
 
 // Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel
-// never cover the face of a fighter standing.
+// never cover the face of a fighter standing, show in every frame of their flight, and end when their time runs out,
+// on the edge of their counter's pill by its icon.
 TEST_P(FightHudTest, GainsFlyingToTheirCountersKeepOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   FightView& view = View();
-  int icons = 0, onFace = 0;
+  int icons = 0, onFace = 0, landing = 0;
   std::string first;
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  const std::array<const FluidFx*, 2> layers{field.Find("FlyLayer")->Get<PossessionFluidAnimFx>(),
+                                             field.Find("DropLayer")->Get<FightDropItemFluidFx>()};
+  std::array<FlightWatch, 2> watches;
+  constexpr float kLandingSlack = 8;
+  // Where its flight ends: by the icon, on the edge of the pill that faces the field.
+  const auto meets = [](const Rect& icon, const Rect& at, const Rect& pill) {
+    return at.Center().x > icon.x && at.Center().x < icon.Max().x &&
+           (std::abs(at.Max().y - pill.y) < kLandingSlack || std::abs(at.y - pill.Max().y) < kLandingSlack);
+  };
   for (float t = 0; t < 60; t += kSceneFrame) {
     Run(kSceneFrame);
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
     });
-    for (const char* layer : {"FlyLayer", "DropLayer"}) {
-      engine.SceneRoot()
-          .Find(std::string("MainCanvas/MainView/Page/Field/") + layer)
-          ->ForEachInChildren<Image>([&](const Image& image) {
-            if (image.Object().Name() != "Fly" || !image.Object().IsActiveInHierarchy() || image.GetColor().a <= 0)
-              return;
-            const Rect icon = image.Ui().CanvasBounds();
-            ++icons;
-            for (const FightCharControl* fighter : fighters) {
-              if (icon.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
-              if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), layer, t);
-            }
-          });
+    for (size_t i = 0; i < layers.size(); ++i) {
+      watches[i].Look(
+          *layers[i], kSceneFrame,
+          [&meets](const Rect& at, const Rect& icon, const Rect& pill) { return meets(icon, at, pill); },
+          FormatText("at {0:F1}s", t));
+      for (const FluidFx::Entry& entry : layers[i]->Entries()) {
+        const Image* image = entry.image.Get();
+        if (!image || !image->Object().IsActiveInHierarchy() || image->GetColor().a <= 0) continue;
+        const Rect icon = image->Ui().CanvasBounds();
+        ++icons;
+        // Over the spot where it lands, below its counter's pill by the icon, it comes down in front of a face that
+        // stands there, counted apart.
+        const UiRect& target = *entry.lands.Get();
+        const float half = icon.width / 2, reach = half + FluidFx::kFaceGap;
+        const Rect spot{target.CanvasCenter().x - reach,
+                        target.Object().Parent()->Ui()->CanvasBounds().Max().y + half - reach, 2 * reach, 2 * reach};
+        for (const FightCharControl* fighter : fighters) {
+          const Rect face = view.HeadBounds(*fighter);
+          if (icon.Intersect(face).IsEmpty()) continue;
+          if (std::abs(icon.Center().x - spot.Center().x) < reach && !spot.Intersect(face).IsEmpty()) {
+            ++landing;
+            continue;
+          }
+          if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), i, t);
+        }
+      }
     }
   }
   EXPECT_GT(icons, 100);
   EXPECT_EQ(onFace, 0) << "of " << icons << " icon frames; the first over " << first;
+  EXPECT_LT(landing, icons / 50) << "of " << icons << " icon frames";
+  for (const FlightWatch& watch : watches) {
+    EXPECT_GT(watch.flights, 3);
+    EXPECT_EQ(watch.unseen, 0) << "of " << watch.frames << " icon frames; the first " << watch.firstUnseen;
+    EXPECT_EQ(watch.held, 0) << "of " << watch.frames << " icon frames; the first " << watch.firstHeld;
+    EXPECT_EQ(watch.cutShort, 0) << "of " << watch.flights << " icons; the first " << watch.firstCutShort;
+    EXPECT_EQ(watch.missed, 0) << "of " << watch.flights << " icons; the first " << watch.firstMissed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
@@ -2546,10 +2580,8 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
 // The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
 // glyph left to rasterise.
 TEST_F(NormalDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, NormalDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.
@@ -2623,6 +2655,41 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
     label.SetText(before);
     object->scale = {1, 1};
   }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A killing blow: its number keeps rising and fading where it rose to as its fighter falls and its level and bar go,
+// and never comes down onto the fallen fighter.
+TEST_F(NormalDungeonSceneTest, AKillingBlowsNumberRisesOnAsItsFighterFalls) {
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightView& view = View();
+  monster->SetPosition(fight.Hero()->Position() + 2);
+  Run(kSceneFrame);
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  ASSERT_FALSE(enemy.Status()->BarBounds().IsEmpty());
+  Scene().SetGamePaused(false);
+  view.ShowDamage(enemy, monster->Hp(), false);
+  monster->SetHp(0);
+  float last = 0, most = 0;
+  int frames = 0;
+  for (float t = 0; t < FightView::kNumberSeconds; t += kSceneFrame) {
+    engine.Step(kSceneFrame);
+    const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
+    if (readable.empty()) break;
+    if (frames++ > 0) most = std::max(most, readable.front().y - last);
+    last = readable.front().y;
+  }
+  EXPECT_GT(frames, 5);
+  EXPECT_LE(most, 1) << "the number came down by " << most;
 }
 
 }  // namespace
