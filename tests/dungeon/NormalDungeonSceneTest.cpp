@@ -1147,6 +1147,11 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
     const Vec2 a = view.WorldToCanvas(toWorld.Apply(box.Min())), b = view.WorldToCanvas(toWorld.Apply(box.Max()));
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
+  const auto onCanvas = [&view](const WorldRig& rig, const Rect& art) {
+    const Rect world = (rig.Object().WorldTransform() * kArtToUnits).Bounds(art);
+    const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
   const ConfigLookups& config = ShippedConfig();
   int sampled = 0;
   config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
@@ -1174,6 +1179,23 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
             << "," << mine.y;
         const Rect grown{mine.x - kApart, mine.y - kApart, mine.width + 2 * kApart, mine.height + 2 * kApart};
         EXPECT_TRUE(grown.Intersect(theirs).IsEmpty()) << who << ": the two touch";
+        // Side by side on one row, or a step smaller than their height apart, two read as one strip unless a clear
+        // gutter lies between them.
+        const float gap = std::max(theirs.x - mine.Max().x, mine.x - theirs.Max().x);
+        if (gap >= 0 && mine.y < theirs.Max().y + theirs.height && theirs.y < mine.Max().y + theirs.height) {
+          EXPECT_GE(gap, CharStatusUI::kRowApart - 0.5f)
+              << who << ": the monster's continues the hero's row, " << gap << " after it";
+        }
+        // And the monster's hangs over its own figure, its middle over it, or held in from the field's side, over a
+        // part of it.
+        const Rect figure = onCanvas(enemyRig, enemyRig.Player().RestBounds());
+        const Rect room = view.WidgetRoom(theirs);
+        const bool atSide = theirs.x <= room.x + CharStatusUI::kSideGap + 0.5f ||
+                            theirs.Max().x >= room.Max().x - CharStatusUI::kSideGap - 0.5f;
+        EXPECT_TRUE((theirs.Center().x >= figure.x - 0.5f && theirs.Center().x <= figure.Max().x + 0.5f) ||
+                    (atSide && theirs.x < figure.Max().x && theirs.Max().x > figure.x))
+            << who << ": the monster's at " << theirs.x << " to " << theirs.Max().x << " is off its figure, "
+            << figure.x << " to " << figure.Max().x;
         for (const Rect& bar : {mine, theirs}) {
           const Rect room = view.WidgetRoom(bar);
           EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)

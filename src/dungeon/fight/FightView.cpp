@@ -468,11 +468,13 @@ void FightView::PlaceStatuses() {
   }
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch, or one
   // put beside its face would stand by another fighter's head. The hero's stays where it is; each monster's, from the
-  // left, keeps its place if that is clear of those before it and reads as its own: its middle nearer its fighter's
-  // face than any other's. Else it goes where it is both: above its face; on the row of one before it, on that one's
-  // right, which keeps it over the head where the field is low; beside its own face, behind it first; above one
-  // before it, past the column on the left when that is in the way; or below the face over its own body. Where
-  // nothing is both, the first place that is clear, and below the one it touches when none is.
+  // left, keeps its place if that is clear of those before it and reads as its own: its middle over its own figure
+  // and nearer its fighter's face than any other's, and not running on from one before it on its row, a clear gutter
+  // between them. Else it goes where it is both: above its face; beside its own face, behind it first; above one
+  // before it, past the column on the left when that is in the way; below the face over its own body, and lower
+  // there, a step clear of the row of one before it; or, on that row, a gutter after that one (next after above its
+  // face, where the field is too low for room beside it). Where nothing is both, the first place that is clear over
+  // its figure, else the first that is clear, and below the one it touches when none is.
   std::vector<CharStatusUI*> statuses = ShownStatuses();
   std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
     if (a->IsPlayer() != b->IsPlayer()) return a->IsPlayer();
@@ -500,6 +502,7 @@ void FightView::PlaceStatuses() {
           before, [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
     };
     const auto readsAsOwn = [&](const Rect& at) {
+      if (!status.OverOwnFigure(at, WidgetRoom(at)) || !ApartOnTheirRow(at, before)) return false;
       const float own = DistanceFromMiddle(at, faces[i]);
       for (size_t other = 0; other < faces.size(); ++other) {
         if (other != i && DistanceFromMiddle(at, faces[other]) <= own) return false;
@@ -532,10 +535,15 @@ void FightView::PlaceStatuses() {
     const Rect face = faces[i];
     constexpr float kFaceGap = CharStatusUI::kFaceGap;
     std::vector<Rect> places{Moved(mine, {0, face.y - kFaceGap - mine.Max().y})};
-    // Beside one before it on its row, above the face, before a place beside the face that would sink below it.
-    for (const CharStatusUI* other : before) {
-      places.push_back(Moved(mine, {other->ShownBounds().Max().x + kStatusApart - mine.x, 0}));
-    }
+    // On the row of one before it, a clear gutter after it, above its face or where it stands: in a field too low for
+    // room beside a big face, next; elsewhere only once nothing off that row is left.
+    const auto afterOnTheRow = [&](std::vector<Rect>& to) {
+      for (const CharStatusUI* other : before) {
+        const float after = other->ShownBounds().Max().x + CharStatusUI::kRowApart - mine.x;
+        to.insert(to.end(), {Moved(places.front(), {after, 0}), Moved(mine, {after, 0})});
+      }
+    };
+    if (status.KeepsOverTheFigure()) afterOnTheRow(places);
     places.insert(
         places.end(),
         {
@@ -549,10 +557,22 @@ void FightView::PlaceStatuses() {
       const Rect above = Moved(mine, {0, there.y - kStatusApart - mine.Max().y});
       places.insert(places.end(), {above, pastColumn(above)});
     }
-    places.push_back(belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y})));
+    const Rect underFace =
+        belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y}));
+    places.push_back(underFace);
     places.push_back(heldIn(Moved(mine, {face.x - kFaceGap - mine.Max().x, 0})));
-    const auto clear = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
-    const auto fitting = clear != places.end() ? clear : std::ranges::find_if(places, fits);
+    // Lower on its own body, a step clear of the row of one before it.
+    for (const CharStatusUI* other : before) {
+      places.push_back(Moved(underFace, {0, std::max(0.0f, other->ShownBounds().Max().y + mine.height - underFace.y)}));
+    }
+    if (!status.KeepsOverTheFigure()) afterOnTheRow(places);
+    auto fitting = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
+    // Where no place is all of that, one over its own figure comes before any other that fits.
+    if (fitting == places.end()) {
+      fitting = std::ranges::find_if(
+          places, [&](const Rect& at) { return fits(at) && status.OverOwnFigure(at, WidgetRoom(at)); });
+    }
+    if (fitting == places.end()) fitting = std::ranges::find_if(places, fits);
     Rect to = mine;
     if (fitting != places.end()) {
       to = *fitting;
@@ -564,6 +584,16 @@ void FightView::PlaceStatuses() {
     }
     status.Nudge(to.Min() - mine.Min());
   }
+}
+
+bool FightView::ApartOnTheirRow(const Rect& at, std::span<CharStatusUI* const> others) {
+  return std::ranges::all_of(others, [&at](const CharStatusUI* other) {
+    const Rect there = other->ShownBounds();
+    // A step up or down smaller than a status's own height still reads as one row; one over the other does not.
+    const bool sameRow = at.y < there.Max().y + at.height && there.y < at.Max().y + at.height;
+    const float gap = std::max(at.x - there.Max().x, there.x - at.Max().x);
+    return !sameRow || gap < 0 || gap >= CharStatusUI::kRowApart;
+  });
 }
 
 void FightView::StackNumbers() {
