@@ -1208,6 +1208,85 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
   EXPECT_GT(sampled, 400);
 }
 
+// Every monster, the biggest bosses too, hit again and again close before the hero while the hero is hit as well:
+// from its first frame to its last, a number still to be seen, however faded, lies on no fighter's level or bar, on
+// no other number, and keeps a little in from the field's sides.
+TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSides) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& hero = *HeroOnField();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& worn = *enemy.Object().Find("Character")->Get<WorldRig>();
+  const Rect field = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field")->Get<UiRect>()->CanvasBounds();
+  const auto seen = [this] {
+    std::vector<Rect> numbers;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const std::string& name = object.Name();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      if (object.IsActiveInHierarchy() && group && group->Alpha() > 0.02f &&
+          (name.starts_with("Hurt") || name.starts_with("Damage") || name == "Number")) {
+        // With the outline drawn around the glyphs, which swells with them.
+        const Rect box = object.Get<UiRect>()->CanvasBounds();
+        const float outline = label.Style().outlineWidth * std::abs(object.scale.x);
+        numbers.push_back({box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline});
+      }
+    });
+    return numbers;
+  };
+  const auto text = [](const Rect& r) {
+    return FormatText("({0}, {1}) to ({2}, {3})", r.x, r.y, r.Max().x, r.Max().y);
+  };
+  const ConfigLookups& config = ShippedConfig();
+  int frames = 0;
+  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+    const std::string rig = FormatText("fight/monsters/{0:000}", each.ResId);
+    if (!engine.Service<RigLibrary>().FindOptional(rig)) continue;
+    ASSERT_TRUE(worn.Load(rig));
+    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+    worn.Object().scale = {-scale, scale};
+    for (const float apart : {1.0f, 2.0f}) {
+      monster->SetPosition(fight.Hero()->Position() + apart);
+      Run(2);
+      std::string first;
+      int faults = 0;
+      for (int frame = 0; frame < 75; ++frame) {
+        if (frame % 6 == 0 && frame < 45) {
+          view.ShowDamage(enemy, 241 + frame, frame % 18 == 0);
+          if (frame % 12 == 0) view.ShowDamage(hero, 915 + frame, false);
+        }
+        engine.Step(kSceneFrame);
+        ++frames;
+        const std::vector<Rect> numbers = seen();
+        const Rect bars[] = {hero.Status()->BarBounds(), enemy.Status()->BarBounds()};
+        for (size_t n = 0; n < numbers.size(); ++n) {
+          const Rect& number = numbers[n];
+          std::string fault;
+          for (const Rect& bar : bars) {
+            if (!bar.IsEmpty() && !number.Intersect(bar).IsEmpty()) fault = "on a level or bar at " + text(bar);
+          }
+          for (size_t m = 0; m < n; ++m) {
+            if (!number.Intersect(numbers[m]).IsEmpty()) fault = "on another number at " + text(numbers[m]);
+          }
+          if (number.x < field.x + CharStatusUI::kSideGap - 0.5f ||
+              number.Max().x > field.Max().x - CharStatusUI::kSideGap + 0.5f) {
+            fault = "at the field's side";
+          }
+          if (!fault.empty() && faults++ == 0) first = FormatText("frame {0}: {1} {2}", frame, text(number), fault);
+        }
+      }
+      EXPECT_EQ(faults, 0) << each.Name << " " << apart << " from the hero: first at " << first;
+    }
+  }
+  EXPECT_GT(frames, 1000);
+}
+
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
 // stay apart, and the numbers over either fighter keep off both.
 TEST_P(FightHudTest, TwoFightersCloseTogetherKeepTheirLevelsBarsAndNumbersApart) {

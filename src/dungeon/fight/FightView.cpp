@@ -746,7 +746,9 @@ void FightView::StackNumbers() {
     auto& [rect, at] = *stacked.at(&number->label->Ui());
     Rect bounds = InkBounds(*rect);
     const Vec2 from = bounds.Min();
-    bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
+    // A little in from the field's sides, as the levels and bars keep.
+    constexpr float kSide = CharStatusUI::kSideGap;
+    bounds.x = std::clamp(bounds.x, whole.x + kSide, std::max(whole.x + kSide, whole.Max().x - kSide - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
     if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
     // The hero's number, sent down, would land on the hero's body below its level and bar: it goes instead.
