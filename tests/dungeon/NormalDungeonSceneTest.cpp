@@ -130,6 +130,97 @@ class TestHost final : public IDungeonHost {
   SimulatedPlayer player_;
 };
 
+// The motions a fighter plays where it stands on the lane, a hero's skills among them, and the run it walks in with.
+constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
+                                                           "run",  "skill1", "skill2", "skill3"};
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+// The face of a rig, in its pixels, moment by moment through a motion it plays on the field: the middle of the
+// pictures that hang on its head and the bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in
+// from each side, since each picture leaves room round its drawing for outlines and swings. Each box covers the face
+// from one sampled moment to the next.
+std::vector<Rect> HeadPoses(const Rig& rig, std::string_view motion) {
+  constexpr float kFaceInset = 0.2f;
+  const int head = rig.FindBone("head");
+  std::vector<Rect> poses;
+  if (head < 0) return poses;
+  RigPlayer player;
+  player.SetRig(&rig);
+  if (!player.Play(motion)) return poses;
+  player.crossFadeSeconds = 0;
+  Rect last;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    Rect box;
+    for (const RigSlot& slot : rig.slots) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
+      if ((bone != head && !slot.face) || !slot.sprite) continue;
+      const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
+      box = Union(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
+                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
+    }
+    if (box.IsEmpty()) continue;
+    poses.push_back(Union(last, box));
+    last = box;
+  }
+  return poses;
+}
+
+// A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
+using Quad = std::array<Vec2, 4>;
+
+// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: every picture in
+// sight but the glows laid over it.
+std::vector<Quad> BodyQuads(const Rig& rig, std::string_view motion) {
+  constexpr float kPartInset = 0.2f;
+  std::vector<Quad> quads;
+  RigPlayer player;
+  player.SetRig(&rig);
+  if (!player.Play(motion)) return quads;
+  player.crossFadeSeconds = 0;
+  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+      if (slot.additive || color.a <= 0) return;
+      const Rect r = sprite.AroundPivot();
+      const Rect in{r.x + kPartInset * r.width, r.y + kPartInset * r.height, (1 - 2 * kPartInset) * r.width,
+                    (1 - 2 * kPartInset) * r.height};
+      quads.push_back({placed.Apply(in.Min()), placed.Apply({in.Max().x, in.y}), placed.Apply(in.Max()),
+                       placed.Apply({in.x, in.Max().y})});
+    });
+  }
+  return quads;
+}
+
+// A fighter's face and body, in its rig's pixels, through one motion it plays standing on the lane.
+struct StandingMotion {
+  std::string_view name;
+  std::vector<Rect> faces;  // moment by moment, as HeadPoses gives them
+  Rect face;                // around all of them
+  std::vector<Quad> body;   // frame by frame, as BodyQuads gives them
+};
+
+// Whose rigs a test walks through.
+enum class Fighters { kHeroes, kMonsters };
+
+// A shipped fighter's rig at its fighter's size on the field, with its face and body in every standing motion.
+struct ShippedRig {
+  std::string who;   // for messages: "hero N", or the monster's name
+  std::string path;  // the rig's resource
+  const Rig* rig = nullptr;
+  const HeroCharacterConfig* hero = nullptr;
+  const MonsterCharConfig* monster = nullptr;
+  float scale = 0;  // its figure's: the fighters' model scale times its own, as the field gives it
+  std::vector<StandingMotion> motions;
+  // World units to one of its rig's pixels.
+  float UnitsPerPixel() const { return scale / kPixelsPerUnit; }
+};
+
 class NormalDungeonSceneTest : public EngineTest {
  protected:
   NormalDungeonSceneTest() : NormalDungeonSceneTest([](TestHost&) {}) {}
@@ -162,6 +253,46 @@ class NormalDungeonSceneTest : public EngineTest {
     Run(seconds);
     Scene().SetGamePaused(true);
     if (settle > 0) Run(settle);
+  }
+  // Each shipped hero's rig, or each shipped monster's (one for each monster, skipping those that ship none), and
+  // when `worn` is given, that fighter on the field wearing it at its size, a monster turned round to face the hero.
+  void ForEachShippedRig(Fighters fighters, WorldRig* worn, const std::function<void(const ShippedRig&)>& visit) {
+    RigLibrary& rigs = engine.Service<RigLibrary>();
+    const auto walk = [&](std::string who, std::string path, float modelScale, const HeroCharacterConfig* hero,
+                          const MonsterCharConfig* monster) {
+      ShippedRig shipped;
+      shipped.who = std::move(who);
+      shipped.path = std::move(path);
+      shipped.hero = hero;
+      shipped.monster = monster;
+      shipped.rig = rigs.FindOptional(shipped.path);
+      if (!shipped.rig) return;
+      shipped.scale = FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
+      for (std::string_view motion : kStandingMotions) {
+        StandingMotion& each = shipped.motions.emplace_back(
+            StandingMotion{motion, HeadPoses(*shipped.rig, motion), {}, BodyQuads(*shipped.rig, motion)});
+        for (const Rect& pose : each.faces) each.face = Union(each.face, pose);
+      }
+      if (worn) {
+        worn->Player().SetRig(shipped.rig);
+        worn->Object().scale = {shipped.monster ? -shipped.scale : shipped.scale, shipped.scale};
+      }
+      visit(shipped);
+    };
+    const ConfigLookups& config = ShippedConfig();
+    if (fighters == Fighters::kHeroes) {
+      config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+        const std::string path = FormatText("fight/heroes/{0:000}", hero.UniqNumber);
+        EXPECT_NE(rigs.FindOptional(path), nullptr) << path;
+        walk(FormatText("hero {0}", hero.UniqNumber), path, hero.Stats.ModelScale, &hero, nullptr);
+      });
+      return;
+    }
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
+      walk(monster.Name, FormatText("fight/monsters/{0:000}", monster.ResId), monster.Stats.ModelScale, nullptr,
+           &monster);
+    }
   }
   bool IsOpen(std::string_view dialog) {
     const SceneObject* found = engine.SceneRoot().Find(std::string("MainCanvas/MainView/") + std::string(dialog));
@@ -445,80 +576,6 @@ TEST_F(NormalDungeonSceneTest, ATallFightersLevelAndBarStayBelowTheCountersAndBu
 // The fight screen in windows of each shape.
 class FightHudTest : public NormalDungeonSceneTest, public testing::WithParamInterface<Vec2> {};
 
-// The motions a fighter plays where it stands on the lane, a hero's skills among them, and the run it walks in with.
-constexpr std::array<std::string_view, 8> kStandingMotions{"idle", "attack", "damage", "win",
-                                                           "run",  "skill1", "skill2", "skill3"};
-
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                           {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
-}
-
-// The face of a rig, in its pixels, moment by moment through a motion it plays on the field: the middle of the
-// pictures that hang on its head and the bones below it, or that carry a face elsewhere (a trunk's maw), a fifth in
-// from each side, since each picture leaves room round its drawing for outlines and swings. Each box covers the face
-// from one sampled moment to the next.
-std::vector<Rect> HeadPoses(const Rig& rig, std::string_view motion) {
-  constexpr float kFaceInset = 0.2f;
-  const int head = rig.FindBone("head");
-  std::vector<Rect> poses;
-  if (head < 0) return poses;
-  RigPlayer player;
-  player.SetRig(&rig);
-  if (!player.Play(motion)) return poses;
-  player.crossFadeSeconds = 0;
-  Rect last;
-  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
-    Rect box;
-    for (const RigSlot& slot : rig.slots) {
-      int bone = slot.bone;
-      while (bone >= 0 && bone != head) bone = rig.bones[bone].parent;
-      if ((bone != head && !slot.face) || !slot.sprite) continue;
-      const Rect part = (*player.Bone(rig.bones[slot.bone].name) * slot.offset).Bounds(slot.sprite->AroundPivot());
-      box = Union(box, {part.x + kFaceInset * part.width, part.y + kFaceInset * part.height,
-                        (1 - 2 * kFaceInset) * part.width, (1 - 2 * kFaceInset) * part.height});
-    }
-    if (box.IsEmpty()) continue;
-    poses.push_back(Union(last, box));
-    last = box;
-  }
-  return poses;
-}
-
-// The box around all of them.
-Rect HeadBox(const Rig& rig, std::string_view motion) {
-  Rect box;
-  for (const Rect& pose : HeadPoses(rig, motion)) box = Union(box, pose);
-  return box;
-}
-
-// A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
-using Quad = std::array<Vec2, 4>;
-
-// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: every picture in
-// sight but the glows laid over it.
-std::vector<Quad> BodyQuads(const Rig& rig, std::string_view motion) {
-  constexpr float kPartInset = 0.2f;
-  std::vector<Quad> quads;
-  RigPlayer player;
-  player.SetRig(&rig);
-  if (!player.Play(motion)) return quads;
-  player.crossFadeSeconds = 0;
-  for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
-    player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
-      if (slot.additive || color.a <= 0) return;
-      const Rect r = sprite.AroundPivot();
-      const Rect in{r.x + kPartInset * r.width, r.y + kPartInset * r.height, (1 - 2 * kPartInset) * r.width,
-                    (1 - 2 * kPartInset) * r.height};
-      quads.push_back({placed.Apply(in.Min()), placed.Apply({in.Max().x, in.y}), placed.Apply(in.Max()),
-                       placed.Apply({in.x, in.Max().y})});
-    });
-  }
-  return quads;
-}
-
 // Whether a turned rectangle and an upright one share more than a hair: no axis of either separates them.
 bool QuadMeetsRect(const Quad& quad, const Rect& rect) {
   constexpr float kHair = 0.5f;
@@ -558,18 +615,6 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
   FightCharControl& fighter = *HeroOnField();
   SceneObject& character = *fighter.Object().Find("Character");
   WorldRig& graphic = *character.Get<WorldRig>();
-  RigLibrary& rigs = engine.Service<RigLibrary>();
-  const ConfigLookups& config = ShippedConfig();
-  std::vector<std::tuple<std::string, const Rig*, float>> cast;
-  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
-    const std::string path = FormatText("fight/heroes/{0:000}", hero.UniqNumber);
-    cast.emplace_back(path, rigs.FindOptional(path), hero.Stats.ModelScale);
-  });
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-    const std::string path = FormatText("fight/monsters/{0:000}", monster.ResId);
-    cast.emplace_back(monster.Name, rigs.FindOptional(path), monster.Stats.ModelScale);
-  }
   // The face as the test sees it, on the canvas: the middle of each picture hanging on the head or carrying a face.
   const auto face = [&](const Rig& rig) {
     constexpr float kFaceInset = 0.2f;
@@ -593,10 +638,13 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
     });
     return box;
   };
-  int sampled = 0;
-  for (const auto& [who, rig, modelScale] : cast) {
-    ASSERT_NE(rig, nullptr) << who;
-    character.scale = Vec2{1, 1} * FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
+  int sampled = 0, monsters = 0;
+  // Every rig on the hero's own fighter, facing right, for it stands under the column.
+  const auto sample = [&](const ShippedRig& shipped) {
+    const Rig* rig = shipped.rig;
+    const std::string& who = shipped.who;
+    monsters += shipped.monster != nullptr;
+    character.scale = Vec2{1, 1} * shipped.scale;
     graphic.Player().SetRig(rig);
     // Its top just below the field's: the numbers find no room above it.
     character.position = {};
@@ -623,8 +671,11 @@ TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
         graphic.Player().timeScale = 1;
       }
     }
-  }
+  };
+  ForEachShippedRig(Fighters::kHeroes, nullptr, sample);
+  ForEachShippedRig(Fighters::kMonsters, nullptr, sample);
   character.position = {};
+  EXPECT_EQ(monsters, ShippedConfig().MonsterConfigCount()) << "a monster ships no rig";
   EXPECT_GT(sampled, 50);
 }
 
@@ -653,17 +704,10 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
   Run(kSceneFrame);
   covers.emplace_back("Rain", reward.Find("Rain")->Ui()->CanvasBounds());
   reward.SetActive(false);
-  RigLibrary& rigs = engine.Service<RigLibrary>();
-  // Each rig's head in each motion, worked out once.
-  std::map<std::pair<const Rig*, std::string_view>, Rect> boxes;
-  const auto headBox = [&boxes](const Rig& rig, std::string_view motion) -> const Rect& {
-    auto found = boxes.find({&rig, motion});
-    if (found == boxes.end()) found = boxes.emplace(std::pair{&rig, motion}, HeadBox(rig, motion)).first;
-    return found->second;
-  };
   // On the canvas, a head at `x` on the lane, turned round for a monster.
-  const auto headOnCanvas = [&](const Rect& box, float x, float scale, bool turned) {
-    const float s = FightCharControl::kModelScale * scale / kPixelsPerUnit;
+  const auto headOnCanvas = [&](const Rect& box, float x, const ShippedRig& shipped) {
+    const float s = shipped.UnitsPerPixel();
+    const bool turned = shipped.monster != nullptr;
     const auto at = [&](Vec2 p) { return view.WorldToCanvas({x + (turned ? -s : s) * p.x, feet.y - s * p.y}); };
     const Vec2 a = at(box.Min()), b = at(box.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
@@ -674,27 +718,21 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
       EXPECT_TRUE(both.IsEmpty()) << who << " behind " << name << " by " << both.height;
     }
   };
-  const ConfigLookups& config = ShippedConfig();
   const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
+  std::vector<ShippedRig> monsters;
+  ForEachShippedRig(Fighters::kMonsters, nullptr,
+                    [&monsters](const ShippedRig& shipped) { monsters.push_back(shipped); });
   int sampled = 0;
-  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
-    const Rig* heroRig = rigs.FindOptional(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber));
-    ASSERT_NE(heroRig, nullptr) << heroConfig.UniqNumber;
-    for (std::string_view motion : kStandingMotions) {
-      expectClear(headOnCanvas(headBox(*heroRig, motion), feet.x, heroConfig.Stats.ModelScale, false),
-                  FormatText("hero {0} in its {1}", heroConfig.UniqNumber, motion));
+  ForEachShippedRig(Fighters::kHeroes, nullptr, [&](const ShippedRig& hero) {
+    for (const StandingMotion& motion : hero.motions) {
+      expectClear(headOnCanvas(motion.face, feet.x, hero), FormatText("{0} in its {1}", hero.who, motion.name));
     }
-    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-      const MonsterCharConfig& monster = *config.GetAtMonsterConfig(i);
-      const Rig* rig = rigs.FindOptional(FormatText("fight/monsters/{0:000}", monster.ResId));
-      if (!rig) continue;
-      for (std::string_view motion : kStandingMotions) {
-        const Rect& box = headBox(*rig, motion);
-        if (box.IsEmpty()) continue;
-        for (float x = feet.x + heroConfig.Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
-          expectClear(headOnCanvas(box, x, monster.Stats.ModelScale, true),
-                      FormatText("{0} in its {1} at {2} from hero {3}", monster.Name, motion, x - feet.x,
-                                 heroConfig.UniqNumber));
+    for (const ShippedRig& monster : monsters) {
+      for (const StandingMotion& motion : monster.motions) {
+        if (motion.face.IsEmpty()) continue;
+        for (float x = feet.x + hero.hero->Stats.AttackDistance; x < viewRight; x += 0.25f, ++sampled) {
+          expectClear(headOnCanvas(motion.face, x, monster),
+                      FormatText("{0} in its {1} at {2} from {3}", monster.who, motion.name, x - feet.x, hero.who));
         }
       }
     }
@@ -925,21 +963,19 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   };
   WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
   const Vec2 heroFeet = HeroOnField()->Object().WorldPosition();
-  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
-    const std::string name = FormatText("fight/heroes/{0:000}", each.UniqNumber);
-    ASSERT_TRUE(worn.Load(name));
+  ForEachShippedRig(Fighters::kHeroes, &worn, [&](const ShippedRig& hero) {
     Run(kSceneFrame);
-    expectClear(FormatText("hero {0}", each.UniqNumber));
+    expectClear(hero.who);
     // Its sword and cape too, in every blow and skill.
-    const float s = FightCharControl::kModelScale * each.Stats.ModelScale / kPixelsPerUnit;
-    for (std::string_view motion : kStandingMotions) {
-      for (const Quad& part : BodyQuads(*engine.Service<RigLibrary>().Find(name), motion)) {
+    const float s = hero.UnitsPerPixel();
+    for (const StandingMotion& motion : hero.motions) {
+      for (const Quad& part : motion.body) {
         Quad drawn;
         for (size_t i = 0; i < part.size(); ++i) {
           drawn[i] = view.WorldToCanvas({heroFeet.x + s * part[i].x, heroFeet.y - s * part[i].y});
         }
         EXPECT_FALSE(QuadMeetsRect(drawn, warning))
-            << "hero " << each.UniqNumber << " in its " << motion << " at " << drawn[0].x << "," << drawn[0].y;
+            << hero.who << " in its " << motion.name << " at " << drawn[0].x << "," << drawn[0].y;
       }
     }
   });
@@ -960,38 +996,24 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   const float heroAt = fight.Hero()->Position();
   const float feetY = HeroOnField()->Object().WorldPosition().y;
   const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
-  const ConfigLookups& config = ShippedConfig();
   int steps = 0;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
-    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
-    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
-    if (!rig) continue;
-    ASSERT_TRUE(enemyRig.Load(name));
-    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
-    enemyRig.Object().scale = {-scale, scale};
-    std::vector<std::pair<std::string_view, Rect>> faces;
-    std::vector<std::pair<std::string_view, std::vector<Quad>>> bodies;
-    for (std::string_view motion : kStandingMotions) {
-      faces.emplace_back(motion, HeadBox(*rig, motion));
-      bodies.emplace_back(motion, BodyQuads(*rig, motion));
-    }
-    const float s = scale / kPixelsPerUnit;
+  ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
+    const float s = each.UnitsPerPixel();
     for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
       monster->SetPosition(x);
       Run(kSceneFrame);
-      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const std::string who = FormatText("{0} at {1} from the hero", each.who, x - heroAt);
       const Rect bar = enemy->Status()->BarBounds();
       EXPECT_TRUE(bar.IsEmpty() || warning.Intersect(bar).IsEmpty()) << who << ": its level or bar";
       const float at = enemy->Object().WorldPosition().x;
-      for (const auto& [motion, face] : faces) {
-        if (face.IsEmpty()) continue;
-        const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, face);
-        EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion;
+      for (const StandingMotion& motion : each.motions) {
+        if (motion.face.IsEmpty()) continue;
+        const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, motion.face);
+        EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion.name;
       }
-      for (const auto& [motion, quads] : bodies) {
+      for (const StandingMotion& motion : each.motions) {
         float lowest = -1e9f;
-        for (const Quad& part : quads) {
+        for (const Quad& part : motion.body) {
           Quad drawn;
           for (size_t i = 0; i < part.size(); ++i)
             drawn[i] = view.WorldToCanvas({at - s * part[i].x, feetY - s * part[i].y});
@@ -999,10 +1021,10 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
             for (const Vec2& p : drawn) lowest = std::max(lowest, p.y);
           }
         }
-        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion << " down to " << lowest;
+        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion.name << " down to " << lowest;
       }
     }
-  }
+  });
   EXPECT_GT(steps, 100);
 }
 
@@ -1022,31 +1044,21 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
   const float heroAt = fight.Hero()->Position();
   const float viewRight = view.FieldCamera().Object().WorldPosition().x + view.FieldCamera().HalfWidth();
   const Rect top = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/Hud/Top")->Get<UiRect>()->CanvasBounds();
-  const ConfigLookups& config = ShippedConfig();
   int shown = 0;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
-    const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
-    const Rig* rig = engine.Service<RigLibrary>().FindOptional(name);
-    if (!rig) continue;
-    ASSERT_TRUE(enemyRig.Load(name));
-    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
-    enemyRig.Object().scale = {-scale, scale};
-    std::vector<std::pair<std::string_view, std::vector<Rect>>> faces;
-    for (std::string_view motion : kStandingMotions) faces.emplace_back(motion, HeadPoses(*rig, motion));
-    const float s = scale / kPixelsPerUnit;
+  ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
+    const float s = each.UnitsPerPixel();
     for (float x = heroAt + 1.0f; x < viewRight; x += 0.5f) {
       monster->SetPosition(x);
       Run(kSceneFrame);
       const Rect bar = enemy.Status()->BarBounds();
       if (bar.IsEmpty()) continue;
       ++shown;
-      const std::string who = FormatText("{0} at {1} from the hero", each.Name, x - heroAt);
+      const std::string who = FormatText("{0} at {1} from the hero", each.who, x - heroAt);
       const Vec2 feet = enemy.Object().WorldPosition();
-      for (const auto& [motion, poses] : faces) {
-        for (const Rect& face : poses) {
+      for (const StandingMotion& motion : each.motions) {
+        for (const Rect& face : motion.faces) {
           const Rect both = TurnedBoxOnCanvas(view, feet, s, face).Intersect(bar);
-          EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion << " by " << both.width << "x"
+          EXPECT_TRUE(both.IsEmpty()) << who << ": over its face in its " << motion.name << " by " << both.width << "x"
                                       << both.height;
           if (!both.IsEmpty()) break;
         }
@@ -1057,7 +1069,7 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
           << who << ": out of the field, at " << bar.x << "," << bar.y << " to " << bar.Max().x << "," << bar.Max().y;
       EXPECT_TRUE(bar.Intersect(top).IsEmpty()) << who << ": under the counters";
     }
-  }
+  });
   EXPECT_GT(shown, 100);
 }
 
@@ -1136,7 +1148,13 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
     return std::hypot(std::max({face.x - middle.x, 0.0f, middle.x - face.Max().x}),
                       std::max({face.y - middle.y, 0.0f, middle.y - face.Max().y}));
   };
-  const auto atRest = [](const std::vector<Rect>& poses) { return poses.empty() ? Rect{} : poses.front(); };
+  // Its face as it first stands idle.
+  const auto atRest = [](const ShippedRig& shipped) {
+    for (const StandingMotion& motion : shipped.motions) {
+      if (motion.name == "idle") return motion.faces.empty() ? Rect{} : motion.faces.front();
+    }
+    return Rect{};
+  };
   // A rig without a picture on its head has its face at the head's point.
   const auto faceOnCanvas = [&view](const WorldRig& rig, const Rect& box) {
     if (box.IsEmpty()) {
@@ -1152,26 +1170,18 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
     const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
-  const ConfigLookups& config = ShippedConfig();
   int sampled = 0;
-  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
-    ASSERT_TRUE(heroRig.Load(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber)));
-    const Rect heroBox = atRest(HeadPoses(*heroRig.Player().GetRig(), "idle"));
-    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-      const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
-      const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
-      if (!engine.Service<RigLibrary>().FindOptional(name)) continue;
-      ASSERT_TRUE(enemyRig.Load(name));
-      const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
-      enemyRig.Object().scale = {-scale, scale};
-      const Rect enemyBox = atRest(HeadPoses(*enemyRig.Player().GetRig(), "idle"));
+  ForEachShippedRig(Fighters::kHeroes, &heroRig, [&](const ShippedRig& heroShipped) {
+    const Rect heroBox = atRest(heroShipped);
+    ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
+      const Rect enemyBox = atRest(each);
       for (float x = heroAt + 1.0f; x < viewRight; x += 0.25f) {
         monster->SetPosition(x);
         Run(kSceneFrame);
         const Rect mine = hero.Status()->BarBounds(), theirs = enemy.Status()->BarBounds();
         if (mine.IsEmpty() || theirs.IsEmpty()) continue;
         ++sampled;
-        const std::string who = FormatText("hero {0} with {1} at {2}", heroConfig.UniqNumber, each.Name, x - heroAt);
+        const std::string who = FormatText("{0} with {1} at {2}", heroShipped.who, each.who, x - heroAt);
         const Rect heroFace = faceOnCanvas(heroRig, heroBox), enemyFace = faceOnCanvas(enemyRig, enemyBox);
         EXPECT_LT(distance(mine, heroFace), distance(mine, enemyFace)) << who << ": the hero's reads as the monster's";
         EXPECT_LT(distance(theirs, enemyFace), distance(theirs, heroFace))
@@ -1203,7 +1213,7 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
               << room.Max().x;
         }
       }
-    }
+    });
   });
   EXPECT_GT(sampled, 400);
 }
@@ -1242,15 +1252,8 @@ TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSid
   const auto text = [](const Rect& r) {
     return FormatText("({0}, {1}) to ({2}, {3})", r.x, r.y, r.Max().x, r.Max().y);
   };
-  const ConfigLookups& config = ShippedConfig();
   int frames = 0;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
-    const std::string rig = FormatText("fight/monsters/{0:000}", each.ResId);
-    if (!engine.Service<RigLibrary>().FindOptional(rig)) continue;
-    ASSERT_TRUE(worn.Load(rig));
-    const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
-    worn.Object().scale = {-scale, scale};
+  ForEachShippedRig(Fighters::kMonsters, &worn, [&](const ShippedRig& each) {
     for (const float apart : {1.0f, 2.0f}) {
       monster->SetPosition(fight.Hero()->Position() + apart);
       Run(2);
@@ -1281,9 +1284,9 @@ TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSid
           if (!fault.empty() && faults++ == 0) first = FormatText("frame {0}: {1} {2}", frame, text(number), fault);
         }
       }
-      EXPECT_EQ(faults, 0) << each.Name << " " << apart << " from the hero: first at " << first;
+      EXPECT_EQ(faults, 0) << each.who << " " << apart << " from the hero: first at " << first;
     }
-  }
+  });
   EXPECT_GT(frames, 1000);
 }
 
@@ -1403,10 +1406,8 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
   Run(kSceneFrame);
   Scene().SetGamePaused(true);
   FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  const auto travel = [&](FightCharControl& fighter, const std::string& rig, std::string_view motion) {
-    WorldRig& worn = *fighter.Object().Find("Character")->Get<WorldRig>();
-    EXPECT_TRUE(worn.Load(rig)) << rig;
-    RigPlayer& player = worn.Player();
+  const auto travel = [&](FightCharControl& fighter, std::string_view motion) {
+    RigPlayer& player = fighter.Object().Find("Character")->Get<WorldRig>()->Player();
     CharStatusUI& status = *const_cast<CharStatusUI*>(fighter.Status());
     Vec2 least{1e9f, 1e9f}, most{-1e9f, -1e9f};
     if (!player.Play(motion)) return Vec2{};
@@ -1419,24 +1420,20 @@ TEST_F(NormalDungeonSceneTest, ALevelAndBarStandStillWhileTheirFighterMoves) {
     return most - least;
   };
   int rigs = 0;
-  const ConfigLookups& config = ShippedConfig();
   FightCharControl& hero = *view.CharacterOf(fight.Hero()->CharId());
   FightCharControl& enemy = *view.CharacterOf(monster->CharId());
-  const auto expectStill = [&](FightCharControl& fighter, const std::string& rig) {
-    ++rigs;
-    for (std::string_view motion : {"attack", "win", "damage"}) {
-      const Vec2 moved = travel(fighter, rig, motion);
-      EXPECT_LE(moved.x, kStill) << rig << " in its " << motion;
-      EXPECT_LE(moved.y, kStill) << rig << " in its " << motion;
-    }
+  const auto expectStill = [&](FightCharControl& fighter) {
+    return [&, wearer = &fighter](const ShippedRig& shipped) {
+      ++rigs;
+      for (std::string_view motion : {"attack", "win", "damage"}) {
+        const Vec2 moved = travel(*wearer, motion);
+        EXPECT_LE(moved.x, kStill) << shipped.path << " in its " << motion;
+        EXPECT_LE(moved.y, kStill) << shipped.path << " in its " << motion;
+      }
+    };
   };
-  config.ForEachHeroChar(
-      [&](const HeroCharacterConfig& each) { expectStill(hero, FormatText("fight/heroes/{0:000}", each.UniqNumber)); });
-  std::set<int> worn;
-  for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-    const int res = config.GetAtMonsterConfig(i)->ResId;
-    if (worn.insert(res).second) expectStill(enemy, FormatText("fight/monsters/{0:000}", res));
-  }
+  ForEachShippedRig(Fighters::kHeroes, hero.Object().Find("Character")->Get<WorldRig>(), expectStill(hero));
+  ForEachShippedRig(Fighters::kMonsters, enemy.Object().Find("Character")->Get<WorldRig>(), expectStill(enemy));
   EXPECT_GT(rigs, 20);
 }
 

@@ -22,5 +22,18 @@ TEST_F(AcquireItemWildPopupTest, TheWindowSlamsInFromHalfAsLargeAgain) {
   EXPECT_FLOAT_EQ(window.scale.x, 1);
 }
 
+// The popup on top takes the back key: it closes early instead of letting the key reach the scene beneath it, which
+// would leave that scene or close a dialog the player cannot see for the popup.
+TEST_F(AcquireItemWildPopupTest, TheBackKeyClosesThePopupAndGoesNoFurther) {
+  engine.RegisterTemplate<AcquireItemWildPopupUI>();
+  AcquireItemWildPopupUI* popup = AcquireItemWildPopupUI::OpenUI("Reward", 30, {RewardItemType::Gold, 0, 10});
+  ASSERT_NE(popup, nullptr);
+  Run(0.5f);
+  EXPECT_TRUE(Scene().OnBackBtn());
+  Run(AcquireItemWildPopupUI::kFadeSeconds + 0.1f);
+  EXPECT_FALSE(popup->IsShown());
+  EXPECT_FALSE(Scene().OnBackBtn());
+}
+
 }  // namespace
 }  // namespace morvane

@@ -12,6 +12,7 @@
 #include "frame/layout/Box.h"
 #include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
+#include "frame/ui/ButtonControl.h"
 #include "lobby/chest/ChestLayout.h"
 #include "lobby/chest/ChestScreens.h"
 #include "lobby/widgets/RevealBurst.h"
@@ -150,6 +151,51 @@ TEST_F(ChestTest, EachRewardIsFramedByItsKind) {
     if (box.Object().IsActiveInHierarchy()) grid.push_back(path(box.Object().Find("Frame")));
   });
   EXPECT_EQ(grid, std::vector<std::string>(std::begin(frames), std::end(frames)));
+}
+
+// The back key never lets a reward go by unseen. Pressed while a reward rises, it brings that reward to its place in
+// the grid at once and waits; between rewards it lays the rest in the grid; at the end it leads on to the next chest,
+// which it lands at once as it drops in; only a back key on the landed chest closes the show.
+TEST_F(ChestTest, TheBackKeyFinishesEachStepBeforeItLeadsOn) {
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Gold, 0, 100}, {RewardItemType::SoulStone, 1, 30}, {RewardItemType::Jewel, 0, 5}};
+  result.AcquireChest.UniqNumber = 7;
+  popup_->OnOpenResult(config_, &result);
+  Run(2);
+  SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
+  OpenChestViewUI& open = *view.Get<OpenChestViewUI>();
+  const ButtonControl& confirm = *view.Find("Buttons/ConfirmButton")->Get<ButtonControl>();
+  const SceneObject& card = *view.Find("Stage/Card");
+  const float start = card.position.y;
+  open.OnConfirmReward();
+  Run(0.3f);
+  EXPECT_TRUE(popup_->OnBackKey());
+  engine.Step(0.01f);
+  EXPECT_EQ(open.GridCountOf(result.Reward[0]), 100);
+  EXPECT_EQ(view.Find("Grid")->GetOrAdd<CanvasGroup>().Alpha(), 1);
+  EXPECT_FLOAT_EQ(card.position.y, start - 150);
+  EXPECT_TRUE(confirm.Object().IsActiveInHierarchy());
+  EXPECT_TRUE(confirm.IsInteractable());
+  EXPECT_EQ(open.GridCountOf(result.Reward[1]), 0);
+  // Between rewards: the rest are laid in the grid and the way on is offered.
+  EXPECT_TRUE(popup_->OnBackKey());
+  Run(0.1f);
+  EXPECT_EQ(open.GridCountOf(result.Reward[1]), 30);
+  EXPECT_EQ(open.GridCountOf(result.Reward[2]), 5);
+  EXPECT_TRUE(Shown("ChestPopup/Column/OpenChestView/Buttons/ConfirmNextChestBtn"));
+  // On to the next chest, which a quick second press lands instead of closing the show unseen.
+  EXPECT_TRUE(popup_->OnBackKey());
+  Run(0.1f);
+  ASSERT_TRUE(Shown("ChestPopup/Column/AcquireChestView"));
+  EXPECT_TRUE(popup_->OnBackKey());
+  Run(0.1f);
+  EXPECT_TRUE(Shown("ChestPopup/Column/AcquireChestView/ChestName"));
+  EXPECT_EQ(screen_->Find("ChestPopup/Column/AcquireChestView/ChestStage/ChestIcon")->position, Vec2(0, 0));
+  EXPECT_EQ(screen_->Find("ChestPopup/Column/AcquireChestView")->GetOrAdd<CanvasGroup>().Alpha(), 1);
+  EXPECT_TRUE(Shown("ChestPopup"));
+  EXPECT_TRUE(popup_->OnBackKey());
+  Run(1.5f);
+  EXPECT_FALSE(Shown("ChestPopup"));
 }
 
 }  // namespace

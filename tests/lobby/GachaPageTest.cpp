@@ -26,6 +26,7 @@
 #include "lobby/shop/ShopPageLayout.h"
 #include "lobby/shop/ShopResultText.h"
 #include "lobby/widgets/LobbyLayout.h"
+#include "lobby/widgets/RevealBurst.h"
 #include "tests/support/EngineTest.h"
 
 namespace morvane {
@@ -255,6 +256,7 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   SceneObject& view = *overlay.Object().Find("Column/ResultView");
   const std::tuple<int, int, bool> cases[] = {{1, 1, false}, {6, 2, false}, {10, 2, false}, {11, 2, true}};
+  float room = 0;
   for (const auto& [count, rows, scrolls] : cases) {
     overlay.BeginDraw(GachaType::RelicJewel, [] {});
     std::vector<QORRewardInfo> finds;
@@ -273,14 +275,21 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
     };
     collect(view);
     ASSERT_FALSE(boxes.empty()) << count;
-    float first = boxes[0].y;
-    float last = boxes[0].y + boxes[0].height;
+    // The rows wholly in the well's sight: the grid has scrolled to its latest finds.
+    float first = well.y + well.height;
+    float last = well.y;
     for (const Rect& box : boxes) {
+      if (box.y < well.y - 1 || box.y + box.height > well.y + well.height + 1) continue;
       first = std::min(first, box.y);
-      if (box.y + box.height <= well.y + well.height + 1) last = std::max(last, box.y + box.height);
+      last = std::max(last, box.y + box.height);
     }
     const float cue = scrolls ? theme::kScrollShadeHeight + theme::kScrollSignRoom : 0;
-    EXPECT_NEAR(well.y + well.height - last, first - well.y + cue, 2) << count;
+    // Above the first row and below the last, as much room each, and the cue's room besides.
+    if (!scrolls) {
+      room = first - well.y;
+      EXPECT_NEAR(well.y + well.height - last, room, 2) << count;
+    }
+    EXPECT_NEAR((well.y + well.height - last) + (first - well.y), 2 * room + cue, 2) << count;
     EXPECT_NEAR(last - first, rows * boxes[0].height + (rows - 1) * theme::kRowGap, 1) << count;
     overlay.OnCloseUI();
     Run(2);
@@ -548,6 +557,110 @@ TEST_F(GachaPageTest, ARefusedDrawClosesTheOverlayAndStillEnds) {
   Run(1.5f);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(overlay.Object().IsActive());
+}
+
+// An eleven-stone draw whose reply holds no finds still ends on its command view: its Close is shown and the back key
+// closes the overlay.
+TEST_F(GachaPageTest, AMultipleDrawWithoutFindsStillOffersTheWayOut) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  int ended = 0;
+  overlay.BeginDraw(GachaType::NineStoneMultiple, [&ended] { ++ended; });
+  const std::vector<QORRewardInfo> none;
+  overlay.OnReceiveRewards(&none);
+  Run(3);
+  const SceneObject* exit = overlay.Object().Find("Column/Commands/CommandNineStoneMultiple/ExitBtn");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(exit->IsActiveInHierarchy());
+  EXPECT_TRUE(overlay.OnBackKey());
+  Run(1.5f);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(overlay.Object().IsActive());
+}
+
+// The opening's light says the finest find of the draw, also when that find is not among the last four that the row
+// shows: a rare relic drawn first of five lights the reveal as rare.
+TEST_F(GachaPageTest, TheOpeningsLightSaysTheDrawsFinestFind) {
+  GameData& data = engine.PersistentRoot().CreateChild("Data").Add<GameData>();
+  ASSERT_TRUE(data.LoadGameData(GameConfigLoader::BundledText())) << data.LoadingError();
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::RelicJewel, [] {});
+  const std::vector<QORRewardInfo> finds = {{RewardItemType::Relic, 133, 1},
+                                            {RewardItemType::Relic, 101, 1},
+                                            {RewardItemType::Relic, 102, 1},
+                                            {RewardItemType::Relic, 103, 1},
+                                            {RewardItemType::Relic, 104, 1}};
+  ASSERT_GT(RevealGradeOf(finds[0]), RevealGradeOf(finds[1]));
+  overlay.OnReceiveRewards(&finds);
+  Run(3);
+  const Color glow = overlay.Object().Find("Column/Opening/Glow")->Get<Image>()->GetColor();
+  const Color finest = theme::GradeColor(RevealGradeOf(finds[0]));
+  EXPECT_NEAR(glow.r, finest.r, 0.01f);
+  EXPECT_NEAR(glow.g, finest.g, 0.01f);
+  EXPECT_NEAR(glow.b, finest.b, 0.01f);
+}
+
+// Each find that joins the result grid brings its end into sight: with more finds than the grid's window shows, the
+// grid comes to rest scrolled to its bottom, where the latest ones are.
+TEST_F(GachaPageTest, TheResultGridScrollsToItsLatestFinds) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  overlay.BeginDraw(GachaType::RelicJewel, [] {});
+  std::vector<QORRewardInfo> finds;
+  for (int i = 0; i < 12; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
+  overlay.OnReceiveRewards(&finds);
+  Run(4);
+  const ScrollView& grid = *overlay.Object().Find("Column/ResultView/Well/Grid")->Get<ScrollView>();
+  ASSERT_GT(grid.MaxOffset(), 0);
+  EXPECT_NEAR(grid.Offset(), grid.MaxOffset(), 0.5f);
+}
+
+// Where a label's text is drawn across the canvas, from its first glyph to the end of its widest line.
+std::pair<float, float> InkSpan(Label& label) {
+  const Rect box = label.Object().Ui()->CanvasBounds();
+  float left = box.x + box.width;
+  float right = box.x;
+  for (const TextLayout::PlacedGlyph& glyph : label.Layout().Glyphs()) {
+    if (glyph.character == U' ') continue;
+    left = std::min(left, box.x + glyph.position.x);
+    right = std::max(right, box.x + glyph.position.x + glyph.advance);
+  }
+  return {left, right};
+}
+
+// The names of a row of three or four finds keep the reveal's gap between them, the longest names too; a lone find's
+// name, under a find grown half as large again, takes the width of the grown find and stays on one line.
+TEST_F(GachaPageTest, FindsNamesStandApartAndALoneFindsNameTakesItsWidth) {
+  GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
+  std::vector<Label*> names;
+  for (size_t i = 0; i < GachaItemOpenUI::kPickupBoxes; ++i) {
+    names.push_back(overlay.Object().Find(FormatText("Column/Finds/PickupNames/Caption{0}/Name", i))->Get<Label>());
+  }
+  const std::vector<std::vector<const char*>> rows = {
+      {"Pilgrim's Lantern", "Starlight Philtre", "Storm in a Bottle", "Thief's Hourglass"},
+      {"Frostbite Knives", "Veteran's Banner", "Scroll of Sparks", "Pyrelord's Skull"},
+      {"Wayfarer's Compass", "Heart of the Mountain", "Bloodhoard Tyrant", "Rootmaw's Acorn"},
+      {"Wayfarer's Compass", "Heart of the Mountain", "Rootmaw's Acorn"},
+      {"Rootmaw's Acorn"}};
+  for (const std::vector<const char*>& row : rows) {
+    SCOPED_TRACE(row.size());
+    overlay.BeginDraw(GachaType::RelicJewel, [] {});
+    std::vector<QORRewardInfo> finds;
+    for (size_t i = 0; i < row.size(); ++i) finds.push_back({RewardItemType::Relic, 101 + static_cast<int>(i), 1});
+    overlay.OnReceiveRewards(&finds);
+    Run(3);
+    for (size_t i = 0; i < row.size(); ++i) names[i]->SetText(row[i]);
+    Run(0.1f);
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+      EXPECT_GE(InkSpan(*names[i + 1]).first - InkSpan(*names[i]).second, theme::kRowGap) << row[i];
+    }
+    if (row.size() == 1) {
+      EXPECT_EQ(names[0]->Layout().LineCount(), 1);
+      const Rect item = overlay.Object().Find("Column/Finds/PickupView/Pickup0/Item")->Get<UiRect>()->CanvasBounds();
+      EXPECT_GE(names[0]->Object().Ui()->CanvasBounds().width, item.width - 0.5f);
+    }
+    for (Label* name : names) EXPECT_FALSE(name->Layout().Overflows());
+    overlay.OnCloseUI();
+    Run(2);
+  }
 }
 
 }  // namespace

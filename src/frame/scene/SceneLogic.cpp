@@ -11,6 +11,7 @@
 #include "frame/scene/FadeInOutScreen.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 #include "frame/views/FatalErrorScreenUI.h"
 #include "frame/views/FrontScreenView.h"
 #include "frame/views/SaveFaultScreenUI.h"
@@ -87,6 +88,8 @@ void SceneLogic::FollowHeldFiles() {
 }
 
 bool SceneLogic::OnBackBtn() {
+  // A show on the popup canvas, which is drawn over the dialog stacks, sees the key first.
+  if (OfferBackKey(*popupView_)) return true;
   if (DialogUISystem* modal = DialogUISystem::Find(); modal && modal->CurrentDialog()) {
     return modal->OnBackButtonCloseLastDialog();
   }

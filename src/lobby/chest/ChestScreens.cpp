@@ -158,13 +158,15 @@ void OpenChestViewUI::OnConfirmReward() {
   if (!result_) return;
   const int count = static_cast<int>(result_->Reward.size());
   if (revealIndex_ + 1 >= count) return ShowNext();
-  StartRoutine(Reveal(++revealIndex_));
+  reveal_ = StartRoutine(Reveal(++revealIndex_));
 }
 
 Routine OpenChestViewUI::Reveal(int index) {
   view_.confirm.SetInteractable(false);
   const std::vector<QORRewardInfo>& rewards = result_->Reward;
   if (index >= static_cast<int>(rewards.size())) co_return;
+  revealing_ = index;
+  landing_ = nullptr;
   view_.chest.SetSprite(ChestPicture(config_->GradePos, true));
   view_.chest.Object().rotation = 6;
   co_await Seconds{kShakeSeconds};
@@ -197,9 +199,38 @@ Routine OpenChestViewUI::Reveal(int index) {
     if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth));
   }
   CanvasGroup& group = Land(reward);
+  landing_ = &group;
   group.SetAlpha(0);
   co_await Tween::Fade(&group, 1, kViewFadeSeconds, Ease::Smooth);
-  if (index < static_cast<int>(rewards.size()) - 1) {
+  EndReveal();
+}
+
+void OpenChestViewUI::FinishReveal() {
+  if (!revealing_ || !result_) return;
+  const std::vector<QORRewardInfo>& rewards = result_->Reward;
+  const QORRewardInfo& reward = rewards[static_cast<size_t>(*revealing_)];
+  // The step's own routine stops where it is, and everything it was bringing is put where it would have come to.
+  reveal_.Stop();
+  view_.chest.Object().rotation = 0;
+  SceneObject& card = view_.card.Object();
+  if (!card.IsActive()) {
+    card.SetActive(true);
+    view_.card.Clear();
+    view_.card.Fill(reward);
+    card.GetOrAdd<CanvasGroup>().SetAlpha(1);
+  }
+  card.position = cardStart_ - Vec2{0, kCardRise};
+  if (view_.halo) view_.halo->Object().position = card.position;
+  if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(1);
+  (landing_ ? *landing_ : Land(reward)).SetAlpha(1);
+  EndReveal();
+}
+
+void OpenChestViewUI::EndReveal() {
+  const int index = revealing_.value_or(revealIndex_);
+  revealing_.reset();
+  landing_ = nullptr;
+  if (result_ && index < static_cast<int>(result_->Reward.size()) - 1) {
     view_.confirm.SetInteractable(true);
   } else {
     ShowNext();
@@ -222,6 +253,8 @@ void OpenChestViewUI::OnBackKey() {
     if (const auto end = DoEndAction) end();
     return;
   }
+  // A reward on its way comes to its place at once, and the key waits for the next press.
+  if (revealing_) return FinishReveal();
   const bool between = view_.confirm.Object().IsActive() && view_.confirm.IsInteractable();
   if (!result_ || !between) return;
   const std::vector<QORRewardInfo>& rewards = result_->Reward;
@@ -241,6 +274,8 @@ void OpenChestViewUI::CloseViewUI() { Object().SetActive(false); }
 
 void OpenChestViewUI::OnDisable() {
   StopAllRoutines();
+  revealing_.reset();
+  landing_ = nullptr;
   result_.reset();
   config_ = nullptr;
   grid_.clear();
@@ -266,11 +301,33 @@ void AcquireChestViewUI::OpenAcquireChestUI(int chestNumber) {
   SceneObject& icon = view_.icon.Object();
   icon.position = {0, -500};
   if (view_.burst) view_.burst->Hide();
-  StartRoutine(Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, 0.5f, Ease::InSine), [this, light] {
-    view_.name.Object().SetActive(true);
-    if (view_.burst) view_.burst->Play(light);
-  }));
-  Fade(*this, Object(), 0, 1, 0.5f);
+  light_ = light;
+  landed_ = false;
+  drop_.Stop();
+  drop_ = StartRoutine(
+      Tween::Then(Tween::Move(Handle<SceneObject>(icon), {0, 0}, kDropSeconds, Ease::InSine), [this] { Land(); }));
+  CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  group.SetAlpha(0);
+  fade_.Stop();
+  fade_ = StartRoutine(Tween::Fade(&group, 1, kDropSeconds, Ease::Smooth));
+}
+
+void AcquireChestViewUI::Land() {
+  view_.icon.Object().position = {0, 0};
+  view_.name.Object().SetActive(true);
+  if (view_.burst) view_.burst->Play(light_);
+  landed_ = true;
+}
+
+void AcquireChestViewUI::OnBackKey() {
+  if (!landed_) {
+    // The chest lands at once, in full sight, so that it is seen before the next press leads on.
+    drop_.Stop();
+    fade_.Stop();
+    Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
+    return Land();
+  }
+  if (const auto end = DoEndAction) end();
 }
 
 void OpenChestPopupUI::OnCreate() {
@@ -313,7 +370,7 @@ bool OpenChestPopupUI::OnBackKey() {
   if (!shown_) return false;
   if (!result_) return true;
   if (acquire_.Object().IsActive()) {
-    if (const auto end = acquire_.DoEndAction) end();
+    acquire_.OnBackKey();
   } else if (open_.Object().IsActive()) {
     open_.OnBackKey();
   }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/enums/ItemEnums.h"
 #include "config/enums/QORRewardInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "frame/ui/popups/BackKeyTaker.h"
@@ -77,8 +78,9 @@ class OpenChestViewUI : public Component {
   void OpenChest(const ChestConfig& config, const NetChestOpenResult& result);
   void CloseViewUI();
   void OnConfirmReward();
-  // The back key: between two rewards it lays every reward not yet shown in the grid at once; once all are shown it
-  // leads on as the next button does. While the chest opens or a reward rises it does nothing.
+  // The back key: while a reward rises it brings that reward to its place in the grid at once; between two rewards it
+  // lays every reward not yet shown in the grid at once; once all are shown it leads on as the next button does. While
+  // the chest opens it does nothing.
   void OnBackKey();
   int GridBoxCount() const { return static_cast<int>(grid_.size()); }
   int GridCountOf(const QORRewardInfo& reward) const;
@@ -93,6 +95,10 @@ class OpenChestViewUI : public Component {
   Routine Opening();
   Routine Reveal(int index);
   Routine TurnRays();
+  // Puts the reward being revealed where its reveal would bring it, at once.
+  void FinishReveal();
+  // After a reward has come to its place: the confirm button again, or the way on after the last.
+  void EndReveal();
   void ShowNext();
   // The reward's box in the grid, filled with it; a new box when the grid holds none of its kind yet.
   CanvasGroup& Land(const QORRewardInfo& reward);
@@ -106,6 +112,10 @@ class OpenChestViewUI : public Component {
   size_t used_ = 0;
   Vec2 cardStart_{0, 0};
   RoutineHandle rays_;
+  RoutineHandle reveal_;
+  // The reward on its way, and its box in the grid once it has landed there and fades in.
+  std::optional<int> revealing_;
+  CanvasGroup* landing_ = nullptr;
 };
 
 class AcquireChestViewUI : public Component {
@@ -118,15 +128,25 @@ class AcquireChestViewUI : public Component {
     RevealBurst* burst = nullptr;
   };
 
+  static constexpr float kDropSeconds = 0.5f;
+
   explicit AcquireChestViewUI(View view) : view_(view) {}
 
   void OpenAcquireChestUI(int chestNumber);
   void CloseAcquireChestUI() { Object().SetActive(false); }
+  // The back key: a chest dropping in lands at once; a landed one leads on as the confirm button does.
+  void OnBackKey();
 
   std::function<void()> DoEndAction;
 
  private:
+  void Land();
+
   View view_;
+  RoutineHandle drop_;
+  RoutineHandle fade_;
+  ItemGradePosition light_ = ItemGradePosition::Normal;
+  bool landed_ = false;
 };
 
 class OpenChestPopupUI : public Component, public BackKeyTaker {

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
@@ -92,6 +93,9 @@ void GachaItemOpenUI::OnCreate() {
   view_.nextButton.action = [this] { OnStartNineStoneMultiple(false); };
   view_.skipButton.action = [this] { OnStartNineStoneMultiple(true); };
   for (CommandView* command : view_.commands) command->exit.action = [this] { OnCloseUI(); };
+  if (const SceneObject* caption = view_.pickupBoxes[0]->caption; caption && caption->Ui()) {
+    captionWidth_ = caption->Ui()->Style().size.x;
+  }
   Object().SetActive(false);
 }
 
@@ -212,7 +216,8 @@ void GachaItemOpenUI::OnReceiveRewards(const std::vector<QORRewardInfo>* rewards
   if (!rewards) return OnCloseUI();
   received_ = *rewards;
   pickupIndex_ = 0;
-  if (type_ == GachaType::NineStoneMultiple) return OnStartNineStoneMultiple(false);
+  // A reply without finds is picked up as one empty group, which ends on the command view and its way out.
+  if (type_ == GachaType::NineStoneMultiple && !received_.empty()) return OnStartNineStoneMultiple(false);
   pickup_.Stop();
   pickup_ = StartRoutine(Pickup(received_, true));
 }
@@ -347,14 +352,18 @@ Routine GachaItemOpenUI::Pickup(std::vector<QORRewardInfo> items, bool lastGroup
   // Listed once the row has scaled in; a group stopped on the way is listed as the next one begins.
   waiting_ = items;
   ShowPickupView(true);
+  for (const auto& [burst, grade] : bursts) burst->Play(grade);
+  // The light and the sound say the finest of the finds, also of those the row has no room to show.
   ItemGradePosition loudest = ItemGradePosition::None;
-  for (const auto& [burst, grade] : bursts) {
-    burst->Play(grade);
-    loudest = std::max(loudest, grade);
-  }
+  for (const QORRewardInfo& find : items) loudest = std::max(loudest, RevealGradeOf(find));
   if (!bursts.empty()) PlayRevealSound(loudest);
-  // A lone find stands larger, growing upwards from over its name.
+  // A lone find stands larger, growing upwards from over its name, and its name takes the width it grows to.
   const bool lone = bursts.size() == 1;
+  for (size_t i = 0; i < kPickupBoxes; ++i) {
+    if (SceneObject* caption = view_.pickupBoxes[i]->caption) {
+      caption->GetOrAdd<UiRect>().EditStyle().size.x = captionWidth_ * (lone && i == 0 ? kLoneFindScale : 1);
+    }
+  }
   SceneObject* item = view_.pickupBoxes[0]->Object().Find("Item");
   SceneObject& leading = item ? *item : view_.pickupBoxes[0]->Object();
   const float grow = lone ? kLoneFindScale : 1;
@@ -446,6 +455,8 @@ void GachaItemOpenUI::AppendResultItem(const QORRewardInfo& item) {
   const Handle<SceneObject> root(entry.box->Object());
   StartRoutine(Tween::Then(Tween::Scale(root, kPunchScale, kPunchSeconds),
                            [this, root] { StartRoutine(Tween::Scale(root, 1, kPunchSeconds)); }));
+  // The grid glides to its end, where the latest finds are.
+  if (ScrollView* list = view_.resultView.GetInChildren<ScrollView>()) list->GlideTo(list->MaxOffset());
 }
 
 int GachaItemOpenUI::ResultCountOf(const QORRewardInfo& item) const {

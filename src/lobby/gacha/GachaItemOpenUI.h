@@ -172,6 +172,8 @@ class GachaItemOpenUI : public Component, public IGachaDrawRunner, public BackKe
   RoutineHandle fade_;
   // Fading out after a close; hidden meanwhile, the overlay closes at once.
   bool closing_ = false;
+  // A pick-up box's name's width beside others; a lone find's name takes the width of its grown find.
+  float captionWidth_ = 0;
 };
 
 }  // namespace morvane

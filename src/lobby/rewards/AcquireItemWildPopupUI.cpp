@@ -72,12 +72,28 @@ void AcquireItemWildPopupUI::Open(const std::string& title, float seconds, const
   Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view_.mainView.scale = {kOpenScale, kOpenScale};
   StartRoutine(Tween::Scale(Handle<SceneObject>(view_.mainView), 1, kOpenSeconds, Ease::OutSine));
-  StartRoutine(CloseAfter(seconds));
+  closing_ = false;
+  close_.Stop();
+  close_ = StartRoutine(CloseAfter(seconds));
+}
+
+bool AcquireItemWildPopupUI::OnBackKey() {
+  // Once it is fading out it is on its way: the key goes on to what lies beneath.
+  if (!Object().IsActiveInHierarchy() || closing_) return false;
+  close_.Stop();
+  close_ = StartRoutine(FadeOut());
+  return true;
 }
 
 Routine AcquireItemWildPopupUI::CloseAfter(float seconds) {
   co_await Seconds{seconds};
+  co_await FadeOut();
+}
+
+Routine AcquireItemWildPopupUI::FadeOut() {
+  closing_ = true;
   co_await Tween::Fade(&Object().GetOrAdd<CanvasGroup>(), 0, kFadeSeconds);
+  closing_ = false;
   Object().SetActive(false);
 }
 

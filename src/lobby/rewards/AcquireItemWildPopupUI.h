@@ -1,6 +1,7 @@
 // The popup that shows what a claim gave: a title and one box per reward. There is one in a scene, made on first use
 // under the scene's popup canvas and reused; it closes itself after its display time, and a second opening while it
-// is up is dropped.
+// is up is dropped. While it is up, and not yet fading out, it takes the back key, which closes it early and goes no
+// further.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "config/enums/QORRewardInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "frame/resources/InHierarchyTemplateUtil.h"
+#include "frame/ui/popups/BackKeyTaker.h"
 
 namespace morvane {
 
@@ -17,7 +19,7 @@ class AcquireItemBoxUI;
 class CanvasGroup;
 class Label;
 
-class AcquireItemWildPopupUI : public Component {
+class AcquireItemWildPopupUI : public Component, public BackKeyTaker {
  public:
   static constexpr const char* kTemplate = "prefabs/ui/AcquireItemWildPopupUI";
   static constexpr const char* kName = "AcquireItemWildPopupUI";
@@ -41,12 +43,16 @@ class AcquireItemWildPopupUI : public Component {
 
   void Open(const std::string& title, float seconds, const std::vector<QORRewardInfo>& rewards);
   bool IsShown() const { return Object().IsActive(); }
+  bool OnBackKey() override;
 
  private:
   Routine CloseAfter(float seconds);
+  Routine FadeOut();
 
   View view_;
   InHierarchyTemplateUtil<AcquireItemBoxUI> boxes_;
+  RoutineHandle close_;
+  bool closing_ = false;
 };
 
 }  // namespace morvane

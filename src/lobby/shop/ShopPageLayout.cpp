@@ -123,10 +123,17 @@ GachaItemOpenUI::ResultBox& MakePickupBox(Box boxes, Box captions, size_t index)
   const Box item = slot.Stack("Item").Size(theme::kRevealedItemBox, theme::kRevealedItemBox).AnchorX(0.5f);
   RevealBurst& burst = BuildRevealBurst(item, "Burst", kPickupBurstSize);
   SceneObject& box = ItemBox(item, "Box", theme::kRevealedItemBox, false).Object();
-  const Box caption = captions.Column(FormatText("Caption{0}", index)).Width(kPickupNameWidth).AnchorY(0).Gap(0);
+  // Each name keeps the gap of the grid's boxes from its neighbours', also when it fills its line.
+  const Box caption = captions.Column(FormatText("Caption{0}", index))
+                          .Width(kPickupNameWidth)
+                          .AnchorY(0)
+                          .Gap(0)
+                          .Padding(theme::kRowGap / 2, 0);
   Widget<Label> label = caption.Text("Name", "", TextRole::Small).Wrap();
-  // A name too long for one line takes two of even length, not one word left alone on the second.
+  // A name too long for one line takes two of even length, not one word left alone on the second. At the smallest
+  // size a name of two short words still fits one line within its gap.
   label->EditStyle().balance = true;
+  label->EditStyle().size = theme::kSmallestText;
   return slot.Add<GachaItemOpenUI::ResultBox>(*box.Find("Icon")->Get<Image>(), *box.Find("Frame")->Get<Image>(),
                                               nullptr, &*label, &burst, &caption.Object());
 }
