@@ -1219,8 +1219,8 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
 }
 
 // Every monster, the biggest bosses too, hit again and again close before the hero while the hero is hit as well:
-// from its first frame to its last, a number still to be seen, however faded, lies on no fighter's level or bar, on
-// no other number, and keeps a little in from the field's sides.
+// from its first frame to its last, a number still to be seen, however faded, lies on no fighter's level or bar nor
+// touches one, lies on no other number, and keeps a little in from the field's sides.
 TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSides) {
   UiSystem::Current().SetScreenSize(GetParam());
   RunThenPause(6);
@@ -1261,7 +1261,8 @@ TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSid
       int faults = 0;
       for (int frame = 0; frame < 75; ++frame) {
         if (frame % 6 == 0 && frame < 45) {
-          view.ShowDamage(enemy, 241 + frame, frame % 18 == 0);
+          // A spin's line lands several blows in one frame.
+          for (int blow = 0; blow < 3; ++blow) view.ShowDamage(enemy, 241 + frame + blow, blow == 0 && frame % 18 == 0);
           if (frame % 12 == 0) view.ShowDamage(hero, 915 + frame, false);
         }
         engine.Step(kSceneFrame);
@@ -1271,8 +1272,11 @@ TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSid
         for (size_t n = 0; n < numbers.size(); ++n) {
           const Rect& number = numbers[n];
           std::string fault;
+          // Not even touching, where it would read as the level's own label.
+          constexpr float kOff = FightView::kNumberOffStatus - 0.5f;
           for (const Rect& bar : bars) {
-            if (!bar.IsEmpty() && !number.Intersect(bar).IsEmpty()) fault = "on a level or bar at " + text(bar);
+            const Rect near{bar.x - kOff, bar.y - kOff, bar.width + 2 * kOff, bar.height + 2 * kOff};
+            if (!bar.IsEmpty() && !number.Intersect(near).IsEmpty()) fault = "on a level or bar at " + text(bar);
           }
           for (size_t m = 0; m < n; ++m) {
             if (!number.Intersect(numbers[m]).IsEmpty()) fault = "on another number at " + text(numbers[m]);

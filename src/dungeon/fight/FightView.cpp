@@ -606,8 +606,10 @@ void FightView::StackNumbers() {
     rose[&number->label->Ui()] = number->rose;
   }
   // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
+  // A level and bar count as the further out that numbers keep from them, so that none reads as their label.
+  constexpr float kOffStatus = kNumberOffStatus - kNumberGap;
   std::vector<Rect> labels;
-  for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
+  for (const CharStatusUI* status : ShownStatuses()) labels.push_back(Grown(status->ShownBounds(), kOffStatus));
   std::vector<Rect> faces;
   FaceBounds(faces);
   labels.insert(labels.end(), faces.begin(), faces.end());
@@ -654,7 +656,8 @@ void FightView::StackNumbers() {
   };
   for (auto& [over, numbers] : stacks) {
     // The stack rises from above the fighter's own level and bar.
-    const Rect bar = over->Status() ? over->Status()->BarBounds() : Rect{};
+    const Rect own = over->Status() ? over->Status()->BarBounds() : Rect{};
+    const Rect bar = own.IsEmpty() ? own : Grown(own, kOffStatus);
     float top = bar.IsEmpty() ? 0 : bar.y;
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
@@ -687,8 +690,8 @@ void FightView::StackNumbers() {
     if (!bar.IsEmpty()) {
       // The newest's place before it rose, so that beside the bar the stack still rises, up to the counters.
       const Rect newest = InkBounds(*numbers.front().first);
-      const Vec2 beside{bar.Max().x + kNumberGap - span.x,
-                        bar.Max().y - newest.Max().y - rose.at(numbers.front().first)};
+      const Vec2 beside{own.Max().x + kNumberOffStatus - span.x,
+                        own.Max().y - newest.Max().y - rose.at(numbers.front().first)};
       const float right = view_.overlay.CanvasBounds().Max().x;
       std::vector<Rect> moved;
       for (const auto& [rect, at] : numbers) {

@@ -46,6 +46,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;
   static constexpr float kHealRise = 60;
+  // How far a number keeps from every fighter's level and bar (canvas units), so that it never reads as their label.
+  static constexpr float kNumberOffStatus = 6;
   // Half the side of the square around a fighter's head that numbers keep off (world units, at the model's own
   // scale).
   static constexpr float kHeadHalfSide = 0.3f;
