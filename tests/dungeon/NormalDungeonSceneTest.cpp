@@ -1189,10 +1189,11 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
             << "," << mine.y;
         const Rect grown{mine.x - kApart, mine.y - kApart, mine.width + 2 * kApart, mine.height + 2 * kApart};
         EXPECT_TRUE(grown.Intersect(theirs).IsEmpty()) << who << ": the two touch";
-        // Side by side on one row, or a step smaller than their height apart, two read as one strip unless a clear
-        // gutter lies between them.
+        // Side by side on one row, or less than half a gutter up or down from it, two read as one strip unless a
+        // clear gutter lies between them.
         const float gap = std::max(theirs.x - mine.Max().x, mine.x - theirs.Max().x);
-        if (gap >= 0 && mine.y < theirs.Max().y + theirs.height && theirs.y < mine.Max().y + theirs.height) {
+        constexpr float kStep = CharStatusUI::kRowApart / 2 - 0.5f;
+        if (gap >= 0 && mine.y < theirs.Max().y + kStep && theirs.y < mine.Max().y + kStep) {
           EXPECT_GE(gap, CharStatusUI::kRowApart - 0.5f)
               << who << ": the monster's continues the hero's row, " << gap << " after it";
         }

@@ -589,8 +589,9 @@ void FightView::PlaceStatuses() {
 bool FightView::ApartOnTheirRow(const Rect& at, std::span<CharStatusUI* const> others) {
   return std::ranges::all_of(others, [&at](const CharStatusUI* other) {
     const Rect there = other->ShownBounds();
-    // A step up or down smaller than a status's own height still reads as one row; one over the other does not.
-    const bool sameRow = at.y < there.Max().y + at.height && there.y < at.Max().y + at.height;
+    // A step up or down of less than half the gutter still reads as one row; one over the other does not.
+    constexpr float kStep = CharStatusUI::kRowApart / 2;
+    const bool sameRow = at.y < there.Max().y + kStep && there.y < at.Max().y + kStep;
     const float gap = std::max(at.x - there.Max().x, there.x - at.Max().x);
     return !sameRow || gap < 0 || gap >= CharStatusUI::kRowApart;
   });

@@ -140,8 +140,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   std::vector<CharStatusUI*> ShownStatuses() const;
   // Puts each status widget over its fighter's head, apart from the others.
   void PlaceStatuses();
-  // Whether a status at `at` and each of `others` beside it on its row, or less than a status's height above or below
-  // that, keep a clear gap between them.
+  // Whether a status at `at` and each of `others` beside it on its row, or less than half the gutter above or below
+  // that, keep a clear gutter between them.
   static bool ApartOnTheirRow(const Rect& at, std::span<CharStatusUI* const> others);
   // Stacks the numbers over each fighter, the newest at its own place and each older one above the one after it,
   // clear of every fighter's level and bar.
