@@ -190,12 +190,8 @@ void SlotFightScene::OnGameStateChanged() {
     Screen().counters.miniMap.OnUpdateMinimapInfo(slot_->FightStageMinimapInfo());
   }
   switch (state) {
-    case FightViewLogicState::StageChange:
-      Screen().bossWarning.Cut();
-      StartRoutine(PoseAfterClear(false));
-      break;
+    case FightViewLogicState::StageChange: StartRoutine(PoseAfterClear(false)); break;
     case FightViewLogicState::StageGameOver:
-      Screen().bossWarning.Cut();
       OnStageCleared();
       StartRoutine(PoseAfterClear(true));
       break;
@@ -204,9 +200,15 @@ void SlotFightScene::OnGameStateChanged() {
   RefreshCounters();
 }
 
-// A quick clear brings the warning's end, a mission's reward and the pose together; each gets its turn, so that the
-// winners are seen on a clear field.
+// A quick clear brings the warning, a mission's reward and the pose together; each gets its turn, so that the
+// winners are seen on a clear field. The warning keeps its whole time, also when its boss fell within it: the winners
+// pose beside it, and the reward that waited for it, the curtain and the result come after it.
 Routine SlotFightScene::PoseAfterClear(bool lastStage) {
+  constexpr float kMostWarning = kBossWarningSeconds + 2 * BossWarningUI::kFadeSeconds + 0.5f;
+  for (float waited = 0; waited < kMostWarning; waited += FrameDelta()) {
+    if (!Screen().bossWarning.IsShowing()) break;
+    co_await NextFrame{};
+  }
   for (float waited = 0; waited < kMostRainBeforePose; waited += FrameDelta()) {
     if (!Screen().mission.popup.IsShowing()) break;
     co_await NextFrame{};

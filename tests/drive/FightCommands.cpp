@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "dungeon/DungeonScene.h"
+#include "dungeon/fight/FightCharControl.h"
+#include "engine/rig/WorldRig.h"
+#include "engine/scene/Engine.h"
 #include "fight/run/SlotFight.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
@@ -67,9 +70,34 @@ struct PendingPin {
   const NormalSlotmachineLogic* logic = nullptr;
 };
 
+// The figure of the fighter of that name on a field ("player1", "enemy7"); fails naming those there are.
+WorldRig& FighterFigure(const std::string& name) {
+  WorldRig* figure = nullptr;
+  std::string present;
+  Engine::Current().SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
+    if (fighter.IsFree() || !fighter.Object().IsActiveInHierarchy() || !fighter.Figure()) return;
+    if (fighter.Object().Name() == name && !figure) figure = fighter.Figure();
+    present += (present.empty() ? "" : ", ") + fighter.Object().Name();
+  });
+  if (!figure) throw ScriptFailure(fmt::format("No fighter {} is on a field (there are: {})", name, present));
+  return *figure;
+}
+
 }  // namespace
 
 void AddFightCommands(Driver& driver) {
+  // pose FIGHTER MOTION SECONDS: the fighter shows that moment of its motion, for the shots and checks before the next
+  // frame, which goes on with what the fighter was doing; the fight never learns of it.
+  driver.AddCommand("pose", [&driver](const Arguments& args) {
+    if (args.Count() != 3) throw ScriptFailure("pose takes a fighter, a motion and the seconds into it");
+    driver.App();
+    WorldRig& figure = FighterFigure(args.Word(0));
+    const Rig* rig = figure.Player().GetRig();
+    if (!rig || !rig->FindAnimation(args.Word(1))) {
+      throw ScriptFailure(fmt::format("{} has no motion {}", args.Word(0), args.Word(1)));
+    }
+    figure.Player().ShowMoment(args.Word(1), static_cast<float>(args.Number(2)));
+  });
   // next-spin CELL x9: the next normal spin of the running fight shows these stones, in reading order.
   auto pending = std::make_shared<std::optional<PendingPin>>();
   driver.AddCommand("next-spin", [pending](const Arguments& args) {

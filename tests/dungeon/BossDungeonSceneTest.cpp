@@ -155,10 +155,8 @@ class BossDungeonSceneTest : public EngineTest {
 // The scene makes its words and numbers ready once, when its lobby and fight are wired: its first frame has no glyph
 // left to rasterise.
 TEST_F(BossDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, BossDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kBossSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 TEST_F(BossDungeonSceneTest, TheBackKeyDoesNothingFromGameOverUntilTheResultDialogHasOpened) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "net/player/DungeonRecords.h"
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
+#include "tests/dungeon/FlightChecks.h"
 #include "tests/dungeon/SceneStartChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeadlessCanvas.h"
@@ -264,17 +267,72 @@ TEST_F(GoldDungeonSceneTest, AKillsGoldFliesToItsSlotsCounterWhichAppearsWithIt)
   EXPECT_EQ(Find("Page/Slot2/FlyLayer")->Get<GoldDungeonCoinFluidFx>()->Flying(), 0);
 }
 
-// Where a number or word is drawn: its box, and its outline around it, which swells with it.
-Rect InkOf(const Label& label) {
-  const float outline = label.Style().outlineWidth * std::abs(label.Object().scale.x);
-  const Rect box = label.Ui().CanvasBounds();
-  return {box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline};
+// Where a label's ink lies on the screen, as drawn: the pixels near its box that change when it is drawn and when
+// it is not.
+Rect DrawnInk(HeadlessCanvas& canvas, SceneObject& label) {
+  const auto draw = [&canvas] {
+    canvas.Draw();
+    Screenshot shot = canvas.window.Capture();
+    canvas.window.Present();
+    return shot;
+  };
+  const Rect box = label.Get<UiRect>()->CanvasBounds();
+  const Screenshot with = draw();
+  label.SetActive(false);
+  const Screenshot without = draw();
+  label.SetActive(true);
+  const float near = std::max(box.width, box.height) / 2;
+  const int fromX = std::max(0, static_cast<int>(box.x - near)),
+            toX = std::min(with.width, static_cast<int>(box.Max().x + near));
+  const int fromY = std::max(0, static_cast<int>(box.y - near)),
+            toY = std::min(with.height, static_cast<int>(box.Max().y + near));
+  int left = toX, top = toY, right = -1, bottom = -1;
+  for (int y = fromY; y < toY; ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+          static_cast<float>(bottom - top + 1)};
 }
 
+// How far the ink of a number or word reaches beyond its box, on each side, for each unit of its scale: measured on
+// the first of each kind drawn, then held to every other of its kind.
+class InkReach {
+ public:
+  explicit InkReach(HeadlessCanvas& canvas) : canvas_(canvas) {}
+
+  Rect Of(Label& label) {
+    const std::string kind = label.Object().Name().substr(0, 4);
+    const float scale = std::abs(label.Object().scale.x);
+    const Rect box = label.Ui().CanvasBounds();
+    auto found = reach_.find(kind);
+    if (found == reach_.end()) {
+      const Rect ink = DrawnInk(canvas_, label.Object());
+      EXPECT_FALSE(ink.IsEmpty()) << label.Object().Path();
+      const Insets reach{std::max(0.0f, box.x - ink.x) / scale, std::max(0.0f, box.y - ink.y) / scale,
+                         std::max(0.0f, ink.Max().x - box.Max().x) / scale,
+                         std::max(0.0f, ink.Max().y - box.Max().y) / scale};
+      found = reach_.emplace(kind, reach).first;
+    }
+    const Insets& reach = found->second;
+    return Rect::FromCorners({box.x - reach.left * scale, box.y - reach.top * scale},
+                             {box.Max().x + reach.right * scale, box.Max().y + reach.bottom * scale});
+  }
+
+ private:
+  HeadlessCanvas& canvas_;
+  std::map<std::string, Insets> reach_;
+};
+
 // A vault's field is low: blow after blow on each fighter, some critical and some dodged, finds no room above its
-// level and bar, and the numbers and words that can still be read keep off one another, outlines and all, off every
-// fighter's head all the same, and off the time and counters along the foot.
+// level and bar, and the numbers and words that can still be read keep off one another by the ink they are drawn
+// with, outlines and all, off every fighter's head all the same, and off the time and counters along the foot.
 TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowVault) {
+  HeadlessCanvas canvas(720, 1280);
+  InkReach inks(canvas);
   Scene().OnEnterFight(0, 1);
   host->pendingEnter(true);
   Run(4);
@@ -292,7 +350,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
     });
     Run(kGoldSceneFrame);
     std::vector<Rect> readable;
-    slot.ForEachInChildren<Label>([&](const Label& label) {
+    slot.ForEachInChildren<Label>([&](Label& label) {
       const SceneObject& object = label.Object();
       const CanvasGroup* group = object.Get<CanvasGroup>();
       const bool word = object.Name() == "Number";
@@ -300,7 +358,7 @@ TEST_F(GoldDungeonSceneTest, NumbersKeepOffTheFightersHeadsAndTheCountersInALowV
       if (!object.IsActiveInHierarchy() || !group || group->Alpha() <= 0.3f) return;
       ++shown;
       words += word;
-      const Rect number = InkOf(label);
+      const Rect number = inks.Of(label);
       for (const Rect& other : readable) piled += !number.Intersect(other).IsEmpty();
       readable.push_back(number);
       for (const FightCharControl* fighter : fighters) onHead += !number.Intersect(view.HeadBounds(*fighter)).IsEmpty();
@@ -319,8 +377,8 @@ class GoldVaultCoinTest : public GoldDungeonSceneTest, public testing::WithParam
 
 // Kill after kill, each coin stays inside its own vault, neither below the counters nor under their pills, off the face
 // of every fighter standing (the low monsters' too, whose faces come down to the ground the coins run along), never
-// crosses a counter's digits, and ends where it is seen to meet its counter's icon: right on top of it, or on the face
-// that stands there. It may wait unseen where faces leave it no room, but most of its way is seen.
+// crosses a counter's digits, shows in every frame of its flight, and ends when its time runs out, right on top of its
+// counter's icon.
 TEST_P(GoldVaultCoinTest, CoinsStayInTheirVaultOffFacesAndMeetTheirCountersIcon) {
   const auto [dungeon, size] = GetParam();
   UiSystem::Current().SetScreenSize(size);
@@ -333,46 +391,60 @@ TEST_P(GoldVaultCoinTest, CoinsStayInTheirVaultOffFacesAndMeetTheirCountersIcon)
   const std::string path = "Page/Slot" + std::to_string(index + 1);
   SceneObject& slot = *Find(path);
   FightView& view = Slot(index).Field();
-  std::map<const SceneObject*, std::pair<Rect, bool>> last;
-  std::vector<Rect> lastFaces;
-  int frames = 0, unseen = 0, ended = 0, outside = 0, onFace = 0, onDigits = 0, missed = 0;
+  const GoldDungeonCoinFluidFx& fly = *Find(path + "/FlyLayer")->Get<GoldDungeonCoinFluidFx>();
+  FlightWatch watch;
+  int frames = 0, outside = 0, onFace = 0, crowded = 0, onDigits = 0;
   std::string faces;
   for (int frame = 0; frame < 30 * 40; ++frame) {
     Run(kGoldSceneFrame);
     const Rect vault = slot.Get<UiRect>()->CanvasBounds();
     const Rect hud = Find(path + "/Hud")->Get<UiRect>()->CanvasBounds();
-    // Each counter shown, its pill, icon and digits: they take their places as the gains come in.
-    std::vector<std::array<Rect, 3>> counters;
+    // Each counter shown, its pill and digits: they take their places as the gains come in.
+    std::vector<std::array<Rect, 2>> counters;
     for (const char* name : {"Gold", "Medal", "TimePiece"}) {
       SceneObject& box = *Find(path + "/Hud/Counters/" + name);
       if (!box.IsActiveInHierarchy()) continue;
-      counters.push_back({box.Get<UiRect>()->CanvasBounds(), box.Find("Icon")->Get<UiRect>()->CanvasBounds(),
-                          box.Find("Value")->Get<UiRect>()->CanvasBounds()});
+      counters.push_back({box.Get<UiRect>()->CanvasBounds(), box.Find("Value")->Get<UiRect>()->CanvasBounds()});
     }
     std::vector<const FightCharControl*> fighters;
     // Those standing: a fallen monster is where its coins spring from.
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
     });
-    // Each coin in flight, where it is and whether it shows: one with no room between the faces waits unseen.
-    std::map<const SceneObject*, std::pair<Rect, bool>> now;
-    Find(path + "/FlyLayer")->ForEachInChildren<Image>([&](const Image& image) {
-      if (image.Object().Name() == "Fly" && image.Object().IsActiveInHierarchy()) {
-        now[&image.Object()] = {image.Ui().CanvasBounds(), image.GetColor().a > 0};
-      }
-    });
-    for (const auto& [coin, seen] : now) {
-      const auto& [at, shows] = seen;
-      if (!shows) {
-        ++unseen;
-        continue;
-      }
+    watch.Look(
+        fly, kGoldSceneFrame,
+        [](const Rect& coin, const Rect& icon, const Rect& pill) {
+          return coin.Center().x > icon.x && coin.Center().x < icon.Max().x && std::abs(coin.Max().y - pill.y) < 4;
+        },
+        FormatText("at frame {0}", frame));
+    for (const FluidFx::Entry& entry : fly.Entries()) {
+      const Image* image = entry.image.Get();
+      if (!image || !image->Object().IsActiveInHierarchy() || image->GetColor().a <= 0) continue;
+      const Rect at = image->Ui().CanvasBounds();
       ++frames;
       outside += at.x < vault.x - 0.5f || at.Max().x > vault.Max().x + 0.5f || at.y < vault.y - 0.5f ||
                  at.Max().y > hud.Max().y;
+      // A face that stands on the spot where the coin lands, on the pill's top over its icon, lets it land there in
+      // its time: over the spot, the coin comes down in front of it. So does a face right under another, over the
+      // coin, which leaves no room to pass between them. Both are counted apart.
+      const UiRect& icon = *entry.lands.Get();
+      const float half = at.width / 2, reach = half + FluidFx::kFaceGap;
+      const Rect spot{icon.CanvasCenter().x - reach, icon.Object().Parent()->Ui()->CanvasBounds().y - half - reach,
+                      2 * reach, 2 * reach};
+      const auto over = [&](const FightCharControl* fighter) {
+        const Rect face = view.HeadBounds(*fighter);
+        return at.x - FluidFx::kFaceGap < face.Max().x && at.Max().x + FluidFx::kFaceGap > face.x &&
+               at.y >= face.Max().y;
+      };
       for (const FightCharControl* fighter : fighters) {
         const Rect face = view.HeadBounds(*fighter);
         if (at.Intersect(face).IsEmpty()) continue;
+        if ((std::abs(at.Center().x - spot.Center().x) < reach && !spot.Intersect(face).IsEmpty()) ||
+            std::ranges::any_of(fighters,
+                                [&](const FightCharControl* other) { return other != fighter && over(other); })) {
+          ++crowded;
+          continue;
+        }
         if (onFace++ == 0)
           faces = FormatText("{0} ({1}) at y {2} to {3}, a coin at {4} to {5}", fighter->Object().Name(),
                              fighter->IsPlayer() ? "hero" : "monster", face.y, face.Max().y, at.y, at.Max().y);
@@ -380,34 +452,19 @@ TEST_P(GoldVaultCoinTest, CoinsStayInTheirVaultOffFacesAndMeetTheirCountersIcon)
       for (const auto& counter : counters) {
         const Rect under = at.Intersect(counter[0]);
         outside += !under.IsEmpty() && under.height > 0.5f;
+        onDigits += !at.Intersect(counter[1]).IsEmpty();
       }
-      for (const auto& counter : counters) onDigits += !at.Intersect(counter[2]).IsEmpty();
     }
-    for (const auto& [coin, seen] : last) {
-      if (now.contains(coin)) continue;
-      ++ended;
-      const auto& [at, shows] = seen;
-      // Its last frame: over one of the icons, its foot on the pill's top, or, where a face stands there, on the face.
-      const bool meets = std::ranges::any_of(counters, [&](const auto& counter) {
-        const Rect& icon = counter[1];
-        const Rect landing{at.x, counter[0].y - at.height, at.width, at.height};
-        const bool faced = std::ranges::any_of(
-            lastFaces, [&](const Rect& face) { return !landing.Intersect(face).IsEmpty() && at.Max().y <= face.y; });
-        return at.Center().x > icon.x && at.Center().x < icon.Max().x &&
-               (std::abs(at.Max().y - counter[0].y) < 4 || faced);
-      });
-      missed += shows && !meets;
-    }
-    lastFaces.clear();
-    for (const FightCharControl* fighter : fighters) lastFaces.push_back(view.HeadBounds(*fighter));
-    last = std::move(now);
   }
-  EXPECT_GT(ended, 3);
-  EXPECT_LT(unseen, frames / 10) << "of " << frames << " coin frames";
+  EXPECT_GT(watch.flights, 3);
+  EXPECT_EQ(watch.unseen, 0) << "of " << watch.frames << " coin frames; the first " << watch.firstUnseen;
+  EXPECT_EQ(watch.held, 0) << "of " << watch.frames << " coin frames; the first " << watch.firstHeld;
+  EXPECT_EQ(watch.cutShort, 0) << "of " << watch.flights << " coins; the first " << watch.firstCutShort;
+  EXPECT_EQ(watch.missed, 0) << "of " << watch.flights << " coins; the first " << watch.firstMissed;
   EXPECT_EQ(outside, 0) << "of " << frames << " coin frames";
   EXPECT_EQ(onFace, 0) << "of " << frames << " coin frames; the first: " << faces;
+  EXPECT_LT(crowded, frames / 50) << "of " << frames << " coin frames";
   EXPECT_EQ(onDigits, 0) << "of " << frames << " coin frames";
-  EXPECT_EQ(missed, 0) << "of " << ended << " coins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Realms, GoldVaultCoinTest,
@@ -552,11 +609,16 @@ TEST_F(GoldDungeonSceneTest, ASceneOpenOverMidnightTakesTheNewDayOnceNoSlotIsBus
 
 // The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
 // glyph left to rasterise.
+// A hero who has not joined is shown so on its card only once the cards are filled, in words whose glyphs nothing
+// else on the screen holds.
 TEST_F(GoldDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  constexpr std::string_view kNotJoined = "fight/gold/hero not joined";
+  const std::string shipped = Tr(kNotJoined);
+  Translations::Instance().AddData(kNotJoined, "아직 합류하지 않음");
+  host->slots[0].FightHeroIDs = {1, 3};
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, GoldDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kGoldSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
+  Translations::Instance().AddData(kNotJoined, shipped);
 }
 
 // The vaults' counters and time, and the fighters' levels, show words and numbers that none of them holds before the

@@ -13,10 +13,12 @@
 #include "config/ConfigLookups.h"
 #include "config/characters/CharacterConfigs.h"
 #include "config/dungeons/BossDungeonConfigs.h"
+#include "config/lobby/AchievementsConfig.h"
 #include "config/lobby/ShopConfigs.h"
 #include "dungeon/fight/BossWarningUI.h"
 #include "dungeon/fight/Fader.h"
 #include "dungeon/fight/FightCharControl.h"
+#include "dungeon/fight/FightDropItemFluidFx.h"
 #include "dungeon/fight/FightMiniMapUI.h"
 #include "dungeon/fight/FightView.h"
 #include "dungeon/fight/PossessionFluidAnimFx.h"
@@ -52,10 +54,12 @@
 #include "engine/world/WorldSprite.h"
 #include "fight/character/AttackInfo.h"
 #include "fight/character/CharLogic.h"
+#include "fight/slot/FightDataRunner.h"
 #include "fight/stats/FightMonsterCharacterInfo.h"
 #include "frame/context/AppContext.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Widgets.h"
+#include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/ButtonControl.h"
@@ -68,6 +72,7 @@
 #include "tests/drive/Inspect.h"
 #include "tests/dungeon/FieldChecks.h"
 #include "tests/dungeon/FieldShopChecks.h"
+#include "tests/dungeon/FlightChecks.h"
 #include "tests/dungeon/SceneStartChecks.h"
 #include "tests/dungeon/SlotFightChecks.h"
 #include "tests/support/EngineTest.h"
@@ -172,43 +177,73 @@ std::vector<Rect> HeadPoses(const Rig& rig, std::string_view motion) {
   return poses;
 }
 
-// A picture of a rig as it lies in one frame: the middle of its rectangle, a fifth in from each side, turned with it.
+// A picture of a rig as it lies in one frame: its rectangle, turned with it.
 using Quad = std::array<Vec2, 4>;
 
-// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: every picture in
-// sight but the glows laid over it.
-std::vector<Quad> BodyQuads(const Rig& rig, std::string_view motion) {
-  constexpr float kPartInset = 0.2f;
-  std::vector<Quad> quads;
+// What the whole fighter draws, tail, weapon and feet, frame by frame through a motion, in its pixels: a point in each
+// drawn pixel of every picture in sight but the glows laid over it, so that a clear corner of a picture counts for
+// nothing. The pictures are rasterised at half their size, and their pixels sampled at least once a unit of `unit`
+// (the canvas's unit in the rig's pixels, or finer). Only the pictures whose whole turned rectangle `near` accepts are
+// sampled: those that can reach what is looked for.
+std::vector<std::vector<Vec2>> DrawnPoints(const Rig& rig, std::string_view motion, float unit,
+                                           const std::function<bool(const Quad&)>& near) {
+  constexpr uint8_t kDrawn = 128;
+  constexpr float kRasterScale = 0.5f;
+  // By picture, for the whole run of the tests: each is rasterised once.
+  static std::map<std::string, Bitmap, std::less<>> rasters;
+  std::vector<std::vector<Vec2>> frames;
   RigPlayer player;
   player.SetRig(&rig);
-  if (!player.Play(motion)) return quads;
+  if (!player.Play(motion)) return frames;
   player.crossFadeSeconds = 0;
   for (float t = 0; t <= player.Track()->Length(); t += 0.05f, player.Advance(0.05f)) {
+    std::vector<Vec2>& points = frames.emplace_back();
     player.ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
-      if (slot.additive || color.a <= 0) return;
+      if (slot.additive || color.a < 0.5f) return;
       const Rect r = sprite.AroundPivot();
-      const Rect in{r.x + kPartInset * r.width, r.y + kPartInset * r.height, (1 - 2 * kPartInset) * r.width,
-                    (1 - 2 * kPartInset) * r.height};
-      quads.push_back({placed.Apply(in.Min()), placed.Apply({in.Max().x, in.y}), placed.Apply(in.Max()),
-                       placed.Apply({in.x, in.Max().y})});
+      if (!near({placed.Apply(r.Min()), placed.Apply({r.Max().x, r.y}), placed.Apply(r.Max()),
+                 placed.Apply({r.x, r.Max().y})})) {
+        return;
+      }
+      auto found = rasters.find(sprite.path);
+      if (found == rasters.end()) found = rasters.emplace(sprite.path, Bitmap::FromSprite(sprite, kRasterScale)).first;
+      const Bitmap& bitmap = found->second;
+      if (bitmap.width <= 0 || bitmap.height <= 0) return;
+      const Vec2 step{r.width / static_cast<float>(bitmap.width), r.height / static_cast<float>(bitmap.height)};
+      const auto pieces = [&](Vec2 along) {
+        const Vec2 drawn = placed.Apply(along) - placed.Apply({0, 0});
+        return std::max(1, static_cast<int>(std::ceil(std::hypot(drawn.x, drawn.y) / unit)));
+      };
+      const int across = pieces({step.x, 0}), down = pieces({0, step.y});
+      for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+          if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kDrawn) continue;
+          for (int j = 0; j < down; ++j) {
+            for (int i = 0; i < across; ++i) {
+              points.push_back(placed.Apply(
+                  {r.x + (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / static_cast<float>(across)) * step.x,
+                   r.y +
+                       (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(down)) * step.y}));
+            }
+          }
+        }
+      }
     });
   }
-  return quads;
+  return frames;
 }
 
-// A fighter's face and body, in its rig's pixels, through one motion it plays standing on the lane.
+// A fighter's face, in its rig's pixels, through one motion it plays standing on the lane.
 struct StandingMotion {
   std::string_view name;
   std::vector<Rect> faces;  // moment by moment, as HeadPoses gives them
   Rect face;                // around all of them
-  std::vector<Quad> body;   // frame by frame, as BodyQuads gives them
 };
 
 // Whose rigs a test walks through.
 enum class Fighters { kHeroes, kMonsters };
 
-// A shipped fighter's rig at its fighter's size on the field, with its face and body in every standing motion.
+// A shipped fighter's rig at its fighter's size on the field, with its face in every standing motion.
 struct ShippedRig {
   std::string who;   // for messages: "hero N", or the monster's name
   std::string path;  // the rig's resource
@@ -269,8 +304,8 @@ class NormalDungeonSceneTest : public EngineTest {
       if (!shipped.rig) return;
       shipped.scale = FightCharControl::kModelScale * (modelScale > 0 ? modelScale : 1);
       for (std::string_view motion : kStandingMotions) {
-        StandingMotion& each = shipped.motions.emplace_back(
-            StandingMotion{motion, HeadPoses(*shipped.rig, motion), {}, BodyQuads(*shipped.rig, motion)});
+        StandingMotion& each =
+            shipped.motions.emplace_back(StandingMotion{motion, HeadPoses(*shipped.rig, motion), {}});
         for (const Rect& pose : each.faces) each.face = Union(each.face, pose);
       }
       if (worn) {
@@ -742,7 +777,7 @@ TEST_P(FightHudTest, NoButtonNorTheMapHidesAFightersHead) {
 
 // A mission's reward rains on a field where the hero fights and monsters walk in: no coin, falling or turning, ever
 // covers the face of a fighter standing, the hero's visor least of all, and every coin falls the whole way down,
-// none going out before the rain's bottom.
+// none going out before the rain's bottom. Its box, once in, leaves the whole rain in sight beside it.
 TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   Run(6);
@@ -753,11 +788,13 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
   FightView& view = View();
   int coins = 0, onFace = 0, cutShort = 0, fell = 0;
   float lowestFace = 0;
+  Rect boxIn;
   std::string first;
   // Each coin's place in the rain the frame before, while it falls.
   std::map<const SceneObject*, float> falling;
   for (float t = 0; t < 5; t += kSceneFrame) {
     Run(kSceneFrame);
+    if (boxIn.IsEmpty() && t > SlotMissionRewardPopup::kSlideInSeconds) boxIn = rain.Find("Info")->Ui()->CanvasBounds();
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
@@ -784,6 +821,10 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
     }
     falling = std::move(now);
   }
+  ASSERT_FALSE(boxIn.IsEmpty());
+  const Rect behind = boxIn.Intersect(area.CanvasBounds());
+  EXPECT_TRUE(behind.IsEmpty()) << "the box hides " << behind.width << "x" << behind.height << " of the rain's "
+                                << area.Size().x << "x" << area.Size().y;
   EXPECT_EQ(fell, kCount);
   EXPECT_EQ(cutShort, 0) << "of " << fell << " coins went out above the rain's bottom";
   EXPECT_GT(coins, kCount * 2);
@@ -792,35 +833,67 @@ TEST_P(FightHudTest, ARewardsRainKeepsOffTheFightersFaces) {
 }
 
 // Kill after kill, the gold, jewels and medals that fly up to their counters and the drops that jump to the satchel
-// never cover the face of a fighter standing.
+// never cover the face of a fighter standing, show in every frame of their flight, and end when their time runs out,
+// on the edge of their counter's pill by its icon.
 TEST_P(FightHudTest, GainsFlyingToTheirCountersKeepOffTheFightersFaces) {
   UiSystem::Current().SetScreenSize(GetParam());
   FightView& view = View();
-  int icons = 0, onFace = 0;
+  int icons = 0, onFace = 0, landing = 0;
   std::string first;
+  SceneObject& field = *engine.SceneRoot().Find("MainCanvas/MainView/Page/Field");
+  const std::array<const FluidFx*, 2> layers{field.Find("FlyLayer")->Get<PossessionFluidAnimFx>(),
+                                             field.Find("DropLayer")->Get<FightDropItemFluidFx>()};
+  std::array<FlightWatch, 2> watches;
+  constexpr float kLandingSlack = 8;
+  // Where its flight ends: by the icon, on the edge of the pill that faces the field.
+  const auto meets = [](const Rect& icon, const Rect& at, const Rect& pill) {
+    return at.Center().x > icon.x && at.Center().x < icon.Max().x &&
+           (std::abs(at.Max().y - pill.y) < kLandingSlack || std::abs(at.y - pill.Max().y) < kLandingSlack);
+  };
   for (float t = 0; t < 60; t += kSceneFrame) {
     Run(kSceneFrame);
     std::vector<const FightCharControl*> fighters;
     view.Object().ForEachInChildren<FightCharControl>([&](FightCharControl& fighter) {
       if (fighter.Object().IsActiveInHierarchy() && !fighter.IsFallen()) fighters.push_back(&fighter);
     });
-    for (const char* layer : {"FlyLayer", "DropLayer"}) {
-      engine.SceneRoot()
-          .Find(std::string("MainCanvas/MainView/Page/Field/") + layer)
-          ->ForEachInChildren<Image>([&](const Image& image) {
-            if (image.Object().Name() != "Fly" || !image.Object().IsActiveInHierarchy() || image.GetColor().a <= 0)
-              return;
-            const Rect icon = image.Ui().CanvasBounds();
-            ++icons;
-            for (const FightCharControl* fighter : fighters) {
-              if (icon.Intersect(view.HeadBounds(*fighter)).IsEmpty()) continue;
-              if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), layer, t);
-            }
-          });
+    for (size_t i = 0; i < layers.size(); ++i) {
+      watches[i].Look(
+          *layers[i], kSceneFrame,
+          [&meets](const Rect& at, const Rect& icon, const Rect& pill) { return meets(icon, at, pill); },
+          FormatText("at {0:F1}s", t));
+      for (const FluidFx::Entry& entry : layers[i]->Entries()) {
+        const Image* image = entry.image.Get();
+        if (!image || !image->Object().IsActiveInHierarchy() || image->GetColor().a <= 0) continue;
+        const Rect icon = image->Ui().CanvasBounds();
+        ++icons;
+        // Over the spot where it lands, below its counter's pill by the icon, it comes down in front of a face that
+        // stands there, counted apart.
+        const UiRect& target = *entry.lands.Get();
+        const float half = icon.width / 2, reach = half + FluidFx::kFaceGap;
+        const Rect spot{target.CanvasCenter().x - reach,
+                        target.Object().Parent()->Ui()->CanvasBounds().Max().y + half - reach, 2 * reach, 2 * reach};
+        for (const FightCharControl* fighter : fighters) {
+          const Rect face = view.HeadBounds(*fighter);
+          if (icon.Intersect(face).IsEmpty()) continue;
+          if (std::abs(icon.Center().x - spot.Center().x) < reach && !spot.Intersect(face).IsEmpty()) {
+            ++landing;
+            continue;
+          }
+          if (onFace++ == 0) first = FormatText("{0} by {1} at {2:F1}s", fighter->Object().Name(), i, t);
+        }
+      }
     }
   }
   EXPECT_GT(icons, 100);
   EXPECT_EQ(onFace, 0) << "of " << icons << " icon frames; the first over " << first;
+  EXPECT_LT(landing, icons / 50) << "of " << icons << " icon frames";
+  for (const FlightWatch& watch : watches) {
+    EXPECT_GT(watch.flights, 3);
+    EXPECT_EQ(watch.unseen, 0) << "of " << watch.frames << " icon frames; the first " << watch.firstUnseen;
+    EXPECT_EQ(watch.held, 0) << "of " << watch.frames << " icon frames; the first " << watch.firstHeld;
+    EXPECT_EQ(watch.cutShort, 0) << "of " << watch.flights << " icons; the first " << watch.firstCutShort;
+    EXPECT_EQ(watch.missed, 0) << "of " << watch.flights << " icons; the first " << watch.firstMissed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FightHudTest,
@@ -936,47 +1009,63 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
     EXPECT_GE(banner.Find(band)->Get<UiRect>()->CanvasBounds().height, kBoldStripe) << band;
   }
   banner.ForEachInChildren<Label>([](Label& text) { EXPECT_FALSE(text.Layout().Overflows()) << text.Text(); });
-  for (std::string_view cover : {"Hud/Top", "Hud/Side"}) {
+  // Its headline as large as a banner's word, and its second line whole within the strip's rims, with room below for
+  // its descenders.
+  constexpr float kHeadline = 48, kRim = 8, kDescenders = 3;
+  EXPECT_GE(banner.Find("Strip/Title")->Get<Label>()->Layout().FontSize(), kHeadline);
+  const Rect strip = banner.Find("Strip")->Get<UiRect>()->CanvasBounds();
+  const Rect line = banner.Find("Strip/Text")->Get<UiRect>()->CanvasBounds();
+  EXPECT_LE(line.Max().y, strip.Max().y - kRim - kDescenders);
+  // It covers no counter, and of the controls only their rim and the slot damage pill: a boss's entrance is watched on
+  // the field, where every blow shows its number.
+  for (std::string_view cover : {"Hud/Top", "Hud/Side", "Buffs"}) {
     EXPECT_TRUE(warning.Intersect(field.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
   }
+  const SceneObject& controls = *field.Parent()->Find("Controls");
+  for (std::string_view cover : {"Left", "Right/Skill", "Right/Spin", "Right/AutoRow", "Right/Counts"}) {
+    EXPECT_TRUE(warning.Intersect(controls.Find(cover)->Get<UiRect>()->CanvasBounds()).IsEmpty()) << cover;
+  }
   const FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
-  // What a fighter's rig covers on the canvas, standing at rest.
-  const auto body = [&view](const WorldRig& rig) {
-    const Rect in = (rig.Object().WorldTransform() * kArtToUnits).Bounds(rig.Player().RestBounds());
-    const Vec2 a = view.WorldToCanvas(in.Min()), b = view.WorldToCanvas(in.Max());
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-  };
-  const auto expectClear = [&](const std::string& who) {
-    int fighters = 0;
+  const auto expectBarsClear = [&](const std::string& who) {
+    int bars = 0;
     field.Find("FieldUI/Statuses")->ForEachInChildren<UiRect>([&](const UiRect& rect) {
       if (rect.Object().Name() != "Bar" || !rect.Object().IsActiveInHierarchy()) return;
+      ++bars;
       EXPECT_TRUE(warning.Intersect(rect.CanvasBounds()).IsEmpty()) << who << ": a level or bar";
     });
-    engine.SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
-      if (!fighter.Object().IsActiveInHierarchy() || fighter.IsFree()) return;
-      ++fighters;
-      const WorldRig& rig = *fighter.Object().Find("Character")->Get<WorldRig>();
-      EXPECT_TRUE(warning.Intersect(body(rig)).IsEmpty())
-          << who << ": " << (fighter.IsPlayer() ? "the hero" : "a monster") << " under the warning";
-    });
-    EXPECT_GT(fighters, 1);
+    EXPECT_GT(bars, 1) << who;
+  };
+  // A drawn point more than a hair inside the warning is covered by it.
+  constexpr float kHair = 0.5f;
+  const Rect inside{warning.x + kHair, warning.y + kHair, warning.width - 2 * kHair, warning.height - 2 * kHair};
+  const float unit = view.WorldToCanvas({1, 0}).x - view.WorldToCanvas({0, 0}).x;
+  // A rig's pixels on the canvas, for a fighter with its feet at `feet`, `s` world units to a pixel, facing right (1)
+  // or left (-1).
+  const auto onCanvas = [&view](Vec2 feet, float s, float facing, Vec2 p) {
+    return view.WorldToCanvas({feet.x + facing * s * p.x, feet.y - s * p.y});
+  };
+  const auto onCanvasQuad = [&](Vec2 feet, float s, float facing, const Quad& q) {
+    Quad drawn;
+    for (size_t i = 0; i < q.size(); ++i) drawn[i] = onCanvas(feet, s, facing, q[i]);
+    return drawn;
   };
   WorldRig& worn = *HeroOnField()->Object().Find("Character")->Get<WorldRig>();
   const Vec2 heroFeet = HeroOnField()->Object().WorldPosition();
   ForEachShippedRig(Fighters::kHeroes, &worn, [&](const ShippedRig& hero) {
     Run(kSceneFrame);
-    expectClear(hero.who);
-    // Its sword and cape too, in every blow and skill.
+    expectBarsClear(hero.who);
+    // Its body, sword and cape too, in every blow and skill.
     const float s = hero.UnitsPerPixel();
     for (const StandingMotion& motion : hero.motions) {
-      for (const Quad& part : motion.body) {
-        Quad drawn;
-        for (size_t i = 0; i < part.size(); ++i) {
-          drawn[i] = view.WorldToCanvas({heroFeet.x + s * part[i].x, heroFeet.y - s * part[i].y});
+      const auto near = [&](const Quad& q) { return QuadMeetsRect(onCanvasQuad(heroFeet, s, 1, q), warning); };
+      float lowest = -1e9f;
+      for (const std::vector<Vec2>& frame : DrawnPoints(*hero.rig, motion.name, 1 / (unit * s), near)) {
+        for (const Vec2& p : frame) {
+          const Vec2 at = onCanvas(heroFeet, s, 1, p);
+          if (inside.Contains(at)) lowest = std::max(lowest, at.y);
         }
-        EXPECT_FALSE(QuadMeetsRect(drawn, warning))
-            << hero.who << " in its " << motion.name << " at " << drawn[0].x << "," << drawn[0].y;
       }
+      EXPECT_LT(lowest, warning.y) << hero.who << " in its " << motion.name << " down to " << lowest;
     }
   });
   // The warning shows as a boss walks in: every monster that can come, bosses and the tallest among them, keeps its
@@ -999,6 +1088,31 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   int steps = 0;
   ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
     const float s = each.UnitsPerPixel();
+    // Frame by frame, how far left and right of its feet the monster draws within the warning's height; it faces the
+    // hero, leftwards, and only steps along the lane, so this tells at every place whether it meets the warning.
+    const Vec2 origin = onCanvas({0, feetY}, s, -1, {0, 0});
+    const auto near = [&](const Quad& q) {
+      const Quad drawn = onCanvasQuad({0, feetY}, s, -1, q);
+      const auto [low, high] = std::ranges::minmax({drawn[0].y, drawn[1].y, drawn[2].y, drawn[3].y});
+      return high > inside.y && low < inside.Max().y;
+    };
+    struct Reach {
+      float left, right, lowest;
+    };
+    std::vector<std::pair<std::string_view, std::vector<Reach>>> bodies;
+    for (const StandingMotion& motion : each.motions) {
+      std::vector<Reach>& reaches = bodies.emplace_back(motion.name, std::vector<Reach>{}).second;
+      for (const std::vector<Vec2>& frame : DrawnPoints(*each.rig, motion.name, 1 / (unit * s), near)) {
+        Reach reach{1e9f, -1e9f, -1e9f};
+        for (const Vec2& p : frame) {
+          const Vec2 at = onCanvas({0, feetY}, s, -1, p);
+          if (at.y <= inside.y || at.y >= inside.Max().y) continue;
+          reach = {std::min(reach.left, at.x - origin.x), std::max(reach.right, at.x - origin.x),
+                   std::max(reach.lowest, at.y)};
+        }
+        if (reach.left <= reach.right) reaches.push_back(reach);
+      }
+    }
     for (float x = heroAt + 0.5f; x < viewRight + 1; x += 0.25f, ++steps) {
       monster->SetPosition(x);
       Run(kSceneFrame);
@@ -1011,17 +1125,15 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
         const Rect head = TurnedBoxOnCanvas(view, {at, feetY}, s, motion.face);
         EXPECT_TRUE(warning.Intersect(head).IsEmpty()) << who << ": its head in its " << motion.name;
       }
-      for (const StandingMotion& motion : each.motions) {
+      const float feetX = view.WorldToCanvas({at, feetY}).x;
+      for (const auto& [motion, reaches] : bodies) {
         float lowest = -1e9f;
-        for (const Quad& part : motion.body) {
-          Quad drawn;
-          for (size_t i = 0; i < part.size(); ++i)
-            drawn[i] = view.WorldToCanvas({at - s * part[i].x, feetY - s * part[i].y});
-          if (QuadMeetsRect(drawn, warning)) {
-            for (const Vec2& p : drawn) lowest = std::max(lowest, p.y);
+        for (const Reach& reach : reaches) {
+          if (feetX + reach.left < inside.Max().x && feetX + reach.right > inside.x) {
+            lowest = std::max(lowest, reach.lowest);
           }
         }
-        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion.name << " down to " << lowest;
+        EXPECT_LT(lowest, warning.y) << who << ": its body in its " << motion << " down to " << lowest;
       }
     }
   });
@@ -1494,8 +1606,8 @@ TEST_F(NormalDungeonSceneTest, LeavingByTheExitPopupIsNoFightOverForTheAchieveme
 }
 
 // The three can well come together: a boss enters as a mission is paid, and an achievement is reached with a kill.
-// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the warning and
-// then the toast show on the grass, and the toast gives way there to the mission's reward.
+// Each keeps to its own place, clear of the counters, the fighters' bars, the buffs and the reels: the warning over the
+// seam of the field and the controls, then the toast on the grass, where it gives way to the mission's reward.
 TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheirOwnPlaces) {
   Run(6);
   Notification& toasts = engine.SceneRoot().CreateChild("Toasts").Add<Notification>();
@@ -1528,9 +1640,13 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
       shown.emplace_back("fighter's bar", rect.Object().Find("Bar"));
   });
   ASSERT_GT(shown.size(), 4U);
-  shown.emplace_back("warning", view.Find("BossWarning"));
-  expectApart(shown);
-  shown.pop_back();
+  // The warning hangs down over the controls' rim and the slot damage pill alone.
+  std::vector<std::pair<std::string, const SceneObject*>> underWarning = shown;
+  underWarning.erase(underWarning.begin() + 3);
+  for (std::string_view control : {"Left", "Right/Skill", "Right/Spin", "Right/AutoRow", "Right/Counts"})
+    underWarning.emplace_back(control, view.Find(FormatText("Page/Controls/{0}", control)));
+  underWarning.emplace_back("warning", view.Find("BossWarning"));
+  expectApart(underWarning);
 
   for (float waited = 0; warning.IsShowing() && waited < 10; waited += kSceneFrame) Run(kSceneFrame);
   Run(0.8f);
@@ -1548,29 +1664,41 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   expectApart(shown);
 }
 
-// A boss felled within its warning, by the spin that also completes a mission: the warning goes, the reward rains,
-// and only then do the winners pose on a clear field before the curtain falls.
+// A boss felled within its warning, by the spin that also completes a mission: the warning keeps its whole time while
+// the winners pose beside it, then the reward rains, and only then do the winners pose on a clear field before the
+// curtain falls.
 TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
   SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
   BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
   const SceneObject& reward = *view.Find("Page/Field/MissionReward");
   const Fader& curtain = *engine.SceneRoot().GetInChildren<Fader>();
   const auto seen = [&] { return reward.IsActive() && reward.Get<CanvasGroup>()->Alpha() > 0; };
   warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
-  Run(1);
-  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
   Run(0.5f);
+  fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Fire, PossessionType::Gold, 59});
+  Run(0.2f);
   EXPECT_FALSE(seen()) << "The reward waits for the warning";
 
+  // The boss falls 0.7 s into its warning, as on a strong first blow.
   fight.Simulation().StartChangeStage();
-  Run(0.5f);
-  EXPECT_FALSE(warning.IsShowing()) << "The warning goes with its boss";
+  constexpr float kShown = SlotFightScene::kBossWarningSeconds + BossWarningUI::kFadeSeconds;
+  for (float t = 0.7f; t < kShown - kSceneFrame; t += kSceneFrame) {
+    Run(kSceneFrame);
+    ASSERT_TRUE(warning.IsShowing()) << "The warning keeps its time, at " << t;
+    EXPECT_EQ(shade.Alpha(), 1) << t;
+    EXPECT_FALSE(seen()) << t;
+    EXPECT_EQ(curtain.CurrentColor().a, 0) << t;
+  }
+  Run(BossWarningUI::kFadeSeconds + 2 * kSceneFrame);
+  EXPECT_FALSE(warning.IsShowing());
   // Faded out, it stays in place, transparent, for the next boss.
   EXPECT_TRUE(warning.Object().IsActive());
-  EXPECT_EQ(warning.Object().Get<CanvasGroup>()->Alpha(), 0);
-  EXPECT_TRUE(seen());
+  EXPECT_EQ(shade.Alpha(), 0);
+  Run(SlotMissionRewardPopup::kSlideInSeconds);
+  EXPECT_TRUE(seen()) << "The reward comes once the warning has gone";
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
     EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
@@ -1917,6 +2045,53 @@ TEST_F(NormalDungeonSceneTest, ARelicSlotUnlockedInTheFightIsAnnouncedWithItsNum
   EXPECT_EQ(text("Message"), "Relic slot 2 is won: it opens with this run's result.");
 }
 
+// Every toast a fight can show, an achievement's at each of its goals with its picture and a won relic slot's
+// without one, fits its frame on the grass in a window of each shape: its words whole inside the frame's trim, and
+// the frame inside its band.
+TEST_P(FightHudTest, EveryToastAFightCanShowFitsItsFrame) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(6);
+  const ConfigLookups& config = ShippedConfig();
+  GameResources* resources = AppContext::Resources();
+  std::vector<ToastEntry> entries;
+  config.ForEachAchievementsConfig([&](const AchievementsConfig& achievement) {
+    for (const int goal : achievement.Goals) {
+      entries.push_back({.image = resources ? resources->GetAchievementsImage(achievement.Id) : nullptr,
+                         .title = Tr("achievement/noti title"),
+                         .message = FormatText(achievement.DescFmt, goal)});
+    }
+  });
+  for (int slot = 0; slot < config.RelicSlotMaxCount(); ++slot) {
+    const RelicSlotNotice notice(slot);
+    entries.push_back({.title = notice.Title, .message = notice.Message});
+  }
+  ASSERT_GT(entries.size(), 10U);
+  auto* toasts = AppContext::Notice<Notification>();
+  ASSERT_NE(toasts, nullptr);
+  toasts->AddEntry(entries.front());
+  Run(1);
+  ASSERT_NE(toasts->Widget(), nullptr);
+  NotificationUI& toast = *toasts->Widget();
+  ASSERT_TRUE(toast.Object().IsActiveInHierarchy());
+  const Rect band = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field/ToastBand")->Ui()->CanvasBounds();
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    constexpr float kHair = 0.5f;
+    return inner.x >= outer.x - kHair && inner.y >= outer.y - kHair && inner.Max().x <= outer.Max().x + kHair &&
+           inner.Max().y <= outer.Max().y + kHair;
+  };
+  for (const ToastEntry& entry : entries) {
+    toast.Show(entry);
+    toast.Object().ForEachInChildren<Label>([&](Label& text) {
+      EXPECT_FALSE(text.Layout().Overflows()) << text.Object().Name() << " \"" << text.Text() << "\"";
+    });
+    const Rect frame = toast.Object().Ui()->CanvasBounds();
+    EXPECT_TRUE(
+        within(toast.Object().Find("Texts")->Ui()->CanvasBounds(), toast.Object().Find("Inner")->Ui()->CanvasBounds()))
+        << entry.message;
+    EXPECT_TRUE(within(frame, band)) << entry.message;
+  }
+}
+
 TEST_F(NormalDungeonSceneTest, AMissionsCoinsSetOffFromTheBoxThatAnnouncesTheReward) {
   NormalFight& fight = *Scene().Normal();
   Scene().SetGamePaused(true);
@@ -2084,6 +2259,44 @@ TEST_F(NormalDungeonSceneTest, LeavingTheSceneInSlowMotionBringsTheGameClockBack
   EXPECT_FLOAT_EQ(QORTime::TimeScale(), 1);
 }
 
+// In a wide window the bands beside the stage go dark with the stage, as the shade fades in, and stay dark.
+TEST_F(NormalDungeonSceneTest, PowerSavingDimsTheBandsBesideAWideStage) {
+  constexpr Vec2 kWide{640, 480};
+  HeadlessCanvas canvas(static_cast<int>(kWide.x), static_cast<int>(kWide.y));
+  UiSystem::Current().SetScreenSize(kWide);
+  const auto shoot = [&canvas, kWide] {
+    canvas.painter.BeginFrame(kWide, kWide.y / kReferenceSize.y, theme::kInk);
+    UiSystem::Current().Draw(canvas.painter);
+    canvas.painter.EndFrame();
+    return canvas.window.Capture();
+  };
+  Run(6);
+  const Rect stage = UiSystem::Current().Stage();
+  ASSERT_GT(stage.x, 20);
+  // How far the colours down a column of the screen lie, all told, from the shade's.
+  const auto light = [kWide](const Screenshot& shot, float x) {
+    float sum = 0;
+    for (int y = 0; y < static_cast<int>(kWide.y); y += 8) {
+      const Color color = shot.At(static_cast<int>(x), y);
+      sum += std::abs(color.r - theme::kInk.r) + std::abs(color.g - theme::kInk.g) + std::abs(color.b - theme::kInk.b);
+    }
+    return sum;
+  };
+  const float bands[] = {stage.x / 2, kWide.x - stage.x / 2};
+  // Down the stage, clear of the emblem in its middle, which stays lit.
+  const float field = stage.x + stage.width / 5;
+  const Screenshot lit = shoot();
+  ASSERT_GT(light(lit, bands[0]), 1);
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Top/PowerSaving"));
+  Run(PowerSavingModeLogic::kFadeSeconds / 2);
+  const Screenshot fading = shoot();
+  // Halfway, the bands as well as the stage are darker than they were; then all of it is dark.
+  for (const float x : {bands[0], bands[1], field}) EXPECT_LT(light(fading, x), light(lit, x) * 0.8f) << x;
+  Run(PowerSavingModeLogic::kFadeSeconds);
+  const Screenshot dimmed = shoot();
+  for (const float x : {bands[0], bands[1], field}) EXPECT_LT(light(dimmed, x), 0.1f) << x;
+}
+
 TEST_F(NormalDungeonSceneTest, PowerSavingDrawsOnlyItsOverlayAndTheBackKeyFirstWakesTheScreen) {
   HeadlessCanvas canvas(360, 640);
   const auto quadsDrawn = [&canvas] {
@@ -2225,6 +2438,34 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
 
 // The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
 // picture behind each draws a frame around its edge.
+// In a window of another shape than the one the fight began in, the satchel held under the finger has its
+// neighbours a whole page away at either side, no edge of theirs in sight, and put away the pages slide down to just
+// below their room.
+TEST_P(FightHudTest, TheFightsPagesFitAWindowOfAnotherShape) {
+  Run(1);
+  UiSystem::Current().SetScreenSize(GetParam());
+  Run(kSceneFrame);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  PagesUI& pages = *view.Find("FightPages")->Get<PagesUI>();
+  const UiRect& room = *view.Find("FightPages")->Ui();
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(0.5f);
+  pages.OnBeginDrag({});
+  Run(kSceneFrame);
+  for (const char* neighbour : {"ShopPage", "GuidePage"}) {
+    const SceneObject& window = *view.Find(FormatText("FightPages/Strip/{0}/Window", neighbour));
+    ASSERT_TRUE(window.IsActiveInHierarchy()) << neighbour;
+    const Rect both = window.Ui()->CanvasBounds().Intersect(room.CanvasBounds());
+    EXPECT_TRUE(both.IsEmpty()) << neighbour << " shows " << both.width << " px of its window";
+  }
+  pages.OnEndDrag({});
+  Run(0.5f);
+  ASSERT_NO_FATAL_FAILURE(Tap("Page/Field/Hud/Side/Tabs/InventoryTab"));
+  Run(1);
+  EXPECT_FALSE(IsOpen("FightPages"));
+  EXPECT_FLOAT_EQ(view.Find("FightPages/Strip")->position.y, room.Size().y);
+}
+
 TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
   constexpr float kMostFramed = 0.1f;
   SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");
@@ -2410,10 +2651,8 @@ TEST_F(NormalDungeonSceneTest, TheBossFacesOfTheMiniMapAreReadyBeforeTheFight) {
 // The scene makes its words and numbers ready once, when everything that it shows is wired: its first frame has no
 // glyph left to rasterise.
 TEST_F(NormalDungeonSceneTest, ItsStartMakesTheTextsReadyOnceWithEverythingWired) {
-  const SceneStart start = StartWithRenderer(
+  ExpectItsStartMakesTheTextsReadyOnce(
       engine, NormalDungeonScene::SceneName, [this](float seconds) { Run(seconds); }, kSceneFrame);
-  EXPECT_EQ(start.rehearsals, 1);
-  EXPECT_EQ(start.glyphsInFirstFrame, 0);
 }
 
 // The stage's ribbon shrinks its text to fit, to a size that depends on the stage's digits.

@@ -1,6 +1,8 @@
 // What a dungeon scene's start makes ready before the player sees it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -38,6 +40,16 @@ inline SceneStart StartWithRenderer(Engine& engine, std::string_view scene, cons
   draw();
   start.glyphsInFirstFrame = painter.Atlases().glyphsRasterised - glyphs;
   return start;
+}
+
+// Starts `scene` afresh and expects its start to make the texts ready in one rehearsal, made once everything it shows
+// is wired: its first frame then rasterises no glyph. A test makes an early rehearsal show by giving the scene a text
+// with glyphs that nothing else on its screen holds, which only its wiring puts there.
+inline void ExpectItsStartMakesTheTextsReadyOnce(Engine& engine, std::string_view scene,
+                                                 const std::function<void(float)>& run, float frame) {
+  const SceneStart start = StartWithRenderer(engine, scene, run, frame);
+  EXPECT_EQ(start.rehearsals, 1) << scene;
+  EXPECT_EQ(start.glyphsInFirstFrame, 0) << scene;
 }
 
 }  // namespace morvane

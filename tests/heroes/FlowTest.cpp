@@ -3,6 +3,7 @@
 
 #include "config/items/NineStoneConfigs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
 #include "frame/ui/dialogs/OverlayDialogUI.h"
 #include "heroes/hero/HeroOverlayDialog.h"
@@ -12,6 +13,7 @@
 #include "heroes/relic/RelicDetailInfoDialog.h"
 #include "heroes/relic/RelicEquipCancelDialog.h"
 #include "heroes/relic/RelicItemBoxUI.h"
+#include "heroes/relic/RelicShortInfoUI.h"
 #include "heroes/relic/RelicsPageUI.h"
 #include "heroes/stone/NineStoneDetailDialog.h"
 #include "heroes/stone/NineStoneEquipCancelDialog.h"
@@ -335,6 +337,44 @@ TEST_F(FlowTest, ARelicDialogClosedDuringItsGradeUpOpensWholeAgain) {
   Run(0.6f);
   EXPECT_FLOAT_EQ(FindNamed(dialogs, "Window")->Get<CanvasGroup>()->Alpha(), 1.0f);
   EXPECT_FLOAT_EQ(FindNamed(dialogs, "Window")->scale.x, 1.0f);
+}
+
+// As the window grows back after a grade-up, the relic flies into the window's own picture of it: in every frame in
+// which both are seen, the picture, wherever the growing window has it, lies under the relic's frame.
+TEST_F(FlowTest, ARelicGradeUpEndsWithTheRelicOnTheGrowingWindowsPicture) {
+  Store().UserRelicItems.Add({.ItemNumber = 101, .GradeLevel = 1, .Count = 100});
+  ASSERT_TRUE(Login());
+  engine.RegisterTemplate<RelicDetailInfoDialog>();
+  engine.RegisterTemplate<RelicLevelUpView>();
+  const RelicItemConfig* relic = data->GetRelicItemConfig(101);
+  RelicDetailInfoDialog::Open([relic](RelicDetailInfoDialog& dialog) {
+    dialog.InitItem(relic, nullptr, RelicDetailInfoDialog::DisplayType::MainLobby);
+  });
+  Run(0.6f);
+  SceneObject& dialogs = DialogUISystem::Instance().Object();
+  Tap(dialogs, "GradeUp");
+  ResultRelicGradeLevelUp graded = Accepted<ResultRelicGradeLevelUp>();
+  graded.Item = {.ItemNumber = 101, .GradeLevel = 2, .Count = 99};
+  provider->Reply(graded);
+  engine.Step(1.0f / 30);
+  RelicLevelUpView* levelUp = engine.SceneRoot().GetInChildren<RelicLevelUpView>();
+  ASSERT_NE(levelUp, nullptr);
+  const SceneObject& shown = levelUp->Object();
+  const UiRect& frame = *shown.Find("Item/Frame")->Ui();
+  const CanvasGroup& item = *shown.Find("Item")->Get<CanvasGroup>();
+  const UiRect& picture = *dialogs.GetInChildren<RelicShortInfoUI>()->Picture().Ui();
+  const CanvasGroup& window = *FindNamed(dialogs, "Window")->Get<CanvasGroup>();
+  int together = 0;
+  for (int frameIndex = 0; frameIndex < 120 && shown.IsActive(); ++frameIndex) {
+    engine.Step(1.0f / 30);
+    const float relicSeen = shown.Get<CanvasGroup>()->Alpha() * item.Alpha();
+    if (window.Alpha() < 0.1f || relicSeen < 0.1f || !shown.IsActive()) continue;
+    ++together;
+    const Rect under = frame.CanvasBounds();
+    EXPECT_TRUE(under.Contains(picture.CanvasCenter())) << frameIndex;
+  }
+  EXPECT_GE(together, 3);
+  EXPECT_FALSE(shown.IsActive());
 }
 
 TEST_F(FlowTest, RelicsListTheUnequippedByGradeThenCopies) {

@@ -4,11 +4,13 @@
 
 #include "engine/host/Preferences.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/scene/LoadingScene.h"
 #include "frame/ui/popups/MessageBox.h"
 #include "lobby/notice/NoticeTicker.h"
 #include "lobby/notice/NoticeViewPopup.h"
+#include "lobby/notice/WebViewUI.h"
 
 namespace morvane {
 namespace {
@@ -144,4 +146,35 @@ TEST_F(LobbyTest, NoticesSwitchedOffStayOffUntilTheNextDay) {
 }
 
 }  // namespace
+}  // namespace morvane
+
+namespace morvane {
+
+// The notice closed as it comes up goes out from where it stood, its page with it: nothing of it is shown whole for a
+// moment on the way out.
+TEST_F(LobbyTest, ANoticeClosedAsItOpensFadesOutFromWhereItStood) {
+  MainScene::Load(nullptr, Page::DungeonsPage);
+  Run();
+  NoticeViewPopup* notice = engine_.SceneRoot().GetInChildren<NoticeViewPopup>();
+  ASSERT_NE(notice, nullptr);
+  WebViewUI* page = notice->Object().GetInChildren<WebViewUI>();
+  ASSERT_NE(page, nullptr);
+  const auto shown = [](const Component& view) { return view.Object().GetOrAdd<CanvasGroup>().Alpha(); };
+  notice->OpenUI();
+  Run(1);
+  const float popupAtClose = shown(*notice);
+  const float pageAtClose = shown(*page);
+  ASSERT_LT(popupAtClose, 1);
+  ASSERT_LT(pageAtClose, 1);
+  notice->CloseUI();
+  for (int frame = 0; frame < 40 && notice->IsVisible(); ++frame) {
+    Run(1);
+    EXPECT_LE(shown(*notice), popupAtClose) << frame;
+    if (page->IsVisible()) {
+      EXPECT_LE(shown(*page), pageAtClose) << frame;
+    }
+  }
+  EXPECT_FALSE(notice->IsVisible());
+}
+
 }  // namespace morvane

@@ -16,12 +16,6 @@ void BossWarningUI::OnFireWarningUI(float seconds) {
   running_ = StartRoutine(StartWarningUI(seconds));
 }
 
-void BossWarningUI::Cut() {
-  if (!showing_) return;
-  running_.Stop();
-  running_ = StartRoutine(FadeAway(kCutSeconds));
-}
-
 Routine BossWarningUI::StartWarningUI(float seconds) {
   showing_ = true;
   CanvasGroup* group = &view_.group;
@@ -34,11 +28,7 @@ Routine BossWarningUI::StartWarningUI(float seconds) {
     view_.bottomBand.position.x = (u - 1) * view_.tileWidth;
     co_await NextFrame{};
   }
-  co_await FadeAway(kFadeSeconds);
-}
-
-Routine BossWarningUI::FadeAway(float seconds) {
-  co_await Tween::Fade(&view_.group, 0.0f, seconds);
+  co_await Tween::Fade(group, 0.0f, kFadeSeconds);
   // Faded out, it stays active and transparent until the next boss; what waits for it asks IsShowing().
   showing_ = false;
 }

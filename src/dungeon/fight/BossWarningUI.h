@@ -12,8 +12,6 @@ class CanvasGroup;
 class BossWarningUI final : public Component {
  public:
   static constexpr float kFadeSeconds = 0.3f;
-  // Cut short, it leaves faster, so that the fallen boss is seen as it falls.
-  static constexpr float kCutSeconds = 0.1f;
   static constexpr float kScrollPerFrame = 0.005f;
 
   struct View {
@@ -26,16 +24,16 @@ class BossWarningUI final : public Component {
   explicit BossWarningUI(View view) : view_(view) {}
 
   void OnFireWarningUI(float seconds);
-  // Fades out at once and quickly, as when the boss it announces has fallen within its time.
-  void Cut();
+  // From its start until it has faded out; it keeps its whole time, also when its boss falls meanwhile.
   bool IsShowing() const { return showing_; }
 
  protected:
   void OnEnable() override;
+  // Put away, its routine ends with it.
+  void OnDisable() override { showing_ = false; }
 
  private:
   Routine StartWarningUI(float seconds);
-  Routine FadeAway(float seconds);
 
   View view_;
   RoutineHandle running_;

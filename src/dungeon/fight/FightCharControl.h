@@ -59,6 +59,8 @@ class FightCharControl final : public Component, public IFightCharControl, priva
   // Fallen, until it rises again or leaves the field.
   bool IsFallen() const { return dead_; }
   ICharAnimation& Animation() const { return *animation_; }
+  // The figure it wears; null before a rig loads.
+  WorldRig* Figure() const { return rig_; }
   // The scale of the rig, which the overlay takes.
   Vec2 ModelScale() const;
   FightCharFx* Overlay() const { return charFx_.Get(); }

@@ -100,7 +100,6 @@ FluidFx::Entry& FluidFx::CreateEntry(const Sprite& sprite, float scale, Vec2 at,
   entry.half = kIconSize * scale / 2;
   entry.targetPos = target;
   entry.time = 0;
-  entry.gone = false;
   // A jumping icon shows at once; one that flies in an arc only once it sets off.
   image.Object().SetActive(jumps);
   if (jumps) {
@@ -120,18 +119,37 @@ Vec2 FluidFx::LandingPoint(const Entry& entry) const {
   return {icon->CanvasCenter().x, box.y - entry.half};
 }
 
-std::optional<float> FluidFx::OverFaces(Vec2 at, float half, float landing) const {
+std::optional<float> FluidFx::OverFaces(Vec2 at, float half, float fromX, Vec2 landing, bool running,
+                                        bool slopeBeyond) const {
   const float top = layer_.CanvasBounds().y + std::max(kEdgeInset, half);
+  const float routeMin = std::min(fromX, landing.x), routeMax = std::max(fromX, landing.x);
   // Each face shuts out a span of heights for the icon's middle. An icon that is below a face and lands below it too
-  // runs on under it: the face shuts out only the heights beside it. Any other must get over it: the face shuts out
-  // all below its top, and beside it all below a slope that comes down from there, so that the icon climbs as it
-  // nears the face and comes down again as it leaves it.
-  const auto span = [&at, half, landing](const Rect& face) {
+  // runs on under it: the face shuts out only the heights beside it. Any other must keep off it: the face shuts out
+  // all below its top and, where its route crosses the face, beside it all below a slope that comes down from there,
+  // so that the icon climbs as it nears the face and comes down again beyond it. Where it lands too near for that
+  // slope, or another face leaves no room for it, it comes straight down beyond the face. A face that stands on the
+  // spot where it lands does not keep it from landing there in its time: it keeps off that one too, until it is over
+  // the spot, and then comes down in front of it.
+  const float spotHalf = half + kFaceGap;
+  const Rect spot{landing.x - spotHalf, landing.y - spotHalf, 2 * spotHalf, 2 * spotHalf};
+  const auto span = [&](const Rect& face) {
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    if (running && std::abs(at.x - landing.x) < spotHalf && !spot.Intersect(face).IsEmpty()) {
+      return std::pair{kNone, kNone};
+    }
     const float under = face.Max().y + kFaceGap + half;
     const float over = face.y - kFaceGap - half;
-    const float beside = std::abs(at.x - face.Center().x) - (face.width / 2 + half + kFaceGap);
-    if (at.y >= under && landing >= under) return beside > 0 ? std::pair{under, under} : std::pair{over, under};
-    return std::pair{over + kFaceSlope * std::max(0.0f, beside), std::numeric_limits<float>::infinity()};
+    const float reach = face.width / 2 + half + kFaceGap;
+    const float beside = std::abs(at.x - face.Center().x) - reach;
+    if (at.y >= under && landing.y >= under) return beside > 0 ? std::pair{kNone, kNone} : std::pair{over, under};
+    if (beside <= 0) return std::pair{over, kNone};
+    const bool crossed = face.Center().x + reach > routeMin && face.Center().x - reach < routeMax;
+    const bool beyond = (at.x > face.Center().x) == (landing.x > face.Center().x);
+    const float landingBeside = std::abs(landing.x - face.Center().x) - reach;
+    if (!crossed || (beyond && (!slopeBeyond || kFaceSlope * landingBeside < landing.y - over))) {
+      return std::pair{kNone, kNone};
+    }
+    return std::pair{over + kFaceSlope * beside, kNone};
   };
   const auto shut = [&](float y) {
     return std::ranges::any_of(faces_, [&](const Rect& face) {
@@ -155,10 +173,14 @@ void FluidFx::Show(Entry& entry) const {
   Image* image = entry.image.Get();
   if (!image) return;
   Vec2 at = entry.position;
-  // With no room between the faces it waits out of sight, until there is.
-  const std::optional<float> y = faces_.empty() ? at.y : OverFaces(at, entry.half, entry.targetPos.y);
-  image->SetColor(image->GetColor().WithA(y && !entry.gone ? 1.0f : 0.0f));
-  at.y = y.value_or(at.y);
+  // Where faces stand too close for a slope it comes straight down beyond them; where they leave no room at all (a
+  // monster's face right under the hero's), it keeps to its route, in sight, so that it lands in its time.
+  if (!faces_.empty()) {
+    const bool running = entry.state == EntryState::Move;
+    std::optional<float> y = OverFaces(at, entry.half, entry.startPos.x, entry.targetPos, running, true);
+    if (!y) y = OverFaces(at, entry.half, entry.startPos.x, entry.targetPos, running, false);
+    at.y = y.value_or(at.y);
+  }
   // As MoveToCanvasPoint, with the layer's transform worked out once a frame.
   const UiRect& icon = image->Ui();
   const Rect& placed = icon.Placed();
@@ -210,15 +232,8 @@ void FluidFx::Advance(Entry& entry, float dt) const {
   }
   entry.time += dt;
   if (entry.time >= entry.timeLength) {
-    // Held over its icon by a face that stands there, it waits for the face to go; then it slips behind it.
-    entry.position = entry.targetPos = LandingPoint(entry);
-    const std::optional<float> y = OverFaces(entry.position, entry.half, entry.targetPos.y);
-    if (entry.gone || (y && *y >= entry.position.y)) {
-      entry.state = EntryState::End;
-      return;
-    }
-    entry.gone = entry.time >= entry.timeLength + kMostLandingWait;
-    return Show(entry);
+    entry.state = EntryState::End;
+    return;
   }
   // Along the ground to the counter, and onto the top of its pill over the icon, never dipping below it.
   entry.targetPos = LandingPoint(entry);

@@ -9,9 +9,11 @@
 //   jumps no higher than kJumpRoom over the layer's foot, and ends on the top edge of its counter over the icon,
 //   coming there without dipping below it.
 // Given the field it flies over, an icon keeps off the face of every fighter standing: one below a face that lands
-// below it too runs on under it; any other climbs over it on a slope, not a step, and comes down beyond it. An icon
-// waits unseen where faces leave it no room at all, and a jumping one held over its counter by a face that stands
-// there waits for it there for up to kMostLandingWait before it slips away.
+// below it too runs on under it; any other climbs over a face that its route crosses on a slope, not a step, and comes
+// down beyond it, straight down where the next face or its landing is too near for the slope. Every icon shows in
+// every frame of its flight and ends when its time runs out, on its counter: over the spot where it lands, it comes
+// down in front of a face that stands there, and where faces leave it no room at all (one right under another) it
+// keeps to its route.
 // Finished icons wait in a pool for the next, so that firing allocates only while the pool is empty.
 #pragma once
 
@@ -56,8 +58,6 @@ class FluidFx : public Component {
   // across).
   static constexpr float kFaceGap = 6;
   static constexpr float kFaceSlope = 3;
-  // How long an icon waits over its counter for a face that stands there to go (seconds of the game clock).
-  static constexpr float kMostLandingWait = 1;
 
   int Flying() const { return static_cast<int>(entries_.size()); }
   int Pooled() const { return static_cast<int>(objCache_.size()); }
@@ -75,8 +75,6 @@ class FluidFx : public Component {
     float delay = 0, time = 0, timeLength = 0, jumpHeight = 0;
     // Half its side, which a jumping icon keeps above the layer's foot.
     float half = kIconSize / 2;
-    // Held from its landing by a face for too long, it is no longer shown.
-    bool gone = false;
   };
   const std::vector<Entry>& Entries() const { return entries_; }
   // The canvas heights that a jumping icon keeps between: the top limit and the bottom limit (y down).
@@ -102,9 +100,10 @@ class FluidFx : public Component {
   Entry& CreateEntry(const Sprite& sprite, float scale, Vec2 at, Vec2 target);
   void Advance(Entry& entry, float dt) const;
   void Show(Entry& entry) const;
-  // The height at which a jumping icon at `at`, landing at the height `landing`, shows clear of this frame's faces;
-  // none when there is no room.
-  std::optional<float> OverFaces(Vec2 at, float half, float landing) const;
+  // The height at which an icon at `at`, on its way from the column `fromX` to `landing`, shows clear of this
+  // frame's faces; none when there is no room. `running`: on its last leg, to its counter; `slopeBeyond`: it comes
+  // down beyond a face on a slope rather than straight.
+  std::optional<float> OverFaces(Vec2 at, float half, float fromX, Vec2 landing, bool running, bool slopeBeyond) const;
   // Where a jumping icon ends: on the top edge of its counter, over the icon.
   Vec2 LandingPoint(const Entry& entry) const;
 

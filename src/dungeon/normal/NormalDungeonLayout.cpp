@@ -49,12 +49,18 @@ constexpr float kHeadRoom = 186;
 constexpr float kToastBandWidth = 400;
 // Where the way out of a fight that cannot start sits, as a share of the screen's height: below the message.
 constexpr float kUnstartedLeaveY = 0.75f;
-// The boss warning takes the toasts' place on the grass, right down at the field's lower edge: below every fighter's
-// feet, tail and claws, and right of where the hero's blade reaches as it whirls. Its bold stripes frame its words.
-constexpr float kWarningWidth = 290;
-constexpr float kWarningBand = 12;
-constexpr float kWarningStrip = 64;
-constexpr float kWarningSide = 12;
+// The boss warning hangs over the seam between the field and the controls, on the right: from the grass below every
+// standing fighter's feet, robe and claws, right of where the hero's blade reaches as it whirls, down over the
+// controls' rim and the slot damage pill, to the pill's foot. For its few seconds it hides that pill: a boss's
+// entrance is watched on the field, where every blow shows its own number. Its bold stripes frame its words.
+constexpr float kWarningWidth = 296;
+constexpr float kWarningBand = 14;
+constexpr float kWarningStrip = 122;
+constexpr float kWarningSide = 10;
+// Its foot lies this far below the field's lower edge: the controls' rim and the pill.
+constexpr float kWarningBelowField = 126;
+// Room under the second line for its descenders, and as much above the headline.
+constexpr float kWarningInset = 12;
 // The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
 constexpr float kWarningTile = kWarningBand * 128 / 40;
 constexpr float kResultIcon = 44;
@@ -67,8 +73,8 @@ constexpr float kCounterIcon = 32;
 // The mission's reward sits a little above the field's lower edge.
 constexpr float kMissionRewardLift = 14;
 // The grass below every standing fighter's face, the lowest hero's and a low monster's too, where a mission's coins
-// rain around its box.
-constexpr float kMissionRainHeight = 62;
+// rain from the field's left edge over the buffs to their box.
+constexpr float kMissionRainHeight = 68;
 constexpr float kMissionRewardSide = 16;
 constexpr float kMissionRewardTop = 6;
 // The buffs and the toasts' band, on the grass, keep a little above the field's lower edge.
@@ -174,14 +180,14 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
   return {exit.root, exit.leave, exit.stay, dialog};
 }
 
-// Low on the field's right, on the grass below the fighters' feet.
+// Over the seam of the field and the controls, on the right.
 BossWarningUI& BuildBossWarning(Box screen) {
   // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
   // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
                           .Width(kWarningWidth)
                           .Anchor(1, 1)
-                          .Margin(0, 0, theme::kMargin, kControlsHeight)
+                          .Margin(0, 0, theme::kMargin, kControlsHeight - kWarningBelowField)
                           .Gap(0)
                           .Hidden();
   // One tile more than the band holds, so that the band stays full as its tiles scroll by a tile's width.
@@ -193,21 +199,28 @@ BossWarningUI& BuildBossWarning(Box screen) {
     return tiles.Object();
   };
   SceneObject& top = band("Top");
-  const Box strip =
-      warning.Panel("Strip", PanelStyle::Strip).Height(kWarningStrip).Padding(kWarningSide, 0).Gap(0).Justify(0.5f);
-  strip.Text("Title", Tr("fight/boss warning"), TextRole::Title).Tint(theme::kBad);
-  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Small);
+  const Box strip = warning.Panel("Strip", PanelStyle::Strip)
+                        .Height(kWarningStrip)
+                        .Padding(kWarningSide, kWarningInset)
+                        .Gap(0)
+                        .Justify(0.5f);
+  // The headline as large as a banner's word: what a player sees at once.
+  strip.Text("Title", Tr("fight/boss warning"), TextRole::Banner).Tint(theme::kBad);
+  strip.Text("Text", Tr("fight/boss warning/text"), TextRole::Value);
   SceneObject& bottom = band("Bottom");
   return warning.Add<BossWarningUI>(BossWarningUI::View{warning.Group(), top, bottom, kWarningTile});
 }
 
-// The coins rain on the grass below the fighters' feet, right of the buffs, so that the fighters' faces, levels and
-// bars and the counters stay in sight; the reward shows low on the right, where the boss warning shows (it waits for
-// the warning).
+// The coins rain on the grass below the fighters' feet, over the buffs and up to the reward's box, so that the
+// fighters' faces, levels and bars and the counters stay in sight and the box hides none of the rain; the reward shows
+// low on the right, where the boss warning shows (it waits for the warning).
 SlotMissionRewardPopup& BuildMissionPopup(Box field) {
   const Box popup = field.Stack("MissionReward").Margin(0, kHudHeight, 0, 0).Hidden();
-  const Box rain =
-      popup.Stack("Rain").Size(kToastBandWidth, kMissionRainHeight).Anchor(1, 1).Margin(0, 0, theme::kMargin, 0).Clip();
+  const Box rain = popup.Stack("Rain")
+                       .Height(kMissionRainHeight)
+                       .AnchorY(1)
+                       .Margin(theme::kMargin, 0, theme::kMargin + kMissionRewardWidth + theme::kGap, 0)
+                       .Clip();
   const Box box = popup.Panel("Info", PanelStyle::Window)
                       .Width(kMissionRewardWidth)
                       .Anchor(1, 1)

@@ -2,7 +2,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiRect.h"
 #include "frame/ui/pages/PagesUI.h"
 #include "frame/ui/pages/TabUI.h"
 
@@ -22,7 +21,7 @@ void FightSceneTabs::Init(IFightShopPageContext& context) {
   container.SetActive(true);
   for (FightPageUI* page : view_.pageUis) page->Object().SetActive(true);
   // Hidden just below the container, from where the pages slide up.
-  view_.strip.position = {0, container.GetOrAdd<UiRect>().Size().y};
+  view_.pages.HideBelow();
   view_.tabs.Init();
   view_.pages.Init(0, true);
 }

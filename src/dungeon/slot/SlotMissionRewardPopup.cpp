@@ -13,7 +13,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kCoinSize = 52;
+constexpr float kCoinSize = 36;
 
 }  // namespace
 

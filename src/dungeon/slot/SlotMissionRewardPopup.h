@@ -25,7 +25,7 @@ class SlotMissionRewardPopup final : public Component {
   static constexpr int kMostCoins = 200;
   // Coins a second, and canvas units a second.
   static constexpr float kCoinRate = 60;
-  static constexpr float kCoinSpeed = 700;
+  static constexpr float kCoinSpeed = 200;
   // A short way above its place, within the field: the box drops into it as it fades in, and rises back as it fades
   // out.
   static constexpr float kHiddenOffset = -80;

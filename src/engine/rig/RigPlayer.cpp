@@ -1,5 +1,6 @@
 #include "engine/rig/RigPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -80,6 +81,7 @@ void RigPlayer::ClearTrack(int track) {
 void RigPlayer::ClearTracks() {
   hasAdvanced_ = false;
   fadeLeft_ = 0;
+  moment_.reset();
   for (Channel& channel : channels_) {
     channel.queue.clear();
     Start(channel, {});
@@ -99,7 +101,19 @@ void RigPlayer::Start(Channel& channel, const RigTrack& next) {
   poseIsStale_ = true;
 }
 
+bool RigPlayer::ShowMoment(std::string_view name, float seconds) {
+  const RigAnimation* animation = RequireAnimation(name, 0);
+  if (!animation) return false;
+  moment_ = RigTrack{.animation = animation, .time = std::clamp(seconds, 0.0f, animation->length)};
+  poseIsStale_ = true;
+  return true;
+}
+
 void RigPlayer::Advance(float seconds) {
+  if (moment_) {
+    moment_.reset();
+    poseIsStale_ = true;
+  }
   seconds *= timeScale;
   if (!rig_ || !(seconds > 0)) return;
   hasAdvanced_ = true;
@@ -171,11 +185,15 @@ void RigPlayer::UpdatePose() const {
     pose_.colors[i] = rig_->slots[i].color;
     pose_.sprites[i] = rig_->slots[i].sprite;
   }
-  for (const Channel& channel : channels_) {
-    if (channel.current.animation) ApplyTrack(channel.current);
+  if (moment_) {
+    ApplyTrack(*moment_);
+  } else {
+    for (const Channel& channel : channels_) {
+      if (channel.current.animation) ApplyTrack(channel.current);
+    }
   }
 
-  if (fadeLeft_ > 0) {
+  if (fadeLeft_ > 0 && !moment_) {
     for (size_t i = 0; i < boneCount; ++i) {
       RigPlacement& bone = pose_.bones[i];
       const RigPlacement& from = fadeFrom_.bones[i];

@@ -50,6 +50,10 @@ class RigPlayer {
   void ClearTracks();
 
   void Advance(float seconds);
+  // Shows the animation alone at that many seconds into it, at once: no blend, no events, and the tracks untouched.
+  // The next Advance, even of no time, drops it and goes on from the tracks' own pose. For looking at a moment of a
+  // motion; false, changing nothing, for an unknown name.
+  bool ShowMoment(std::string_view name, float seconds);
 
   // A bone's present transform within the rig: reference pixels, y down.
   std::optional<Affine> Bone(std::string_view name) const;
@@ -111,6 +115,8 @@ class RigPlayer {
   Rect restBounds_;
   Pose fadeFrom_;
   float fadeLeft_ = 0;
+  // What ShowMoment shows until the next Advance.
+  std::optional<RigTrack> moment_;
   // Until time has passed there is no pose that anyone saw to fade from.
   bool hasAdvanced_ = false;
 

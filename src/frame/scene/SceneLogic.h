@@ -54,6 +54,9 @@ class SceneLogic : public Component, public SceneSurface {
   // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With a `band`, as in a
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
+  // With `line` as well, the band is too low for that: the toast is a single line as tall as the band, its title and
+  // message side by side and shrunk to fit, and takes a second line, growing upwards from the band's foot, only
+  // for a message that cannot fit one.
   // While a scene `waits`, the next toast waits in the queue; a toast for a band also waits while a modal dialog is
   // open over the scene, and a scene waits while its own pages or popups cover its band. Over an overlay a toast
   // shows in the overlay's own band (OverlayDialogUI::SetToastBand), and waits while the last one fades out. A toast
@@ -61,6 +64,7 @@ class SceneLogic : public Component, public SceneSurface {
   struct ToastPlace {
     bool fromTop = false;
     const UiRect* band = nullptr;
+    bool line = false;
     bool waits = false;
     bool operator==(const ToastPlace&) const = default;
   };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/layout/Box.h"
 #include "frame/ui/UIRectChange.h"
@@ -35,6 +36,8 @@ SceneObject& BuildBar(const Box& frame, const char* name, int across, float end)
   const float shift = towardsStage * kShadowThickness;
   shadow.Offset(across == 0 ? shift : 0, across == 0 ? 0 : shift);
   thick(anchored(bar.Solid("Trim", theme::kGold).Floating(), inner), kTrimThickness);
+  // Over all of the bar; off until SetShade.
+  bar.Solid("Shade", theme::kInk).Floating().Object().SetActive(false);
   return bar.Object();
 }
 
@@ -69,6 +72,16 @@ void FrontScreenView::Refresh() {
   bottom_.SetActive(tall);
   currentAspectRatio_ = ratio;
   PlaceBars();
+}
+
+void FrontScreenView::SetShade(float alpha) {
+  if (alpha == shade_) return;
+  shade_ = alpha;
+  for (SceneObject* bar : {&left_, &right_, &top_, &bottom_}) {
+    SceneObject& shade = *bar->Find("Shade");
+    shade.SetActive(alpha > 0);
+    shade.Get<Image>()->SetColor(theme::kInk.WithA(alpha));
+  }
 }
 
 void FrontScreenView::PlaceBars() {

@@ -29,6 +29,9 @@ class FrontScreenView : public Component {
   // Width over height of the screen, as it was last handled.
   float CurrentAspectRatio() const { return currentAspectRatio_; }
   void Refresh();
+  // Darkens the bars towards the ground that every frame is cleared to, as far as `alpha`, as a shade laid over the
+  // stage darkens it: 0 leaves them as they are and draws nothing more.
+  void SetShade(float alpha);
 
  protected:
   void OnCreate() override;
@@ -43,6 +46,7 @@ class FrontScreenView : public Component {
   SceneObject& top_;
   SceneObject& bottom_;
   float currentAspectRatio_ = 0;
+  float shade_ = 0;
 };
 
 // Makes its canvas scale by the screen's height on wide screens and by its width otherwise.

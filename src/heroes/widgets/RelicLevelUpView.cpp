@@ -1,6 +1,7 @@
 #include "heroes/widgets/RelicLevelUpView.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiRect.h"
@@ -19,8 +20,11 @@ constexpr float kLightSize = 560;
 // The gathering light starts this small and this faint, and grows to its full size as the screen dims.
 constexpr float kGatherFrom = 0.25f;
 constexpr float kGatherAlpha = 0.85f;
-// As long as a window takes to grow back.
+// As long as a window takes to grow back. The relic reaches the window's picture of it a little before the window
+// has grown, and rides with it from there; its grade's marks, which have no place to go, are gone by half its flight.
 constexpr float kHandOverSeconds = 0.3f;
+constexpr float kCatchShare = 0.75f;
+constexpr float kMarksShare = 0.5f;
 
 SceneObject& BuildRelicLevelUpView(SceneObject& parent) {
   const Box screen = Box(parent).Stack(RelicLevelUpView::kName).BlockTouches();
@@ -82,6 +86,7 @@ Routine RelicLevelUpView::ShowLevelUpAnimationView(int itemNumber, ItemGradePosi
   view_.icon.SetSprite(ItemSprites::Relic(itemNumber));
   view_.frame.SetSprite(ItemSprites::GradeFrame(grade));
   view_.gradeMark.SetPosition(grade);
+  view_.gradeMark.Object().GetOrAdd<CanvasGroup>().SetAlpha(1);
   view_.burst.Object().SetActive(false);
   view_.light.Hide();
   const Color colour = theme::GradeColor(grade);
@@ -98,57 +103,85 @@ Routine RelicLevelUpView::ShowLevelUpAnimationView(int itemNumber, ItemGradePosi
     gather.Object().scale = Vec2{1, 1} * Lerp(kGatherFrom, 1, eased);
   });
 
-  // The relic springs out of the light in its new frame.
+  // The relic springs out of the light in its new frame, and the light dies away over the burst's last part.
   view_.burst.Object().SetActive(true);
   view_.item.SetAlpha(1);
   view_.light.Play(grade);
   PlayRevealSound(grade);
   SceneObject& frame = view_.frame.Object();
-  const float open = kBurstSeconds - kSettleSeconds;
-  co_await AniUtil::RunTime(open, [&burst, &frame, open](float t) {
-    const float seconds = t * open;
-    burst.SetAlpha(std::sin(kPi * seconds / kBurstSeconds));
+  const float gatherAlpha = gather.Alpha();
+  co_await AniUtil::RunTime(kBurstSeconds, [&burst, &frame, &gather, gatherAlpha](float t) {
+    const float seconds = t * kBurstSeconds;
+    burst.SetAlpha(std::sin(kPi * t));
     const float grown = std::min(1.0f, seconds / kFrameOpenSeconds);
     frame.scale = {grown, grown};
+    const float dying = std::max(0.0f, (seconds - (kBurstSeconds - kSettleSeconds)) / kSettleSeconds);
+    gather.SetAlpha(gatherAlpha * (1 - SmoothStep(dying)));
   });
   frame.scale = {1, 1};
-
-  // It settles onto the window's own picture of it, and the light dies away, so that the window comes back under it.
-  const Vec2 from = item.position;
-  Vec2 to = from;
-  float size = 1;
-  const UiRect* rect = item.Ui();
-  const UiRect* target = landing ? landing->Ui() : nullptr;
-  if (rect && target && frame.Ui()) {
-    const Rect goal = target->CanvasBounds();
-    const Rect now = frame.Ui()->CanvasBounds();
-    const Vec2 middle = rect->CanvasBounds().Center();
-    size = now.width > 0 ? goal.width / now.width : 1;
-    const Vec2 shift = goal.Center() - middle - (now.Center() - middle) * size;
-    const Vec2 inParent = item.Parent()->Ui()->ToCanvas().Inverse().Apply(middle + shift);
-    const Vec2 there = item.Parent()->Ui()->ToCanvas().Inverse().Apply(middle);
-    to = from + (inParent - there);
-  }
-  const float gatherAlpha = gather.Alpha();
-  co_await AniUtil::RunTime(kSettleSeconds, [&, from, to, size, gatherAlpha](float t) {
-    const float eased = SmoothStep(t);
-    item.position = Lerp(from, to, eased);
-    item.scale = Vec2{1, 1} * Lerp(1, size, eased);
-    burst.SetAlpha(std::sin(kPi * (open + t * kSettleSeconds) / kBurstSeconds));
-    gather.SetAlpha(gatherAlpha * (1 - eased));
-  });
-
   view_.burst.Object().SetActive(false);
   gather.Object().SetActive(false);
   view_.light.Hide();
+
+  // The window's picture comes up only as the relic reaches it, so that the two are not seen as two.
+  if (landing) landing->GetOrAdd<CanvasGroup>().SetAlpha(0);
   if (std::function<void()> end = std::exchange(AnimationEndAction, nullptr)) end();
-  // The window grows back under the relic meanwhile: the relic hands over to the window's own picture of it as the
-  // window reaches its size, and does not stand beside it while it is still a little short of it.
-  CanvasGroup& shown = view_.item;
-  co_await AniUtil::RunTime(kFadeSeconds, [&own, &shown](float t) {
+  StartRoutine(HandOver(landing));
+}
+
+Routine RelicLevelUpView::HandOver(Handle<SceneObject> landing) {
+  // The picture is whole again at the end, also when the show is cut short.
+  struct PictureShownAgain {
+    Handle<SceneObject> picture;
+    ~PictureShownAgain() {
+      if (CanvasGroup* group = picture ? picture->Get<CanvasGroup>() : nullptr) group->SetAlpha(1);
+    }
+  };
+  const PictureShownAgain shownAgain{landing};
+  CanvasGroup* picture = landing ? &landing->GetOrAdd<CanvasGroup>() : nullptr;
+
+  // Where the relic stands at rest, to measure its flight from.
+  SceneObject& item = view_.item.Object();
+  const Vec2 from = item.position;
+  const UiRect* rect = item.Ui();
+  const UiRect* parent = item.Parent() ? item.Parent()->Ui() : nullptr;
+  const UiRect* frame = view_.frame.Object().Ui();
+  const Rect rest = frame ? frame->CanvasBounds() : Rect{};
+  const Vec2 middle = rect ? rect->CanvasBounds().Center() : Vec2{};
+  // The relic at `eased` of its way into the window's picture of it, wherever the window has that picture now: carried
+  // with the picture as the window grows, from where it stood over the window's middle to the picture itself.
+  std::optional<Vec2> start;
+  const auto flyTowards = [&item, &start, landing, parent, rest, middle, from](float eased) {
+    const UiRect* target = landing ? landing->Ui() : nullptr;
+    if (!target || !parent || rest.width <= 0) return;
+    const Rect goal = target->CanvasBounds();
+    if (!start) start = rest.Center() - goal.Center();
+    const Vec2 centre = goal.Center() + *start * (1 - eased);
+    const float size = Lerp(1, goal.width / rest.width, eased);
+    const Vec2 shift = centre - middle - (rest.Center() - middle) * size;
+    const Affine fromCanvas = parent->ToCanvas().Inverse();
+    item.position = from + (fromCanvas.Apply(middle + shift) - fromCanvas.Apply(middle));
+    item.scale = Vec2{1, 1} * size;
+  };
+
+  // The window grows back from its middle meanwhile, and the relic flies into the window's own picture of it as it
+  // goes, arriving as the window reaches its size: one motion, the two never seen apart. The screen's shade and the
+  // relic then fade over the picture, which is the same.
+  CanvasGroup& own = Object().GetOrAdd<CanvasGroup>();
+  CanvasGroup& marks = view_.gradeMark.Object().GetOrAdd<CanvasGroup>();
+  // Each step at the end of its frame, once the window has grown for that frame.
+  for (float elapsed = 0;; elapsed += FrameDelta()) {
+    const float t = std::min(1.0f, elapsed / kFadeSeconds);
     own.SetAlpha(1 - t);
-    shown.SetAlpha(1 - SmoothStep(std::min(1.0f, t * kFadeSeconds / kHandOverSeconds)));
-  });
+    const float flight = elapsed / kHandOverSeconds;
+    const float caught = SmoothStep(std::min(1.0f, flight / kCatchShare));
+    flyTowards(caught);
+    if (picture) picture->SetAlpha(caught * caught);
+    marks.SetAlpha(1 - SmoothStep(std::min(1.0f, flight / kMarksShare)));
+    if (t >= 1) break;
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+  }
   Object().SetActive(false);
 }
 

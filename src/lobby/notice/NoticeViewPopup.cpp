@@ -80,13 +80,15 @@ void NoticeViewPopup::OpenUI() {
 
 void NoticeViewPopup::CloseUI() {
   if (!IsVisible()) return;
+  // From where it stands: closed as it comes up, it is not shown whole for a moment on the way out.
   GroundFirstFade& fade = PopupFade();
-  fade.SetAlpha(1);
   fade.SetComingIn(false);
+  const float from = fade.Alpha();
   webView_.CloseWebView();
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      *this, kFadeSeconds, [&fade](float t) { fade.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+      *this, kFadeSeconds, [&fade, from](float t) { fade.SetAlpha(from * (1 - t)); },
+      [this] { Object().SetActive(false); });
 }
 
 GroundFirstFade& NoticeViewPopup::PopupFade() {

@@ -64,10 +64,13 @@ void WebViewUI::CloseWebView() {
     webView_.reset();
   }
   if (!Object().IsActive()) return;
+  // From where it stands, also when it is closed as it opens.
   CanvasGroup& group = Object().GetOrAdd<CanvasGroup>();
+  const float from = group.Alpha();
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      *this, kCloseSeconds, [&group](float t) { group.SetAlpha(1 - t); }, [this] { Object().SetActive(false); });
+      *this, kCloseSeconds, [&group, from](float t) { group.SetAlpha(from * (1 - t)); },
+      [this] { Object().SetActive(false); });
 }
 
 void WebViewUI::OnGoHomePage() {

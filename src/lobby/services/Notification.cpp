@@ -27,9 +27,40 @@ constexpr float kCompactTrimY = 14;
 // Between its icon and its texts.
 constexpr float kCompactGap = 10;
 
+// A toast that is one line over a low band: its gold rim, and at the sides the reach of its round corners at the
+// height of a line's top and bottom. Its picture and texts stay within.
+constexpr float kLineTrimX = 12;
+constexpr float kLineTrimY = 3;
+constexpr float kLineIconSize = 36;
+// Between its picture, its title and its message.
+constexpr float kLineGap = 8;
+
+void AddInner(const Box& strip, float trimX, float trimY) {
+  // What the frame leaves inside its trim, for the play scripts to hold the texts to.
+  strip.Stack("Inner").Floating().Margin(trimX, trimY, trimX, trimY);
+}
+
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
-// fits a band of the scene.
-NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
+// fits a band of the scene; or a single line as tall as a low band.
+NotificationUI& BuildNotificationUI(SceneObject& popupView, Notification::Look look) {
+  if (look == Notification::Look::Line) {
+    const Box strip = Box(popupView)
+                          .Panel("NotificationUI", PanelStyle::CardLit)
+                          .AsRow()
+                          .Floating()
+                          .AnchorY(0)
+                          .Padding(kLineTrimX, kLineTrimY)
+                          .Gap(kLineGap);
+    AddInner(strip, kLineTrimX, kLineTrimY);
+    Image& icon = strip.Icon("Icon", "", kLineIconSize);
+    const Box texts = strip.Row("Texts").Grow().Gap(kLineGap);
+    Label& title = texts.Text("Title", "", TextRole::Small).Tint(theme::kGold).Left();
+    Label& message = texts.Text("Message", "", TextRole::Caption).Left().Wrap().Grow();
+    // Two even lines where one will not do.
+    message.EditStyle().balance = true;
+    return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});
+  }
+  const bool compact = look == Notification::Look::Compact;
   Box strip = Box(popupView)
                   .Panel("NotificationUI", PanelStyle::Window)
                   .AsRow()
@@ -39,14 +70,18 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, bool compact) {
                   .Gap(compact ? kCompactGap : theme::kPortraitGap);
   if (compact) {
     strip = strip.Padding(kCompactTrimX, kCompactTrimY);
-    // What the frame leaves inside its trim, for the play scripts to hold the texts to.
-    strip.Stack("Inner").Floating().Margin(kCompactTrimX, kCompactTrimY, kCompactTrimX, kCompactTrimY);
+    AddInner(strip, kCompactTrimX, kCompactTrimY);
   }
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
   Label& title = texts.Text("Title", "", compact ? TextRole::Small : TextRole::Heading).Left();
   Label& message = texts.Text("Message", "", compact ? TextRole::Caption : TextRole::Body).Left().Wrap();
   return strip.Add<NotificationUI>(NotificationUI::View{icon, title, message});
+}
+
+Notification::Look LookFor(const SceneLogic::ToastPlace& place) {
+  if (!place.band) return Notification::Look::Strip;
+  return place.line ? Notification::Look::Line : Notification::Look::Compact;
 }
 
 SceneLogic::ToastPlace CurrentPlace() {
@@ -68,10 +103,19 @@ SceneLogic::ToastPlace CurrentPlace() {
 
 }  // namespace
 
+bool NotificationUI::MessageOverflows() { return view_.message.Layout().Overflows(); }
+
+void NotificationUI::SetMessageSmallest(bool smallest) {
+  TextStyle& style = view_.message.EditStyle();
+  if (!fullSize_) fullSize_ = style.size;
+  style.size = smallest ? style.minSize : *fullSize_;
+}
+
 void NotificationUI::Show(const ToastEntry& entry) {
   view_.icon.SetSprite(entry.image);
   // Without a picture the texts take its place.
   view_.icon.Object().SetActive(entry.image != nullptr);
+  SetMessageSmallest(false);
   view_.title.SetText(entry.title);
   view_.message.SetText(entry.message);
 }
@@ -110,16 +154,16 @@ void Notification::Update() {
   onCheckUpdate.Fire();
 }
 
-bool Notification::PrepareWidget(bool compact) {
-  if (widget_ && compact_ != compact) {
+bool Notification::PrepareWidget(Look look) {
+  if (widget_ && look_ != look) {
     widget_->Object().Destroy();
     widget_ = nullptr;
   }
   if (!widget_) {
     SceneLogic* scene = SceneLogic::Current();
     if (!scene) return false;
-    widget_ = &BuildNotificationUI(scene->PopupView(), compact);
-    compact_ = compact;
+    widget_ = &BuildNotificationUI(scene->PopupView(), look);
+    look_ = look;
   }
   widget_->Object().MoveToFront();
   return true;
@@ -130,7 +174,7 @@ Routine Notification::DisplayLoop() {
     co_await NextFrame{};
     const SceneLogic::ToastPlace at = CurrentPlace();
     if (at.waits) continue;
-    if (active_ && !entries_.empty() && PrepareWidget(at.band != nullptr))
+    if (active_ && !entries_.empty() && PrepareWidget(LookFor(at)))
       co_await ShowToast(entries_.front(), entries_.size() > 1);
   }
 }
@@ -141,24 +185,41 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   SceneObject& banner = widget_->Object();
   LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
   // Over the band, wherever the scene's layout puts it (also after the window changes), in the middle of its height.
+  // A line as tall as the band grows upwards once its message, laid out in the frame before, is found not to fit one
+  // line at the smallest size.
   Rect overBand;
-  const auto followBand = [this, &at, &overBand] {
+  bool grown = false;
+  bool placedGrown = false;
+  const auto followBand = [this, &at, &overBand, &grown, &placedGrown](bool laidOut) {
     const SceneLogic* scene = SceneLogic::Current();
     NotificationUI* widget = widget_.Get();
     if (!at.band || !scene || !widget) return;
+    if (at.line && laidOut && !grown && widget->MessageOverflows()) {
+      // As many lines as the message needs at its smallest size, and no taller.
+      grown = true;
+      widget->SetMessageSmallest(true);
+    }
     const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
     const Rect band = at.band->CanvasBounds();
-    if (band == overBand) return;
+    if (band == overBand && grown == placedGrown) return;
     overBand = band;
+    placedGrown = grown;
     UiRect& rect = widget->Object().GetOrAdd<UiRect>();
     LayoutStyle& fitted = rect.EditStyle();
     fitted.anchor.y = kMiddle;
     fitted.margin = {band.x - room.x, band.y - room.y, room.Max().x - band.Max().x, room.Max().y - band.Max().y};
+    fitted.minSize.y = at.line ? band.height : 0;
     fitted.maxSize.y = band.height;
+    if (grown) {
+      // Upwards from the band's foot, into what the scene leaves above it.
+      fitted.anchor.y = 1;
+      fitted.margin.top = 0;
+      fitted.maxSize.y = 1e9f;
+    }
     rect.Invalidate();
   };
   if (at.band) {
-    followBand();
+    followBand(false);
   } else {
     style.anchor.y = at.fromTop ? 0 : 1;
     style.margin = {kSideMargin, kEdgeMargin, kSideMargin, kEdgeMargin};
@@ -198,7 +259,7 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
       widget_->Object().SetActive(false);
       co_return;
     }
-    followBand();
+    followBand(true);
   }
   if (widget_ && active_ && !entries_.empty()) entries_.erase(entries_.begin());
   if (widget_ && entries_.empty()) widget_->Object().SetActive(false);

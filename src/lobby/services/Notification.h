@@ -3,6 +3,7 @@
 // toast cut short by the end of its scene is shown again in full in the next one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ class NotificationUI : public Component {
 
   // Leaves the icon out when the entry has no image.
   void Show(const ToastEntry& entry);
+  // The message does not fit its box as it was last laid out, even at its smallest size.
+  bool MessageOverflows();
+  // Sets the message at the smallest size that it may shrink to, so that it takes no more lines than it must; or
+  // back at its own, as each toast begins.
+  void SetMessageSmallest(bool smallest);
 
  private:
   View view_;
+  std::optional<float> fullSize_;
 };
 
 class Notification : public AppContextBehaviour, public INotification {
@@ -52,6 +59,8 @@ class Notification : public AppContextBehaviour, public INotification {
   static constexpr float kHurriedSlideOutSeconds = 0.25f;
 
   using Entry = ToastEntry;
+  // The banner's kinds: across an edge of the screen, compact over a band, and one line over a low band.
+  enum class Look { Strip, Compact, Line };
 
   void OnBeginScene(QORSceneLogic& scene) override;
   void OnEndScene(QORSceneLogic& scene) override;
@@ -72,14 +81,14 @@ class Notification : public AppContextBehaviour, public INotification {
  private:
   Routine DisplayLoop();
   Routine ShowToast(Entry entry, bool moreWaiting);
-  bool PrepareWidget(bool compact);
+  bool PrepareWidget(Look look);
 
   std::vector<Entry> entries_;
   float checkTime_ = 0;
   bool dirty_ = false;
   bool active_ = false;
   Handle<NotificationUI> widget_;
-  bool compact_ = false;
+  Look look_ = Look::Strip;
   RoutineHandle loop_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/views/FrontScreenView.h"
 
 namespace morvane {
 namespace {
@@ -46,8 +47,18 @@ void PowerSavingModeLogic::OnEnable() {
   if (view_.emblem) view_.emblem->SetAlpha(0);
 }
 
+void PowerSavingModeLogic::Update() {
+  if (FrontScreenView* frame = frame_.Get()) frame->SetShade(view_.mainCanvasGroup.Alpha());
+}
+
 void PowerSavingModeLogic::OnFireEnterPowerSavingMode() {
   if (!Object().IsActiveInHierarchy()) return;
+  if (!frame_) {
+    // The frame lies on a canvas of the scene beside the overlay's own.
+    const SceneObject* canvas = Object().Parent();
+    if (const SceneObject* scene = canvas ? canvas->Parent() : nullptr)
+      frame_ = scene->GetInChildren<FrontScreenView>();
+  }
   Engine::Current().Service<Audio>().SetMasterVolume(0);
   Object().MoveToFront();
   CanvasGroup& group = view_.mainCanvasGroup;
@@ -112,6 +123,13 @@ void PowerSavingModeLogic::SwitchOffViews() {
     switchedOff_.push_back(component);
   }
   if (view_.shade) view_.shade->SetEnabled(false);
+  // The frame's bars, shaded, repeat that colour too.
+  if (FrontScreenView* frame = frame_.Get()) {
+    if (Canvas* canvas = frame->Object().Get<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+      canvas->SetEnabled(false);
+      switchedOff_.emplace_back(canvas);
+    }
+  }
 }
 
 void PowerSavingModeLogic::StopAnimations() {

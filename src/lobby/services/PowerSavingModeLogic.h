@@ -11,6 +11,7 @@
 namespace morvane {
 
 class CanvasGroup;
+class FrontScreenView;
 class Image;
 
 class PowerSavingModeLogic : public Component, public IPressHandler {
@@ -36,7 +37,8 @@ class PowerSavingModeLogic : public Component, public IPressHandler {
   explicit PowerSavingModeLogic(View view) : view_(view) {}
 
   // Cameras' views and canvases to switch off once the overlay covers the screen: every one it hides, as they would
-  // only be drawn over.
+  // only be drawn over. The frame around the stage, above every canvas, is darkened with the overlay and switched
+  // off with these.
   void SetTurnOff(std::vector<Component*> components);
 
   // Both do nothing while the overlay is not active in the scene.
@@ -50,12 +52,16 @@ class PowerSavingModeLogic : public Component, public IPressHandler {
 
  protected:
   void OnEnable() override;
+  // The frame's shade follows the overlay's.
+  void Update() override;
 
  private:
   void SwitchOffViews();
   void StopAnimations();
 
   View view_;
+  // The scene's frame, found when the mode is first entered.
+  Handle<FrontScreenView> frame_;
   std::vector<Handle<Component>> turnOff_;
   std::vector<Handle<Component>> switchedOff_;
   RoutineHandle fade_;

@@ -1,8 +1,10 @@
+#include "engine/ui/CanvasGroup.h"
 #include "frame/ui/anim/AniUtil.h"
 #include "frame/ui/anim/AnimatableNumberUi.h"
 #include "frame/ui/anim/AnimationControl.h"
 #include "frame/ui/anim/ColorAnimation.h"
 #include "frame/ui/anim/NumberAnimation.h"
+#include "frame/ui/anim/ViewFade.h"
 #include "tests/frame/ui/KitFixture.h"
 
 namespace morvane {
@@ -22,6 +24,27 @@ TEST_F(AnimationTest, ASmoothLerpStartsAtZeroRisesSmoothlyAndEndsAtOne) {
   EXPECT_NEAR(static_cast<double>(values.size()), 16, 1);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   EXPECT_LT(values[1], 1.0f / 15);
+}
+
+// A view hidden as it fades in goes out from where it stood, and is hidden at the end.
+TEST_F(AnimationTest, AViewHiddenAsItFadesInGoesOutFromWhereItStood) {
+  ViewFade fade(0.5f, true);
+  Component& view = UiRect::Create(Scene().Object(), "View");
+  CanvasGroup& group = view.Object().GetOrAdd<CanvasGroup>();
+  view.Object().SetActive(false);
+  fade.In(view);
+  Run(0.1f);
+  const float atClose = group.Alpha();
+  ASSERT_GT(atClose, 0);
+  ASSERT_LT(atClose, 1);
+  fade.Out(view);
+  float highest = group.Alpha();
+  for (int frame = 0; frame < 20; ++frame) {
+    Run(1.0f / 30);
+    highest = std::max(highest, group.Alpha());
+  }
+  EXPECT_LE(highest, atClose);
+  EXPECT_FALSE(view.Object().IsActive());
 }
 
 TEST_F(AnimationTest, ARollingNumberReportsEachWholeNumberOnce) {

@@ -366,6 +366,47 @@ TEST_F(PagesTest, AHideableContainerSlidesInAtItsPageAndOutOnASecondChoice) {
   EXPECT_FALSE(pages_[1]->Object().IsActive());
 }
 
+// A window of another shape gives the container another width and height: the pages stand a page of the new width
+// apart, the current one fills the view with none of its neighbours in it, and a container that hides below hides
+// just below its new bottom. So also when the size changes while the strip slides, and while it is hidden.
+TEST_F(PagesTest, ANewSizeOfTheContainerKeepsThePagesAPageApartAndTheHiddenOnesBelow) {
+  Build(3);
+  pagesUI_->HideBelow();
+  pagesUI_->Init(0, true);
+  UiRect& area = *pagesUI_->Object().Ui();
+  SceneObject& strip = *pages_[0]->Object().Parent();
+  const auto expectFitted = [&](Vec2 size, int page, const char* when) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(pages_[static_cast<size_t>(i)]->Object().position.x - pages_[0]->Object().position.x,
+                      static_cast<float>(i) * size.x)
+          << when << ": page " << i;
+    }
+    EXPECT_FLOAT_EQ(strip.position.x, -static_cast<float>(page) * size.x) << when;
+    EXPECT_FLOAT_EQ(position_.x, static_cast<float>(page)) << when;
+  };
+  area.SetSize({1000, 640});
+  pagesUI_->ShowPage(1);
+  Run(1);
+  expectFitted({1000, 640}, 1, "shown after a change while hidden");
+  EXPECT_EQ(position_.y, 0);
+  // Half way to the last page.
+  pagesUI_->ShowPage(2);
+  engine.Step(kFrame);
+  area.SetSize({1100, 560});
+  Run(1);
+  expectFitted({1100, 560}, 2, "after a change during a slide");
+  area.SetSize({1080, 600});
+  Run(kFrame);
+  expectFitted({1080, 600}, 2, "after a change at rest");
+  pagesUI_->ShowPage(2);
+  engine.Step(kFrame);
+  area.SetSize({1080, 700});
+  Run(1);
+  EXPECT_FALSE(pagesUI_->ShowFlag());
+  EXPECT_FLOAT_EQ(strip.position.y, 700) << "hidden";
+  EXPECT_EQ(position_.y, 1);
+}
+
 TEST_F(PagesTest, TabsBlendBetweenTwoPages) {
   Build(3);
   tabUI_->OnPagePositionChanged({1.5f, 0});

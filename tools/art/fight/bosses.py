@@ -309,12 +309,15 @@ def frost_warlord():
         "legF2": {"rotate": [[0, 0], [0.3, 70, "in"], [0.45, -50, "out"], [0.55, -40], [0.7, 0]],
                   "move": [[0, 0, 0], [0.3, -6, 0, "in"], [0.45, 16, 10, "out"], [0.55, 12, 8], [0.7, 0, 0]]},
         "legF1": {"rotate": [[0, 0], [0.3, 30], [0.45, -10], [0.7, 0]]}})
-    # He wins with his claw thrust up and a short stamp rather than a leap, his head level: the tallest of the
-    # bosses keeps it below the counters.
+    # He wins roaring at the sky, chest out, with his far claw raised high and forward behind his head, so that his
+    # face stays in front of it, and his near arm flung wide; a short stamp rather than a leap keeps the head of the
+    # tallest of the bosses below the counters, and the claw stops short of them.
     motions["win"]["bones"].update({
-        "body": {"move": [[0, 0, 0], [0.3, 0, -6, "out"], [0.6, 0, 0, "in"], [0.8, 0, 0]]},
-        "head": {"rotate": [[0, 0], [0.3, -6], [0.8, 0]]},
-        "legF2": {"rotate": [[0, 0], [0.3, -160], [0.8, 0]]}})
+        "body": {"move": [[0, 0, 0], [0.3, 0, -6, "out"], [0.6, 0, 0, "in"], [0.8, 0, 0]],
+                 "rotate": [[0, 0], [0.3, -4, "out"], [0.6, -2], [0.8, 0]]},
+        "head": {"rotate": [[0, 0], [0.3, -16, "out"], [0.6, -12], [0.8, 0]]},
+        "legF1": {"rotate": [[0, 0], [0.3, -116, "out"], [0.6, -108], [0.8, 0]]},
+        "legF2": {"rotate": [[0, 0], [0.3, 34, "out"], [0.6, 28], [0.8, 0]]}})
     return bones, slots, parts, fall_whole(motions, 40, (("legB1", 55), ("legB2", -16), ("legF1", 30),
                                                           ("legF2", 40), ("head", -14)))
 

@@ -78,10 +78,36 @@ def limb(length, width, color, end=None, end_color=None, material=None, shadow=N
     return svg
 
 
+def great_axe(svg, cx, grip):
+    """A demon's great axe: a haft bound in iron and a double head of broad crescent blades as deep as a head, each
+    sweeping down to a bearded point, with a spike on top, so that one edge always meets the foe and blade and haft
+    read at the fight's scale. The edges glow from the forge, so that they read against the caldera's dark red."""
+    metal, edge_light = "#6a5258", "#ffd8a0"
+    svg.rod(polyline((cx, grip + 12), (cx, 6)), WOOD, 11)
+    for y in (grip - 30, grip * 0.55):
+        svg.shape(rect(cx - 8, y, 16, 8, 3), "#3a2630", DETAIL)
+    top = 20
+    for side, reach in ((-1, 0.8), (1, 1)):
+        def x(dx):
+            return cx + side * dx * reach
+        svg.shape(f"M{x(4)} {top + 8}Q{x(30)} {top - 2} {x(52)} {top - 14}Q{x(70)} {top + 34} {x(56)} {top + 92}"
+                  f"Q{x(34)} {top + 76} {x(4)} {top + 64}Z", metal, OUTLINE, across=True)
+        svg.fill(f"M{x(52)} {top - 12}Q{x(70)} {top + 34} {x(56)} {top + 90}L{x(44)} {top + 78}"
+                 f"Q{x(56)} {top + 34} {x(40)} {top + 0}Z", svg.linear((edge_light, 1), ("#ff6a1a", 0.8)))
+    svg.line(f"M{cx + 12} {top + 20}Q{cx + 30} {top + 30} {cx + 16} {top + 50}", "#ff8a2a", 3)
+    svg.glow(cx + 20, top + 36, 44, "#ff6a1a", 0.4)
+    svg.shape(poly((cx - 6, top + 4), (cx, top - 16), (cx + 6, top + 4)), metal, DETAIL)
+    svg.shape(rect(cx - 9, top + 2, 18, 64, 4), "#3a2630", OUTLINE)
+    rivets(svg, ((cx, top + 14), (cx, top + 34), (cx, top + 54)), GOLD)
+
+
 def weapon(kind, scale=1.0):
     """Drawn pointing up from its grip, which is the pivot."""
     length = 150 * scale
     w, h = 70 * scale, length + 30
+    if kind == "demonaxe":
+        # Room for the great blade, which does not shrink with the haft.
+        w = 2 * 76
     svg = Svg(w, h, pivot=(w / 2, h - 18))
     cx, grip = w / 2, h - 18
     if kind in ("sword", "greatsword", "rusty", "sabre", "khopesh", "blacksword"):
@@ -138,7 +164,9 @@ def weapon(kind, scale=1.0):
             volume(svg, rect(cx + 9, 36, 18, 22, 4), GOLD)
             svg.fill(rect(cx + 13, 40, 10, 14, 3), "#fff2a0", 0.95)
             detail(svg, polyline((cx + 18, 40), (cx + 18, 54)), BRONZE, 0.9)
-    elif kind in ("axe", "club", "demonaxe"):
+    elif kind == "demonaxe":
+        great_axe(svg, cx, grip)
+    elif kind in ("axe", "club"):
         svg.rod(polyline((cx, grip + 12), (cx, 24)), WOOD, 10)
         if kind in ("axe", "demonaxe"):
             metal = STEEL if kind == "axe" else "#4a2a2a"
@@ -902,19 +930,29 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
     passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
     hero. `chop`, the weapon's turn in the hand as the blow lands,
-    keeps a long weapon's head above the ground."""
+    keeps a long weapon's head above the ground. `strike`, the arm's turn as the blow lands, lets a figure whose long
+    weapon would reach past a hero who stands close bring it down from a hand held high: past 150, the turn of the
+    raised arm, the arm carries on over the top rather than swinging back and under."""
     s = 1.25 if heavy else 1.0
-    strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
+    if strike is None:
+        strike = (-15 if armed else -45) if big else (-70 if not ranged else -100)
     lean, lunge, plan_chop = (5, 4, 25) if big else (14, 16, 70)
     chop = plan_chop if chop is None else chop
     # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
     # blow lands rather than hanging before him through the wind-up.
     raise_ = -200 if big and armed else 20
+    # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
+    # face; a big figure, whose great weapon raised would reach under the counters and the left column, points it down
+    # at the fallen foe from a raised hand instead.
+    arm_up, weapon_up = (60, 120) if big else (50, 40)
+    lift = arm_up - 180 - ARM_REST
+    # The weapon turns the short way round from where it rests, never down through the ground.
+    aloft = (lift, (weapon_up - ARM_REST - grip + 180) % 360 - 180 - lift)
     a = {
         "idle": {"length": 1.2, "bones": {
             "body": {"move": _loop(1.2, (0, 0, 0), (0.5, 0, 3), (1, 0, 0)),
@@ -948,8 +986,8 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "armF": {"rotate": [[0, 0], [0.7, 60]]}, "armB": {"rotate": [[0, 0], [0.7, -40]]}}},
         "win": {"length": 0.9, "bones": {
             "body": {"move": [[0, 0, 0], [0.3, 0, -18, "out"], [0.6, 0, 0, "in"], [0.9, 0, 0]]},
-            "armF": {"rotate": [[0, 0], [0.3, 160], [0.9, 160]]},
-            "weapon1": {"rotate": [[0, 0], [0.3, -40], [0.9, -40]]},
+            "armF": {"rotate": [[0, 0], [0.3, aloft[0]], [0.9, aloft[0]]]},
+            "weapon1": {"rotate": [[0, 0], [0.3, aloft[1]], [0.9, aloft[1]]]},
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
     if big and not armed:
@@ -960,21 +998,55 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     return a
 
 
-def hero_skills():
-    """Each loops until the fight moves the hero on; every round lands one hit."""
+def held(arm, blade, grip):
+    """The front arm's turn from rest, and the weapon's in the hand, for an arm pointing `arm` and a weapon pointing
+    `blade` degrees clockwise from straight up, held at `grip` to the hand."""
+    arm_turn = arm - 180 - ARM_REST
+    return arm_turn, blade - arm_turn - ARM_REST - grip
+
+
+def hero_attack(attack, grip=55, ranged=False):
+    """The hero's blow cuts over the top: the weapon raised behind the shoulder, then swung over and down onto the foe
+    (or, `ranged`, thrust out at it to cast), rather than back and under through the ground."""
+    length = attack["length"]
+    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
+    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0], "in"), (0.55, struck[0], "out"),
+                                               (1, 360))}
+    attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
+
+
+def hero_skills(grip=55):
+    """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
+    hand, so that every hero's weapon points the same way at each moment of a swing."""
+    def held_here(arm, blade):
+        return held(arm, blade, grip)
+
+    # The slam: a crouch, a short hop low enough to keep the head below the column's goal and never back towards the
+    # column, the weapon raised over the head and laid down the back, then swung over the top in one arc and driven
+    # down in front of the hero onto the foe as he lands leaning into it, squashed by the landing; he holds the blow a
+    # moment and rises.
+    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
     return {
+        # The whirl: a turn heels over head, blade held out, lifted as it turns so that the head, low at the half
+        # turn, stays above the ground.
         "skill1": {"length": 0.5, "bones": {
-            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -26], [0.5, 0, -10]]},
+            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -84], [0.5, 0, -10]]},
             "armF": {"rotate": [[0, -90]]}, "weapon1": {"rotate": [[0, 60]]}},
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            # A short hop, low enough to keep the head below the column's goal, and a lean into the slam.
-            "root": {"move": [[0, 0, 0], [0.25, 10, -24, "out"], [0.45, 30, 0, "in"], [0.7, 0, 0]]},
-            "body": {"rotate": [[0, 0], [0.25, 8], [0.45, -14, "out"], [0.7, 0]]},
-            "armF": {"rotate": [[0, 0], [0.25, 170], [0.45, -80, "out"], [0.7, 0]]},
-            "weapon1": {"rotate": [[0, 0], [0.45, 80], [0.7, 0]]},
-            "legF": {"rotate": [[0, 0], [0.25, -50], [0.45, 0]]}, "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 0]]}},
+            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, -24, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
+                              [0.7, 0, 0]]},
+            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 18, "out"], [0.55, 16], [0.7, 0]],
+                     "scale": [[0, 1, 1], [0.08, 1.05, 0.92], [0.25, 0.97, 1.04], [0.45, 1.07, 0.91, "out"],
+                               [0.55, 1.03, 0.96], [0.7, 1, 1]]},
+            "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
+                                [0.55, struck[0] + 4], [0.7, 360]]},
+            "weapon1": {"rotate": [[0, 0], [0.25, raised[1]], [0.36, over[1], "in"], [0.45, struck[1], "out"],
+                                   [0.55, struck[1]], [0.7, 0]]},
+            "armB": {"rotate": [[0, 0], [0.25, -40], [0.45, 30], [0.7, 0]]},
+            "legF": {"rotate": [[0, 0], [0.25, -50], [0.45, -28], [0.55, -28], [0.7, 0]]},
+            "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 24], [0.55, 24], [0.7, 0]]}},
             "slots": {"aura": {"alpha": [[0, 0], [0.3, 1], [0.7, 0]]}},
             "events": [[0.45, "attack"]]},
         "skill3": {"length": 0.36, "bones": {
@@ -1062,7 +1134,7 @@ def humanoid(look):
         {"name": "legB", "parent": "body", "at": [-10 * size, -4]},
         {"name": "legF", "parent": "body", "at": [10 * size, -4]},
         {"name": "armB", "parent": "body", "at": [-14 * size, -look.get("torso", (64, 86))[1] + 26], "angle": 8},
-        {"name": "armF", "parent": "body", "at": [16 * size, -look.get("torso", (64, 86))[1] + 26], "angle": -18},
+        {"name": "armF", "parent": "body", "at": [16 * size, -look.get("torso", (64, 86))[1] + 26], "angle": ARM_REST},
         {"name": "weapon1", "parent": "armF", "at": [0, arms], "angle": look.get("grip", 55)},
     ]
     slots = []
@@ -1098,7 +1170,8 @@ def humanoid(look):
     if look.get("cape"):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
-                               big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")))
+                               big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")),
+                               strike=look.get("strike"), grip=look.get("grip", 55))
     return bones, slots, parts, motions
 
 
@@ -1208,12 +1281,13 @@ def creature(kind, look):
         parts["head"] = serpent_head(look["color"], look.get("hood"), kind == "dragon", size)
     motions = creature_motions(kind)
     if kind == "wraith" and size >= BIG:
-        # A towering wraith cuts down in front of itself rather than reaching up and over the hero.
-        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, -4, "out"], [0.7, -20]]}
-        # Keyed from the rest angle: held lower at rest (`grip`), the weapon turns as far from the hand at the blow.
-        turn = 40 - look.get("grip", 40)
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, 40 + turn, "in"], [0.45, -70 + turn, "out"],
-                                                            [0.7, 0]]}
+        # A towering wraith cuts down in front of itself rather than reaching up and over the hero: the arm comes over
+        # the top from behind the shoulder, the blade laid back in the wind-up and pointing down onto the hero as the
+        # blow lands, rather than swinging back and under with the blade turned away behind it.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 356, "out"], [0.7, 340]]}
+        grip = look.get("grip", 40)
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -242 - grip, "out"],
+                                                            [0.7, -360]]}
         motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
         raise ValueError("brutes are humanoids")
@@ -1227,6 +1301,9 @@ BIG = 1.35
 GIANT_ARM = 1.25
 # A long weapon in a hand that strikes low turns less as the blow lands, so that its head stays above the ground.
 CHOP_LONG = 35
+
+# The front arm at rest hangs a little forward of straight down.
+ARM_REST = -18
 
 HERO_AURA = {1: "#7cc6ff", 2: "#a8ff6a", 3: "#ffb04a", 4: "#ff5a6a"}
 
@@ -1261,7 +1338,8 @@ MONSTERS = {
     102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
-                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0, chop=75)),
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0, chop=-60,
+                           strike=228)),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
@@ -1294,8 +1372,9 @@ MONSTERS = {
     21: ("flyer", dict(color="#d8502a", membrane="#ff9a4a", kind="imp")),
     107: ("humanoid", dict(head="horns", skin="#c8402a", body="#7a2a1a", trim="#ff8a2a", arms="#c8402a",
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
-                           weapon="demonaxe", weapon_scale=0.95, head_size=82, thick=1.2, hand="claw",
-                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=0, chop=110)),
+                           weapon="demonaxe", weapon_scale=1.08, head_size=82, thick=1.2, hand="claw",
+                           arm_material="ember", leg_material="ember", boots="#2a1010", grip=-72, chop=16,
+                           strike=228)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
@@ -1325,7 +1404,8 @@ def hero_aura(color):
 def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
-        motions.update(hero_skills())
+        motions.update(hero_skills(look.get("grip", 55)))
+        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
         yield from figure_files("heroes", number, bones, slots, parts, motions)

@@ -27,10 +27,11 @@ void ViewFade::Out(Component& view) {
   closing_ = true;
   CanvasGroup& group = object.GetOrAdd<CanvasGroup>();
   if (holdsTouches_) group.SetInteractable(false);
-  group.SetAlpha(1);
+  // From where it stands, also when it is hidden as it fades in.
+  const float from = group.Alpha();
   fade_.Stop();
   fade_ = AniUtil::StartSmoothLerp(
-      view, seconds_, [&group](float t) { group.SetAlpha(1 - t); },
+      view, seconds_, [&group, from](float t) { group.SetAlpha(from * (1 - t)); },
       [this, &object] {
         closing_ = false;
         object.SetActive(false);

@@ -29,12 +29,12 @@ void PagesUI::Init(int initialPage, bool canHide) {
     closeBtn_->onClick.Subscribe(this, [this] { ClosePages(); });
     closeBtn_->Object().SetActive(canHide);
   }
+  const Vec2 size = Object().GetOrAdd<UiRect>().Size();
+  if (hidesBelow_) StripPosition() = {0, size.y};
   pagesHiddenPos_ = StripPosition();
   pagesTargetPos_ = {0, 0};
-  pageWidth_ = Object().GetOrAdd<UiRect>().Size().x;
-  for (size_t i = 1; i < pages_.size(); ++i) {
-    pages_[i]->Object().position = pages_[0]->Object().position + Vec2{static_cast<float>(i) * pageWidth_, 0};
-  }
+  pageWidth_ = size.x;
+  PlacePages();
   prevShowFlag_ = showFlag_;
   if (canHide) {
     showFlag_ = false;
@@ -49,11 +49,43 @@ void PagesUI::Init(int initialPage, bool canHide) {
   FireOnShowPage();
 }
 
+void PagesUI::PlacePages() {
+  for (size_t i = 1; i < pages_.size(); ++i) {
+    pages_[i]->Object().position = pages_[0]->Object().position + Vec2{static_cast<float>(i) * pageWidth_, 0};
+  }
+}
+
+// The strip keeps its place in pages across, and in the way down to the hidden place, through the change: at rest it
+// stays at rest on its target, and a slide or a drag goes on from the same share of the way.
+void PagesUI::FitToSize() {
+  if (pages_.empty()) return;
+  const Vec2 size = Object().GetOrAdd<UiRect>().Size();
+  const bool wider = size.x > 0 && size.x != pageWidth_;
+  const bool taller = hidesBelow_ && size.y != pagesHiddenPos_.y;
+  if (!wider && !taller) return;
+  if (wider) {
+    const float scale = pageWidth_ != 0 ? size.x / pageWidth_ : 1;
+    pageWidth_ = size.x;
+    PlacePages();
+    StripPosition().x *= scale;
+    draggingOffset_ *= scale;
+    if (PageUIAt(currentPage_)) pagesTargetPos_.x = PagePositionOf(currentPage_).x;
+  }
+  if (taller) {
+    const float down = pagesHiddenPos_.y != 0 ? StripPosition().y / pagesHiddenPos_.y : 0;
+    pagesHiddenPos_.y = size.y;
+    StripPosition().y = down * size.y;
+    if (!showFlag_) pagesTargetPos_.y = size.y;
+  }
+  // The strip's place in pages is what it was, so its listeners have nothing new to hear.
+}
+
 PageUI* PagesUI::PageUIAt(int index) const {
   return index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr;
 }
 
 void PagesUI::ShowPage(int index) {
+  FitToSize();
   dragging_ = false;
   if (canHide_ && showFlag_ && index == currentPage_) {
     showFlag_ = false;
@@ -66,6 +98,7 @@ void PagesUI::ShowPage(int index) {
 }
 
 void PagesUI::ClosePages() {
+  FitToSize();
   showFlag_ = false;
   UpdateView();
 }
@@ -127,6 +160,7 @@ void PagesUI::FireOnShowPage() {
 }
 
 void PagesUI::Update() {
+  FitToSize();
   if (dragging_) {
     curPagesVel_ = {0, 0};
     draggingTime_ += FrameDelta();

@@ -2,7 +2,9 @@
 // current page is in view, follows the finger while it drags and snaps to the next or previous page when it lets go.
 // A hideable container starts slid away to the strip's place in the layout, slides in when a page is chosen, and
 // out again when the current page is chosen a second time or its close button is pressed. Pages are told which one
-// is current only once a slide has ended; during drags and slides every page is drawn.
+// is current only once a slide has ended; during drags and slides every page is drawn. When the screen gives the
+// container another size, the pages stand a page of the new width apart from the next frame on (or as they are shown),
+// so that no edge of a neighbour comes into view.
 #pragma once
 
 #include <vector>
@@ -29,6 +31,9 @@ class PagesUI : public Component, public IDragHandler, public IPageUIOwner {
   explicit PagesUI(SceneObject& pagesRect, Button* closeBtn = nullptr) : pagesRect_(&pagesRect), closeBtn_(closeBtn) {}
 
   void Init(int initialPage, bool canHide);
+  // Hidden just below the container's bottom, wherever a new size of the screen puts it, instead of at the strip's
+  // place in the layout. Called before Init.
+  void HideBelow() { hidesBelow_ = true; }
   void ShowPage(int index);
   template <class T>
   void ShowPage() {
@@ -68,12 +73,15 @@ class PagesUI : public Component, public IDragHandler, public IPageUIOwner {
   void FirePagePositionChanged();
   void FireOnShowPage();
   void SetAllAlphas(bool onlyCurrent);
+  void PlacePages();
+  void FitToSize();
   Vec2& StripPosition() const;
 
   SceneObject* pagesRect_;
   Button* closeBtn_;
   std::vector<PageUI*> pages_;
   bool canHide_ = false;
+  bool hidesBelow_ = false;
   bool showFlag_ = false;
   bool prevShowFlag_ = false;
   int currentPage_ = 0;
