@@ -2730,3 +2730,38 @@ TEST_F(NormalDungeonSceneTest, TheCountersDigitsAreReadyBeforeTheFightAtEverySiz
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A killing blow: its number keeps rising and fading where it rose to as its fighter falls and its level and bar go,
+// and never comes down onto the fallen fighter.
+TEST_F(NormalDungeonSceneTest, AKillingBlowsNumberRisesOnAsItsFighterFalls) {
+  RunThenPause(6);
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightView& view = View();
+  monster->SetPosition(fight.Hero()->Position() + 2);
+  Run(kSceneFrame);
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  ASSERT_FALSE(enemy.Status()->BarBounds().IsEmpty());
+  Scene().SetGamePaused(false);
+  view.ShowDamage(enemy, monster->Hp(), false);
+  monster->SetHp(0);
+  float last = 0, most = 0;
+  int frames = 0;
+  for (float t = 0; t < FightView::kNumberSeconds; t += kSceneFrame) {
+    engine.Step(kSceneFrame);
+    const std::vector<Rect> readable = ReadableNumbers(engine.SceneRoot());
+    if (readable.empty()) break;
+    if (frames++ > 0) most = std::max(most, readable.front().y - last);
+    last = readable.front().y;
+  }
+  EXPECT_GT(frames, 5);
+  EXPECT_LE(most, 1) << "the number came down by " << most;
+}
+
+}  // namespace
+}  // namespace morvane

@@ -655,9 +655,20 @@ void FightView::StackNumbers() {
     }
     return number.y;
   };
+  // A fighter that falls, or whose level and bar go, under numbers still rising keeps them rising from where its bar
+  // last stood: brought back to their first places, they would drop onto the fallen figure.
+  std::set<const FightCharControl*> barShown;
+  for (const auto& [id, handle] : characters_) {
+    const FightCharControl* fighter = handle.Get();
+    const Rect shown = fighter && fighter->Status() ? fighter->Status()->BarBounds() : Rect{};
+    if (!shown.IsEmpty()) lastBars_[fighter] = shown, barShown.insert(fighter);
+  }
+  std::erase_if(lastBars_,
+                [&](const auto& entry) { return !barShown.contains(entry.first) && !stacks.contains(entry.first); });
   for (auto& [over, numbers] : stacks) {
     // The stack rises from above the fighter's own level and bar.
-    const Rect own = over->Status() ? over->Status()->BarBounds() : Rect{};
+    Rect own = over->Status() ? over->Status()->BarBounds() : Rect{};
+    if (const auto last = lastBars_.find(over); own.IsEmpty() && last != lastBars_.end()) own = last->second;
     const Rect bar = own.IsEmpty() ? own : Grown(own, kOffStatus);
     float top = bar.IsEmpty() ? 0 : bar.y;
     for (size_t i = 0; i < numbers.size(); ++i) {

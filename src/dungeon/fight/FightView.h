@@ -172,6 +172,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
     int serial = 0;
   };
   std::vector<FloatingNumber> floating_;
+  // Where each fighter with numbers in the air last showed its level and bar.
+  std::map<const FightCharControl*, Rect> lastBars_;
   int numberSerial_ = 0;
   std::vector<const UiRect*> covers_;
   int backgroundNumber_ = 0;
