@@ -517,5 +517,47 @@ TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
   });
 }
 
+// A blow comes down onto the hero and follows through below, never back across the striker's own face: through its
+// attack a monster's striking arm and weapon hide much of its face only in passing, as the blow swings over the top.
+TEST_F(MonsterFramingTest, NoMonsterCarriesItsBlowAcrossItsOwnFace) {
+  // The share of the face that counts as hidden, and how long in all the blow may hide it so.
+  constexpr float kHidden = 0.3f;
+  constexpr float kPassing = 0.1f;
+  constexpr float kStep = 0.025f;
+  Rasters rasters;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int head = rig.FindBone("head");
+    if (head < 0) return;
+    const std::vector<bool> striking = StrikingBones(rig);
+    const auto onHead = [&](const RigSlot& slot) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[static_cast<size_t>(bone)].parent;
+      return bone == head && !striking[static_cast<size_t>(slot.bone)];
+    };
+    const float scale = ScaleOf(monster);
+    RigPlayer player;
+    player.SetRig(&rig);
+    player.crossFadeSeconds = 0;
+    player.Play("attack");
+    player.Advance(0);
+    const float length = player.Track()->Length();
+    float hidden = 0;
+    std::string when;
+    for (float t = 0; t < length; t += kStep) {
+      Cover face(rasters), blow(rasters);
+      face.Add(player, {0, 0}, 1, scale, onHead);
+      blow.Add(player, {0, 0}, 1, scale, [&](const RigSlot& slot) { return striking[static_cast<size_t>(slot.bone)]; });
+      if (face.Size() > 0 && static_cast<float>(blow.Shared(face)) > kHidden * static_cast<float>(face.Size())) {
+        hidden += kStep;
+        when += FormatText(" {0:0.000}", t);
+      }
+      player.Advance(kStep);
+    }
+    EXPECT_LE(hidden, kPassing + kStep / 2)
+        << monster.Name << " (" << monster.Id << ") hides its face behind its blow for " << hidden
+        << " s of its attack, at" << when;
+  });
+}
+
 }  // namespace
 }  // namespace morvane
