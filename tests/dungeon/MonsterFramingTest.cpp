@@ -559,5 +559,38 @@ TEST_F(MonsterFramingTest, NoMonsterCarriesItsBlowAcrossItsOwnFace) {
   });
 }
 
+// An armed monster's blow comes over the top onto the hero: from its wind-up to the moment it lands, the hand that
+// holds the weapon never swings back and down under the shoulder. Figures face along +x.
+TEST_F(MonsterFramingTest, EveryArmedMonsterBringsItsBlowOverTheTop) {
+  constexpr float kStep = 0.01f;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int weapon = rig.FindBone("weapon1");
+    const bool armed = std::ranges::any_of(rig.slots, [&](const RigSlot& slot) { return slot.bone == weapon; });
+    const RigAnimation* attack = rig.FindAnimation("attack");
+    if (!armed || rig.FindBone("armF") < 0 || rig.bones[static_cast<size_t>(weapon)].parent != rig.FindBone("armF"))
+      return;
+    ASSERT_TRUE(attack && attack->events.size() == 1);
+    RigPlayer player;
+    player.SetRig(&rig);
+    player.crossFadeSeconds = 0;
+    player.Play("attack");
+    // The wind-up: the hand at its highest before the blow.
+    float windUp = 0, highest = 0;
+    for (float t = 0; t < attack->events[0].time; t += kStep, player.Advance(kStep)) {
+      const float hand = player.Bone("weapon1")->Apply({0, 0}).y - player.Bone("armF")->Apply({0, 0}).y;
+      if (hand < highest) highest = hand, windUp = t;
+    }
+    player.Play("attack");
+    player.Advance(windUp);
+    for (float t = windUp; t <= attack->events[0].time; t += kStep, player.Advance(kStep)) {
+      const Vec2 hand = player.Bone("weapon1")->Apply({0, 0}) - player.Bone("armF")->Apply({0, 0});
+      const bool under = hand.y > 0 && hand.x < 0;
+      EXPECT_FALSE(under) << monster.Name << " (" << monster.Id << ") swings its hand back under its shoulder at "
+                          << FormatText("{0:0.00} s", t);
+      if (under) break;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace morvane

@@ -995,6 +995,18 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "weapon1": {"rotate": [[0, 0], [0.3, aloft[1]], [0.9, aloft[1]]]},
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
+    if not big:
+        # A figure of a man's size strikes as a hero does, over the top: the arm raised behind the shoulder, then swung
+        # over and down onto the foe (or, `ranged`, thrust out at it to cast) and on round to rest, rather than back and
+        # under through the ground.
+        length = a["attack"]["length"]
+        raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
+        a["attack"]["bones"]["armF"]["rotate"] = _loop(length, (0, 0), (0.35, raised[0], "in"),
+                                                       (0.55, struck[0], "out"), (1, 360))
+        # The weapon turns back and up as the hand rises and forward and up as it falls, a turn the other way round
+        # in the hand in all, so that no long weapon points down while the hand is low.
+        a["attack"]["bones"]["weapon1"]["rotate"] = _loop(length, (0, 0), (0.35, raised[1] - 360),
+                                                          (0.55, struck[1] - 360, "out"), (1, -360))
     if big and not armed:
         # A bare arm has no blade to carry the blow on: the giant's arm hangs long (`GIANT_ARM`) and the blow swings
         # it from the shoulder, which rolls forward and down into it as the fist lands.
@@ -1383,7 +1395,7 @@ MONSTERS = {
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
-                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=10)),
+                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=20)),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
 }
 
