@@ -368,6 +368,8 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
   constexpr float kLands = 0.05f;
   // So long around the attack event, a blow is landing.
   constexpr float kAroundHit = 0.1f;
+  // How far past the hero's back the tip of a blow may reach as it lands, in world units.
+  constexpr float kPastBack = 0.1f;
   constexpr float kStep = 0.05f;
   enum Part { kBody, kBar, kAbove, kParts };
   constexpr std::array<const char*, kParts> kPartNames{"body", "bar", "field above the bar"};
@@ -463,6 +465,17 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
               Worst& was = worst[{hero.id, part, isBlow}];
               if (share > was.share) was = {share, when};
             }
+          }
+        }
+        if (attacking && std::abs(t - hit) < kStep / 2 + 0.001f) {
+          // As it lands the blow comes down onto the hero, reaching no further than his back.
+          Cover reach(rasters);
+          reach.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
+          for (const Hero& hero : reach.Size() > 0 ? heroes : std::vector<Hero>{}) {
+            const float back = static_cast<float>(hero.parts[kBody].Box().first.first) * Cover::kCell;
+            const float tip = static_cast<float>(reach.Box().first.first) * Cover::kCell;
+            EXPECT_LE(back - tip, kPastBack) << monster.Name << " (" << monster.Id << ")'s blow runs " << back - tip
+                                             << " past hero " << hero.id << "'s back as it lands";
           }
         }
         if (attacking && std::abs(t - hit) <= kAroundHit + 0.001f) {

@@ -1000,7 +1000,7 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
         # over and down onto the foe (or, `ranged`, thrust out at it to cast) and on round to rest, rather than back and
         # under through the ground.
         length = a["attack"]["length"]
-        raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
+        raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 490, grip))
         a["attack"]["bones"]["armF"]["rotate"] = _loop(length, (0, 0), (0.35, raised[0], "in"),
                                                        (0.55, struck[0], "out"), (1, 360))
         # The weapon turns back and up as the hand rises and forward and up as it falls, a turn the other way round
@@ -1299,11 +1299,12 @@ def creature(kind, look):
     motions = creature_motions(kind)
     if kind == "wraith" and size >= BIG:
         # A towering wraith cuts down in front of itself rather than reaching up and over the hero: the arm comes over
-        # the top from behind the shoulder, the blade laid back in the wind-up and pointing down onto the hero as the
-        # blow lands, rather than swinging back and under with the blade turned away behind it.
-        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 356, "out"], [0.7, 340]]}
+        # the top from behind the shoulder, the blade laid back in the wind-up, and as the blow lands the hand stops
+        # high in front with the blade slanting down onto the hero, rather than swinging back and under with the blade
+        # turned away behind it, or lying level through him and out past his back.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 270, "out"], [0.7, 340]]}
         grip = look.get("grip", 40)
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -242 - grip, "out"],
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -100 - grip, "out"],
                                                             [0.7, -360]]}
         motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
