@@ -352,6 +352,14 @@ Rect BarOver(Vec2 head) {
   return {middle.x - width / 2 / kPerUnit, middle.y - height / 2 / kPerUnit, width / kPerUnit, row / kPerUnit};
 }
 
+// The level's part of that row: its left end, the side away from the monster.
+Rect LevelOver(Vec2 head) {
+  constexpr float kLevelWidth = 40;
+  constexpr float kPerUnit = FightView::kDesignHeight / (2 * FightView::kHalfHeight);
+  const Rect bar = BarOver(head);
+  return {bar.x, bar.y, kLevelWidth / kPerUnit, bar.height};
+}
+
 // Where the hero stops to strike a monster, what the player sees is a blow, not a shove. The monster's bulk (all but
 // its blow, `StrikingBones`) covers next to nothing of the hero's body, or of the level and bar that the game hangs
 // over the hero's head, whatever either of them does: waits, strikes or flinches. A boss's bulk keeps out of the
@@ -377,14 +385,16 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     int id;
     float reach;
     std::array<Cover, kParts> parts;
+    // The level at the bar's left end, as the hero waits.
+    Cover level;
   };
   Rasters rasters;
   std::vector<Hero> heroes;
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
     const Rig* rig = rigs.Find(FormatText("fight/heroes/{0:000}", hero.UniqNumber));
     ASSERT_NE(rig, nullptr) << hero.UniqNumber;
-    Hero& placed = heroes.emplace_back(
-        Hero{hero.UniqNumber, hero.Stats.AttackDistance, {Cover(rasters), Cover(rasters), Cover(rasters)}});
+    Hero& placed = heroes.emplace_back(Hero{
+        hero.UniqNumber, hero.Stats.AttackDistance, {Cover(rasters), Cover(rasters), Cover(rasters)}, Cover(rasters)});
     const float scale = FightCharControl::kModelScale * hero.Stats.ModelScale / kPixelsPerUnit;
     const Vec2 feet{-placed.reach, 0};
     const int weapon = rig->FindBone("weapon1");
@@ -403,6 +413,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
         const Vec2 head = player.Bone("head")->Apply({0, 0});
         const Rect bar = BarOver({feet.x + head.x * scale, -head.y * scale});
         placed.parts[kBar].AddRect(bar);
+        if (placed.level.Size() == 0) placed.level.AddRect(LevelOver({feet.x + head.x * scale, -head.y * scale}));
         placed.parts[kAbove].AddRect({bar.x, bar.Max().y, bar.width, kFieldTop - bar.Max().y});
         player.Advance(kStep);
       }
@@ -468,12 +479,15 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
           }
         }
         if (attacking && std::abs(t - hit) < kStep / 2 + 0.001f) {
-          // As it lands the blow comes down onto the hero, reaching no further than his back.
+          // As it lands the blow comes down onto the hero, reaching no further than his back, and not over his head
+          // through the level beside his bar.
           Cover reach(rasters);
           reach.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
           for (const Hero& hero : reach.Size() > 0 ? heroes : std::vector<Hero>{}) {
             const float back = static_cast<float>(hero.parts[kBody].Box().first.first) * Cover::kCell;
             const float tip = static_cast<float>(reach.Box().first.first) * Cover::kCell;
+            EXPECT_LE(static_cast<float>(reach.Shared(hero.level)) / static_cast<float>(hero.level.Size()), kMargin)
+                << monster.Name << " (" << monster.Id << ")'s blow crosses hero " << hero.id << "'s level as it lands";
             EXPECT_LE(back - tip, kPastBack) << monster.Name << " (" << monster.Id << ")'s blow runs " << back - tip
                                              << " past hero " << hero.id << "'s back as it lands";
           }

@@ -1392,7 +1392,7 @@ MONSTERS = {
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.08, head_size=82, thick=1.2, hand="claw",
                            arm_material="ember", leg_material="ember", boots="#2a1010", grip=-72, chop=16,
-                           strike=228)),
+                           strike=240)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
