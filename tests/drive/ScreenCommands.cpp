@@ -9,6 +9,9 @@
 #include "dungeon/fight/FightView.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +28,43 @@
 
 namespace morvane {
 namespace {
+
+// Within a picture's rectangle around its pivot, the box around its opaque pixels; empty when it has none.
+Rect OpaqueBox(const Sprite& sprite) {
+  constexpr float kScale = 0.5f;
+  constexpr uint8_t kOpaque = 128;
+  const Bitmap bitmap = Bitmap::FromSprite(sprite, kScale);
+  int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kOpaque) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  const Rect around = sprite.AroundPivot();
+  const Vec2 step{around.width / static_cast<float>(bitmap.width), around.height / static_cast<float>(bitmap.height)};
+  return {around.x + static_cast<float>(left) * step.x, around.y + static_cast<float>(top) * step.y,
+          static_cast<float>(right - left + 1) * step.x, static_cast<float>(bottom - top + 1) * step.y};
+}
+
+// In the world, around what a fighter's figure draws in its present pose (a posed moment too): the opaque pixels of
+// its pictures, leaving out those faded to nothing and the glows added over it.
+Rect ShownFigureBounds(const WorldRig& figure) {
+  const Affine toWorld = figure.Object().WorldTransform() * kArtToUnits;
+  std::optional<Rect> bounds;
+  figure.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+    if (color.a <= 0 || slot.additive) return;
+    const Rect opaque = OpaqueBox(sprite);
+    if (opaque.IsEmpty()) return;
+    const Rect part = toWorld.Bounds(placed.Bounds(opaque));
+    bounds = bounds
+                 ? Rect::FromCorners({std::min(bounds->x, part.x), std::min(bounds->y, part.y)},
+                                     {std::max(bounds->Max().x, part.Max().x), std::max(bounds->Max().y, part.Max().y)})
+                 : part;
+  });
+  return bounds.value_or(Rect{});
+}
 
 // `obstacle` answers the empty text for an object that is as expected; one such object of the name is enough.
 void AwaitObject(Driver& driver, const std::string& name, const std::function<std::string(SceneObject&)>& obstacle,
@@ -271,14 +311,14 @@ void AddScreenCommands(Driver& driver) {
       const auto placed = [](const std::string& name) {
         const std::vector<SceneObject*> found = FindVisible(name);
         std::vector<std::pair<const SceneObject*, Rect>> rects;
-        // A fighter on a field by its name ("player1", "enemy7"): its figure as it stands at rest.
+        // A fighter on a field by its name ("player1", "enemy7"): its figure as it is shown now, posed or not.
         if (found.empty()) {
           Engine::Current().SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
             if (!rects.empty() || fighter.IsFree() || !fighter.Object().IsActiveInHierarchy() ||
-                fighter.Object().Name() != name)
+                fighter.Object().Name() != name || !fighter.Figure())
               return;
             const FightView* view = fighter.Object().GetInParents<FightView>();
-            const Rect shown = view ? view->WorldToScreen(fighter.RestingBounds()) : Rect{};
+            const Rect shown = view ? view->WorldToScreen(ShownFigureBounds(*fighter.Figure())) : Rect{};
             if (!shown.IsEmpty()) rects.emplace_back(&fighter.Object(), shown);
           });
           if (!rects.empty()) return rects;
