@@ -930,7 +930,8 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55, upturn=False):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55, upturn=False,
+                     windup=(150, None)):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
     passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
@@ -946,6 +947,9 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
     # blow lands rather than hanging before him through the wind-up.
     raise_ = -200 if big and armed else 20
+    # The look's `windup`, the arm's and the weapon's turn as the blow is raised, for a figure whose raised arm would
+    # cover its face or whose blade would leave the field.
+    arm_raised, raise_ = windup[0], raise_ if windup[1] is None else windup[1]
     # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
     # face; a big figure, whose great weapon raised would reach under the counters and the left column, points it down
     # at the fallen foe from a raised hand instead.
@@ -971,8 +975,8 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, lean, "out"), (1, 0)),
                      "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, lunge, 0), (1, 0, 0))},
             # Past the raised arm's turn the blow follows through below and round to rest, never back over the face.
-            "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 150, "in"), (0.55, strike, "out"),
-                                     (1, 360 if strike > 150 else 0))},
+            "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, arm_raised, "in"), (0.55, strike, "out"),
+                                     (1, 360 if strike > arm_raised else 0))},
             # A long blade that follows through below would sink into the ground on the way down: `upturn` turns it up
             # through the front instead, back to rest.
             "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, raise_), (0.55, chop, "linear"), (1, -360 if upturn else 0))
@@ -1188,7 +1192,8 @@ def humanoid(look):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
                                big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")),
-                               strike=look.get("strike"), grip=look.get("grip", 55), upturn=look.get("upturn", False))
+                               strike=look.get("strike"), grip=look.get("grip", 55), upturn=look.get("upturn", False),
+                               windup=look.get("windup", (150, None)))
     return bones, slots, parts, motions
 
 
@@ -1357,7 +1362,7 @@ MONSTERS = {
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
                            tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=-10, chop=-50,
-                           strike=228, upturn=True)),
+                           strike=228, upturn=True, windup=(120, -115))),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
