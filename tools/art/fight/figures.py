@@ -1307,9 +1307,9 @@ def creature(kind, look):
         # the top from behind the shoulder, the blade laid back in the wind-up, and as the blow lands the hand stops
         # high in front with the blade slanting down onto the hero, rather than swinging back and under with the blade
         # turned away behind it, or lying level through him and out past his back.
-        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 270, "out"], [0.7, 340]]}
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 285, "out"], [0.7, 340]]}
         grip = look.get("grip", 40)
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -100 - grip, "out"],
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -125 - grip, "out"],
                                                             [0.7, -360]]}
         motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
