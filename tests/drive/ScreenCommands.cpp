@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -29,41 +30,32 @@
 namespace morvane {
 namespace {
 
-// Within a picture's rectangle around its pivot, the box around its opaque pixels; empty when it has none.
-Rect OpaqueBox(const Sprite& sprite) {
+// In the world, around what a fighter's figure draws in its present pose (a posed moment too): the opaque pixels of
+// its pictures, each where the pose turns it, leaving out those faded to nothing and the glows added over it.
+Rect ShownFigureBounds(const WorldRig& figure) {
   constexpr float kScale = 0.5f;
   constexpr uint8_t kOpaque = 128;
-  const Bitmap bitmap = Bitmap::FromSprite(sprite, kScale);
-  int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kOpaque) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return {};
-  const Rect around = sprite.AroundPivot();
-  const Vec2 step{around.width / static_cast<float>(bitmap.width), around.height / static_cast<float>(bitmap.height)};
-  return {around.x + static_cast<float>(left) * step.x, around.y + static_cast<float>(top) * step.y,
-          static_cast<float>(right - left + 1) * step.x, static_cast<float>(bottom - top + 1) * step.y};
-}
-
-// In the world, around what a fighter's figure draws in its present pose (a posed moment too): the opaque pixels of
-// its pictures, leaving out those faded to nothing and the glows added over it.
-Rect ShownFigureBounds(const WorldRig& figure) {
   const Affine toWorld = figure.Object().WorldTransform() * kArtToUnits;
-  std::optional<Rect> bounds;
+  Vec2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
   figure.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
     if (color.a <= 0 || slot.additive) return;
-    const Rect opaque = OpaqueBox(sprite);
-    if (opaque.IsEmpty()) return;
-    const Rect part = toWorld.Bounds(placed.Bounds(opaque));
-    bounds = bounds
-                 ? Rect::FromCorners({std::min(bounds->x, part.x), std::min(bounds->y, part.y)},
-                                     {std::max(bounds->Max().x, part.Max().x), std::max(bounds->Max().y, part.Max().y)})
-                 : part;
+    const Bitmap bitmap = Bitmap::FromSprite(sprite, kScale);
+    const Rect around = sprite.AroundPivot();
+    const Vec2 step{around.width / static_cast<float>(std::max(1, bitmap.width)),
+                    around.height / static_cast<float>(std::max(1, bitmap.height))};
+    const Affine toPlace = toWorld * placed;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kOpaque) continue;
+        const Vec2 at = toPlace.Apply(
+            {around.x + (static_cast<float>(x) + 0.5f) * step.x, around.y + (static_cast<float>(y) + 0.5f) * step.y});
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+      }
+    }
   });
-  return bounds.value_or(Rect{});
+  if (least.x > most.x) return {};
+  return Rect::FromCorners(least, most);
 }
 
 // `obstacle` answers the empty text for an object that is as expected; one such object of the name is enough.

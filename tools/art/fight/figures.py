@@ -1362,7 +1362,7 @@ MONSTERS = {
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
                            tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=-10, chop=-50,
-                           strike=228, upturn=True, windup=(120, -115))),
+                           strike=228, upturn=True, windup=(120, -122))),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
