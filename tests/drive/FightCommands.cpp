@@ -10,6 +10,7 @@
 #include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "fight/run/SlotFight.h"
+#include "frame/layout/Theme.h"
 #include "tests/drive/Commands.h"
 #include "tests/drive/Driver.h"
 
@@ -86,8 +87,9 @@ WorldRig& FighterFigure(const std::string& name) {
 }  // namespace
 
 void AddFightCommands(Driver& driver) {
-  // pose FIGHTER MOTION SECONDS: the fighter shows that moment of its motion, for the shots and checks before the next
-  // frame, which goes on with what the fighter was doing; the fight never learns of it.
+  // pose FIGHTER MOTION SECONDS: the fighter shows that moment of its motion in its own colours, without the flash of a
+  // hit, for the shots and checks before the next frame, which goes on with what the fighter was doing; the fight
+  // never learns of it.
   driver.AddCommand("pose", [&driver](const Arguments& args) {
     if (args.Count() != 3) throw ScriptFailure("pose takes a fighter, a motion and the seconds into it");
     driver.App();
@@ -97,6 +99,10 @@ void AddFightCommands(Driver& driver) {
       throw ScriptFailure(fmt::format("{} has no motion {}", args.Word(0), args.Word(1)));
     }
     figure.Player().ShowMoment(args.Word(1), static_cast<float>(args.Number(2)));
+    // In its own colours: a hit's flash that runs on is drawn again by the fighter from the next frame on, and one that
+    // has run its course has already left the figure untinted.
+    figure.paint.tint = theme::kUntinted.WithA(figure.paint.tint.a);
+    figure.paint.flash = 0;
   });
   // next-spin CELL x9: the next normal spin of the running fight shows these stones, in reading order.
   auto pending = std::make_shared<std::optional<PendingPin>>();

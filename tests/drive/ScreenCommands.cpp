@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -9,6 +10,9 @@
 #include "dungeon/fight/FightView.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/Random.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/rig/WorldRig.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +29,34 @@
 
 namespace morvane {
 namespace {
+
+// In the world, around what a fighter's figure draws in its present pose (a posed moment too): the opaque pixels of
+// its pictures, each where the pose turns it, leaving out those faded to nothing and the glows added over it.
+Rect ShownFigureBounds(const WorldRig& figure) {
+  constexpr float kScale = 0.5f;
+  constexpr uint8_t kOpaque = 128;
+  const Affine toWorld = figure.Object().WorldTransform() * kArtToUnits;
+  Vec2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
+  figure.Player().ForEachPart([&](const RigSlot& slot, const Sprite& sprite, const Affine& placed, Color color) {
+    if (color.a <= 0 || slot.additive) return;
+    const Bitmap bitmap = Bitmap::FromSprite(sprite, kScale);
+    const Rect around = sprite.AroundPivot();
+    const Vec2 step{around.width / static_cast<float>(std::max(1, bitmap.width)),
+                    around.height / static_cast<float>(std::max(1, bitmap.height))};
+    const Affine toPlace = toWorld * placed;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.pixels[static_cast<size_t>(y * bitmap.width + x)].a < kOpaque) continue;
+        const Vec2 at = toPlace.Apply(
+            {around.x + (static_cast<float>(x) + 0.5f) * step.x, around.y + (static_cast<float>(y) + 0.5f) * step.y});
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+      }
+    }
+  });
+  if (least.x > most.x) return {};
+  return Rect::FromCorners(least, most);
+}
 
 // `obstacle` answers the empty text for an object that is as expected; one such object of the name is enough.
 void AwaitObject(Driver& driver, const std::string& name, const std::function<std::string(SceneObject&)>& obstacle,
@@ -352,14 +384,14 @@ void AddScreenCommands(Driver& driver) {
       const auto placed = [](const std::string& name) {
         const std::vector<SceneObject*> found = FindVisible(name);
         std::vector<std::pair<const SceneObject*, Rect>> rects;
-        // A fighter on a field by its name ("player1", "enemy7"): its figure as it stands at rest.
+        // A fighter on a field by its name ("player1", "enemy7"): its figure as it is shown now, posed or not.
         if (found.empty()) {
           Engine::Current().SceneRoot().ForEachInChildren<FightCharControl>([&](const FightCharControl& fighter) {
             if (!rects.empty() || fighter.IsFree() || !fighter.Object().IsActiveInHierarchy() ||
-                fighter.Object().Name() != name)
+                fighter.Object().Name() != name || !fighter.Figure())
               return;
             const FightView* view = fighter.Object().GetInParents<FightView>();
-            const Rect shown = view ? view->WorldToScreen(fighter.RestingBounds()) : Rect{};
+            const Rect shown = view ? view->WorldToScreen(ShownFigureBounds(*fighter.Figure())) : Rect{};
             if (!shown.IsEmpty()) rects.emplace_back(&fighter.Object(), shown);
           });
           if (!rects.empty()) return rects;

@@ -352,6 +352,14 @@ Rect BarOver(Vec2 head) {
   return {middle.x - width / 2 / kPerUnit, middle.y - height / 2 / kPerUnit, width / kPerUnit, row / kPerUnit};
 }
 
+// The level's part of that row: its left end, the side away from the monster.
+Rect LevelOver(Vec2 head) {
+  constexpr float kLevelWidth = 40;
+  constexpr float kPerUnit = FightView::kDesignHeight / (2 * FightView::kHalfHeight);
+  const Rect bar = BarOver(head);
+  return {bar.x, bar.y, kLevelWidth / kPerUnit, bar.height};
+}
+
 // Where the hero stops to strike a monster, what the player sees is a blow, not a shove. The monster's bulk (all but
 // its blow, `StrikingBones`) covers next to nothing of the hero's body, or of the level and bar that the game hangs
 // over the hero's head, whatever either of them does: waits, strikes or flinches. A boss's bulk keeps out of the
@@ -368,6 +376,8 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
   constexpr float kLands = 0.05f;
   // So long around the attack event, a blow is landing.
   constexpr float kAroundHit = 0.1f;
+  // How far past the hero's back the tip of a blow may reach as it lands, in world units.
+  constexpr float kPastBack = 0.1f;
   constexpr float kStep = 0.05f;
   enum Part { kBody, kBar, kAbove, kParts };
   constexpr std::array<const char*, kParts> kPartNames{"body", "bar", "field above the bar"};
@@ -375,14 +385,16 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
     int id;
     float reach;
     std::array<Cover, kParts> parts;
+    // The level at the bar's left end, as the hero waits.
+    Cover level;
   };
   Rasters rasters;
   std::vector<Hero> heroes;
   config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
     const Rig* rig = rigs.Find(FormatText("fight/heroes/{0:000}", hero.UniqNumber));
     ASSERT_NE(rig, nullptr) << hero.UniqNumber;
-    Hero& placed = heroes.emplace_back(
-        Hero{hero.UniqNumber, hero.Stats.AttackDistance, {Cover(rasters), Cover(rasters), Cover(rasters)}});
+    Hero& placed = heroes.emplace_back(Hero{
+        hero.UniqNumber, hero.Stats.AttackDistance, {Cover(rasters), Cover(rasters), Cover(rasters)}, Cover(rasters)});
     const float scale = FightCharControl::kModelScale * hero.Stats.ModelScale / kPixelsPerUnit;
     const Vec2 feet{-placed.reach, 0};
     const int weapon = rig->FindBone("weapon1");
@@ -401,6 +413,7 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
         const Vec2 head = player.Bone("head")->Apply({0, 0});
         const Rect bar = BarOver({feet.x + head.x * scale, -head.y * scale});
         placed.parts[kBar].AddRect(bar);
+        if (placed.level.Size() == 0) placed.level.AddRect(LevelOver({feet.x + head.x * scale, -head.y * scale}));
         placed.parts[kAbove].AddRect({bar.x, bar.Max().y, bar.width, kFieldTop - bar.Max().y});
         player.Advance(kStep);
       }
@@ -465,6 +478,20 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
             }
           }
         }
+        if (attacking && std::abs(t - hit) < kStep / 2 + 0.001f) {
+          // As it lands the blow comes down onto the hero, reaching no further than his back, and not over his head
+          // through the level beside his bar.
+          Cover reach(rasters);
+          reach.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
+          for (const Hero& hero : reach.Size() > 0 ? heroes : std::vector<Hero>{}) {
+            const float back = static_cast<float>(hero.parts[kBody].Box().first.first) * Cover::kCell;
+            const float tip = static_cast<float>(reach.Box().first.first) * Cover::kCell;
+            EXPECT_LE(static_cast<float>(reach.Shared(hero.level)) / static_cast<float>(hero.level.Size()), kMargin)
+                << monster.Name << " (" << monster.Id << ")'s blow crosses hero " << hero.id << "'s level as it lands";
+            EXPECT_LE(back - tip, kPastBack) << monster.Name << " (" << monster.Id << ")'s blow runs " << back - tip
+                                             << " past hero " << hero.id << "'s back as it lands";
+          }
+        }
         if (attacking && std::abs(t - hit) <= kAroundHit + 0.001f) {
           const Cover& body = closest.parts[kBody];
           landed = std::max(landed, static_cast<float>(blow.Shared(body)) / static_cast<float>(body.Size()));
@@ -514,6 +541,81 @@ TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
     }
     EXPECT_GE(lowest, -kSink) << monster.Name << " (" << monster.Id << ") sinks its weapon " << -lowest
                               << " below the ground in its " << when;
+  });
+}
+
+// A blow comes down onto the hero and follows through below, never back across the striker's own face: through its
+// attack a monster's striking arm and weapon hide much of its face only in passing, as the blow swings over the top.
+TEST_F(MonsterFramingTest, NoMonsterCarriesItsBlowAcrossItsOwnFace) {
+  // The share of the face that counts as hidden, and how long in all the blow may hide it so.
+  constexpr float kHidden = 0.3f;
+  constexpr float kPassing = 0.1f;
+  constexpr float kStep = 0.025f;
+  Rasters rasters;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int head = rig.FindBone("head");
+    if (head < 0) return;
+    const std::vector<bool> striking = StrikingBones(rig);
+    const auto onHead = [&](const RigSlot& slot) {
+      int bone = slot.bone;
+      while (bone >= 0 && bone != head) bone = rig.bones[static_cast<size_t>(bone)].parent;
+      return bone == head && !striking[static_cast<size_t>(slot.bone)];
+    };
+    const float scale = ScaleOf(monster);
+    RigPlayer player;
+    player.SetRig(&rig);
+    player.crossFadeSeconds = 0;
+    player.Play("attack");
+    player.Advance(0);
+    const float length = player.Track()->Length();
+    float hidden = 0;
+    std::string when;
+    for (float t = 0; t < length; t += kStep) {
+      Cover face(rasters), blow(rasters);
+      face.Add(player, {0, 0}, 1, scale, onHead);
+      blow.Add(player, {0, 0}, 1, scale, [&](const RigSlot& slot) { return striking[static_cast<size_t>(slot.bone)]; });
+      if (face.Size() > 0 && static_cast<float>(blow.Shared(face)) > kHidden * static_cast<float>(face.Size())) {
+        hidden += kStep;
+        when += FormatText(" {0:0.000}", t);
+      }
+      player.Advance(kStep);
+    }
+    EXPECT_LE(hidden, kPassing + kStep / 2)
+        << monster.Name << " (" << monster.Id << ") hides its face behind its blow for " << hidden
+        << " s of its attack, at" << when;
+  });
+}
+
+// An armed monster's blow comes over the top onto the hero: from its wind-up to the moment it lands, the hand that
+// holds the weapon never swings back and down under the shoulder. Figures face along +x.
+TEST_F(MonsterFramingTest, EveryArmedMonsterBringsItsBlowOverTheTop) {
+  constexpr float kStep = 0.01f;
+  ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
+    const int weapon = rig.FindBone("weapon1");
+    const bool armed = std::ranges::any_of(rig.slots, [&](const RigSlot& slot) { return slot.bone == weapon; });
+    const RigAnimation* attack = rig.FindAnimation("attack");
+    if (!armed || rig.FindBone("armF") < 0 || rig.bones[static_cast<size_t>(weapon)].parent != rig.FindBone("armF"))
+      return;
+    ASSERT_TRUE(attack && attack->events.size() == 1);
+    RigPlayer player;
+    player.SetRig(&rig);
+    player.crossFadeSeconds = 0;
+    player.Play("attack");
+    // The wind-up: the hand at its highest before the blow.
+    float windUp = 0, highest = 0;
+    for (float t = 0; t < attack->events[0].time; t += kStep, player.Advance(kStep)) {
+      const float hand = player.Bone("weapon1")->Apply({0, 0}).y - player.Bone("armF")->Apply({0, 0}).y;
+      if (hand < highest) highest = hand, windUp = t;
+    }
+    player.Play("attack");
+    player.Advance(windUp);
+    for (float t = windUp; t <= attack->events[0].time; t += kStep, player.Advance(kStep)) {
+      const Vec2 hand = player.Bone("weapon1")->Apply({0, 0}) - player.Bone("armF")->Apply({0, 0});
+      const bool under = hand.y > 0 && hand.x < 0;
+      EXPECT_FALSE(under) << monster.Name << " (" << monster.Id << ") swings its hand back under its shoulder at "
+                          << FormatText("{0:0.00} s", t);
+      if (under) break;
+    }
   });
 }
 

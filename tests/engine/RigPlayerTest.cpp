@@ -63,5 +63,31 @@ TEST(RigPlayerTest, AShownMomentLeavesTheTracksAndTheirEventsAsTheyWere) {
   EXPECT_TRUE(near(weapon(player), weapon(untouched)));
 }
 
+// A motion that the game starts between the shown moment and the next step blends in from the pose the tracks held,
+// as it would had nothing been shown, not from the moment.
+TEST(RigPlayerTest, AMotionStartedAfterAShownMomentBlendsFromTheTracksOwnPose) {
+  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
+  SpriteLibrary sprites;
+  RigLibrary rigs(AssetRoot(), sprites);
+  const Rig* rig = rigs.Find("fight/heroes/001");
+  ASSERT_NE(rig, nullptr);
+  RigPlayer shown, untouched;
+  for (RigPlayer* each : {&shown, &untouched}) {
+    each->SetRig(rig);
+    each->Play("attack");
+    each->Advance(0.1f);
+  }
+  ASSERT_TRUE(shown.ShowMoment("skill2", 0.45f));
+  for (RigPlayer* each : {&shown, &untouched}) {
+    each->Play("damage");
+    each->Advance(0.01f);
+  }
+  for (const char* bone : {"weapon1", "head", "body"}) {
+    const Vec2 a = shown.Bone(bone)->Apply({0, 0}), b = untouched.Bone(bone)->Apply({0, 0});
+    EXPECT_NEAR(a.x, b.x, 0.01f) << bone;
+    EXPECT_NEAR(a.y, b.y, 0.01f) << bone;
+  }
+}
+
 }  // namespace
 }  // namespace morvane

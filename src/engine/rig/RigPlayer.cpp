@@ -90,9 +90,13 @@ void RigPlayer::ClearTracks() {
 
 void RigPlayer::Start(Channel& channel, const RigTrack& next) {
   if (hasAdvanced_ && crossFadeSeconds > 0) {
+    // A shown moment is nobody's pose to blend from: the tracks' own is.
+    const std::optional<RigTrack> moment = std::exchange(moment_, std::nullopt);
+    if (moment) poseIsStale_ = true;
     UpdatePose();
     fadeFrom_ = pose_;
     fadeLeft_ = 1;
+    moment_ = moment;
   }
   channel.current = next;
   channel.nextEvent = 0;

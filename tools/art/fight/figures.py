@@ -930,7 +930,8 @@ def _loop(length, *keys):
     return [[round(length * t, 3), *v] for t, *v in keys]
 
 
-def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55):
+def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True, strike=None, grip=55, upturn=False,
+                     windup=(150, None)):
     """`big` is a figure that towers over the hero who stops before it: its blow comes down in front of it, the arm
     ending low and the weapon carrying on to the hero, and it leans in less, so that neither its arm nor its chest
     passes over the hero or the bar above the hero's head; bare-handed (not `armed`), its fist swings on forward to the
@@ -946,6 +947,9 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
     # A big armed figure raises its weapon back over its shoulder, so that the blade comes down onto the hero as the
     # blow lands rather than hanging before him through the wind-up.
     raise_ = -200 if big and armed else 20
+    # The look's `windup`, the arm's and the weapon's turn as the blow is raised, for a figure whose raised arm would
+    # cover its face or whose blade would leave the field.
+    arm_raised, raise_ = windup[0], raise_ if windup[1] is None else windup[1]
     # The win lifts the weapon aloft in front of the face, the arm swung forward and up rather than back across the
     # face; a big figure, whose great weapon raised would reach under the counters and the left column, points it down
     # at the fallen foe from a raised hand instead.
@@ -970,8 +974,13 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
         "attack": {"length": 0.7 * s, "bones": {
             "body": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -10), (0.55, lean, "out"), (1, 0)),
                      "move": _loop(0.7 * s, (0, 0, 0), (0.35, -6, 0), (0.55, lunge, 0), (1, 0, 0))},
-            "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, 150, "in"), (0.55, strike, "out"), (1, 0))},
-            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, raise_), (0.55, chop), (1, 0))},
+            # Past the raised arm's turn the blow follows through below and round to rest, never back over the face.
+            "armF": {"rotate": _loop(0.7 * s, (0, 0), (0.35, arm_raised, "in"), (0.55, strike, "out"),
+                                     (1, 360 if strike > arm_raised else 0))},
+            # A long blade that follows through below would sink into the ground on the way down: `upturn` turns it up
+            # through the front instead, back to rest.
+            "weapon1": {"rotate": _loop(0.7 * s, (0, 0), (0.35, raise_), (0.55, chop, "linear"), (1, -360 if upturn else 0))
+                        if upturn else _loop(0.7 * s, (0, 0), (0.35, raise_), (0.55, chop), (1, 0))},
             "armB": {"rotate": _loop(0.7 * s, (0, 0), (0.35, -30), (0.55, 30), (1, 0))},
             "legF": {"rotate": _loop(0.7 * s, (0, 0), (0.55, -22), (1, 0))},
             "legB": {"rotate": _loop(0.7 * s, (0, 0), (0.55, 18), (1, 0))}},
@@ -990,6 +999,18 @@ def humanoid_motions(heavy=False, ranged=False, big=False, chop=None, armed=True
             "weapon1": {"rotate": [[0, 0], [0.3, aloft[1]], [0.9, aloft[1]]]},
             "head": {"rotate": [[0, 0], [0.3, -12], [0.9, -12]]}}},
     }
+    if not big:
+        # A figure of a man's size strikes as a hero does, over the top: the arm raised behind the shoulder, then swung
+        # over and down onto the foe (or, `ranged`, thrust out at it to cast) and on round to rest, rather than back and
+        # under through the ground.
+        length = a["attack"]["length"]
+        raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 490, grip))
+        a["attack"]["bones"]["armF"]["rotate"] = _loop(length, (0, 0), (0.35, raised[0], "in"),
+                                                       (0.55, struck[0], "out"), (1, 360))
+        # The weapon turns back and up as the hand rises and forward and up as it falls, a turn the other way round
+        # in the hand in all, so that no long weapon points down while the hand is low.
+        a["attack"]["bones"]["weapon1"]["rotate"] = _loop(length, (0, 0), (0.35, raised[1] - 360),
+                                                          (0.55, struck[1] - 360, "out"), (1, -360))
     if big and not armed:
         # A bare arm has no blade to carry the blow on: the giant's arm hangs long (`GIANT_ARM`) and the blow swings
         # it from the shoulder, which rolls forward and down into it as the fist lands.
@@ -1171,7 +1192,8 @@ def humanoid(look):
         parts["cape"] = cape(look["cape"], look.get("cape_length", 110), look.get("tattered", False))
     motions = humanoid_motions(heavy=look.get("heavy", False), ranged=look.get("ranged", False),
                                big=size >= BIG, chop=look.get("chop"), armed=bool(look.get("weapon")),
-                               strike=look.get("strike"), grip=look.get("grip", 55))
+                               strike=look.get("strike"), grip=look.get("grip", 55), upturn=look.get("upturn", False),
+                               windup=look.get("windup", (150, None)))
     return bones, slots, parts, motions
 
 
@@ -1282,11 +1304,12 @@ def creature(kind, look):
     motions = creature_motions(kind)
     if kind == "wraith" and size >= BIG:
         # A towering wraith cuts down in front of itself rather than reaching up and over the hero: the arm comes over
-        # the top from behind the shoulder, the blade laid back in the wind-up and pointing down onto the hero as the
-        # blow lands, rather than swinging back and under with the blade turned away behind it.
-        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 356, "out"], [0.7, 340]]}
+        # the top from behind the shoulder, the blade laid back in the wind-up, and as the blow lands the hand stops
+        # high in front with the blade slanting down onto the hero, rather than swinging back and under with the blade
+        # turned away behind it, or lying level through him and out past his back.
+        motions["attack"]["bones"]["armF"] = {"rotate": [[0, -20], [0.3, 140, "in"], [0.45, 285, "out"], [0.7, 340]]}
         grip = look.get("grip", 40)
-        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -242 - grip, "out"],
+        motions["attack"]["bones"]["weapon1"] = {"rotate": [[0, 0], [0.3, -220 - grip, "in"], [0.45, -125 - grip, "out"],
                                                             [0.7, -360]]}
         motions["attack"]["bones"]["body"]["move"] = [[0, 0, 0], [0.3, -18, 0], [0.45, 14, 6, "out"], [0.7, 0, 0]]
     if kind in ("brute",):
@@ -1338,8 +1361,8 @@ MONSTERS = {
     102: ("humanoid", dict(head="crown", skin=BONE, body="#3a3550", trim="#6a1a2a", arms=BONE, legs=BONE,
                            boots="#2a2538", weapon="greatsword", weapon_scale=1.5, torso=(84, 104),
                            torso_kind="royal", size=1.35, heavy=True, cape="#5a1a2a", cape_length=150,
-                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=0, chop=-60,
-                           strike=228)),
+                           tattered=True, arm_material="bone", leg_material="bone", head_size=72, grip=-10, chop=-50,
+                           strike=228, upturn=True, windup=(120, -122))),
     7: ("blob", dict(color="#6a7a4a", inner=BONE)),
     8: ("humanoid", dict(chop=CHOP_LONG, head="troll", skin="#5a8a5a", body="#4a5a3a", trim="#8a6a3a", arms="#5a8a5a",
                          legs="#3a4a2a", torso=(84, 96), torso_kind="fur", size=1.2, heavy=True, weapon="club",
@@ -1374,11 +1397,11 @@ MONSTERS = {
                            legs="#3a1a1a", torso=(108, 114), torso_kind="demon", size=1.5, heavy=True,
                            weapon="demonaxe", weapon_scale=1.08, head_size=82, thick=1.2, hand="claw",
                            arm_material="ember", leg_material="ember", boots="#2a1010", grip=-72, chop=16,
-                           strike=228)),
+                           strike=240)),
     22: ("flyer", dict(color="#a8a8c4", membrane="#7a7698", kind="gargoyle")),
     23: ("humanoid", dict(head="darkhelm", skin="#8a84aa", body="#666090", trim="#c0303f", arms="#8a84aa",
                           legs="#666090", weapon="blacksword", torso=(70, 92), torso_kind="plate", size=1.1,
-                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=10)),
+                          cape="#4a1a2a", tattered=True, arm_material="metal", leg_material="metal", grip=20)),
     24: ("wraith", dict(color="#4a2a7a", trim="#9a55e0", face="#2a1a3a", glow="#c87aff")),
 }
 
