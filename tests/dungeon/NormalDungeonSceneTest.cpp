@@ -2505,8 +2505,6 @@ TEST_F(NormalDungeonSceneTest, TheFightsPagesSlideInSwipeAndSlideAway) {
   EXPECT_EQ(strip.position.y, hidden);
 }
 
-// The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
-// picture behind each draws a frame around its edge.
 // In a window of another shape than the one the fight began in, the satchel held under the finger has its
 // neighbours a whole page away at either side, no edge of theirs in sight, and put away the pages slide down to just
 // below their room.
@@ -2535,6 +2533,8 @@ TEST_P(FightHudTest, TheFightsPagesFitAWindowOfAnotherShape) {
   EXPECT_FLOAT_EQ(view.Find("FightPages/Strip")->position.y, room.Size().y);
 }
 
+// The reels' bet labels, which no tap changes, read as labels and not as buttons: neither the resting nor the lit
+// picture behind each draws a frame around its edge.
 TEST_F(NormalDungeonSceneTest, TheReelsBetLabelsDrawNoButtonsFrame) {
   constexpr float kMostFramed = 0.1f;
   SceneObject& bets = *engine.SceneRoot().GetInChildren<SlotReels>()->Object().Find("Grid/Bettings");
