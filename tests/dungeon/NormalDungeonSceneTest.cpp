@@ -1185,6 +1185,37 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
   EXPECT_GT(shown, 100);
 }
 
+// Every hero keeps its own level and bar off its face at every moment of every motion it plays on the lane, its skills
+// too, in every window.
+TEST_P(FightHudTest, TheHerosLevelAndBarKeepOffItsOwnFace) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  FightCharControl& hero = *HeroOnField();
+  WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
+  int sampled = 0;
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    const Rect bar = hero.Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    const Affine toWorld = worn.Object().WorldTransform() * kArtToUnits;
+    for (std::string_view motion : kStandingMotions) {
+      float most = 0;
+      for (const Rect& pose : HeadPoses(*worn.Player().GetRig(), motion)) {
+        ++sampled;
+        const Vec2 a = view.WorldToCanvas(toWorld.Apply(pose.Min())), b = view.WorldToCanvas(toWorld.Apply(pose.Max()));
+        const Rect face =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        const Rect both = face.Intersect(bar);
+        if (!both.IsEmpty()) most = std::max(most, both.height);
+      }
+      EXPECT_EQ(most, 0) << "hero " << each.UniqNumber << " in its " << motion << ": its bar on its face by " << most;
+    }
+  });
+  EXPECT_GT(sampled, 100);
+}
+
 // A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not, in
 // every window and for every hero: each number rises as it fades, from above its level and bar or, where the counters
 // leave no room there, from beside the bar away from the column; never on the bar, the face or the body below the bar,

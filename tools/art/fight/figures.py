@@ -1015,31 +1015,57 @@ def hero_attack(attack, grip=55, ranged=False):
     attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
 
 
+def hero_standing(motions):
+    """The hero stands right under the fight's left column, with its level and bar just over its head: no motion
+    raises the head above its rest. The run bobs down from the upright, the flinch throws the body back with little
+    turn of the head, and the win is a crouch and a rise into a proud stand, chest out and weapon aloft, instead of a
+    leap."""
+    run = motions["run"]["bones"]["body"]
+    run["move"] = _loop(0.6, (0, 0, 0), (0.25, 0, 7), (0.5, 0, 0), (0.75, 0, 7), (1, 0, 0))
+    damage = motions["damage"]["bones"]
+    damage["head"] = {"rotate": [[0, 0], [0.08, -6], [0.4, 0]]}
+    win = motions["win"]
+    win["bones"]["body"] = {
+        "move": [[0, 0, 0], [0.15, 0, 10, "out"], [0.3, 0, 0, "in"], [0.9, 0, 0]],
+        "scale": [[0, 1, 1], [0.15, 1.05, 0.92], [0.3, 1, 1]],
+        "rotate": [[0, 0], [0.15, 6], [0.3, -6, "out"], [0.9, -6]]}
+    win["bones"]["head"] = {"rotate": [[0, 0], [0.3, -8], [0.9, -8]]}
+    win["bones"]["legF"] = {"rotate": [[0, 0], [0.3, -14], [0.9, -14]]}
+    win["bones"]["legB"] = {"rotate": [[0, 0], [0.3, 12], [0.9, 12]]}
+
+
 def hero_skills(grip=55):
     """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
     hand, so that every hero's weapon points the same way at each moment of a swing."""
     def held_here(arm, blade):
         return held(arm, blade, grip)
 
-    # The slam: a crouch, a short hop low enough to keep the head below the column's goal and never back towards the
-    # column, the weapon raised over the head and laid down the back, then swung over the top in one arc and driven
-    # down in front of the hero onto the foe as he lands leaning into it, squashed by the landing; he holds the blow a
-    # moment and rises.
+    # The slam: a deep crouch, then a spring forward off the ground with the legs drawn up (the head rises no higher
+    # than at rest, since the hero's level and bar hang just over it), the weapon raised over the head and laid down
+    # the back, then swung over the top in one arc and driven down in front of the hero onto the foe as he lands
+    # leaning into it, squashed by the landing; he holds the blow a moment and rises.
     raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
+    # The whirl's arm and blade, held out level before the chest.
+    level = held_here(80, 95)
     return {
-        # The whirl: a turn heels over head, blade held out, lifted as it turns so that the head, low at the half
-        # turn, stays above the ground.
+        # The whirl: a spin on the spot, blade held out level, the figure turning its back to the foe and round again
+        # in a low stance. It turns about its own upright, so the head never rises above its rest, the boots stay on
+        # the ground under the hero's own level and bar, and the blade sweeps at the height of the chest, never into
+        # the ground.
         "skill1": {"length": 0.5, "bones": {
-            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -84], [0.5, 0, -10]]},
-            "armF": {"rotate": [[0, -90]]}, "weapon1": {"rotate": [[0, 60]]}},
+            "body": {"scale": [[0, 1, 0.96], [0.125, 0.05, 0.95, "linear"], [0.25, -1, 0.94],
+                               [0.375, -0.05, 0.95, "linear"], [0.5, 1, 0.96]],
+                     "move": [[0, 0, 4]], "rotate": [[0, 6]]},
+            "legF": {"rotate": [[0, -16]]}, "legB": {"rotate": [[0, 16]]},
+            "armF": {"rotate": [[0, level[0]]]}, "weapon1": {"rotate": [[0, level[1]]]}},
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, -24, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
+            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, 0, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
                               [0.7, 0, 0]]},
             "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 18, "out"], [0.55, 16], [0.7, 0]],
-                     "scale": [[0, 1, 1], [0.08, 1.05, 0.92], [0.25, 0.97, 1.04], [0.45, 1.07, 0.91, "out"],
-                               [0.55, 1.03, 0.96], [0.7, 1, 1]]},
+                     "scale": [[0, 1, 1], [0.08, 1.05, 0.9], [0.25, 0.99, 1.0], [0.45, 1.07, 0.9, "out"],
+                               [0.55, 1.03, 0.95], [0.7, 1, 1]]},
             "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
                                 [0.55, struck[0] + 4], [0.7, 360]]},
             "weapon1": {"rotate": [[0, 0], [0.25, raised[1]], [0.36, over[1], "in"], [0.45, struck[1], "out"],
@@ -1314,8 +1340,8 @@ HEROES = {
             legs="#4a6a30", weapon="staff", torso_kind="robe", torso=(64, 96), ranged=True, grip=20,
             cape="#e8e2cc", cape_length=96),
     3: dict(head="bearhood", skin="#e0a47c", accent="#7a5436", body="#8a5a3a", trim="#c9702c", arms="#e0a47c",
-            legs="#5a4030", weapon="axe", weapon_scale=1.3, torso=(80, 92), size=1.15, heavy=True,
-            cape="#6b4a30", cape_length=120, head_size=70),
+            legs="#5a4030", weapon="axe", weapon_scale=1.3, torso=(80, 82), size=1.1, heavy=True,
+            cape="#6b4a30", cape_length=116, head_size=64),
     4: dict(head="mask", skin="#f0c4a0", accent="#b02030", body="#26202e", trim="#c02838", arms="#2e2836",
             legs="#221c28", weapon="sabre", torso=(58, 82), cape="#c02838", cape_length=130),
 }
@@ -1405,6 +1431,7 @@ def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
         motions.update(hero_skills(look.get("grip", 55)))
+        hero_standing(motions)
         hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
