@@ -1005,13 +1005,15 @@ def held(arm, blade, grip):
     return arm_turn, blade - arm_turn - ARM_REST - grip
 
 
-def hero_attack(attack, grip=55, ranged=False):
-    """The hero's blow cuts over the top: the weapon raised behind the shoulder, then swung over and down onto the foe
-    (or, `ranged`, thrust out at it to cast), rather than back and under through the ground."""
+def hero_attack(attack, grip=55, ranged=False, low=20):
+    """The hero's blow cuts over the top: the weapon lifted up the front and raised behind the shoulder, then swung
+    over and down onto the foe (or, `ranged`, thrust out at it to cast), rather than back and under through the
+    ground. `low` is how far below level the blade points as it lands: a long weapon lands higher."""
     length = attack["length"]
-    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
-    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0], "in"), (0.55, struck[0], "out"),
-                                               (1, 360))}
+    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 450 + low, grip))
+    # The arm turns back the short way, up the front, so that the blade never swings under the hand.
+    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0] - 360, "in"),
+                                               (0.55, struck[0] - 360, "out"), (1, 0))}
     attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
 
 
@@ -1034,7 +1036,7 @@ def hero_standing(motions):
     win["bones"]["legB"] = {"rotate": [[0, 0], [0.3, 12], [0.9, 12]]}
 
 
-def hero_skills(grip=55):
+def hero_skills(grip=55, low=20):
     """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
     hand, so that every hero's weapon points the same way at each moment of a swing."""
     def held_here(arm, blade):
@@ -1044,9 +1046,12 @@ def hero_skills(grip=55):
     # than at rest, since the hero's level and bar hang just over it), the weapon raised over the head and laid down
     # the back, then swung over the top in one arc and driven down in front of the hero onto the foe as he lands
     # leaning into it, squashed by the landing; he holds the blow a moment and rises.
-    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
-    # The whirl's arm and blade, held out level before the chest.
-    level = held_here(80, 95)
+    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 450 + low)
+    # The arm rises up the front to the raise, so that the blade never swings under the hand; from there every turn
+    # is a full turn less, and it comes round to rest.
+    raised, over, struck = [(arm - 360, blade) for arm, blade in (raised, over, struck)]
+    # The whirl's arm and blade, held out level before the chest; the thrust's drawn back and driven out.
+    level, drawn, thrust = held_here(80, 95), held_here(250, 90), held_here(80, 88)
     return {
         # The whirl: a spin on the spot, blade held out level, the figure turning its back to the foe and round again
         # in a low stance. It turns about its own upright, so the head never rises above its rest, the boots stay on
@@ -1067,7 +1072,7 @@ def hero_skills(grip=55):
                      "scale": [[0, 1, 1], [0.08, 1.05, 0.9], [0.25, 0.99, 1.0], [0.45, 1.07, 0.9, "out"],
                                [0.55, 1.03, 0.95], [0.7, 1, 1]]},
             "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
-                                [0.55, struck[0] + 4], [0.7, 360]]},
+                                [0.55, struck[0] + 4], [0.7, 0]]},
             "weapon1": {"rotate": [[0, 0], [0.25, raised[1]], [0.36, over[1], "in"], [0.45, struck[1], "out"],
                                    [0.55, struck[1]], [0.7, 0]]},
             "armB": {"rotate": [[0, 0], [0.25, -40], [0.45, 30], [0.7, 0]]},
@@ -1075,10 +1080,11 @@ def hero_skills(grip=55):
             "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 24], [0.55, 24], [0.7, 0]]}},
             "slots": {"aura": {"alpha": [[0, 0], [0.3, 1], [0.7, 0]]}},
             "events": [[0.45, "attack"]]},
+        # The thrust: drawn back at the hip with the blade level, then driven straight out at the foe.
         "skill3": {"length": 0.36, "bones": {
             "body": {"move": [[0, 0, 0], [0.1, 22, 0], [0.36, 0, 0]], "rotate": [[0, 0], [0.1, 16], [0.36, 0]]},
-            "armF": {"rotate": [[0, 100], [0.1, -90, "out"], [0.36, 100]]},
-            "weapon1": {"rotate": [[0, 0], [0.1, 80], [0.36, 0]]}},
+            "armF": {"rotate": [[0, drawn[0]], [0.1, thrust[0], "out"], [0.36, drawn[0]]]},
+            "weapon1": {"rotate": [[0, drawn[1]], [0.1, thrust[1], "out"], [0.36, drawn[1]]]}},
             "slots": {"aura": {"alpha": [[0, 0.5], [0.1, 1], [0.36, 0.5]]}},
             "events": [[0.1, "attack"]]},
     }
@@ -1341,9 +1347,9 @@ HEROES = {
             cape="#e8e2cc", cape_length=96),
     3: dict(head="bearhood", skin="#e0a47c", accent="#7a5436", body="#8a5a3a", trim="#c9702c", arms="#e0a47c",
             legs="#5a4030", weapon="axe", weapon_scale=1.3, torso=(80, 82), size=1.1, heavy=True,
-            cape="#6b4a30", cape_length=116, head_size=64),
+            cape="#6b4a30", cape_length=116, head_size=64, low=2),
     4: dict(head="mask", skin="#f0c4a0", accent="#b02030", body="#26202e", trim="#c02838", arms="#2e2836",
-            legs="#221c28", weapon="sabre", torso=(58, 82), cape="#c02838", cape_length=130),
+            legs="#221c28", weapon="sabre", torso=(58, 82), cape="#c02838", cape_length=130, low=10),
 }
 
 # Monsters by resource number: (plan, look). Brutes and bipeds are humanoids.
@@ -1430,9 +1436,9 @@ def hero_aura(color):
 def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
-        motions.update(hero_skills(look.get("grip", 55)))
+        motions.update(hero_skills(look.get("grip", 55), look.get("low", 20)))
         hero_standing(motions)
-        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False))
+        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False), look.get("low", 20))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
         yield from figure_files("heroes", number, bones, slots, parts, motions)
