@@ -1015,6 +1015,10 @@ def hero_attack(attack, grip=55, ranged=False, low=20):
     attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0] - 360, "in"),
                                                (0.55, struck[0] - 360, "out"), (1, 0))}
     attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
+    # The blow is the arm's: the body rocks back and in by little, since a small foe's level and bar hang just before
+    # the hero's face.
+    attack["bones"]["body"] = {"rotate": _loop(length, (0, 0), (0.35, -10), (0.55, 5, "out"), (1, 0)),
+                               "move": _loop(length, (0, 0, 0), (0.35, -6, 0), (0.55, 3, 2, "out"), (1, 0, 0))}
 
 
 def hero_standing(motions):
@@ -1066,9 +1070,9 @@ def hero_skills(grip=55, low=20):
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, 0, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
+            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 3, 0, "out"], [0.45, 4, 0, "in"], [0.55, 4, 0],
                               [0.7, 0, 0]]},
-            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 18, "out"], [0.55, 16], [0.7, 0]],
+            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 8, "out"], [0.55, 7], [0.7, 0]],
                      "scale": [[0, 1, 1], [0.08, 1.05, 0.9], [0.25, 0.99, 1.0], [0.45, 1.07, 0.9, "out"],
                                [0.55, 1.03, 0.95], [0.7, 1, 1]]},
             "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
@@ -1082,7 +1086,7 @@ def hero_skills(grip=55, low=20):
             "events": [[0.45, "attack"]]},
         # The thrust: drawn back at the hip with the blade level, then driven straight out at the foe.
         "skill3": {"length": 0.36, "bones": {
-            "body": {"move": [[0, 0, 0], [0.1, 22, 0], [0.36, 0, 0]], "rotate": [[0, 0], [0.1, 16], [0.36, 0]]},
+            "body": {"move": [[0, 0, 0], [0.1, 4, 2], [0.36, 0, 0]], "rotate": [[0, 0], [0.1, 6], [0.36, 0]]},
             "armF": {"rotate": [[0, drawn[0]], [0.1, thrust[0], "out"], [0.36, drawn[0]]]},
             "weapon1": {"rotate": [[0, drawn[1]], [0.1, thrust[1], "out"], [0.36, drawn[1]]]}},
             "slots": {"aura": {"alpha": [[0, 0.5], [0.1, 1], [0.36, 0.5]]}},
