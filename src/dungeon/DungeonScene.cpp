@@ -228,12 +228,24 @@ Routine SlotFightScene::PoseAfterClear(bool lastStage) {
 }
 
 Routine SlotFightScene::BossEntrance() {
+  // A lair resumed at its boss brings the boss on while the hero is still walking onto the field; the warning waits
+  // until the hero stands in view, so that it announces a fight the player can see.
+  for (float waited = 0; waited < kMostWaitForHero && !HeroStandsInView(); waited += FrameDelta()) {
+    co_await NextFrame{};
+  }
+  // A fight that ended or cleared its stage meanwhile has nothing left to announce.
+  if (gameOver_ || !slot_ || slot_->Simulation().GameState() != FightViewLogicState::Fighting) co_return;
   QORTime::SetTimeScale(kBossSlowScale);
   Screen().bossWarning.OnFireWarningUI(kBossWarningSeconds);
   AudioFx::Instance()->PlayClip("fx/underground_item", 1);
   co_await Seconds{kBossSlowSeconds};
   // Also after a death or a leave meanwhile; only a slow motion of the scene's own ending keeps the clock.
   if (!HoldsSlowMotion()) QORTime::SetTimeScale(1);
+}
+
+bool SlotFightScene::HeroStandsInView() const {
+  const HeroCharLogic* hero = slot_ ? slot_->Hero() : nullptr;
+  return !hero || Screen().fight.StandsInView(hero->CharId());
 }
 
 Vec2 SlotFightScene::FieldPoint(int charId) const {

@@ -95,6 +95,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   static constexpr float kBossSlowScale = 0.3f;
   static constexpr float kBossSlowSeconds = 3;
   static constexpr float kBossWarningSeconds = 4;
+  // How long a boss's entrance waits at most for the hero to walk into view.
+  static constexpr float kMostWaitForHero = 4;
   // How long a clear's pose waits at most for rewards still raining.
   static constexpr float kMostRainBeforePose = 8;
   static constexpr int kGoldPerIcon = 5;
@@ -207,6 +209,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   virtual void OnStageCleared() {}
   // The field's point over a character's head, or its middle.
   Vec2 FieldPoint(int charId) const;
+  // The hero's figure lies wholly within the field's view (or there is no hero to wait for).
+  bool HeroStandsInView() const;
 
   bool gameOver_ = false;
 

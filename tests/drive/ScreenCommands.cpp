@@ -263,9 +263,10 @@ void AddScreenCommands(Driver& driver) {
       throw ScriptFailure("these texts do not fit:\n" + clipped);
     }
   });
-  // Where two shown objects lie on the screen: apart (not overlapping) or the first inside the second; checked now,
-  // and then every frame for the seconds given. A name ending in "*" stands for every object it matches, each by the
-  // part of it left in sight, so that a sign can be held clear of every row and text that a list shows.
+  // Where two shown objects lie on the screen: apart (not overlapping, or as far apart as asked) or the first inside
+  // the second; checked now, and then every frame for the seconds given. A name ending in "*" stands for every object
+  // it matches, each by the part of it left in sight, so that a sign can be held clear of every row and text that a
+  // list shows.
   const auto addPlacement = [&](const char* name, bool inside) {
     driver.AddCommand(name, [&driver, inside](const Arguments& args) {
       const auto placed = [](const std::string& name) {
@@ -291,10 +292,13 @@ void AddScreenCommands(Driver& driver) {
         }
         return rects;
       };
+      // Apart by at least this many of the window's pixels, one way or the other.
+      const float gap = inside ? 0 : static_cast<float>(args.NumberOr(3, 0));
       const auto check = [&] {
         for (const auto& [first, a] : placed(args.Word(0))) {
           for (const auto& [second, b] : placed(args.Word(1))) {
-            const Rect common = a.Intersect(b);
+            const Rect common = inside ? a.Intersect(b)
+                                       : Rect{a.x - gap, a.y - gap, a.width + 2 * gap, a.height + 2 * gap}.Intersect(b);
             if (inside ? common == a : common.IsEmpty()) continue;
             throw ScriptFailure(fmt::format("{} lies at ({}, {}) {}x{}, {} at ({}, {}) {}x{}", first->Path(), a.x, a.y,
                                             a.width, a.height, second->Path(), b.x, b.y, b.width, b.height));

@@ -1308,6 +1308,11 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
     const Vec2 a = view.WorldToCanvas(toWorld.Apply(box.Min())), b = view.WorldToCanvas(toWorld.Apply(box.Max()));
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
   };
+  const auto onCanvas = [&view](const WorldRig& rig, const Rect& art) {
+    const Rect world = (rig.Object().WorldTransform() * kArtToUnits).Bounds(art);
+    const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  };
   int sampled = 0;
   ForEachShippedRig(Fighters::kHeroes, &heroRig, [&](const ShippedRig& heroShipped) {
     const Rect heroBox = atRest(heroShipped);
@@ -1327,6 +1332,24 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
             << "," << mine.y;
         const Rect grown{mine.x - kApart, mine.y - kApart, mine.width + 2 * kApart, mine.height + 2 * kApart};
         EXPECT_TRUE(grown.Intersect(theirs).IsEmpty()) << who << ": the two touch";
+        // Side by side on one row, or less than half a gutter up or down from it, two read as one strip unless a
+        // clear gutter lies between them.
+        const float gap = std::max(theirs.x - mine.Max().x, mine.x - theirs.Max().x);
+        constexpr float kStep = CharStatusUI::kRowApart / 2 - 0.5f;
+        if (gap >= 0 && mine.y < theirs.Max().y + kStep && theirs.y < mine.Max().y + kStep) {
+          EXPECT_GE(gap, CharStatusUI::kRowApart - 0.5f)
+              << who << ": the monster's continues the hero's row, " << gap << " after it";
+        }
+        // And the monster's hangs over its own figure, its middle over it, or held in from the field's side, over a
+        // part of it.
+        const Rect figure = onCanvas(enemyRig, enemyRig.Player().RestBounds());
+        const Rect room = view.WidgetRoom(theirs);
+        const bool atSide = theirs.x <= room.x + CharStatusUI::kSideGap + 0.5f ||
+                            theirs.Max().x >= room.Max().x - CharStatusUI::kSideGap - 0.5f;
+        EXPECT_TRUE((theirs.Center().x >= figure.x - 0.5f && theirs.Center().x <= figure.Max().x + 0.5f) ||
+                    (atSide && theirs.x < figure.Max().x && theirs.Max().x > figure.x))
+            << who << ": the monster's at " << theirs.x << " to " << theirs.Max().x << " is off its figure, "
+            << figure.x << " to " << figure.Max().x;
         for (const Rect& bar : {mine, theirs}) {
           const Rect room = view.WidgetRoom(bar);
           EXPECT_TRUE(bar.x >= room.x + kIn && bar.Max().x <= room.Max().x - kIn)
@@ -1397,6 +1420,82 @@ TEST_P(FightHudTest, NoMonstersLevelAndBarLieOverTheHerosHead) {
     }
   });
   EXPECT_GT(sampled, 50);
+}
+
+// Every monster, the biggest bosses too, hit again and again close before the hero while the hero is hit as well:
+// from its first frame to its last, a number still to be seen, however faded, lies on no fighter's level or bar nor
+// touches one, lies on no other number, and keeps a little in from the field's sides.
+TEST_P(FightHudTest, HitNumbersKeepOffEveryLevelBarAndOtherNumberAndTheFieldsSides) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& hero = *HeroOnField();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& worn = *enemy.Object().Find("Character")->Get<WorldRig>();
+  const Rect field = engine.SceneRoot().Find("MainCanvas/MainView/Page/Field")->Get<UiRect>()->CanvasBounds();
+  const auto seen = [this] {
+    std::vector<Rect> numbers;
+    engine.SceneRoot().ForEachInChildren<Label>([&](const Label& label) {
+      const SceneObject& object = label.Object();
+      const std::string& name = object.Name();
+      const CanvasGroup* group = object.Get<CanvasGroup>();
+      if (object.IsActiveInHierarchy() && group && group->Alpha() > 0.02f &&
+          (name.starts_with("Hurt") || name.starts_with("Damage") || name == "Number")) {
+        // With the outline drawn around the glyphs, which swells with them.
+        const Rect box = object.Get<UiRect>()->CanvasBounds();
+        const float outline = label.Style().outlineWidth * std::abs(object.scale.x);
+        numbers.push_back({box.x - outline, box.y - outline, box.width + 2 * outline, box.height + 2 * outline});
+      }
+    });
+    return numbers;
+  };
+  const auto text = [](const Rect& r) {
+    return FormatText("({0}, {1}) to ({2}, {3})", r.x, r.y, r.Max().x, r.Max().y);
+  };
+  int frames = 0;
+  ForEachShippedRig(Fighters::kMonsters, &worn, [&](const ShippedRig& each) {
+    for (const float apart : {1.0f, 2.0f}) {
+      monster->SetPosition(fight.Hero()->Position() + apart);
+      Run(2);
+      std::string first;
+      int faults = 0;
+      for (int frame = 0; frame < 75; ++frame) {
+        if (frame % 6 == 0 && frame < 45) {
+          // A spin's line lands several blows in one frame.
+          for (int blow = 0; blow < 3; ++blow) view.ShowDamage(enemy, 241 + frame + blow, blow == 0 && frame % 18 == 0);
+          if (frame % 12 == 0) view.ShowDamage(hero, 915 + frame, false);
+        }
+        engine.Step(kSceneFrame);
+        ++frames;
+        const std::vector<Rect> numbers = seen();
+        const Rect bars[] = {hero.Status()->BarBounds(), enemy.Status()->BarBounds()};
+        for (size_t n = 0; n < numbers.size(); ++n) {
+          const Rect& number = numbers[n];
+          std::string fault;
+          // Not even touching, where it would read as the level's own label.
+          constexpr float kOff = FightView::kNumberOffStatus - 0.5f;
+          for (const Rect& bar : bars) {
+            const Rect near{bar.x - kOff, bar.y - kOff, bar.width + 2 * kOff, bar.height + 2 * kOff};
+            if (!bar.IsEmpty() && !number.Intersect(near).IsEmpty()) fault = "on a level or bar at " + text(bar);
+          }
+          for (size_t m = 0; m < n; ++m) {
+            if (!number.Intersect(numbers[m]).IsEmpty()) fault = "on another number at " + text(numbers[m]);
+          }
+          if (number.x < field.x + CharStatusUI::kSideGap - 0.5f ||
+              number.Max().x > field.Max().x - CharStatusUI::kSideGap + 0.5f) {
+            fault = "at the field's side";
+          }
+          if (!fault.empty() && faults++ == 0) first = FormatText("frame {0}: {1} {2}", frame, text(number), fault);
+        }
+      }
+      EXPECT_EQ(faults, 0) << each.who << " " << apart << " from the hero: first at " << first;
+    }
+  });
+  EXPECT_GT(frames, 1000);
 }
 
 // A monster of any height close before the hero, as a big boss stands where it strikes: the two levels and bars
@@ -1859,6 +1958,34 @@ TEST_F(NormalDungeonSceneTest, AFighterUnderConstantHitsFlashesAndReturnsToItsCo
   EXPECT_GT(red, 0);
   EXPECT_LT(red, frames * 3 / 10);
   EXPECT_GT(ownColours, frames * 3 / 10);
+}
+
+// A blow that lands on a fighter out of view (a boss still walking in) shows no flash: its first frames in view are
+// in its own colours, and a blow seen is flashed as before.
+TEST_F(NormalDungeonSceneTest, AFighterHitOutOfViewWalksInInItsOwnColours) {
+  Run(6);
+  FightViewLogic& simulation = Scene().Normal()->Simulation();
+  std::unique_ptr<FightMonsterCharacterInfo> info = simulation.AllocateFightMonsterInfo();
+  info->Id = info->ResId = ShippedConfig().BossDungeonFightStageConfig().FindFightConfig(1)->CharResID;
+  info->HP = info->MaxHP = 1'000'000;
+  CharLogic* monster = simulation.CreateCharacter(false, std::move(info), simulation.Hero()->Position() + 20);
+  ASSERT_NE(monster, nullptr);
+  Run(kSceneFrame);
+  FightView& view = *engine.SceneRoot().GetInChildren<FightView>();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  const WorldRig& rig = *enemy.Object().GetInChildren<WorldRig>();
+  ASSERT_FALSE(view.IsOnScreen(enemy.Object().WorldPosition()));
+  AttackInfo blow;
+  blow.FinalAp = 1;
+  enemy.OnCharAttackBy(blow);
+  monster->SetPosition(simulation.Hero()->Position() + 2);
+  Run(kSceneFrame);
+  ASSERT_TRUE(view.StandsInView(monster->CharId()));
+  EXPECT_GT(rig.paint.tint.g, 0.95f);
+  EXPECT_EQ(rig.paint.flash, 0);
+  enemy.OnCharAttackBy(blow);
+  Run(kSceneFrame);
+  EXPECT_LT(rig.paint.tint.g, 0.6f);
 }
 
 TEST_F(NormalDungeonSceneTest, TheCameraLooksAheadOfTheHeroButNeverLeftOfTheLanesStart) {

@@ -4,6 +4,7 @@ every relic, stone, part, material and skill, the attribute signs, and the grade
 Items are drawn on a 128 px square without a frame; the screens put them into the frame of their grade.
 """
 import json
+import math
 import pathlib
 
 from art.kit import (BLUE, BONE, BRONZE, GOLD, GRADE_COLORS, GREEN, INK, PURPLE, RED, STEEL, VIOLET, WHITE, WOOD,
@@ -724,6 +725,36 @@ def frame(color, stone, gems):
     return svg
 
 
+def stone_socket():
+    """An empty setting for a stone the player does not own yet: the stone frame's six-sided rim in muted steel, sunk
+    into the panel (its shadow along the top left inside, its light along the bottom right), with six gold claws
+    waiting to hold a stone and the faint cut of one engraved in its floor."""
+    svg, rim = Svg(ITEM, ITEM), mix(STEEL, "#4a3f78", 0.45)
+    hexagon = lambda r: [polar(64, 64, r, 30 + i * 60) for i in range(6)]
+    svg.fill(poly(*hexagon(60)), svg.linear(light(rim, 0.25), rim, dark(rim, 0.5)), 1, INK, 4)
+    svg.fill(poly(*hexagon(49)), svg.radial(70, 72, 64, "#2a2150", "#0d0a1e"), 1, INK, 3)
+    # The recess: dark where the rim overhangs it from the light, lit where the light reaches its far wall.
+    outer, inner = hexagon(47), hexagon(41)
+    for first, last, color, opacity in ((3, 6, "#05030d", 0.75), (0, 3, light(rim, 0.4), 0.35)):
+        for i in range(first, last):
+            j = (i + 1) % 6
+            svg.fill(poly(outer[i], outer[j], inner[j], inner[i]), color, opacity)
+    # The engraved cut of the stone that belongs here: its outline and facets, faint.
+    cut = hexagon(26)
+    svg.line(poly(*cut), light(rim, 0.35), 3, 0.55)
+    svg.line(" ".join(f"M64 64L{x:.2f} {y:.2f}" for x, y in cut), light(rim, 0.35), 1.5, 0.3)
+    svg.line(poly(*hexagon(12)), light(rim, 0.35), 1.5, 0.3)
+    # Claws at the corners of the setting.
+    for i in range(6):
+        x, y = polar(64, 64, 47, 30 + i * 60)
+        toward = math.radians(30 + i * 60 + 180)
+        tip = (x + 14 * math.cos(toward), y + 14 * math.sin(toward))
+        side = math.radians(30 + i * 60 + 90)
+        base = [(x + 7 * math.cos(side), y + 7 * math.sin(side)), (x - 7 * math.cos(side), y - 7 * math.sin(side))]
+        svg.shape(poly(base[0], tip, base[1]), dark(GOLD, 0.15), 2.5)
+    return svg.shine(poly((38, 13), (90, 13), (96, 23), (32, 23)), 0.3)
+
+
 # The boss stages' emblems: a horned skull on a shield, in a colour for each stage.
 BOSS_COLORS = [RED, PURPLE, BLUE, GREEN, GOLD, "#e0743d", "#3dc4c4", "#c43d8f"]
 
@@ -822,6 +853,7 @@ def generate():
     for grade in range(len(GRADE_COLORS)):
         yield grade_frame(grade, False).file(f"sprites/grade/frame{grade}")
         yield grade_frame(grade, True).file(f"sprites/grade/stone{grade}")
+    yield stone_socket().file("sprites/grade/stone_socket")
     for name, (color, stone) in REWARD_FRAMES.items():
         yield frame(color, stone, False).file(f"sprites/reward_item_frame/{name}")
     for stage in sorted({row["BossStage"] for row in document["BossFightConfigs"]}):

@@ -216,6 +216,14 @@ Rect CharStatusUI::FigureOnCanvas() const {
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+bool CharStatusUI::OverOwnFigure(const Rect& at, const Rect& room) const {
+  const Rect figure = FigureOnCanvas();
+  if (figure.IsEmpty()) return true;
+  if (at.Center().x >= figure.x - 0.5f && at.Center().x <= figure.Max().x + 0.5f) return true;
+  const bool heldIn = at.x <= room.x + kSideGap + 0.5f || at.Max().x >= room.Max().x - kSideGap - 0.5f;
+  return heldIn && at.x < figure.Max().x && at.Max().x > figure.x;
+}
+
 void CharStatusUI::KeepOffTheFace(const Rect& room) {
   // A tall fighter's face reaches above its head's bone: the level and bar go above it, or, for a monster where the
   // counters leave no room there, beside it: behind it, away from the hero, where that has the room.

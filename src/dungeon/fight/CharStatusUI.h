@@ -34,6 +34,9 @@ class CharStatusUI final : public Component {
   static constexpr float kSideGap = 6;
   // And this far clear of their fighter's face.
   static constexpr float kFaceGap = 4;
+  // Two fighters' levels and bars side by side on one row keep at least this far apart, so that they read as two and
+  // not as one strip running on from the first.
+  static constexpr float kRowApart = 32;
 
   struct View {
     Slider& hp;
@@ -71,6 +74,9 @@ class CharStatusUI final : public Component {
   bool IsPlayer() const;
   // The box its fighter's figure takes at rest, where it stands, in canvas units; empty without one.
   Rect FigureOnCanvas() const;
+  // Whether `at` hangs over its own fighter's figure: its middle over it, or, held in from the field's side within
+  // `room`, at least part of it.
+  bool OverOwnFigure(const Rect& at, const Rect& room) const;
   // Moves the widget from where Place put it.
   void Nudge(Vec2 by);
   void ActiveSkill(const FightSkillEntry& entry);

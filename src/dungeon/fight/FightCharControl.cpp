@@ -179,7 +179,9 @@ void FightCharControl::OnCharAttackBy(const AttackInfo& attack) {
   if (attack.FinalAp > 0) {
     view_->ShowDamage(*this, attack.FinalAp, attack.IsCritical);
     animation_->OnAttacked();
-    hitFlash_.Hit();
+    // A blow on a fighter out of view (a boss still walking in) flashes nothing: the flash would still be running
+    // as the fighter comes into view, and its first frames would be red.
+    if (view_->ShowsInView(*this)) hitFlash_.Hit();
   }
   if (attack.Dodged) view_->ShowDodge(*this);
 }

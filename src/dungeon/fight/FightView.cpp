@@ -390,6 +390,24 @@ bool FightView::IsOnScreen(Vec2 world) const {
          camera_->HalfWidth() + Const_Values::CharVisibleRadius;
 }
 
+bool FightView::StandsInView(int charId) const {
+  const FightCharControl* control = CharacterOf(charId);
+  if (!control) return false;
+  const float middle = camera_->Object().WorldPosition().x;
+  const float half = camera_->HalfWidth();
+  const Rect figure = control->RestingBounds();
+  if (figure.IsEmpty()) return std::abs(control->Object().WorldPosition().x - middle) <= half;
+  return figure.Min().x >= middle - half && figure.Max().x <= middle + half;
+}
+
+bool FightView::ShowsInView(const FightCharControl& fighter) const {
+  const Rect figure = fighter.RestingBounds();
+  if (figure.IsEmpty()) return IsOnScreen(fighter.Object().WorldPosition());
+  const float middle = camera_->Object().WorldPosition().x;
+  const float half = camera_->HalfWidth();
+  return figure.Max().x > middle - half && figure.Min().x < middle + half;
+}
+
 void FightView::PlaceCamera() {
   const FightViewLogic* logic = logic_.Get();
   const CharLogic* hero = logic ? logic->GetCharacter(true, 0) : nullptr;
@@ -468,11 +486,13 @@ void FightView::PlaceStatuses() {
   }
   // Fighters close together, such as a big boss at the hero's reach, would have their levels and bars touch, or one
   // put beside its face would stand by another fighter's head. The hero's stays where it is; each monster's, from the
-  // left, keeps its place if that is clear of those before it and reads as its own: its middle nearer its fighter's
-  // face than any other's. Else it goes where it is both: above its face; on the row of one before it, on that one's
-  // right, which keeps it over the head where the field is low; beside its own face, behind it first; above one
-  // before it, past the column on the left when that is in the way; or below the face over its own body. Where
-  // nothing is both, the first place that is clear, and below the one it touches when none is.
+  // left, keeps its place if that is clear of those before it and reads as its own: its middle over its own figure
+  // and nearer its fighter's face than any other's, and not running on from one before it on its row, a clear gutter
+  // between them. Else it goes where it is both: above its face; beside its own face, behind it first; above one
+  // before it, past the column on the left when that is in the way; below the face over its own body, and lower
+  // there, a step clear of the row of one before it; or, on that row, a gutter after that one (next after above its
+  // face, where the field is too low for room beside it). Where nothing is both, the first place that is clear over
+  // its figure, else the first that is clear, and below the one it touches when none is.
   std::vector<CharStatusUI*> statuses = ShownStatuses();
   std::ranges::stable_sort(statuses, [](const CharStatusUI* a, const CharStatusUI* b) {
     if (a->IsPlayer() != b->IsPlayer()) return a->IsPlayer();
@@ -500,6 +520,7 @@ void FightView::PlaceStatuses() {
           before, [&at](const CharStatusUI* other) { return Apart(at, other->ShownBounds(), kStatusApart); });
     };
     const auto readsAsOwn = [&](const Rect& at) {
+      if (!status.OverOwnFigure(at, WidgetRoom(at)) || !ApartOnTheirRow(at, before)) return false;
       const float own = DistanceFromMiddle(at, faces[i]);
       for (size_t other = 0; other < faces.size(); ++other) {
         if (other != i && DistanceFromMiddle(at, faces[other]) <= own) return false;
@@ -532,10 +553,15 @@ void FightView::PlaceStatuses() {
     const Rect face = faces[i];
     constexpr float kFaceGap = CharStatusUI::kFaceGap;
     std::vector<Rect> places{Moved(mine, {0, face.y - kFaceGap - mine.Max().y})};
-    // Beside one before it on its row, above the face, before a place beside the face that would sink below it.
-    for (const CharStatusUI* other : before) {
-      places.push_back(Moved(mine, {other->ShownBounds().Max().x + kStatusApart - mine.x, 0}));
-    }
+    // On the row of one before it, a clear gutter after it, above its face or where it stands: in a field too low for
+    // room beside a big face, next; elsewhere only once nothing off that row is left.
+    const auto afterOnTheRow = [&](std::vector<Rect>& to) {
+      for (const CharStatusUI* other : before) {
+        const float after = other->ShownBounds().Max().x + CharStatusUI::kRowApart - mine.x;
+        to.insert(to.end(), {Moved(places.front(), {after, 0}), Moved(mine, {after, 0})});
+      }
+    };
+    if (status.KeepsOverTheFigure()) afterOnTheRow(places);
     places.insert(
         places.end(),
         {
@@ -549,10 +575,22 @@ void FightView::PlaceStatuses() {
       const Rect above = Moved(mine, {0, there.y - kStatusApart - mine.Max().y});
       places.insert(places.end(), {above, pastColumn(above)});
     }
-    places.push_back(belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y})));
+    const Rect underFace =
+        belowTheFace(Moved(mine, {face.Center().x - mine.Center().x, face.Max().y + kFaceGap - mine.y}));
+    places.push_back(underFace);
     places.push_back(heldIn(Moved(mine, {face.x - kFaceGap - mine.Max().x, 0})));
-    const auto clear = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
-    const auto fitting = clear != places.end() ? clear : std::ranges::find_if(places, fits);
+    // Lower on its own body, a step clear of the row of one before it.
+    for (const CharStatusUI* other : before) {
+      places.push_back(Moved(underFace, {0, std::max(0.0f, other->ShownBounds().Max().y + mine.height - underFace.y)}));
+    }
+    if (!status.KeepsOverTheFigure()) afterOnTheRow(places);
+    auto fitting = std::ranges::find_if(places, [&](const Rect& at) { return fits(at) && readsAsOwn(at); });
+    // Where no place is all of that, one over its own figure comes before any other that fits.
+    if (fitting == places.end()) {
+      fitting = std::ranges::find_if(
+          places, [&](const Rect& at) { return fits(at) && status.OverOwnFigure(at, WidgetRoom(at)); });
+    }
+    if (fitting == places.end()) fitting = std::ranges::find_if(places, fits);
     Rect to = mine;
     if (fitting != places.end()) {
       to = *fitting;
@@ -566,6 +604,17 @@ void FightView::PlaceStatuses() {
   }
 }
 
+bool FightView::ApartOnTheirRow(const Rect& at, std::span<CharStatusUI* const> others) {
+  return std::ranges::all_of(others, [&at](const CharStatusUI* other) {
+    const Rect there = other->ShownBounds();
+    // A step up or down of less than half the gutter still reads as one row; one over the other does not.
+    constexpr float kStep = CharStatusUI::kRowApart / 2;
+    const bool sameRow = at.y < there.Max().y + kStep && there.y < at.Max().y + kStep;
+    const float gap = std::max(at.x - there.Max().x, there.x - at.Max().x);
+    return !sameRow || gap < 0 || gap >= CharStatusUI::kRowApart;
+  });
+}
+
 void FightView::StackNumbers() {
   std::erase_if(floating_, [](const FloatingNumber& number) { return !number.label; });
   // Over each fighter, from the newest number up to the oldest: each sits at its own place or above the one after it.
@@ -576,8 +625,10 @@ void FightView::StackNumbers() {
     rose[&number->label->Ui()] = number->rose;
   }
   // Every fighter's level and bar stay readable, also under the numbers of a fighter close by, and its face seen.
+  // A level and bar count as the further out that numbers keep from them, so that none reads as their label.
+  constexpr float kOffStatus = kNumberOffStatus - kNumberGap;
   std::vector<Rect> labels;
-  for (const CharStatusUI* status : ShownStatuses()) labels.push_back(status->ShownBounds());
+  for (const CharStatusUI* status : ShownStatuses()) labels.push_back(Grown(status->ShownBounds(), kOffStatus));
   std::vector<Rect> faces;
   FaceBounds(faces);
   labels.insert(labels.end(), faces.begin(), faces.end());
@@ -634,8 +685,9 @@ void FightView::StackNumbers() {
                 [&](const auto& entry) { return !barShown.contains(entry.first) && !stacks.contains(entry.first); });
   for (auto& [over, numbers] : stacks) {
     // The stack rises from above the fighter's own level and bar.
-    Rect bar = over->Status() ? over->Status()->BarBounds() : Rect{};
-    if (const auto last = lastBars_.find(over); bar.IsEmpty() && last != lastBars_.end()) bar = last->second;
+    Rect own = over->Status() ? over->Status()->BarBounds() : Rect{};
+    if (const auto last = lastBars_.find(over); own.IsEmpty() && last != lastBars_.end()) own = last->second;
+    const Rect bar = own.IsEmpty() ? own : Grown(own, kOffStatus);
     float top = bar.IsEmpty() ? 0 : bar.y;
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto& [rect, at] = numbers[i];
@@ -668,8 +720,8 @@ void FightView::StackNumbers() {
     if (!bar.IsEmpty()) {
       // The newest's place before it rose, so that beside the bar the stack still rises, up to the counters.
       const Rect newest = InkBounds(*numbers.front().first);
-      const Vec2 beside{bar.Max().x + kNumberGap - span.x,
-                        bar.Max().y - newest.Max().y - rose.at(numbers.front().first)};
+      const Vec2 beside{own.Max().x + kNumberOffStatus - span.x,
+                        own.Max().y - newest.Max().y - rose.at(numbers.front().first)};
       const float right = view_.overlay.CanvasBounds().Max().x;
       std::vector<Rect> moved;
       for (const auto& [rect, at] : numbers) {
@@ -727,7 +779,9 @@ void FightView::StackNumbers() {
     auto& [rect, at] = *stacked.at(&number->label->Ui());
     Rect bounds = InkBounds(*rect);
     const Vec2 from = bounds.Min();
-    bounds.x = std::clamp(bounds.x, whole.x, std::max(whole.x, whole.Max().x - bounds.width));
+    // A little in from the field's sides, as the levels and bars keep.
+    constexpr float kSide = CharStatusUI::kSideGap;
+    bounds.x = std::clamp(bounds.x, whole.x + kSide, std::max(whole.x + kSide, whole.Max().x - kSide - bounds.width));
     std::optional<Rect> room = clear(bounds, true);
     if (!room || room->y < WidgetRoom(*room).y) room = clear(bounds, false);
     // The hero's number, sent down, would land on the hero's body below its level and bar: it goes instead.

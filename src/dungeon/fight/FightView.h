@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "dungeon/fight/IScreenPosProvider.h"
@@ -45,6 +46,8 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   static constexpr float kNumberSeconds = 1.5f;
   static constexpr float kDamageRise = 100;
   static constexpr float kHealRise = 60;
+  // How far a number keeps from every fighter's level and bar (canvas units), so that it never reads as their label.
+  static constexpr float kNumberOffStatus = 6;
   // Half the side of the square around a fighter's head that numbers keep off (world units, at the model's own
   // scale).
   static constexpr float kHeadHalfSide = 0.3f;
@@ -90,6 +93,10 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   FightCharControl* CharacterOf(int charId) const;
   int Background() const { return backgroundNumber_; }
   bool IsOnScreen(Vec2 world) const;
+  // Whether the fighter's whole figure, as it stands at rest, lies within the field's view.
+  bool StandsInView(int charId) const;
+  // Whether any of the fighter's figure at rest lies within the field's view.
+  bool ShowsInView(const FightCharControl& fighter) const;
   // A fighter by its name ("player1", "enemy7"), or its status anchor ("player1.icon"), for the screen's effects.
   bool GetScreenPosOf(std::string_view name, Vec2& position) const override;
   // The viewport point of the whole screen at a point of the field.
@@ -137,6 +144,9 @@ class FightView final : public Component, public IFightView, public IScreenPosPr
   std::vector<CharStatusUI*> ShownStatuses() const;
   // Puts each status widget over its fighter's head, apart from the others.
   void PlaceStatuses();
+  // Whether a status at `at` and each of `others` beside it on its row, or less than half the gutter above or below
+  // that, keep a clear gutter between them.
+  static bool ApartOnTheirRow(const Rect& at, std::span<CharStatusUI* const> others);
   // Stacks the numbers over each fighter, the newest at its own place and each older one above the one after it,
   // clear of every fighter's level and bar.
   void StackNumbers();

@@ -39,7 +39,7 @@ constexpr float kHudBottom = 10;
 constexpr float kCountersGap = 6;
 // Between the title bar and the three fights.
 constexpr float kPageGap = 6;
-constexpr float kResultWidth = 480;
+constexpr float kResultWidth = 560;
 constexpr float kResultPadding = 16;
 
 GoldDungeonFightSlotInfoUI::HeroEntry BuildHeroEntry(Box heroes, int number) {
@@ -66,9 +66,11 @@ GoldFightSceneLogic::Counter BuildCounter(Box counters, std::string name, std::s
 GoldDungeonResultUI& BuildResult(Box slot) {
   const Box panel = slot.Stack("Result").BlockTouches().Hidden();
   panel.Solid("Shade", theme::kShade);
+  // In the middle of the room above the vault's counters, so that its frame and corners keep clear of them.
   const Box window = panel.Panel("Window", PanelStyle::Window)
                          .Width(kResultWidth)
                          .Anchor(0.5f, 0.5f)
+                         .Margin(0, 0, 0, theme::kPillHeight + kHudBottom)
                          .Gap(theme::kRowGap)
                          .Padding(kResultPadding);
   const KillGoldCountUp::Lines counts = KillGoldCountUp::Build(

@@ -51,7 +51,7 @@ class SceneLogic : public Component, public SceneSurface {
 
   // Where toasts show, clear of what the scene keeps in sight. By default they rise from the bottom edge, over what
   // a screen needs least while one shows (the end of a list), and leave its title, counters and
-  // currency bar at the top alone. `fromTop` brings them down from the top edge instead. With a `band`, as in a
+  // currency bar at the top alone. `fromTop` fades them in and out at the top edge. With a `band`, as in a
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
   // With `line` as well, the band is too low for that: the toast is a single line as tall as the band, its title and

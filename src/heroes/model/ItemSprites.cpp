@@ -45,6 +45,7 @@ std::string PartsBuildBuff(int itemNumber) {
 std::string Attribute(ItemAttrIDs id) { return "sprites/attr/" + EnumName(id); }
 std::string GradeFrame(ItemGradePosition grade) { return FormatText("sprites/grade/frame{0}", GradeIndex(grade)); }
 std::string StoneGradeFrame(ItemGradePosition grade) { return FormatText("sprites/grade/stone{0}", GradeIndex(grade)); }
+std::string StoneSocket() { return "sprites/grade/stone_socket"; }
 std::string GradeMark() { return "sprites/items/grade_mark"; }
 std::string Burst() { return "sprites/items/burst"; }
 

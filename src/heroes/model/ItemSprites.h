@@ -25,6 +25,8 @@ std::string PartsBuildBuff(int itemNumber);
 std::string Attribute(ItemAttrIDs id);
 std::string GradeFrame(ItemGradePosition grade);
 std::string StoneGradeFrame(ItemGradePosition grade);
+// The empty setting shown where a stone the player does not own yet would go.
+std::string StoneSocket();
 std::string GradeMark();
 // What a level-up, a grade-up and a crafting play behind the item.
 std::string Burst();

@@ -30,8 +30,7 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
   const Box box = outer.Stack("Box").Size(size, size);
   Image* empty = nullptr;
   if (kind == Kind::Group) {
-    empty = &*box.Picture("Empty", ItemSprites::StoneGradeFrame(ItemGradePosition::None), Image::Fit::Contain);
-    empty->SetAlpha(0.5f);
+    empty = &*box.Picture("Empty", ItemSprites::StoneSocket(), Image::Fit::Contain);
   }
   const Box main = box.Stack("Main");
   Image& frame = *main.Picture("Frame", ItemSprites::StoneGradeFrame(ItemGradePosition::None), Image::Fit::Contain);
@@ -47,6 +46,8 @@ StoneItemBoxUI& StoneItemBoxUI::Build(const BoxParent& parent, std::string name,
     amount = &*outer.Text("Amount", "", TextRole::Small);
   }
   ButtonControl& button = box.Tappable();
+  // A box without a stone cannot be tapped; its empty setting keeps its own colours rather than greying.
+  if (kind == Kind::Group) button.Button().SetGreysWhenDisabled(false);
   return outer.Add<StoneItemBoxUI>(
       View{button, main.Group(), frame, icon, level, mark, stoneName, amount, empty, badge});
 }

@@ -226,15 +226,14 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
     style.maxSize.y = 1e9f;
   }
   banner.GetOrAdd<UiRect>().Invalidate();
-  // From beyond the screen's edge; or, over a band, fading in where it stays, so that it never passes over what lies
-  // around the band. Down is positive.
-  const bool band = at.band != nullptr;
-  const float inward = at.fromTop ? 1 : -1;
-  const auto place = [this, band, inward](float share) {
+  // From beyond the screen's edge; or, over a band or down from the top, fading in where it stays, so that it never
+  // passes over what lies around the band, nor is seen cut by the top edge over what lies below it. Down is positive.
+  const bool inPlace = at.band != nullptr || at.fromTop;
+  const auto place = [this, inPlace](float share) {
     NotificationUI* widget = widget_.Get();
     if (!widget) return;
-    widget->Object().position = {0, band ? 0 : -inward * kSlideDistance * share};
-    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(band ? 1 - share : 1);
+    widget->Object().position = {0, inPlace ? 0 : kSlideDistance * share};
+    widget->Object().GetOrAdd<CanvasGroup>().SetAlpha(inPlace ? 1 - share : 1);
   };
   banner.SetActive(true);
   widget_->Show(entry);

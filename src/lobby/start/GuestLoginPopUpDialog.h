@@ -1,5 +1,5 @@
 // Asks the player to confirm playing as a guest, whose account lives on this device only. Continue closes the dialog
-// and runs the action that the opener set; Cancel only closes it.
+// at once and runs the action that the opener set; Cancel only closes it.
 #pragma once
 
 #include <functional>

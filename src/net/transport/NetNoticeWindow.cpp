@@ -39,6 +39,10 @@ SceneObject& NetNoticeWindow::Parent() {
 
 void NetNoticeWindow::Show(Component& owner, CanvasGroup& group, SceneObject& window) {
   owner.StartRoutine(Tween::Fade(&group, 1, kShowSeconds));
+  GrowIn(owner, window);
+}
+
+void NetNoticeWindow::GrowIn(Component& owner, SceneObject& window) {
   window.scale = {kStartScale, kStartScale};
   owner.StartRoutine(ScaleWithin(window, 1, kShowSeconds, Ease::OutBack));
 }

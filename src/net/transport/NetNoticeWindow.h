@@ -34,6 +34,8 @@ struct NetNoticeWindow {
   }
   // Fades the notice's group in and grows its window from half its size, as routines of `owner`.
   static void Show(Component& owner, CanvasGroup& group, SceneObject& window);
+  // Only grows the window in; its notice is shown whole meanwhile.
+  static void GrowIn(Component& owner, SceneObject& window);
 
   // The whole screen the notice covers, and the window whose column takes the notice's own controls.
   Box Screen;

@@ -28,7 +28,11 @@ PopupNetworkWait* PopupNetworkWait::OnPopupUI(int seconds) {
   PopupNetworkWait* popup = NetNoticeWindow::Open<PopupNetworkWait>();
   if (!popup) return nullptr;
   popup->SetSeconds(seconds);
-  NetNoticeWindow::Show(*popup, popup->view_.Group, popup->view_.MainView);
+  // The notice comes up whole, shade and window together, and its window grows in opaque: fading in as a whole, it
+  // let the words of the screen beneath read through its title.
+  popup->StopAllRoutines();
+  popup->view_.Group.SetAlpha(1);
+  NetNoticeWindow::GrowIn(*popup, popup->view_.MainView);
   return popup;
 }
 

@@ -39,7 +39,7 @@ void FadingDialog::CloseDialog() {
 
   const float start = DialogAlpha();
   if (GroundFirstFade* fade = Object().Get<GroundFirstFade>()) fade->SetComingIn(false);
-  if (start > 0 && Object().IsActiveInHierarchy()) {
+  if (start > 0 && closeTime > 0 && Object().IsActiveInHierarchy()) {
     fade_ = AniUtil::StartSmoothLerp(
         *this, closeTime, [this, start](float f) { OnChangeDialogAlpha((1 - f) * start); },
         [this] { FinishClosing(); });

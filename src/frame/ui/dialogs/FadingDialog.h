@@ -15,7 +15,7 @@ class FadingDialog : public Component {
   void OpenDialog(std::function<void()> onHide = {});
   virtual void CloseDialog();
 
-  // In seconds; 0 or less opens at once.
+  // In seconds; 0 or less opens or closes at once.
   float openTime = 0.5f;
   float closeTime = 0.3f;
 
