@@ -1060,10 +1060,11 @@ def hero_skills(grip=55, low=20):
         # The whirl: a spin on the spot, blade held out level, the figure turning its back to the foe and round again
         # in a low stance. It turns about its own upright, so the head never rises above its rest, the boots stay on
         # the ground under the hero's own level and bar, and the blade sweeps at the height of the chest, never into
-        # the ground.
+        # the ground. The edge-on moments are passed in a frame: drawn at under half its width, each picture would be
+        # rasterised again as the whirl plays.
         "skill1": {"length": 0.5, "bones": {
-            "body": {"scale": [[0, 1, 0.96], [0.125, 0.05, 0.95, "linear"], [0.25, -1, 0.94],
-                               [0.375, -0.05, 0.95, "linear"], [0.5, 1, 0.96]],
+            "body": {"scale": [[0, 1, 0.96], [0.1, 0.6, 0.95, "step"], [0.15, -0.6, 0.95], [0.25, -1, 0.94],
+                               [0.35, -0.6, 0.95, "step"], [0.4, 0.6, 0.95], [0.5, 1, 0.96]],
                      "move": [[0, 0, 4]], "rotate": [[0, 6]]},
             "legF": {"rotate": [[0, -16]]}, "legB": {"rotate": [[0, 16]]},
             "armF": {"rotate": [[0, level[0]]]}, "weapon1": {"rotate": [[0, level[1]]]}},
