@@ -512,36 +512,53 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
   }));
 }
 
+// How far below the ground line under the feet a rig's weapon reaches at worst, in world units at `scale`, through
+// every motion short of falling (a hero's skills too), and when.
+std::pair<float, std::string> LowestWeapon(Rasters& rasters, const Rig& rig, float scale) {
+  const int weapon = rig.FindBone("weapon1");
+  RigPlayer player;
+  player.SetRig(&rig);
+  float lowest = 0;
+  std::string when;
+  for (const RigAnimation& motion : rig.animations) {
+    if (motion.name == "death") continue;
+    player.Play(motion.name, true);
+    player.Advance(0);
+    for (float t = 0; t < motion.length; t += 0.05f) {
+      Cover held(rasters);
+      held.Add(player, {0, 0}, 1, scale, [weapon](const RigSlot& slot) { return slot.bone == weapon; });
+      if (held.Size() > 0 && held.Bottom() < lowest) {
+        lowest = held.Bottom();
+        when = FormatText("{0} at {1:0.00} s", motion.name, t);
+      }
+      player.Advance(0.05f);
+    }
+  }
+  return {-lowest, when};
+}
+
 // A weapon is held above the ground whatever its bearer does short of falling: no blade or haft sinks through the
-// ground line under the fighters' feet. Every monster, at its own scale.
-TEST_F(MonsterFramingTest, EveryMonsterHoldsItsWeaponAboveTheGround) {
+// ground line under the fighters' feet. Every monster and every hero, at its own scale.
+TEST_F(MonsterFramingTest, EveryFighterHoldsItsWeaponAboveTheGround) {
   // A little below the feet lies the ground's own lit edge.
   constexpr float kSink = 0.04f;
   Rasters rasters;
   ForEachMonster([&](const MonsterCharConfig& monster, const Rig& rig) {
-    const int weapon = rig.FindBone("weapon1");
-    const float scale = ScaleOf(monster);
-    RigPlayer player;
-    player.SetRig(&rig);
-    float lowest = 0;
-    std::string when;
-    for (const RigAnimation& motion : rig.animations) {
-      if (motion.name == "death") continue;
-      player.Play(motion.name, true);
-      player.Advance(0);
-      for (float t = 0; t < motion.length; t += 0.05f) {
-        Cover held(rasters);
-        held.Add(player, {0, 0}, 1, scale, [weapon](const RigSlot& slot) { return slot.bone == weapon; });
-        if (held.Size() > 0 && held.Bottom() < lowest) {
-          lowest = held.Bottom();
-          when = FormatText("{0} at {1:0.00} s", motion.name, t);
-        }
-        player.Advance(0.05f);
-      }
-    }
-    EXPECT_GE(lowest, -kSink) << monster.Name << " (" << monster.Id << ") sinks its weapon " << -lowest
-                              << " below the ground in its " << when;
+    const auto [sunk, when] = LowestWeapon(rasters, rig, ScaleOf(monster));
+    EXPECT_LE(sunk, kSink) << monster.Name << " (" << monster.Id << ") sinks its weapon " << sunk
+                           << " below the ground in its " << when;
   });
+  int heroes = 0;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& hero) {
+    const Rig* rig = rigs.Find(FormatText("fight/heroes/{0:000}", hero.UniqNumber));
+    ASSERT_NE(rig, nullptr) << hero.UniqNumber;
+    ++heroes;
+    const auto [sunk, when] =
+        LowestWeapon(rasters, *rig, FightCharControl::kModelScale * hero.Stats.ModelScale / kPixelsPerUnit);
+    EXPECT_LE(sunk, kSink) << "hero " << hero.UniqNumber << " sinks its weapon " << sunk << " below the ground in its "
+                           << when;
+  });
+  EXPECT_EQ(heroes, 4);
 }
 
 // A blow comes down onto the hero and follows through below, never back across the striker's own face: through its

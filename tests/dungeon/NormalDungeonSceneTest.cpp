@@ -1185,6 +1185,37 @@ TEST_P(FightHudTest, ALevelAndBarKeepOffTheirFightersFace) {
   EXPECT_GT(shown, 100);
 }
 
+// Every hero keeps its own level and bar off its face at every moment of every motion it plays on the lane, its skills
+// too, in every window.
+TEST_P(FightHudTest, TheHerosLevelAndBarKeepOffItsOwnFace) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  FightCharControl& hero = *HeroOnField();
+  WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
+  int sampled = 0;
+  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
+    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+    Run(kSceneFrame);
+    const Rect bar = hero.Status()->BarBounds();
+    ASSERT_FALSE(bar.IsEmpty());
+    const Affine toWorld = worn.Object().WorldTransform() * kArtToUnits;
+    for (std::string_view motion : kStandingMotions) {
+      float most = 0;
+      for (const Rect& pose : HeadPoses(*worn.Player().GetRig(), motion)) {
+        ++sampled;
+        const Vec2 a = view.WorldToCanvas(toWorld.Apply(pose.Min())), b = view.WorldToCanvas(toWorld.Apply(pose.Max()));
+        const Rect face =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        const Rect both = face.Intersect(bar);
+        if (!both.IsEmpty()) most = std::max(most, both.height);
+      }
+      EXPECT_EQ(most, 0) << "hero " << each.UniqNumber << " in its " << motion << ": its bar on its face by " << most;
+    }
+  });
+  EXPECT_GT(sampled, 100);
+}
+
 // A blow on the hero, who stands right under the column of the stage, the map and the buttons, critical or not, in
 // every window and for every hero: each number rises as it fades, from above its level and bar or, where the counters
 // leave no room there, from beside the bar away from the column; never on the bar, the face or the body below the bar,
@@ -1329,6 +1360,66 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
     });
   });
   EXPECT_GT(sampled, 400);
+}
+
+// Every hero before every monster, at the distances that either strikes from: at no moment of any motion that the
+// hero plays where it stands does its head lie under the monster's level and bar, in every window. A weapon or a limb
+// may cross a bar for a moment of its swing, since the bars are drawn over the field and must stand still; a small
+// foe's bar hangs just before the hero's face, so the hero's blows are the arm's, not a lunge of the head.
+TEST_P(FightHudTest, NoMonstersLevelAndBarLieOverTheHerosHead) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& hero = *HeroOnField();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& heroRig = *hero.Object().Find("Character")->Get<WorldRig>();
+  WorldRig& enemyRig = *enemy.Object().Find("Character")->Get<WorldRig>();
+  // The most that the hero's face, through every motion, lies under `bar`, in canvas pixels, and in which motion.
+  const auto under = [&view, &heroRig](const Rect& bar) {
+    const Affine toWorld = heroRig.Object().WorldTransform() * kArtToUnits;
+    std::pair<float, std::string_view> most{0, ""};
+    for (std::string_view motion : kStandingMotions) {
+      for (const Rect& pose : HeadPoses(*heroRig.Player().GetRig(), motion)) {
+        const Vec2 a = view.WorldToCanvas(toWorld.Apply(pose.Min())), b = view.WorldToCanvas(toWorld.Apply(pose.Max()));
+        const Rect both =
+            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})
+                .Intersect(bar);
+        if (!both.IsEmpty() && std::min(both.width, both.height) > most.first) {
+          most = {std::min(both.width, both.height), motion};
+        }
+      }
+    }
+    return most;
+  };
+  const ConfigLookups& config = ShippedConfig();
+  int sampled = 0;
+  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
+    ASSERT_TRUE(heroRig.Load(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber)));
+    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
+      const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
+      const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
+      if (!engine.Service<RigLibrary>().FindOptional(name)) continue;
+      ASSERT_TRUE(enemyRig.Load(name));
+      const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
+      enemyRig.Object().scale = {-scale, scale};
+      for (const float apart : {heroConfig.Stats.AttackDistance, each.Stats.AttackDistance}) {
+        monster->SetPosition(fight.Hero()->Position() + apart);
+        Run(kSceneFrame);
+        const Rect theirs = enemy.Status()->BarBounds();
+        if (theirs.IsEmpty()) continue;
+        ++sampled;
+        const auto [depth, motion] = under(theirs);
+        EXPECT_EQ(depth, 0) << "hero " << heroConfig.UniqNumber << " with " << each.Name << " at " << apart
+                            << ": the monster's level and bar over the hero's face by " << depth << " in its "
+                            << motion;
+      }
+    }
+  });
+  EXPECT_GT(sampled, 50);
 }
 
 // Once the hero has fallen its level and bar are gone, but its figure still stands at the monster's reach: a big

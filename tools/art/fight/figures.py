@@ -1026,43 +1026,79 @@ def held(arm, blade, grip):
     return arm_turn, blade - arm_turn - ARM_REST - grip
 
 
-def hero_attack(attack, grip=55, ranged=False):
-    """The hero's blow cuts over the top: the weapon raised behind the shoulder, then swung over and down onto the foe
-    (or, `ranged`, thrust out at it to cast), rather than back and under through the ground."""
+def hero_attack(attack, grip=55, ranged=False, low=20):
+    """The hero's blow cuts over the top: the weapon lifted up the front and raised behind the shoulder, then swung
+    over and down onto the foe (or, `ranged`, thrust out at it to cast), rather than back and under through the
+    ground. `low` is how far below level the blade points as it lands: a long weapon lands higher."""
     length = attack["length"]
-    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 470, grip))
-    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0], "in"), (0.55, struck[0], "out"),
-                                               (1, 360))}
+    raised, struck = held(312, 250, grip), (held(420, 440, grip) if ranged else held(450, 450 + low, grip))
+    # The arm turns back the short way, up the front, so that the blade never swings under the hand.
+    attack["bones"]["armF"] = {"rotate": _loop(length, (0, 0), (0.35, raised[0] - 360, "in"),
+                                               (0.55, struck[0] - 360, "out"), (1, 0))}
     attack["bones"]["weapon1"] = {"rotate": _loop(length, (0, 0), (0.35, raised[1]), (0.55, struck[1]), (1, 0))}
+    # The blow is the arm's: the body rocks back and in by little, since a small foe's level and bar hang just before
+    # the hero's face.
+    attack["bones"]["body"] = {"rotate": _loop(length, (0, 0), (0.35, -10), (0.55, 5, "out"), (1, 0)),
+                               "move": _loop(length, (0, 0, 0), (0.35, -6, 0), (0.55, 3, 2, "out"), (1, 0, 0))}
 
 
-def hero_skills(grip=55):
+def hero_standing(motions):
+    """The hero stands right under the fight's left column, with its level and bar just over its head: no motion
+    raises the head above its rest. The run bobs down from the upright, the flinch throws the body back with little
+    turn of the head, and the win is a crouch and a rise into a proud stand, chest out and weapon aloft, instead of a
+    leap."""
+    run = motions["run"]["bones"]["body"]
+    run["move"] = _loop(0.6, (0, 0, 0), (0.25, 0, 7), (0.5, 0, 0), (0.75, 0, 7), (1, 0, 0))
+    damage = motions["damage"]["bones"]
+    damage["head"] = {"rotate": [[0, 0], [0.08, -6], [0.4, 0]]}
+    win = motions["win"]
+    win["bones"]["body"] = {
+        "move": [[0, 0, 0], [0.15, 0, 10, "out"], [0.3, 0, 0, "in"], [0.9, 0, 0]],
+        "scale": [[0, 1, 1], [0.15, 1.05, 0.92], [0.3, 1, 1]],
+        "rotate": [[0, 0], [0.15, 6], [0.3, -6, "out"], [0.9, -6]]}
+    win["bones"]["head"] = {"rotate": [[0, 0], [0.3, -8], [0.9, -8]]}
+    win["bones"]["legF"] = {"rotate": [[0, 0], [0.3, -14], [0.9, -14]]}
+    win["bones"]["legB"] = {"rotate": [[0, 0], [0.3, 12], [0.9, 12]]}
+
+
+def hero_skills(grip=55, low=20):
     """Each loops until the fight moves the hero on; every round lands one hit. `grip` is the weapon's angle to the
     hand, so that every hero's weapon points the same way at each moment of a swing."""
     def held_here(arm, blade):
         return held(arm, blade, grip)
 
-    # The slam: a crouch, a short hop low enough to keep the head below the column's goal and never back towards the
-    # column, the weapon raised over the head and laid down the back, then swung over the top in one arc and driven
-    # down in front of the hero onto the foe as he lands leaning into it, squashed by the landing; he holds the blow a
-    # moment and rises.
-    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 470)
+    # The slam: a deep crouch, then a spring forward off the ground with the legs drawn up (the head rises no higher
+    # than at rest, since the hero's level and bar hang just over it), the weapon raised over the head and laid down
+    # the back, then swung over the top in one arc and driven down in front of the hero onto the foe as he lands
+    # leaning into it, squashed by the landing; he holds the blow a moment and rises.
+    raised, over, struck = held_here(330, 250), held_here(390, 360), held_here(460, 450 + low)
+    # The arm rises up the front to the raise, so that the blade never swings under the hand; from there every turn
+    # is a full turn less, and it comes round to rest.
+    raised, over, struck = [(arm - 360, blade) for arm, blade in (raised, over, struck)]
+    # The whirl's arm and blade, held out level before the chest; the thrust's drawn back and driven out.
+    level, drawn, thrust = held_here(80, 95), held_here(250, 90), held_here(80, 88)
     return {
-        # The whirl: a turn heels over head, blade held out, lifted as it turns so that the head, low at the half
-        # turn, stays above the ground.
+        # The whirl: a spin on the spot, blade held out level, the figure turning its back to the foe and round again
+        # in a low stance. It turns about its own upright, so the head never rises above its rest, the boots stay on
+        # the ground under the hero's own level and bar, and the blade sweeps at the height of the chest, never into
+        # the ground. The edge-on moments are passed in a frame: drawn at under half its width, each picture would be
+        # rasterised again as the whirl plays.
         "skill1": {"length": 0.5, "bones": {
-            "body": {"rotate": [[0, 0], [0.5, 360, "linear"]], "move": [[0, 0, -10], [0.25, 0, -84], [0.5, 0, -10]]},
-            "armF": {"rotate": [[0, -90]]}, "weapon1": {"rotate": [[0, 60]]}},
+            "body": {"scale": [[0, 1, 0.96], [0.1, 0.6, 0.95, "step"], [0.15, -0.6, 0.95], [0.25, -1, 0.94],
+                               [0.35, -0.6, 0.95, "step"], [0.4, 0.6, 0.95], [0.5, 1, 0.96]],
+                     "move": [[0, 0, 4]], "rotate": [[0, 6]]},
+            "legF": {"rotate": [[0, -16]]}, "legB": {"rotate": [[0, 16]]},
+            "armF": {"rotate": [[0, level[0]]]}, "weapon1": {"rotate": [[0, level[1]]]}},
             "slots": {"aura": {"alpha": [[0, 0.9], [0.5, 0.9]]}},
             "events": [[0.25, "attack"]]},
         "skill2": {"length": 0.7, "bones": {
-            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 12, -24, "out"], [0.45, 30, 0, "in"], [0.55, 30, 0],
+            "root": {"move": [[0, 0, 0], [0.08, 0, 0], [0.25, 3, 0, "out"], [0.45, 4, 0, "in"], [0.55, 4, 0],
                               [0.7, 0, 0]]},
-            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 18, "out"], [0.55, 16], [0.7, 0]],
-                     "scale": [[0, 1, 1], [0.08, 1.05, 0.92], [0.25, 0.97, 1.04], [0.45, 1.07, 0.91, "out"],
-                               [0.55, 1.03, 0.96], [0.7, 1, 1]]},
+            "body": {"rotate": [[0, 0], [0.08, 4], [0.25, 0], [0.45, 8, "out"], [0.55, 7], [0.7, 0]],
+                     "scale": [[0, 1, 1], [0.08, 1.05, 0.9], [0.25, 0.99, 1.0], [0.45, 1.07, 0.9, "out"],
+                               [0.55, 1.03, 0.95], [0.7, 1, 1]]},
             "armF": {"rotate": [[0, 0], [0.25, raised[0]], [0.36, over[0], "in"], [0.45, struck[0], "out"],
-                                [0.55, struck[0] + 4], [0.7, 360]]},
+                                [0.55, struck[0] + 4], [0.7, 0]]},
             "weapon1": {"rotate": [[0, 0], [0.25, raised[1]], [0.36, over[1], "in"], [0.45, struck[1], "out"],
                                    [0.55, struck[1]], [0.7, 0]]},
             "armB": {"rotate": [[0, 0], [0.25, -40], [0.45, 30], [0.7, 0]]},
@@ -1070,10 +1106,11 @@ def hero_skills(grip=55):
             "legB": {"rotate": [[0, 0], [0.25, 40], [0.45, 24], [0.55, 24], [0.7, 0]]}},
             "slots": {"aura": {"alpha": [[0, 0], [0.3, 1], [0.7, 0]]}},
             "events": [[0.45, "attack"]]},
+        # The thrust: drawn back at the hip with the blade level, then driven straight out at the foe.
         "skill3": {"length": 0.36, "bones": {
-            "body": {"move": [[0, 0, 0], [0.1, 22, 0], [0.36, 0, 0]], "rotate": [[0, 0], [0.1, 16], [0.36, 0]]},
-            "armF": {"rotate": [[0, 100], [0.1, -90, "out"], [0.36, 100]]},
-            "weapon1": {"rotate": [[0, 0], [0.1, 80], [0.36, 0]]}},
+            "body": {"move": [[0, 0, 0], [0.1, 4, 2], [0.36, 0, 0]], "rotate": [[0, 0], [0.1, 6], [0.36, 0]]},
+            "armF": {"rotate": [[0, drawn[0]], [0.1, thrust[0], "out"], [0.36, drawn[0]]]},
+            "weapon1": {"rotate": [[0, drawn[1]], [0.1, thrust[1], "out"], [0.36, drawn[1]]]}},
             "slots": {"aura": {"alpha": [[0, 0.5], [0.1, 1], [0.36, 0.5]]}},
             "events": [[0.1, "attack"]]},
     }
@@ -1337,10 +1374,10 @@ HEROES = {
             legs="#4a6a30", weapon="staff", torso_kind="robe", torso=(64, 96), ranged=True, grip=20,
             cape="#e8e2cc", cape_length=96),
     3: dict(head="bearhood", skin="#e0a47c", accent="#7a5436", body="#8a5a3a", trim="#c9702c", arms="#e0a47c",
-            legs="#5a4030", weapon="axe", weapon_scale=1.3, torso=(80, 92), size=1.15, heavy=True,
-            cape="#6b4a30", cape_length=120, head_size=70),
+            legs="#5a4030", weapon="axe", weapon_scale=1.3, torso=(80, 82), size=1.1, heavy=True,
+            cape="#6b4a30", cape_length=116, head_size=64, low=2),
     4: dict(head="mask", skin="#f0c4a0", accent="#b02030", body="#26202e", trim="#c02838", arms="#2e2836",
-            legs="#221c28", weapon="sabre", torso=(58, 82), cape="#c02838", cape_length=130),
+            legs="#221c28", weapon="sabre", torso=(58, 82), cape="#c02838", cape_length=130, low=10),
 }
 
 # Monsters by resource number: (plan, look). Brutes and bipeds are humanoids.
@@ -1427,8 +1464,9 @@ def hero_aura(color):
 def generate():
     for number, look in HEROES.items():
         bones, slots, parts, motions = humanoid(look)
-        motions.update(hero_skills(look.get("grip", 55)))
-        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False))
+        motions.update(hero_skills(look.get("grip", 55), look.get("low", 20)))
+        hero_standing(motions)
+        hero_attack(motions["attack"], look.get("grip", 55), look.get("ranged", False), look.get("low", 20))
         slots.insert(0, {"bone": "body", "sprite": "aura", "alpha": 0, "additive": True, "at": [0, -30]})
         parts["aura"] = hero_aura(HERO_AURA[number])
         yield from figure_files("heroes", number, bones, slots, parts, motions)
