@@ -484,12 +484,14 @@ TEST_F(MonsterFramingTest, AMonsterAtItsStrikePositionStrikesTheHeroWhileItsBulk
           Cover reach(rasters);
           reach.Add(player, {0, 0}, -1, scale, [&](const RigSlot& slot) { return striking[slot.bone]; });
           for (const Hero& hero : reach.Size() > 0 ? heroes : std::vector<Hero>{}) {
-            const float back = static_cast<float>(hero.parts[kBody].Box().first.first) * Cover::kCell;
-            const float tip = static_cast<float>(reach.Box().first.first) * Cover::kCell;
+            // Counted in whole cells, so that a reach of just the limit is not failed by rounding.
+            const int pastCells = hero.parts[kBody].Box().first.first - reach.Box().first.first;
+            const float past = static_cast<float>(pastCells) * Cover::kCell;
             EXPECT_LE(static_cast<float>(reach.Shared(hero.level)) / static_cast<float>(hero.level.Size()), kMargin)
                 << monster.Name << " (" << monster.Id << ")'s blow crosses hero " << hero.id << "'s level as it lands";
-            EXPECT_LE(back - tip, kPastBack) << monster.Name << " (" << monster.Id << ")'s blow runs " << back - tip
-                                             << " past hero " << hero.id << "'s back as it lands";
+            EXPECT_LE(pastCells, static_cast<int>(std::lround(kPastBack / Cover::kCell)))
+                << monster.Name << " (" << monster.Id << ")'s blow runs " << past << " past hero " << hero.id
+                << "'s back as it lands";
           }
         }
         if (attacking && std::abs(t - hit) <= kAroundHit + 0.001f) {
