@@ -1664,9 +1664,9 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   expectApart(shown);
 }
 
-// A boss felled within its warning, by the spin that also completes a mission: the warning keeps its whole time while
-// the winners pose beside it, then the reward rains, and only then do the winners pose on a clear field before the
-// curtain falls.
+// A boss felled within its warning, by the spin that also completes a mission: the winners pose at once beside the
+// warning, the curtain falls on its time while the warning runs out above it, and the reward that waited for them
+// rains on the next stage's open field.
 TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
@@ -1682,40 +1682,57 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   Run(0.2f);
   EXPECT_FALSE(seen()) << "The reward waits for the warning";
 
-  // The boss falls 0.7 s into its warning, as on a strong first blow.
+  // The boss falls 0.7 s into its warning, as on a strong first blow; the winners pose at once, for as long as the
+  // curtain waits, with nothing over the field but the warning at its foot.
   fight.Simulation().StartChangeStage();
-  constexpr float kShown = SlotFightScene::kBossWarningSeconds + BossWarningUI::kFadeSeconds;
-  for (float t = 0.7f; t < kShown - kSceneFrame; t += kSceneFrame) {
+  for (float t = 0; t < SlotFightScene::kStageFadeDelay - 2 * kSceneFrame; t += kSceneFrame) {
     Run(kSceneFrame);
     ASSERT_TRUE(warning.IsShowing()) << "The warning keeps its time, at " << t;
     EXPECT_EQ(shade.Alpha(), 1) << t;
     EXPECT_FALSE(seen()) << t;
     EXPECT_EQ(curtain.CurrentColor().a, 0) << t;
   }
-  Run(BossWarningUI::kFadeSeconds + 2 * kSceneFrame);
+  // Then the curtain falls, under the warning as it runs out its time.
+  Run(0.5f);
+  EXPECT_GT(curtain.CurrentColor().a, 0);
+  EXPECT_TRUE(warning.IsShowing());
+  EXPECT_EQ(shade.Alpha(), 1);
+  EXPECT_FALSE(seen());
+  Run(SlotFightScene::kStageFadeSeconds / 2);
+  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting) << "The stage changed at black";
   EXPECT_FALSE(warning.IsShowing());
   // Faded out, it stays in place, transparent, for the next boss.
   EXPECT_TRUE(warning.Object().IsActive());
   EXPECT_EQ(shade.Alpha(), 0);
+  EXPECT_FALSE(seen()) << "The reward waits for the curtain to open";
+  for (float opening = 0; curtain.CurrentColor().a > 0 && opening < 2; opening += kSceneFrame) {
+    EXPECT_FALSE(seen()) << opening;
+    Run(kSceneFrame);
+  }
   Run(SlotMissionRewardPopup::kSlideInSeconds);
-  EXPECT_TRUE(seen()) << "The reward comes once the warning has gone";
+  EXPECT_TRUE(seen()) << "What the warning and the pose held back rains in the next stage";
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
     EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
     Run(kSceneFrame);
   }
   EXPECT_FALSE(reward.IsActive());
-  Run(kSceneFrame);
-  // The pose, with nothing over the field, and then the curtain.
-  for (float posed = 0; posed < SlotFightScene::kStageFadeDelay - 0.1f; posed += kSceneFrame) {
-    fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Water, PossessionType::Gold, 7});
-    Run(kSceneFrame);
-    EXPECT_FALSE(seen()) << posed;
-    EXPECT_EQ(curtain.CurrentColor().a, 0) << posed;
-  }
-  Run(SlotFightScene::kStageFadeSeconds);
-  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
-  EXPECT_TRUE(seen()) << "What the pose held back rains in the next stage";
+}
+
+// The last stage cleared within a boss's warning ends the run on its time, three seconds later, whether or not the
+// warning has run out.
+TEST_F(NormalDungeonSceneTest, TheRunEndsThreeSecondsAfterItsLastStageAlsoUnderABossWarning) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  BossWarningUI& warning = *engine.SceneRoot().GetInChildren<BossWarningUI>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(0.7f);
+  fight.Simulation().EndFinalStage();
+  Run(SlotFightScene::kGameOverDelay - 0.1f);
+  EXPECT_FALSE(IsOpen("GameResultDialog"));
+  EXPECT_TRUE(warning.IsShowing());
+  Run(0.2f);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
 }
 
 // A reward held back by the boss warning when the hero falls is still paid, once, and before the result counts it.
