@@ -2216,6 +2216,32 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
+// A boss walking in while the field shop is open leaves the shop whole: its page, with the price buttons that the
+// warning's place would cover, is drawn over the warning.
+TEST_F(NormalDungeonSceneTest, AnOpenPageStandsOverTheBossWarning) {
+  Run(6);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  engine.SceneRoot().GetInChildren<FightSceneTabs>()->ShowFightShopPage();
+  Run(0.5f);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  ASSERT_TRUE(warning.IsShowing());
+  // One canvas draws its objects in the order of its tree.
+  std::vector<const SceneObject*> drawn;
+  view.ForEachInChildren<UiRect>([&drawn](const UiRect& rect) { drawn.push_back(&rect.Object()); });
+  const auto turn = [&drawn](const SceneObject& object) { return std::ranges::find(drawn, &object) - drawn.begin(); };
+  const Rect place = warning.Object().Ui()->CanvasBounds();
+  int under = 0;
+  view.Find("FightPages/Strip/ShopPage")->ForEachInChildren<ButtonControl>([&](const ButtonControl& button) {
+    if (!button.Object().IsActiveInHierarchy() || place.Intersect(button.Object().Ui()->CanvasBounds()).IsEmpty())
+      return;
+    ++under;
+    EXPECT_GT(turn(button.Object()), turn(warning.Object())) << button.Object().Path();
+  });
+  EXPECT_GT(under, 0) << "Some of the shop's buttons lie where the warning shows";
+}
+
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
 // shows, and nothing is bought from the result.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {

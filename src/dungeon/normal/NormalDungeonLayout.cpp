@@ -461,8 +461,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                             .Offset(-theme::kMargin, -kToastBandLift);
   // Drops jump about on the field, under its words and counters, and an open page hides them.
   const Box drops = UnderFieldWidgets(field, "DropLayer");
-  UiRect* inventoryTab = nullptr;
-  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
@@ -531,6 +529,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightIntroFadeProduction& intro = BuildIntroBars(screen);
   // Over the intro's bars too: a boss that opens a fight is announced while they part.
   BossWarningUI& warning = BuildBossWarning(screen);
+  // An open page stands over the warning: a player who opened the shop as a boss walked in keeps its prices in sight.
+  UiRect* inventoryTab = nullptr;
+  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   // Over the closed bars, below the message that tells why, when the fight cannot start.
   const Widget<ButtonControl> leaveUnstarted = screen.Stack("Unstarted")
                                                    .Button("Leave", Tr("fight/result/exit"))
