@@ -179,6 +179,12 @@ void SlotFightScene::Update() {
   Screen().mission.time.SetText(FormatText("{0:N0}s", left));
 }
 
+void SlotFightScene::LateUpdate() {
+  DungeonScene::LateUpdate();
+  // The slot damage pill lies under the boss warning; its words would read through the warning's as it fades.
+  if (HasScreen()) Screen().score.SetQuiet(Screen().bossWarning.IsShowing());
+}
+
 void SlotFightScene::OnPauseChanged(bool paused) {
   if (slot_) slot_->SetGamePaused(paused);
 }

@@ -173,6 +173,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
  protected:
   void FixedUpdate() override;
   void Update() override;
+  // After every step and routine of the frame, so that what a banner covers goes quiet in the frame it comes.
+  void LateUpdate() override;
   void OnPauseChanged(bool paused) override;
 
   void SetScreen(const View& view) { screen_.emplace(view); }

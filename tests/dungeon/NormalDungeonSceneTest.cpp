@@ -2601,6 +2601,36 @@ TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   EXPECT_GT(cut, 0) << "the pill itself is seen crossing the edge";
 }
 
+// The slot damage pill goes quiet under the boss warning: in no frame of the warning's fades do the pill's words read
+// through the warning's, and they come back once it has gone.
+TEST_F(NormalDungeonSceneTest, TheSlotDamagePillGoesQuietUnderTheBossWarning) {
+  RunThenPause(6);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  SceneObject& card = *view.Find("Page/Controls/Right/ScoreSlot/Score");
+  card.Get<SlotMachineScoreUI>()->SetValue(765);
+  Run(2 * SlotMachineScoreUI::kSlideSeconds);
+  const auto loudest = [&card] {
+    float alpha = 0;
+    card.ForEachInChildren<Label>([&alpha](const Label& text) { alpha = std::max(alpha, text.Alpha()); });
+    return alpha;
+  };
+  ASSERT_EQ(loudest(), 1);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  ASSERT_FALSE(warning.Object().Ui()->CanvasBounds().Intersect(card.Ui()->CanvasBounds()).IsEmpty());
+  int fading = 0;
+  for (float t = 0; warning.IsShowing() && t < 10; t += kSceneFrame) {
+    Run(kSceneFrame);
+    if (shade.Alpha() <= 0) continue;
+    if (shade.Alpha() < 1) ++fading;
+    EXPECT_EQ(loudest(), 0) << "at " << t << ", the warning at " << shade.Alpha();
+  }
+  EXPECT_GT(fading, 4) << "Both fades were watched";
+  Run(SlotMachineScoreUI::kVoiceSeconds + kSceneFrame);
+  EXPECT_EQ(loudest(), 1);
+}
+
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's
 // kills still fit.
 TEST_F(NormalDungeonSceneTest, TheMiniMapsBarReadsAsAGaugeBetweenBothFaces) {
