@@ -1003,6 +1003,9 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   Run(BossWarningUI::kFadeSeconds + kSceneFrame);
   const Rect warning = banner.Get<UiRect>()->CanvasBounds();
   ASSERT_FALSE(warning.IsEmpty());
+  // It hangs down to the slot damage pill's foot.
+  const SceneObject& pill = *field.Parent()->Find("Controls/Right/ScoreSlot");
+  EXPECT_NEAR(warning.Max().y, pill.Get<UiRect>()->CanvasBounds().Max().y, 0.5f);
   // It reads as a warning at a glance: bold stripes above and below its words, which fit.
   constexpr float kBoldStripe = 12;
   for (std::string_view band : {"Top", "Bottom"}) {
@@ -1642,7 +1645,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   ASSERT_GT(shown.size(), 4U);
   // The warning hangs down over the controls' rim and the slot damage pill alone.
   std::vector<std::pair<std::string, const SceneObject*>> underWarning = shown;
-  underWarning.erase(underWarning.begin() + 3);
+  std::erase_if(underWarning, [](const auto& each) { return each.first == "reels"; });
   for (std::string_view control : {"Left", "Right/Skill", "Right/Spin", "Right/AutoRow", "Right/Counts"})
     underWarning.emplace_back(control, view.Find(FormatText("Page/Controls/{0}", control)));
   underWarning.emplace_back("warning", view.Find("BossWarning"));
@@ -2599,6 +2602,28 @@ TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x + place.width, 0.5f) << "moved right by the column";
   EXPECT_GT(drawn, 0);
   EXPECT_GT(cut, 0) << "the pill itself is seen crossing the edge";
+}
+
+// A warning disabled as it shows is put away at once, as one whose object is deactivated: it is no longer drawn, and
+// what waits for it goes on.
+TEST_F(NormalDungeonSceneTest, ADisabledBossWarningIsPutAwayAtOnce) {
+  Run(6);
+  BossWarningUI& warning = *engine.SceneRoot().GetInChildren<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  ASSERT_EQ(shade.Alpha(), 1);
+  warning.SetEnabled(false);
+  for (float t = 0; t < SlotFightScene::kBossWarningSeconds; t += kSceneFrame) {
+    EXPECT_FALSE(warning.IsShowing()) << t;
+    EXPECT_EQ(shade.Alpha(), 0) << t;
+    Run(kSceneFrame);
+  }
+  warning.SetEnabled(true);
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  EXPECT_TRUE(warning.IsShowing());
+  EXPECT_EQ(shade.Alpha(), 1);
 }
 
 // The slot damage pill goes quiet under the boss warning: in no frame of the warning's fades do the pill's words read
