@@ -86,7 +86,7 @@ SceneLogic::ToastPlace MainScene::ToastPlacement() const {
   // The notice and the event popups stand over the lobby as dialogs do, as tall as their contents, and may reach over
   // the ticker where toasts show: a toast waits until they have gone.
   if (view_->notice.IsVisible() || ShowsEventPopup(PopupView())) return {.waits = true};
-  return {.band = &view_->ticker, .line = true};
+  return {.band = &view_->ticker, .line = true, .ceiling = &view_->topBar.achievements.Object().GetOrAdd<UiRect>()};
 }
 
 }  // namespace morvane

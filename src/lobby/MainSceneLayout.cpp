@@ -25,8 +25,9 @@ constexpr float kTabHeight = 132;
 constexpr Insets kTabPadding{8, 24, 8, 4};
 // Above and below the row of event buttons under the ticker.
 constexpr float kExtrasPadding = 6;
-// One line of news; the lobby's toasts show over it, one line as tall.
-constexpr float kTickerHeight = 44;
+// One line of news; the lobby's toasts show over it, one line as tall, and grow upwards to two lines beneath the top
+// bar's buttons.
+constexpr float kTickerHeight = 48;
 constexpr float kCurrencyIcon = 44;
 constexpr float kTopButtonSize = 88;
 constexpr float kTopButtonGap = 18;

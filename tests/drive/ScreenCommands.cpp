@@ -161,6 +161,86 @@ std::string ShowsThrough(Driver& driver, SceneObject& object) {
   return "";
 }
 
+// The screen drawn with the objects made transparent; they get their alpha back.
+Screenshot CaptureWithout(Driver& driver, const std::vector<SceneObject*>& objects) {
+  std::vector<std::pair<CanvasGroup*, float>> hidden;
+  for (SceneObject* object : objects) {
+    CanvasGroup& group = object->GetOrAdd<CanvasGroup>();
+    hidden.emplace_back(&group, group.Alpha());
+    group.SetAlpha(0);
+  }
+  Screenshot shot = driver.CaptureScreen();
+  for (const auto& [group, alpha] : hidden) group->SetAlpha(alpha);
+  return shot;
+}
+
+// Where the ink of `texts` crosses the rim that `panel`'s picture draws; empty when it stays inside it, a pixel clear.
+// The ink is what changes when the texts are made transparent; the rim is read from the panel drawn without its
+// contents, along each inked column and row: its innermost pixel, between the edge and the middle, that is not the
+// colour of the panel's middle there.
+std::string InkOverRim(Driver& driver, SceneObject& texts, SceneObject& panel) {
+  // Between the panel's fill, which shades a little from top to bottom, and its rim.
+  constexpr int kRimContrast = 40;
+  constexpr int kClearance = 1;
+  const Screenshot shown = driver.CaptureScreen();
+  // What moves from one drawing to the next, such as a glint running along a frame, is nobody's ink.
+  const Screenshot again = driver.CaptureScreen();
+  const Screenshot withoutTexts = CaptureWithout(driver, {&texts});
+  std::vector<SceneObject*> contents;
+  for (SceneObject* child : panel.Children()) {
+    if (child->Ui()) contents.push_back(child);
+  }
+  const Screenshot bare = CaptureWithout(driver, contents);
+  const auto pixel = [](const Screenshot& shot, int x, int y) {
+    return &shot.pixels[static_cast<size_t>((y * shot.width + x) * 4)];
+  };
+  const auto differs = [&](const uint8_t* a, const uint8_t* b, int by) {
+    for (int channel = 0; channel < 3; ++channel) {
+      if (std::abs(a[channel] - b[channel]) > by) return true;
+    }
+    return false;
+  };
+  const Rect bounds = ScreenBounds(*panel.Ui());
+  const int left = std::max(0, RoundToInt(bounds.x));
+  const int top = std::max(0, RoundToInt(bounds.y));
+  const int right = std::min(shown.width, RoundToInt(bounds.Max().x));
+  const int bottom = std::min(shown.height, RoundToInt(bounds.Max().y));
+  const int middleX = (left + right) / 2;
+  const int middleY = (top + bottom) / 2;
+  const auto isRim = [&](int x, int y, int fromX, int fromY) {
+    return differs(pixel(bare, x, y), pixel(bare, fromX, fromY), kRimContrast);
+  };
+  bool inked = false;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (!differs(pixel(shown, x, y), pixel(withoutTexts, x, y), 0) ||
+          differs(pixel(shown, x, y), pixel(again, x, y), 0))
+        continue;
+      inked = true;
+      // The rim above and below in this column, and to the left and right in this row.
+      int rimTop = top - 1, rimBottom = bottom, rimLeft = left - 1, rimRight = right;
+      for (int at = top; at < middleY; ++at) {
+        if (isRim(x, at, x, middleY)) rimTop = at;
+      }
+      for (int at = bottom - 1; at > middleY; --at) {
+        if (isRim(x, at, x, middleY)) rimBottom = at;
+      }
+      for (int at = left; at < middleX; ++at) {
+        if (isRim(at, y, middleX, y)) rimLeft = at;
+      }
+      for (int at = right - 1; at > middleX; --at) {
+        if (isRim(at, y, middleX, y)) rimRight = at;
+      }
+      if (y > rimTop + kClearance && y < rimBottom - kClearance && x > rimLeft + kClearance &&
+          x < rimRight - kClearance)
+        continue;
+      return fmt::format("at ({}, {}), its rim there at rows {} and {}, columns {} and {}", x, y, rimTop, rimBottom,
+                         rimLeft, rimRight);
+    }
+  }
+  return inked ? "" : "draws no ink";
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver& driver) {
@@ -321,6 +401,17 @@ void AddScreenCommands(Driver& driver) {
     if (found.empty()) throw ScriptFailure(args.Word(0) + " is not visible");
     if (const std::string through = ShowsThrough(driver, *found.front()); !through.empty())
       throw ScriptFailure(args.Word(0) + " lets what lies behind it show through " + through);
+  });
+  // The texts' ink lies inside the rim that the panel's picture draws, a pixel clear of it, however the texts are
+  // laid out.
+  driver.AddCommand("expect-ink-inside", [&](const Arguments& args) {
+    driver.App();
+    const std::vector<SceneObject*> texts = FindVisible(args.Word(0));
+    const std::vector<SceneObject*> panel = FindVisible(args.Word(1));
+    if (texts.empty()) throw ScriptFailure(args.Word(0) + " is not visible");
+    if (panel.empty()) throw ScriptFailure(args.Word(1) + " is not visible");
+    if (const std::string over = InkOverRim(driver, *texts.front(), *panel.front()); !over.empty())
+      throw ScriptFailure(args.Word(0) + " reaches over the rim of " + args.Word(1) + " " + over);
   });
   // `reveal KIND ID …`: the gacha opening of the page shown reveals these finds (`relic`, `stone` or `soul` and its
   // number), as though a draw had brought them, so that any grade's reveal can be looked at.

@@ -3,13 +3,16 @@
 #include "config/GameConfigLoader.h"
 #include "config/GameData.h"
 #include "config/lobby/ChestConfigs.h"
+#include "engine/base/TextFormat.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "frame/data/Translations.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/Theme.h"
 #include "frame/resources/GameResources.h"
 #include "frame/scene/FrameWiring.h"
 #include "frame/ui/ButtonControl.h"
@@ -196,6 +199,56 @@ TEST_F(ChestTest, TheBackKeyFinishesEachStepBeforeItLeadsOn) {
   EXPECT_TRUE(popup_->OnBackKey());
   Run(1.5f);
   EXPECT_FALSE(Shown("ChestPopup"));
+}
+
+// A back press brings the reward on its way, and no other, to where its reveal would bring it: pressed in its shake,
+// during its rise or as it lands, the card shows it in its grade's light, and nothing it was bringing moves on after.
+TEST_F(ChestTest, ABackPressBringsTheRewardOnItsWayToItsPlaceInItsLight) {
+  NetChestOpenResult result;
+  result.Reward = {{RewardItemType::Gold, 0, 100}, {RewardItemType::SoulStone, 1, 30}};
+  result.AcquireChest.UniqNumber = 0;
+  // The reward pressed, and how long after its confirm press.
+  const std::pair<size_t, float> presses[] = {{0, 0.02f}, {1, 0.02f}, {1, 0.3f}, {0, 1.3f}};
+  const float start = screen_->Find("ChestPopup/Column/OpenChestView/Stage/Card")->position.y;
+  for (const auto& [index, after] : presses) {
+    SCOPED_TRACE(testing::Message() << "reward " << index << " at " << after << " s");
+    popup_->OnOpenResult(config_, &result);
+    Run(2);
+    SceneObject& view = *screen_->Find("ChestPopup/Column/OpenChestView");
+    OpenChestViewUI& open = *view.Get<OpenChestViewUI>();
+    SceneObject& card = *view.Find("Stage/Card");
+    for (size_t i = 0; i < index; ++i) {
+      open.OnConfirmReward();
+      Run(2);
+    }
+    open.OnConfirmReward();
+    Run(after, 0.01f);
+    EXPECT_TRUE(popup_->OnBackKey());
+    const QORRewardInfo& reward = result.Reward[index];
+    const Image& halo = *view.Find("Stage/Halo")->Get<Image>();
+    const CanvasGroup& grid = view.Find("Grid")->GetOrAdd<CanvasGroup>();
+    const RevealBurst& burst = *view.Find("Stage/Card/Item/Burst")->Get<RevealBurst>();
+    // At once, and still as the frames go on.
+    for (const float later : {0.0f, 0.1f, 1.0f}) {
+      Run(later);
+      SCOPED_TRACE(testing::Message() << later << " s later");
+      EXPECT_EQ(card.Find("Amount")->Get<Label>()->Text(), FormatText("{0:N0}", reward.Count));
+      EXPECT_EQ(card.GetOrAdd<CanvasGroup>().Alpha(), 1);
+      EXPECT_FLOAT_EQ(card.position.y, start - 150);
+      EXPECT_TRUE(burst.Object().IsActiveInHierarchy());
+      EXPECT_EQ(burst.Grade(), RevealGradeOf(reward));
+      EXPECT_TRUE(halo.Object().IsActiveInHierarchy());
+      const Color light = theme::GradeColor(RevealGradeOf(reward));
+      EXPECT_EQ(halo.GetColor().r, light.r);
+      EXPECT_EQ(halo.GetColor().b, light.b);
+      EXPECT_GT(halo.GetColor().a, 0.3f);
+      EXPECT_EQ(halo.Object().position, card.position);
+      EXPECT_EQ(grid.Alpha(), 1);
+      EXPECT_EQ(open.GridCountOf(reward), reward.Count);
+    }
+    EXPECT_EQ(open.GridBoxCount(), static_cast<int>(index) + 1);
+    open.CloseViewUI();
+  }
 }
 
 }  // namespace

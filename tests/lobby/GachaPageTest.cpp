@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "config/GameConfigLoader.h"
@@ -250,14 +251,16 @@ TEST_F(GachaPageTest, EachFindIsFramedByItsKind) {
 }
 
 // The result grid is as high as the rows its finds fill, and no higher: one find takes one row, not a wide empty
-// frame; six take two, and eleven scroll within two. The well keeps as much room below its last row as above its first,
-// and once it scrolls also the room for the start of the next row under its shade and for its chevron.
+// frame; six take two, and eleven scroll within two. The well keeps as much room below its last row as above its first;
+// one that scrolls glides to its end, where the latest finds are: its last row keeps that room below it, and above its
+// first whole row lie the start of the row before it under its shade and the room that the chevron gave up.
 TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
   GachaItemOpenUI& overlay = BuildGachaOpening(Box(*screen_));
   SceneObject& view = *overlay.Object().Find("Column/ResultView");
   const std::tuple<int, int, bool> cases[] = {{1, 1, false}, {6, 2, false}, {10, 2, false}, {11, 2, true}};
-  float room = 0;
+  std::optional<float> room;
   for (const auto& [count, rows, scrolls] : cases) {
+    SCOPED_TRACE(testing::Message() << count << " finds");
     overlay.BeginDraw(GachaType::RelicJewel, [] {});
     std::vector<QORRewardInfo> finds;
     for (int i = 0; i < count; ++i) finds.push_back({RewardItemType::Relic, 101 + i, 1});
@@ -274,23 +277,26 @@ TEST_F(GachaPageTest, TheResultGridTakesTheRowsItsFindsFill) {
       }
     };
     collect(view);
-    ASSERT_FALSE(boxes.empty()) << count;
-    // The rows wholly in the well's sight: the grid has scrolled to its latest finds.
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(count));
+    // The rows wholly in the well's sight, and among them the latest find.
+    const auto inSight = [&well](const Rect& box) {
+      return box.y >= well.y - 1 && box.y + box.height <= well.y + well.height + 1;
+    };
+    EXPECT_TRUE(inSight(boxes.back()));
     float first = well.y + well.height;
     float last = well.y;
     for (const Rect& box : boxes) {
-      if (box.y < well.y - 1 || box.y + box.height > well.y + well.height + 1) continue;
+      if (!inSight(box)) continue;
       first = std::min(first, box.y);
       last = std::max(last, box.y + box.height);
     }
+    EXPECT_NEAR(last - first, rows * boxes[0].height + (rows - 1) * theme::kRowGap, 1);
+    const float above = first - well.y;
+    const float below = well.y + well.height - last;
+    if (!room) room = above;
     const float cue = scrolls ? theme::kScrollShadeHeight + theme::kScrollSignRoom : 0;
-    // Above the first row and below the last, as much room each, and the cue's room besides.
-    if (!scrolls) {
-      room = first - well.y;
-      EXPECT_NEAR(well.y + well.height - last, room, 2) << count;
-    }
-    EXPECT_NEAR((well.y + well.height - last) + (first - well.y), 2 * room + cue, 2) << count;
-    EXPECT_NEAR(last - first, rows * boxes[0].height + (rows - 1) * theme::kRowGap, 1) << count;
+    EXPECT_NEAR(below, *room, 2);
+    EXPECT_NEAR(above, *room + cue, 2);
     overlay.OnCloseUI();
     Run(2);
   }

@@ -145,11 +145,6 @@ TEST_F(LobbyTest, NoticesSwitchedOffStayOffUntilTheNextDay) {
   EXPECT_EQ(DecodeNoticeMoment(std::to_string(EncodeNoticeMoment(now))), now);
 }
 
-}  // namespace
-}  // namespace morvane
-
-namespace morvane {
-
 // The notice closed as it comes up goes out from where it stood, its page with it: nothing of it is shown whole for a
 // moment on the way out.
 TEST_F(LobbyTest, ANoticeClosedAsItOpensFadesOutFromWhereItStood) {
@@ -177,4 +172,5 @@ TEST_F(LobbyTest, ANoticeClosedAsItOpensFadesOutFromWhereItStood) {
   EXPECT_FALSE(notice->IsVisible());
 }
 
+}  // namespace
 }  // namespace morvane

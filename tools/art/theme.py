@@ -113,10 +113,11 @@ def spinner():
     return svg
 
 
-def shade(downward):
-    """What a list's rows fade into at an edge that has more of them beyond it."""
+def shade(downward, edge=0.6):
+    """What a list's rows fade into at an edge that has more of them beyond it; `edge` is how dense it is there."""
     ground = "#0b0819"
-    stops = ((ground, 0), (ground, 0.3), (ground, 0.6)) if downward else ((ground, 0.6), (ground, 0.3), (ground, 0))
+    ramp = ((ground, 0), (ground, edge / 2), (ground, edge))
+    stops = ramp if downward else ramp[::-1]
     svg = Svg(32, 64)
     return svg.fill(rect(0, 0, 32, 64), svg.linear(*stops))
 
@@ -185,6 +186,8 @@ def generate():
         "inset": inset(), "pill": pill(), "strip": strip(), "ribbon": ribbon(), "button_round": round_button(),
         "backdrop": backdrop(), "divider": divider(), "rays": rays(),
         "spinner": spinner(), "shade_top": shade(False), "shade_bottom": shade(True),
+        # A grid's row cut at its upper edge fades all but out there, so that it reads as scrolled.
+        "fade_top": shade(False, 0.95),
         "glow": Svg(128, 128).glow(64, 64, 64, WHITE, 1),
         "rounded": sliced(48, 16).fill(rect(0, 0, 48, 48, 14), WHITE),
         "outline": sliced(64, 22).line(rect(3, 3, 58, 58, 16), WHITE, 5),

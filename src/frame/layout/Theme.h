@@ -273,6 +273,8 @@ constexpr std::string_view kOutline = "sprites/ui/outline";
 constexpr std::string_view kSpinner = "sprites/ui/spinner";
 // What a list's rows fade into at its upper and its lower edge, and the sign of more rows below.
 constexpr std::string_view kShadeTop = "sprites/ui/shade_top";
+// Denser at its edge, for a grid whose row is cut there.
+constexpr std::string_view kFadeTop = "sprites/ui/fade_top";
 constexpr std::string_view kShadeBottom = "sprites/ui/shade_bottom";
 constexpr std::string_view kMoreBelowSign = "sprites/ui/icon/down";
 

@@ -55,8 +55,9 @@ class SceneLogic : public Component, public SceneSurface {
   // fight whose fighters fill the screen from edge to edge, a compact toast fades in over that rectangle, which
   // holds nothing that matters meanwhile; a scene that keeps such a band for its toasts gives it to SetToastBand.
   // With `line` as well, the band is too low for that: the toast is a single line as tall as the band, its title and
-  // message side by side and shrunk to fit, and takes a second line, growing upwards from the band's foot, only
-  // for a message that cannot fit one.
+  // message side by side and shrunk to fit; a message that cannot fit one line grows it upwards from the band's foot
+  // by as many lines as it needs at the smallest text size, no higher than the foot of `ceiling` when there is one,
+  // and one that even that room does not hold takes the title into its lines.
   // While a scene `waits`, the next toast waits in the queue; a toast for a band also waits while a modal dialog is
   // open over the scene, and a scene waits while its own pages or popups cover its band. Over an overlay a toast
   // shows in the overlay's own band (OverlayDialogUI::SetToastBand), and waits while the last one fades out. A toast
@@ -65,6 +66,7 @@ class SceneLogic : public Component, public SceneSurface {
     bool fromTop = false;
     const UiRect* band = nullptr;
     bool line = false;
+    const UiRect* ceiling = nullptr;
     bool waits = false;
     bool operator==(const ToastPlace&) const = default;
   };

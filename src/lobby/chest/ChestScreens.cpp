@@ -48,10 +48,10 @@ std::string ChestPicture(ChestGrade grade, bool open) {
   return "chest/sprite/" + GradeName(grade) + (open ? "_open" : "");
 }
 
-void Fade(Component& owner, SceneObject& object, float from, float to, float seconds) {
+RoutineHandle Fade(Component& owner, SceneObject& object, float from, float to, float seconds) {
   CanvasGroup& group = object.GetOrAdd<CanvasGroup>();
   group.SetAlpha(from);
-  owner.StartRoutine(Tween::Fade(&group, to, seconds, Ease::Smooth));
+  return owner.StartRoutine(Tween::Fade(&group, to, seconds, Ease::Smooth));
 }
 
 }  // namespace
@@ -108,6 +108,8 @@ void OpenChestViewUI::OpenChest(const ChestConfig& config, const NetChestOpenRes
   Object().SetActive(true);
   view_.card.Object().SetActive(false);
   revealIndex_ = -1;
+  carded_ = -1;
+  StopTweens();
   view_.next.Object().SetActive(false);
   view_.confirm.Object().SetActive(false);
   result_ = result;
@@ -163,6 +165,7 @@ void OpenChestViewUI::OnConfirmReward() {
 
 Routine OpenChestViewUI::Reveal(int index) {
   view_.confirm.SetInteractable(false);
+  StopTweens();
   const std::vector<QORRewardInfo>& rewards = result_->Reward;
   if (index >= static_cast<int>(rewards.size())) co_return;
   revealing_ = index;
@@ -172,13 +175,37 @@ Routine OpenChestViewUI::Reveal(int index) {
   co_await Seconds{kShakeSeconds};
   view_.chest.Object().rotation = 0;
   const QORRewardInfo reward = rewards[static_cast<size_t>(index)];
+  ShowCard(index);
+  SceneObject& card = view_.card.Object();
+  const Vec2 risen = cardStart_ - Vec2{0, kCardRise};
+  // What runs beside the card's rise belongs to this step: a back press stops it with the step.
+  tweens_.push_back(Fade(*this, card, 0, 1, kViewFadeSeconds));
+  if (view_.halo) {
+    tweens_.push_back(StartRoutine(Tween::Fade(view_.halo, HaloAlpha(RevealGradeOf(reward)), kViewFadeSeconds)));
+    tweens_.push_back(StartRoutine(Tween::Move(Handle<SceneObject>(view_.halo->Object()), risen, kCardMoveSeconds)));
+  }
+  co_await Tween::Move(Handle<SceneObject>(card), risen, kCardMoveSeconds);
+  if (view_.grid) {
+    CanvasGroup& grid = view_.grid->GetOrAdd<CanvasGroup>();
+    if (grid.Alpha() < 1) tweens_.push_back(StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth)));
+  }
+  CanvasGroup& group = Land(reward);
+  landing_ = &group;
+  group.SetAlpha(0);
+  co_await Tween::Fade(&group, 1, kViewFadeSeconds, Ease::Smooth);
+  EndReveal();
+}
+
+void OpenChestViewUI::ShowCard(int index) {
+  const QORRewardInfo& reward = result_->Reward[static_cast<size_t>(index)];
+  carded_ = index;
   SceneObject& card = view_.card.Object();
   card.position = cardStart_;
   card.SetActive(true);
   // The card shows one reward at a time: a second of the same kind must not add to the first.
   view_.card.Clear();
   view_.card.Fill(reward);
-  Fade(*this, card, 0, 1, kViewFadeSeconds);
+  card.GetOrAdd<CanvasGroup>().SetAlpha(0);
   // The card rises with its reward in the light of its grade.
   const ItemGradePosition grade = RevealGradeOf(reward);
   if (view_.burst) view_.burst->Play(grade);
@@ -190,37 +217,33 @@ Routine OpenChestViewUI::Reveal(int index) {
     colour.a = 0;
     view_.halo->SetColor(colour);
     halo.position = cardStart_;
-    StartRoutine(Tween::Fade(view_.halo, HaloAlpha(grade), kViewFadeSeconds));
-    StartRoutine(Tween::Move(Handle<SceneObject>(halo), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds));
   }
-  co_await Tween::Move(Handle<SceneObject>(card), cardStart_ - Vec2{0, kCardRise}, kCardMoveSeconds);
-  if (view_.grid) {
-    CanvasGroup& grid = view_.grid->GetOrAdd<CanvasGroup>();
-    if (grid.Alpha() < 1) StartRoutine(Tween::Fade(&grid, 1, kViewFadeSeconds, Ease::Smooth));
-  }
-  CanvasGroup& group = Land(reward);
-  landing_ = &group;
-  group.SetAlpha(0);
-  co_await Tween::Fade(&group, 1, kViewFadeSeconds, Ease::Smooth);
-  EndReveal();
+}
+
+void OpenChestViewUI::StopTweens() {
+  for (const RoutineHandle& tween : tweens_) tween.Stop();
+  tweens_.clear();
 }
 
 void OpenChestViewUI::FinishReveal() {
   if (!revealing_ || !result_) return;
-  const std::vector<QORRewardInfo>& rewards = result_->Reward;
-  const QORRewardInfo& reward = rewards[static_cast<size_t>(*revealing_)];
-  // The step's own routine stops where it is, and everything it was bringing is put where it would have come to.
+  const int index = *revealing_;
+  const QORRewardInfo& reward = result_->Reward[static_cast<size_t>(index)];
+  // The step stops where it is, with all that runs beside it, and everything it was bringing is put where it would
+  // have come to. Pressed before the card came up, the card shows this reward first, in its light.
   reveal_.Stop();
+  StopTweens();
   view_.chest.Object().rotation = 0;
+  if (carded_ != index) ShowCard(index);
   SceneObject& card = view_.card.Object();
-  if (!card.IsActive()) {
-    card.SetActive(true);
-    view_.card.Clear();
-    view_.card.Fill(reward);
-    card.GetOrAdd<CanvasGroup>().SetAlpha(1);
-  }
+  card.GetOrAdd<CanvasGroup>().SetAlpha(1);
   card.position = cardStart_ - Vec2{0, kCardRise};
-  if (view_.halo) view_.halo->Object().position = card.position;
+  if (view_.halo) {
+    view_.halo->Object().position = card.position;
+    Color colour = view_.halo->GetColor();
+    colour.a = HaloAlpha(RevealGradeOf(reward));
+    view_.halo->SetColor(colour);
+  }
   if (view_.grid) view_.grid->GetOrAdd<CanvasGroup>().SetAlpha(1);
   (landing_ ? *landing_ : Land(reward)).SetAlpha(1);
   EndReveal();
@@ -274,6 +297,8 @@ void OpenChestViewUI::CloseViewUI() { Object().SetActive(false); }
 
 void OpenChestViewUI::OnDisable() {
   StopAllRoutines();
+  tweens_.clear();
+  carded_ = -1;
   revealing_.reset();
   landing_ = nullptr;
   result_.reset();

@@ -95,6 +95,9 @@ class OpenChestViewUI : public Component {
   Routine Opening();
   Routine Reveal(int index);
   Routine TurnRays();
+  // Fills the card with that reward, at its start and clear, and lights it in the reward's grade.
+  void ShowCard(int index);
+  void StopTweens();
   // Puts the reward being revealed where its reveal would bring it, at once.
   void FinishReveal();
   // After a reward has come to its place: the confirm button again, or the way on after the last.
@@ -116,6 +119,9 @@ class OpenChestViewUI : public Component {
   // The reward on its way, and its box in the grid once it has landed there and fades in.
   std::optional<int> revealing_;
   CanvasGroup* landing_ = nullptr;
+  // The reward the card shows (-1 for none yet), and what moves beside the card as it rises.
+  int carded_ = -1;
+  std::vector<RoutineHandle> tweens_;
 };
 
 class AcquireChestViewUI : public Component {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/TextFormat.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "frame/layout/Box.h"
+#include "frame/layout/Theme.h"
 #include "frame/scene/QORSceneLogic.h"
 #include "frame/time/QORTime.h"
 #include "frame/ui/dialogs/DialogUISystem.h"
@@ -27,17 +29,23 @@ constexpr float kCompactTrimY = 14;
 // Between its icon and its texts.
 constexpr float kCompactGap = 10;
 
-// A toast that is one line over a low band: its gold rim, and at the sides the reach of its round corners at the
-// height of a line's top and bottom. Its picture and texts stay within.
+// A toast that is one line over a low band: at the sides the reach of its round corners at the height of a line's
+// top and bottom; above and below the inner edge of its gold rim, which its picture draws 6 pixels below its top and
+// 8 above its foot (under the rim lies its shadow), and a pixel more there for the last line's descenders. Its
+// picture and texts stay within, the ink of their letters clear of the rim.
 constexpr float kLineTrimX = 12;
-constexpr float kLineTrimY = 3;
+constexpr float kLineTrimTop = 6;
+constexpr float kLineTrimBottom = 9;
+// The lines of a grown toast's message sit closer than a paragraph's, so that two fit between the ticker's foot and
+// the top bar's buttons.
+constexpr float kGrownLineSpacing = 0.82f;
 constexpr float kLineIconSize = 36;
 // Between its picture, its title and its message.
 constexpr float kLineGap = 8;
 
-void AddInner(const Box& strip, float trimX, float trimY) {
+void AddInner(const Box& strip, float trimX, float trimTop, float trimBottom) {
   // What the frame leaves inside its trim, for the play scripts to hold the texts to.
-  strip.Stack("Inner").Floating().Margin(trimX, trimY, trimX, trimY);
+  strip.Stack("Inner").Floating().Margin(trimX, trimTop, trimX, trimBottom);
 }
 
 // A strip across the screen, which Notification puts at the edge its scene asks for; or, compact, a smaller one that
@@ -49,9 +57,9 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, Notification::Look l
                           .AsRow()
                           .Floating()
                           .AnchorY(0)
-                          .Padding(kLineTrimX, kLineTrimY)
+                          .Padding(kLineTrimX, kLineTrimTop, kLineTrimX, kLineTrimBottom)
                           .Gap(kLineGap);
-    AddInner(strip, kLineTrimX, kLineTrimY);
+    AddInner(strip, kLineTrimX, kLineTrimTop, kLineTrimBottom);
     Image& icon = strip.Icon("Icon", "", kLineIconSize);
     const Box texts = strip.Row("Texts").Grow().Gap(kLineGap);
     Label& title = texts.Text("Title", "", TextRole::Small).Tint(theme::kGold).Left();
@@ -70,7 +78,7 @@ NotificationUI& BuildNotificationUI(SceneObject& popupView, Notification::Look l
                   .Gap(compact ? kCompactGap : theme::kPortraitGap);
   if (compact) {
     strip = strip.Padding(kCompactTrimX, kCompactTrimY);
-    AddInner(strip, kCompactTrimX, kCompactTrimY);
+    AddInner(strip, kCompactTrimX, kCompactTrimY, kCompactTrimY);
   }
   Image& icon = strip.Icon("Icon", "", compact ? kCompactIconSize : kIconSize);
   const Box texts = strip.Column("Texts").Grow().Gap(compact ? 0 : theme::kTextGap);
@@ -107,8 +115,16 @@ bool NotificationUI::MessageOverflows() { return view_.message.Layout().Overflow
 
 void NotificationUI::SetMessageSmallest(bool smallest) {
   TextStyle& style = view_.message.EditStyle();
-  if (!fullSize_) fullSize_ = style.size;
-  style.size = smallest ? style.minSize : *fullSize_;
+  TextStyle& title = view_.title.EditStyle();
+  if (!fullSize_) fullSize_ = {style.size, title.size};
+  style.size = smallest ? style.minSize : fullSize_->first;
+  title.size = smallest ? title.minSize : fullSize_->second;
+  style.lineSpacing = smallest ? kGrownLineSpacing : 1;
+}
+
+void NotificationUI::JoinTitle() {
+  view_.title.Object().SetActive(false);
+  view_.message.SetText(FormatText("<color={0}FF>{1}</color>  {2}", theme::ColorTag(theme::kGold), title_, message_));
 }
 
 void NotificationUI::Show(const ToastEntry& entry) {
@@ -116,6 +132,9 @@ void NotificationUI::Show(const ToastEntry& entry) {
   // Without a picture the texts take its place.
   view_.icon.Object().SetActive(entry.image != nullptr);
   SetMessageSmallest(false);
+  title_ = entry.title;
+  message_ = entry.message;
+  view_.title.Object().SetActive(true);
   view_.title.SetText(entry.title);
   view_.message.SetText(entry.message);
 }
@@ -186,18 +205,28 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
   LayoutStyle& style = banner.GetOrAdd<UiRect>().EditStyle();
   // Over the band, wherever the scene's layout puts it (also after the window changes), in the middle of its height.
   // A line as tall as the band grows upwards once its message, laid out in the frame before, is found not to fit one
-  // line at the smallest size.
+  // line at the smallest size: by as many lines as the message needs, up to the scene's ceiling. A message that
+  // overflows even that room takes the title into its own lines, which then run across the whole toast.
   Rect overBand;
   bool grown = false;
+  bool joined = false;
   bool placedGrown = false;
-  const auto followBand = [this, &at, &overBand, &grown, &placedGrown](bool laidOut) {
+  // Frames until the last change of the texts has been laid out.
+  int settling = 0;
+  const auto followBand = [this, &at, &overBand, &grown, &joined, &placedGrown, &settling](bool laidOut) {
     const SceneLogic* scene = SceneLogic::Current();
     NotificationUI* widget = widget_.Get();
     if (!at.band || !scene || !widget) return;
-    if (at.line && laidOut && !grown && widget->MessageOverflows()) {
-      // As many lines as the message needs at its smallest size, and no taller.
-      grown = true;
-      widget->SetMessageSmallest(true);
+    if (settling > 0) --settling;
+    if (at.line && laidOut && settling == 0 && !joined && widget->MessageOverflows()) {
+      if (grown) {
+        joined = true;
+        widget->JoinTitle();
+      } else {
+        grown = true;
+        widget->SetMessageSmallest(true);
+      }
+      settling = 2;
     }
     const Rect room = scene->PopupView().GetOrAdd<UiRect>().CanvasBounds();
     const Rect band = at.band->CanvasBounds();
@@ -214,7 +243,9 @@ Routine Notification::ShowToast(Entry entry, bool moreWaiting) {
       // Upwards from the band's foot, into what the scene leaves above it.
       fitted.anchor.y = 1;
       fitted.margin.top = 0;
-      fitted.maxSize.y = 1e9f;
+      // No higher than the foot of what the scene keeps in sight above the band: more lines than that room holds
+      // shrink to fit it.
+      fitted.maxSize.y = at.ceiling ? band.Max().y - at.ceiling->CanvasBounds().Max().y : 1e9f;
     }
     rect.Invalidate();
   };

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -43,10 +44,15 @@ class NotificationUI : public Component {
   // Sets the message at the smallest size that it may shrink to, so that it takes no more lines than it must; or
   // back at its own, as each toast begins.
   void SetMessageSmallest(bool smallest);
+  // The title leaves its place and leads the message's own lines instead, in its colour.
+  void JoinTitle();
 
  private:
   View view_;
-  std::optional<float> fullSize_;
+  std::string title_;
+  std::string message_;
+  // The message's and the title's own sizes.
+  std::optional<std::pair<float, float>> fullSize_;
 };
 
 class Notification : public AppContextBehaviour, public INotification {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/widgets/PriceUnitButton.h"
 
 namespace morvane {
@@ -56,6 +58,14 @@ void FitResultWell(SceneObject& well, const ResultGrid& grid, size_t items) {
   if (items > columns * static_cast<size_t>(std::max(1, grid.rows)))
     height += theme::kScrollShadeHeight + theme::kScrollSignRoom;
   Box(well).Height(height);
+  // At its end the grid shows the lower part of the row before its first whole one, the chevron's room given up to it
+  // besides: the shade above lies over all of that part, down into the gap under it, and the row fades all but out at
+  // the edge, so that it reads as scrolled and not as cut off.
+  const ScrollView* list = well.GetInChildren<ScrollView>();
+  if (SceneObject* above = list ? list->Object().Find("Viewport/MoreAbove") : nullptr) {
+    Box(*above).Height(grid.swell + theme::kScrollShadeHeight + theme::kScrollSignRoom - grid.gap / 2);
+    if (Image* shade = above->Get<Image>()) shade->SetSprite(theme::kFadeTop);
+  }
 }
 
 }  // namespace morvane

@@ -38,7 +38,7 @@ struct ResultGrid {
 float ResultWellHeight(const ResultGrid& grid, int rows);
 // Gives the well (the object ResultWell named) as many rows as `items` boxes fill, one at the least and no more than
 // the grid's `rows`, so that a single find does not sit alone in a wide empty frame; a grid that scrolls also shows
-// where it goes on, below its rows.
+// where it goes on, below its rows, and at its end its top shade covers the row cut at its upper edge.
 void FitResultWell(SceneObject& well, const ResultGrid& grid, size_t items);
 
 }  // namespace morvane
