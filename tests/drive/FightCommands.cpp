@@ -138,6 +138,25 @@ void AddFightCommands(Driver& driver) {
         },
         args.NumberOr(0, Driver::kPatienceSeconds));
   });
+  // wait-for-spin [SECONDS]: the running fight's next normal spin has begun, its reels turning; a spin already under
+  // way, and a skill's spin, do not count.
+  driver.AddCommand("wait-for-spin", [&driver](const Arguments& args) {
+    const auto normalSpinUnderWay = [] {
+      SlotFight* fight = CurrentSlotFight();
+      const SlotMachineSpinInfo* spin = fight ? fight->SlotInput().SpinUnderWay() : nullptr;
+      return spin && !spin->IsSkillSpin();
+    };
+    bool between = !normalSpinUnderWay();
+    driver.WaitWhile(
+        [&] {
+          if (!CurrentSlotFight()) return std::string("no slot-machine fight runs");
+          const bool underWay = normalSpinUnderWay();
+          if (underWay && between) return std::string();
+          between = between || !underWay;
+          return std::string("no new normal spin has begun");
+        },
+        args.NumberOr(0, Driver::kPatienceSeconds));
+  });
   // wait-for-stage N|next [SECONDS]: the fight's stage N, or the one after the present one, has begun: the curtain
   // before it is at its darkest and starts to open.
   driver.AddCommand("wait-for-stage", [&driver](const Arguments& args) {

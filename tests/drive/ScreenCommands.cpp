@@ -377,6 +377,9 @@ void AddScreenCommands(Driver& driver) {
       const auto check = [&] {
         for (const auto& [first, a] : placed(args.Word(0))) {
           for (const auto& [second, b] : placed(args.Word(1))) {
+            // What takes no room on the screen, such as a row whose texts are all hidden, shows nothing to keep a
+            // gap from.
+            if (!inside && (a.IsEmpty() || b.IsEmpty())) continue;
             const Rect common = inside ? a.Intersect(b)
                                        : Rect{a.x - gap, a.y - gap, a.width + 2 * gap, a.height + 2 * gap}.Intersect(b);
             if (inside ? common == a : common.IsEmpty()) continue;

@@ -1334,6 +1334,47 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
   EXPECT_GT(sampled, 400);
 }
 
+// Once the hero has fallen its level and bar are gone, but its figure still stands at the monster's reach: a big
+// monster's level and bar stay over the monster's own figure, not over the hero's head where they would read as its.
+TEST_P(FightHudTest, AMonstersLevelAndBarStayOnItsOwnFigureOnceTheHerosAreGone) {
+  UiSystem::Current().SetScreenSize(GetParam());
+  RunThenPause(6);
+  FightView& view = View();
+  NormalFight& fight = *Scene().Normal();
+  CharLogic* monster = FirstMonsterStanding(
+      fight, [this](float t) { Run(t); }, kSceneFrame);
+  ASSERT_NE(monster, nullptr);
+  FightCharControl& hero = *HeroOnField();
+  FightCharControl& enemy = *view.CharacterOf(monster->CharId());
+  WorldRig& enemyRig = *enemy.Object().Find("Character")->Get<WorldRig>();
+  // As its control hides them when it falls.
+  engine.SceneRoot().ForEachInChildren<CharStatusUI>([&hero](CharStatusUI& status) {
+    if (&status == hero.Status()) status.SetBarsVisible(false);
+  });
+  ASSERT_TRUE(hero.Status()->BarBounds().IsEmpty());
+  int sampled = 0;
+  ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
+    for (const float apart : {1.0f, 1.5f, 2.0f}) {
+      monster->SetPosition(fight.Hero()->Position() + apart);
+      Run(kSceneFrame);
+      const Rect theirs = enemy.Status()->BarBounds();
+      if (theirs.IsEmpty()) continue;
+      ++sampled;
+      const Rect world = (enemyRig.Object().WorldTransform() * kArtToUnits).Bounds(enemyRig.Player().RestBounds());
+      const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+      const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+      const Rect room = view.WidgetRoom(theirs);
+      const bool atSide = theirs.x <= room.x + CharStatusUI::kSideGap + 0.5f ||
+                          theirs.Max().x >= room.Max().x - CharStatusUI::kSideGap - 0.5f;
+      EXPECT_TRUE((theirs.Center().x >= left - 0.5f && theirs.Center().x <= right + 0.5f) ||
+                  (atSide && theirs.x < right && theirs.Max().x > left))
+          << each.who << " " << apart << " from the hero: at " << theirs.x << " to " << theirs.Max().x
+          << ", off its figure, " << left << " to " << right;
+    }
+  });
+  EXPECT_GT(sampled, 20);
+}
+
 // Every monster, the biggest bosses too, hit again and again close before the hero while the hero is hit as well:
 // from its first frame to its last, a number still to be seen, however faded, lies on no fighter's level or bar nor
 // touches one, lies on no other number, and keeps a little in from the field's sides.

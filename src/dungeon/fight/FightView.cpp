@@ -502,7 +502,10 @@ void FightView::PlaceStatuses() {
   faces.reserve(statuses.size());
   for (const CharStatusUI* status : statuses) faces.push_back(status->FaceOrHead());
   const Rect field = view_.overlay.CanvasBounds();
-  for (size_t i = 1; i < statuses.size(); ++i) {
+  // Once the hero's are hidden, as when it has fallen and its figure still stands, the first monster's too must read
+  // as its own.
+  const size_t first = !statuses.empty() && statuses.front()->IsPlayer() ? 1 : 0;
+  for (size_t i = first; i < statuses.size(); ++i) {
     CharStatusUI& status = *statuses[i];
     const auto before = std::span(statuses).first(i);
     // Whole on the field a little in from its sides, off its own face and apart from those placed before it; and with

@@ -21,6 +21,11 @@ class InputLogic {
   void OnCloseUp() { machine_.SetState(State::Close); }
   void Update(float deltaTime);
   bool IsReady() const { return machine_.State() == State::Ready; }
+  // The spin whose reels turn or whose result is being shown; none between spins.
+  const SlotMachineSpinInfo* SpinUnderWay() const {
+    const State state = machine_.State();
+    return state == State::Spinning || state == State::Animation ? &currentSpin_ : nullptr;
+  }
 
   void OnSpinBtn();
   void OnStopBtn();
