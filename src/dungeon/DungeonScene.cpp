@@ -168,14 +168,21 @@ void SlotFightScene::FixedUpdate() {
 
 void SlotFightScene::Update() {
   DungeonScene::Update();
-  // A reward completed while a boss's warning or the winners' pose has the field is paid in its time, unseen, and
-  // shows once they have gone.
-  Screen().mission.popup.Hold(!gameOver_ && (posing_ || Screen().bossWarning.IsShowing()));
+  // A reward completed while a boss's warning, the winners' pose or the curtain has the field is paid in its time,
+  // unseen, and shows once they have gone.
+  Screen().mission.popup.Hold(!gameOver_ &&
+                              (posing_ || Screen().bossWarning.IsShowing() || Screen().fader.CurrentColor().a > 0));
   if (!IsFightTicking()) return;
   slot_->Update(TicksOnGameClock() ? QORTime::DeltaTime() : FrameDelta());
   if (const HeroCharLogic* hero = slot_->Hero()) Screen().score.SetValue(hero->ExtraAttackDamage());
   const int left = RoundToInt(std::max(0.0f, slot_->SlotMissions().RefreshTime()));
   Screen().mission.time.SetText(FormatText("{0:N0}s", left));
+}
+
+void SlotFightScene::LateUpdate() {
+  DungeonScene::LateUpdate();
+  // The slot damage pill lies under the boss warning; its words would read through the warning's as it fades.
+  if (HasScreen()) Screen().score.SetQuiet(Screen().bossWarning.IsShowing());
 }
 
 void SlotFightScene::OnPauseChanged(bool paused) {
@@ -200,19 +207,11 @@ void SlotFightScene::OnGameStateChanged() {
   RefreshCounters();
 }
 
-// A quick clear brings the warning, a mission's reward and the pose together; each gets its turn, so that the
-// winners are seen on a clear field. The warning keeps its whole time, also when its boss fell within it: the winners
-// pose beside it, and the reward that waited for it, the curtain and the result come after it.
+// The winners pose at once, on the clear's own time: the curtain starts to fall two seconds after the change, the
+// end comes three seconds after the last stage. A boss's warning keeps its time over the controls and above the
+// curtain; a reward waits out of sight for both the warning and the pose (and the curtain), and rains once they have
+// gone.
 Routine SlotFightScene::PoseAfterClear(bool lastStage) {
-  constexpr float kMostWarning = kBossWarningSeconds + 2 * BossWarningUI::kFadeSeconds + 0.5f;
-  for (float waited = 0; waited < kMostWarning; waited += FrameDelta()) {
-    if (!Screen().bossWarning.IsShowing()) break;
-    co_await NextFrame{};
-  }
-  for (float waited = 0; waited < kMostRainBeforePose; waited += FrameDelta()) {
-    if (!Screen().mission.popup.IsShowing()) break;
-    co_await NextFrame{};
-  }
   posing_ = true;
   if (lastStage) {
     co_await Seconds{kGameOverDelay};

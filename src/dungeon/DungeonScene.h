@@ -97,8 +97,6 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   static constexpr float kBossWarningSeconds = 4;
   // How long a boss's entrance waits at most for the hero to walk into view.
   static constexpr float kMostWaitForHero = 4;
-  // How long a clear's pose waits at most for rewards still raining.
-  static constexpr float kMostRainBeforePose = 8;
   static constexpr int kGoldPerIcon = 5;
 
   struct Counters {
@@ -175,6 +173,8 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
  protected:
   void FixedUpdate() override;
   void Update() override;
+  // After every step and routine of the frame, so that what a banner covers goes quiet in the frame it comes.
+  void LateUpdate() override;
   void OnPauseChanged(bool paused) override;
 
   void SetScreen(const View& view) { screen_.emplace(view); }
@@ -221,8 +221,7 @@ class SlotFightScene : public DungeonScene, public IUserPossessionContext, publi
   // Pays the rewards whose box has not come in yet, without their rain.
   void PayHeldMissions();
   Routine BossEntrance();
-  // The winners' pose after a clear, once the reward that the clearing spin won has rained; then the curtain, or
-  // the end of the run after the last stage.
+  // The winners' pose after a clear, then the curtain, or the end of the run after the last stage.
   Routine PoseAfterClear(bool lastStage);
 
   std::optional<View> screen_;

@@ -1003,6 +1003,9 @@ TEST_P(FightHudTest, TheBossWarningCoversNoFighter) {
   Run(BossWarningUI::kFadeSeconds + kSceneFrame);
   const Rect warning = banner.Get<UiRect>()->CanvasBounds();
   ASSERT_FALSE(warning.IsEmpty());
+  // It hangs down to the slot damage pill's foot.
+  const SceneObject& pill = *field.Parent()->Find("Controls/Right/ScoreSlot");
+  EXPECT_NEAR(warning.Max().y, pill.Get<UiRect>()->CanvasBounds().Max().y, 0.5f);
   // It reads as a warning at a glance: bold stripes above and below its words, which fit.
   constexpr float kBoldStripe = 12;
   for (std::string_view band : {"Top", "Bottom"}) {
@@ -1774,7 +1777,7 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   ASSERT_GT(shown.size(), 4U);
   // The warning hangs down over the controls' rim and the slot damage pill alone.
   std::vector<std::pair<std::string, const SceneObject*>> underWarning = shown;
-  underWarning.erase(underWarning.begin() + 3);
+  std::erase_if(underWarning, [](const auto& each) { return each.first == "reels"; });
   for (std::string_view control : {"Left", "Right/Skill", "Right/Spin", "Right/AutoRow", "Right/Counts"})
     underWarning.emplace_back(control, view.Find(FormatText("Page/Controls/{0}", control)));
   underWarning.emplace_back("warning", view.Find("BossWarning"));
@@ -1796,9 +1799,9 @@ TEST_F(NormalDungeonSceneTest, TheBossWarningAMissionsRewardAndAToastKeepToTheir
   expectApart(shown);
 }
 
-// A boss felled within its warning, by the spin that also completes a mission: the warning keeps its whole time while
-// the winners pose beside it, then the reward rains, and only then do the winners pose on a clear field before the
-// curtain falls.
+// A boss felled within its warning, by the spin that also completes a mission: the winners pose at once beside the
+// warning, the curtain falls on its time while the warning runs out above it, and the reward that waited for them
+// rains on the next stage's open field.
 TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWinPoseEachInTurn) {
   Run(6);
   NormalFight& fight = *Scene().Normal();
@@ -1814,40 +1817,57 @@ TEST_F(NormalDungeonSceneTest, AQuickStageClearShowsTheWarningTheRewardAndTheWin
   Run(0.2f);
   EXPECT_FALSE(seen()) << "The reward waits for the warning";
 
-  // The boss falls 0.7 s into its warning, as on a strong first blow.
+  // The boss falls 0.7 s into its warning, as on a strong first blow; the winners pose at once, for as long as the
+  // curtain waits, with nothing over the field but the warning at its foot.
   fight.Simulation().StartChangeStage();
-  constexpr float kShown = SlotFightScene::kBossWarningSeconds + BossWarningUI::kFadeSeconds;
-  for (float t = 0.7f; t < kShown - kSceneFrame; t += kSceneFrame) {
+  for (float t = 0; t < SlotFightScene::kStageFadeDelay - 2 * kSceneFrame; t += kSceneFrame) {
     Run(kSceneFrame);
     ASSERT_TRUE(warning.IsShowing()) << "The warning keeps its time, at " << t;
     EXPECT_EQ(shade.Alpha(), 1) << t;
     EXPECT_FALSE(seen()) << t;
     EXPECT_EQ(curtain.CurrentColor().a, 0) << t;
   }
-  Run(BossWarningUI::kFadeSeconds + 2 * kSceneFrame);
+  // Then the curtain falls, under the warning as it runs out its time.
+  Run(0.5f);
+  EXPECT_GT(curtain.CurrentColor().a, 0);
+  EXPECT_TRUE(warning.IsShowing());
+  EXPECT_EQ(shade.Alpha(), 1);
+  EXPECT_FALSE(seen());
+  Run(SlotFightScene::kStageFadeSeconds / 2);
+  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting) << "The stage changed at black";
   EXPECT_FALSE(warning.IsShowing());
   // Faded out, it stays in place, transparent, for the next boss.
   EXPECT_TRUE(warning.Object().IsActive());
   EXPECT_EQ(shade.Alpha(), 0);
+  EXPECT_FALSE(seen()) << "The reward waits for the curtain to open";
+  for (float opening = 0; curtain.CurrentColor().a > 0 && opening < 2; opening += kSceneFrame) {
+    EXPECT_FALSE(seen()) << opening;
+    Run(kSceneFrame);
+  }
   Run(SlotMissionRewardPopup::kSlideInSeconds);
-  EXPECT_TRUE(seen()) << "The reward comes once the warning has gone";
+  EXPECT_TRUE(seen()) << "What the warning and the pose held back rains in the next stage";
   float rained = 0;
   for (; reward.IsActive() && rained < 8; rained += kSceneFrame) {
     EXPECT_EQ(curtain.CurrentColor().a, 0) << rained;
     Run(kSceneFrame);
   }
   EXPECT_FALSE(reward.IsActive());
-  Run(kSceneFrame);
-  // The pose, with nothing over the field, and then the curtain.
-  for (float posed = 0; posed < SlotFightScene::kStageFadeDelay - 0.1f; posed += kSceneFrame) {
-    fight.SlotMissions().OnCompleted.Fire({NineStoneIds::Water, PossessionType::Gold, 7});
-    Run(kSceneFrame);
-    EXPECT_FALSE(seen()) << posed;
-    EXPECT_EQ(curtain.CurrentColor().a, 0) << posed;
-  }
-  Run(SlotFightScene::kStageFadeSeconds);
-  EXPECT_EQ(fight.Simulation().GameState(), FightViewLogicState::Fighting);
-  EXPECT_TRUE(seen()) << "What the pose held back rains in the next stage";
+}
+
+// The last stage cleared within a boss's warning ends the run on its time, three seconds later, whether or not the
+// warning has run out.
+TEST_F(NormalDungeonSceneTest, TheRunEndsThreeSecondsAfterItsLastStageAlsoUnderABossWarning) {
+  Run(6);
+  NormalFight& fight = *Scene().Normal();
+  BossWarningUI& warning = *engine.SceneRoot().GetInChildren<BossWarningUI>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(0.7f);
+  fight.Simulation().EndFinalStage();
+  Run(SlotFightScene::kGameOverDelay - 0.1f);
+  EXPECT_FALSE(IsOpen("GameResultDialog"));
+  EXPECT_TRUE(warning.IsShowing());
+  Run(0.2f);
+  EXPECT_TRUE(IsOpen("GameResultDialog"));
 }
 
 // A reward held back by the boss warning when the hero falls is still paid, once, and before the result counts it.
@@ -2331,6 +2351,32 @@ TEST_F(NormalDungeonSceneTest, TheFieldShopOffersBothFightAdsAboveTheNormalFight
   ASSERT_NO_FATAL_FAILURE(ExpectTheFieldShopOffers(engine.SceneRoot(), ShopItemCategory::NormalFight, 2));
 }
 
+// A boss walking in while the field shop is open leaves the shop whole: its page, with the price buttons that the
+// warning's place would cover, is drawn over the warning.
+TEST_F(NormalDungeonSceneTest, AnOpenPageStandsOverTheBossWarning) {
+  Run(6);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  engine.SceneRoot().GetInChildren<FightSceneTabs>()->ShowFightShopPage();
+  Run(0.5f);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  ASSERT_TRUE(warning.IsShowing());
+  // One canvas draws its objects in the order of its tree.
+  std::vector<const SceneObject*> drawn;
+  view.ForEachInChildren<UiRect>([&drawn](const UiRect& rect) { drawn.push_back(&rect.Object()); });
+  const auto turn = [&drawn](const SceneObject& object) { return std::ranges::find(drawn, &object) - drawn.begin(); };
+  const Rect place = warning.Object().Ui()->CanvasBounds();
+  int under = 0;
+  view.Find("FightPages/Strip/ShopPage")->ForEachInChildren<ButtonControl>([&](const ButtonControl& button) {
+    if (!button.Object().IsActiveInHierarchy() || place.Intersect(button.Object().Ui()->CanvasBounds()).IsEmpty())
+      return;
+    ++under;
+    EXPECT_GT(turn(button.Object()), turn(warning.Object())) << button.Object().Path();
+  });
+  EXPECT_GT(under, 0) << "Some of the shop's buttons lie where the warning shows";
+}
+
 // The hero falls while the shop asks whether to buy: the end closes the question and the pages before the result
 // shows, and nothing is bought from the result.
 TEST_F(NormalDungeonSceneTest, TheEndOfTheRunClosesTheShopsOpenQuestion) {
@@ -2688,6 +2734,58 @@ TEST_F(NormalDungeonSceneTest, TheSlotDamagePillNeverShowsCutWords) {
   EXPECT_NEAR(card.Get<UiRect>()->CanvasBounds().x, place.x + place.width, 0.5f) << "moved right by the column";
   EXPECT_GT(drawn, 0);
   EXPECT_GT(cut, 0) << "the pill itself is seen crossing the edge";
+}
+
+// A warning disabled as it shows is put away at once, as one whose object is deactivated: it is no longer drawn, and
+// what waits for it goes on.
+TEST_F(NormalDungeonSceneTest, ADisabledBossWarningIsPutAwayAtOnce) {
+  Run(6);
+  BossWarningUI& warning = *engine.SceneRoot().GetInChildren<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(1);
+  ASSERT_EQ(shade.Alpha(), 1);
+  warning.SetEnabled(false);
+  for (float t = 0; t < SlotFightScene::kBossWarningSeconds; t += kSceneFrame) {
+    EXPECT_FALSE(warning.IsShowing()) << t;
+    EXPECT_EQ(shade.Alpha(), 0) << t;
+    Run(kSceneFrame);
+  }
+  warning.SetEnabled(true);
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  Run(BossWarningUI::kFadeSeconds + kSceneFrame);
+  EXPECT_TRUE(warning.IsShowing());
+  EXPECT_EQ(shade.Alpha(), 1);
+}
+
+// The slot damage pill goes quiet under the boss warning: in no frame of the warning's fades do the pill's words read
+// through the warning's, and they come back once it has gone.
+TEST_F(NormalDungeonSceneTest, TheSlotDamagePillGoesQuietUnderTheBossWarning) {
+  RunThenPause(6);
+  SceneObject& view = *engine.SceneRoot().Find("MainCanvas/MainView");
+  SceneObject& card = *view.Find("Page/Controls/Right/ScoreSlot/Score");
+  card.Get<SlotMachineScoreUI>()->SetValue(765);
+  Run(2 * SlotMachineScoreUI::kSlideSeconds);
+  const auto loudest = [&card] {
+    float alpha = 0;
+    card.ForEachInChildren<Label>([&alpha](const Label& text) { alpha = std::max(alpha, text.Alpha()); });
+    return alpha;
+  };
+  ASSERT_EQ(loudest(), 1);
+  BossWarningUI& warning = *view.Find("BossWarning")->Get<BossWarningUI>();
+  const CanvasGroup& shade = *warning.Object().Get<CanvasGroup>();
+  warning.OnFireWarningUI(SlotFightScene::kBossWarningSeconds);
+  ASSERT_FALSE(warning.Object().Ui()->CanvasBounds().Intersect(card.Ui()->CanvasBounds()).IsEmpty());
+  int fading = 0;
+  for (float t = 0; warning.IsShowing() && t < 10; t += kSceneFrame) {
+    Run(kSceneFrame);
+    if (shade.Alpha() <= 0) continue;
+    if (shade.Alpha() < 1) ++fading;
+    EXPECT_EQ(loudest(), 0) << "at " << t << ", the warning at " << shade.Alpha();
+  }
+  EXPECT_GT(fading, 4) << "Both fades were watched";
+  Run(SlotMachineScoreUI::kVoiceSeconds + kSceneFrame);
+  EXPECT_EQ(loudest(), 1);
 }
 
 // With both bosses' faces shown, as for most of a run, the stage's bar keeps the room of a gauge, and a long run's

@@ -10,6 +10,13 @@ namespace morvane {
 
 void BossWarningUI::OnEnable() { view_.group.SetAlpha(0); }
 
+void BossWarningUI::OnDisable() {
+  // A disabled component's routines would go on; the warning would scroll on, drawn, while it says it is not showing.
+  running_.Stop();
+  view_.group.SetAlpha(0);
+  showing_ = false;
+}
+
 void BossWarningUI::OnFireWarningUI(float seconds) {
   Object().SetActive(true);
   running_.Stop();

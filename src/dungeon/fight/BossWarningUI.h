@@ -29,8 +29,8 @@ class BossWarningUI final : public Component {
 
  protected:
   void OnEnable() override;
-  // Put away, its routine ends with it.
-  void OnDisable() override { showing_ = false; }
+  // Put away or disabled, it ends its routine and turns transparent at once.
+  void OnDisable() override;
 
  private:
   Routine StartWarningUI(float seconds);

@@ -57,8 +57,6 @@ constexpr float kWarningWidth = 296;
 constexpr float kWarningBand = 14;
 constexpr float kWarningStrip = 122;
 constexpr float kWarningSide = 10;
-// Its foot lies this far below the field's lower edge: the controls' rim and the pill.
-constexpr float kWarningBelowField = 126;
 // Room under the second line for its descenders, and as much above the headline.
 constexpr float kWarningInset = 12;
 // The stripes' picture is 128 by 40; shown at the band's height, its tiles keep that shape.
@@ -119,6 +117,14 @@ constexpr float kBetItemWidth = 86;
 constexpr float kCountsGap = 6;
 constexpr float kClockSize = 34;
 constexpr float kBetWidth = 76;
+// The spin panel's right column, from the slot damage pill at its top down to the spin counts; the panel centres it
+// between its rims.
+constexpr float kRightColumnHeight =
+    kMissionHeight + kSkillButtonHeight + kSpinHeight + theme::kTouchSize + theme::kPillHeight + 4 * kControlsGap;
+// The boss warning's foot lies this far below the field's lower edge, at the slot damage pill's foot: below the
+// controls' rim, the room that centres the column, and the pill.
+constexpr float kWarningBelowField =
+    theme::kMargin + (kControlsHeight - 2 * theme::kMargin - kRightColumnHeight) / 2 + kMissionHeight;
 
 FightPossessionBoxUI& Counter(Box row, std::string name, std::string_view icon, PossessionType possession) {
   // The counters share the row, so that a seven-figure amount keeps clear of its icon.
@@ -183,7 +189,7 @@ NormalDungeonScene::Dialogs BuildDialogs(Box screen) {
 // Over the seam of the field and the controls, on the right.
 BossWarningUI& BuildBossWarning(Box screen) {
   // A boss, tall or not, walks in while the warning shows and raises its head, level and bar anywhere over the sky
-  // right of the hero; below the feet, where the toasts show (they wait for it), the warning covers none of them.
+  // right of the hero; hung below every fighter's feet, over the seam, the warning covers none of them.
   const Box warning = screen.Column("BossWarning")
                           .Width(kWarningWidth)
                           .Anchor(1, 1)
@@ -461,8 +467,6 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
                             .Offset(-theme::kMargin, -kToastBandLift);
   // Drops jump about on the field, under its words and counters, and an open page hides them.
   const Box drops = UnderFieldWidgets(field, "DropLayer");
-  UiRect* inventoryTab = nullptr;
-  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   SlotMissionRewardPopup& missionPopup = BuildMissionPopup(field);
   Fader& fader = field.Solid("Curtain", theme::kCurtain).Add<Fader>(*field.Object().Find("Curtain")->Get<Image>());
 
@@ -531,6 +535,9 @@ NormalDungeonScene::View BuildSlotFightScreen(SceneObject& root, SceneObject& ma
   FightIntroFadeProduction& intro = BuildIntroBars(screen);
   // Over the intro's bars too: a boss that opens a fight is announced while they part.
   BossWarningUI& warning = BuildBossWarning(screen);
+  // An open page stands over the warning: a player who opened the shop as a boss walked in keeps its prices in sight.
+  UiRect* inventoryTab = nullptr;
+  FightSceneTabs& tabs = BuildFightPages(screen, tabRow, inventoryTab);
   // Over the closed bars, below the message that tells why, when the fight cannot start.
   const Widget<ButtonControl> leaveUnstarted = screen.Stack("Unstarted")
                                                    .Button("Leave", Tr("fight/result/exit"))

@@ -1,5 +1,6 @@
 #include "dungeon/slot/SlotMachineScoreUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/TextFormat.h"
@@ -24,6 +25,14 @@ void SlotMachineScoreUI::SetValue(uint64_t value) {
   if (value > 0) value_.SetText(FormatAmount(static_cast<int64_t>(value)));
 }
 
+void SlotMachineScoreUI::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (!quiet) return;
+  voice_ = 0;
+  value_.SetAlpha(0);
+  if (caption_) caption_->SetAlpha(0);
+}
+
 void SlotMachineScoreUI::Update() {
   const float dt = QORTime::DeltaTime();
   const bool wanted = current_ > 0;
@@ -37,8 +46,10 @@ void SlotMachineScoreUI::Update() {
   const SceneObject* parent = Object().Parent();
   const float width = parent && parent->Ui() ? parent->Ui()->Size().x : 0;
   Object().position.x = width * (1 - SmoothStep(place_));
-  ShowWhole(value_, SmoothStep(place_));
-  if (caption_) ShowWhole(*caption_, SmoothStep(place_));
+  voice_ = quiet_ ? 0 : std::min(1.0f, voice_ + FrameDelta() / kVoiceSeconds);
+  const float alpha = SmoothStep(place_) * voice_;
+  ShowWhole(value_, alpha);
+  if (caption_) ShowWhole(*caption_, alpha);
   Pulse();
 }
 
