@@ -642,6 +642,13 @@ Rect TurnedBoxOnCanvas(const FightView& view, Vec2 feet, float s, const Rect& bo
   return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+// A box in a rig's pixels, drawn by `rig` where it stands on the field, on the canvas.
+Rect ArtOnCanvas(const FightView& view, const SceneObject& rig, const Rect& art) {
+  const Rect world = (rig.WorldTransform() * kArtToUnits).Bounds(art);
+  const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
+  return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 // Every shipped rig at its fighter's size, in each motion it plays on the lane: blows that land on it while the field's
 // top leaves their stack no room, so that the numbers come down past its level and bar, never lie on its face.
 TEST_F(NormalDungeonSceneTest, NumbersKeepOffTheFaceOfEveryShippedRig) {
@@ -1197,23 +1204,18 @@ TEST_P(FightHudTest, TheHerosLevelAndBarKeepOffItsOwnFace) {
   FightCharControl& hero = *HeroOnField();
   WorldRig& worn = *hero.Object().Find("Character")->Get<WorldRig>();
   int sampled = 0;
-  ShippedConfig().ForEachHeroChar([&](const HeroCharacterConfig& each) {
-    ASSERT_TRUE(worn.Load(FormatText("fight/heroes/{0:000}", each.UniqNumber)));
+  ForEachShippedRig(Fighters::kHeroes, &worn, [&](const ShippedRig& each) {
     Run(kSceneFrame);
     const Rect bar = hero.Status()->BarBounds();
     ASSERT_FALSE(bar.IsEmpty());
-    const Affine toWorld = worn.Object().WorldTransform() * kArtToUnits;
-    for (std::string_view motion : kStandingMotions) {
+    for (const StandingMotion& motion : each.motions) {
       float most = 0;
-      for (const Rect& pose : HeadPoses(*worn.Player().GetRig(), motion)) {
+      for (const Rect& pose : motion.faces) {
         ++sampled;
-        const Vec2 a = view.WorldToCanvas(toWorld.Apply(pose.Min())), b = view.WorldToCanvas(toWorld.Apply(pose.Max()));
-        const Rect face =
-            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-        const Rect both = face.Intersect(bar);
+        const Rect both = ArtOnCanvas(view, worn.Object(), pose).Intersect(bar);
         if (!both.IsEmpty()) most = std::max(most, both.height);
       }
-      EXPECT_EQ(most, 0) << "hero " << each.UniqNumber << " in its " << motion << ": its bar on its face by " << most;
+      EXPECT_EQ(most, 0) << each.who << " in its " << motion.name << ": its bar on its face by " << most;
     }
   });
   EXPECT_GT(sampled, 100);
@@ -1307,14 +1309,7 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
       const Vec2 head = view.WorldToCanvas(rig.RestBonePosition("head").value_or(rig.Object().WorldPosition()));
       return Rect{head.x, head.y, 0, 0};
     }
-    const Affine toWorld = rig.Object().WorldTransform() * kArtToUnits;
-    const Vec2 a = view.WorldToCanvas(toWorld.Apply(box.Min())), b = view.WorldToCanvas(toWorld.Apply(box.Max()));
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-  };
-  const auto onCanvas = [&view](const WorldRig& rig, const Rect& art) {
-    const Rect world = (rig.Object().WorldTransform() * kArtToUnits).Bounds(art);
-    const Vec2 a = view.WorldToCanvas(world.Min()), b = view.WorldToCanvas(world.Max());
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    return ArtOnCanvas(view, rig.Object(), box);
   };
   int sampled = 0;
   ForEachShippedRig(Fighters::kHeroes, &heroRig, [&](const ShippedRig& heroShipped) {
@@ -1345,7 +1340,7 @@ TEST_P(FightHudTest, ALevelAndBarReadAsTheirOwnFightersBesideAnother) {
         }
         // And the monster's hangs over its own figure, its middle over it, or held in from the field's side, over a
         // part of it.
-        const Rect figure = onCanvas(enemyRig, enemyRig.Player().RestBounds());
+        const Rect figure = ArtOnCanvas(view, enemyRig.Object(), enemyRig.Player().RestBounds());
         const Rect room = view.WidgetRoom(theirs);
         const bool atSide = theirs.x <= room.x + CharStatusUI::kSideGap + 0.5f ||
                             theirs.Max().x >= room.Max().x - CharStatusUI::kSideGap - 0.5f;
@@ -1382,45 +1377,33 @@ TEST_P(FightHudTest, NoMonstersLevelAndBarLieOverTheHerosHead) {
   WorldRig& heroRig = *hero.Object().Find("Character")->Get<WorldRig>();
   WorldRig& enemyRig = *enemy.Object().Find("Character")->Get<WorldRig>();
   // The most that the hero's face, through every motion, lies under `bar`, in canvas pixels, and in which motion.
-  const auto under = [&view, &heroRig](const Rect& bar) {
-    const Affine toWorld = heroRig.Object().WorldTransform() * kArtToUnits;
+  const auto under = [&view, &heroRig](const ShippedRig& shipped, const Rect& bar) {
     std::pair<float, std::string_view> most{0, ""};
-    for (std::string_view motion : kStandingMotions) {
-      for (const Rect& pose : HeadPoses(*heroRig.Player().GetRig(), motion)) {
-        const Vec2 a = view.WorldToCanvas(toWorld.Apply(pose.Min())), b = view.WorldToCanvas(toWorld.Apply(pose.Max()));
-        const Rect both =
-            Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)})
-                .Intersect(bar);
+    for (const StandingMotion& motion : shipped.motions) {
+      for (const Rect& pose : motion.faces) {
+        const Rect both = ArtOnCanvas(view, heroRig.Object(), pose).Intersect(bar);
         if (!both.IsEmpty() && std::min(both.width, both.height) > most.first) {
-          most = {std::min(both.width, both.height), motion};
+          most = {std::min(both.width, both.height), motion.name};
         }
       }
     }
     return most;
   };
-  const ConfigLookups& config = ShippedConfig();
   int sampled = 0;
-  config.ForEachHeroChar([&](const HeroCharacterConfig& heroConfig) {
-    ASSERT_TRUE(heroRig.Load(FormatText("fight/heroes/{0:000}", heroConfig.UniqNumber)));
-    for (int i = 0; i < config.MonsterConfigCount(); ++i) {
-      const MonsterCharConfig& each = *config.GetAtMonsterConfig(i);
-      const std::string name = FormatText("fight/monsters/{0:000}", each.ResId);
-      if (!engine.Service<RigLibrary>().FindOptional(name)) continue;
-      ASSERT_TRUE(enemyRig.Load(name));
-      const float scale = FightCharControl::kModelScale * each.Stats.ModelScale;
-      enemyRig.Object().scale = {-scale, scale};
-      for (const float apart : {heroConfig.Stats.AttackDistance, each.Stats.AttackDistance}) {
+  ForEachShippedRig(Fighters::kHeroes, &heroRig, [&](const ShippedRig& heroShipped) {
+    ForEachShippedRig(Fighters::kMonsters, &enemyRig, [&](const ShippedRig& each) {
+      for (const float apart : {heroShipped.hero->Stats.AttackDistance, each.monster->Stats.AttackDistance}) {
         monster->SetPosition(fight.Hero()->Position() + apart);
         Run(kSceneFrame);
         const Rect theirs = enemy.Status()->BarBounds();
         if (theirs.IsEmpty()) continue;
         ++sampled;
-        const auto [depth, motion] = under(theirs);
-        EXPECT_EQ(depth, 0) << "hero " << heroConfig.UniqNumber << " with " << each.Name << " at " << apart
+        const auto [depth, motion] = under(heroShipped, theirs);
+        EXPECT_EQ(depth, 0) << heroShipped.who << " with " << each.who << " at " << apart
                             << ": the monster's level and bar over the hero's face by " << depth << " in its "
                             << motion;
       }
-    }
+    });
   });
   EXPECT_GT(sampled, 50);
 }
