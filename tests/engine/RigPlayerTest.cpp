@@ -14,13 +14,18 @@
 namespace morvane {
 namespace {
 
-// A hero mid-attack: the moment a script looks at is drawn alone and at once, and the attack goes on afterwards as if
-// nothing had been shown, its blow landing once and on time.
-TEST(RigPlayerTest, AShownMomentLeavesTheTracksAndTheirEventsAsTheyWere) {
+// The first hero's rig, loaded as the game loads it, behind a window that gives its pictures somewhere to live.
+class RigPlayerTest : public ::testing::Test {
+ protected:
   Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
   SpriteLibrary sprites;
-  RigLibrary rigs(AssetRoot(), sprites);
+  RigLibrary rigs{AssetRoot(), sprites};
   const Rig* rig = rigs.Find("fight/heroes/001");
+};
+
+// A hero mid-attack: the moment a script looks at is drawn alone and at once, and the attack goes on afterwards as if
+// nothing had been shown, its blow landing once and on time.
+TEST_F(RigPlayerTest, AShownMomentLeavesTheTracksAndTheirEventsAsTheyWere) {
   ASSERT_NE(rig, nullptr);
   const RigAnimation* slam = rig->FindAnimation("skill2");
   ASSERT_NE(slam, nullptr);
@@ -65,11 +70,7 @@ TEST(RigPlayerTest, AShownMomentLeavesTheTracksAndTheirEventsAsTheyWere) {
 
 // A motion that the game starts between the shown moment and the next step blends in from the pose the tracks held,
 // as it would had nothing been shown, not from the moment.
-TEST(RigPlayerTest, AMotionStartedAfterAShownMomentBlendsFromTheTracksOwnPose) {
-  Window window{WindowOptions{.width = 64, .height = 64, .headless = true}};
-  SpriteLibrary sprites;
-  RigLibrary rigs(AssetRoot(), sprites);
-  const Rig* rig = rigs.Find("fight/heroes/001");
+TEST_F(RigPlayerTest, AMotionStartedAfterAShownMomentBlendsFromTheTracksOwnPose) {
   ASSERT_NE(rig, nullptr);
   RigPlayer shown, untouched;
   for (RigPlayer* each : {&shown, &untouched}) {
